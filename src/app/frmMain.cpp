@@ -1,0 +1,379 @@
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "HeadingGrid.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kNameLength = 40;
+
+void setHelp(QObject* target, int context) {
+    target->setProperty("helpContext", context);
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int help) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    setHelp(button, help);
+    return button;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+// The input control is named for screen readers by the label that stands for it.
+void labelFor(QLabel* label, QWidget* control) {
+    label->setBuddy(control);
+    control->setAccessibleName(label->text());
+}
+
+}  // namespace
+
+QString DataDirectoryFromCommandLine(const QString& commandLine, const QString& currentDirectory) {
+    const int option = commandLine.indexOf("-d", 0, Qt::CaseSensitive);
+    QString directory = option >= 0 ? commandLine.mid(option + 3) : currentDirectory;
+    if (!directory.endsWith('/'))
+        directory += '/';
+    return directory;
+}
+
+frmMain::frmMain(AppState& app, QString commandLine, QWidget* parent)
+    : QMainWindow(parent), app_(app), commandLine_(std::move(commandLine)) {
+    setObjectName("frmMain");
+    setWindowTitle("Brasswick");
+    buildControls();
+    buildMenus();
+    replacedListener_ = app_.addDatabaseReplacedListener([this] { openPeople(); });
+}
+
+frmMain::~frmMain() {
+    app_.removeDatabaseReplacedListener(replacedListener_);
+    Form_Unload();
+}
+
+void frmMain::buildControls() {
+    auto* VideoSoftElastic1 = new QWidget(this);
+    VideoSoftElastic1->setObjectName("VideoSoftElastic1");
+    setCentralWidget(VideoSoftElastic1);
+
+    Label3 = makeLabel(VideoSoftElastic1, "Label3", "First and Middle Names");
+    txtFirstName = new QLineEdit(VideoSoftElastic1);
+    txtFirstName->setObjectName("txtFirstName");
+    txtFirstName->setMaxLength(kNameLength);
+    setHelp(txtFirstName, 14);
+    labelFor(Label3, txtFirstName);
+
+    Label2 = makeLabel(VideoSoftElastic1, "Label2", "Last Name");
+    txtLastName = new QLineEdit(VideoSoftElastic1);
+    txtLastName->setObjectName("txtLastName");
+    txtLastName->setMaxLength(kNameLength);
+    setHelp(txtLastName, 14);
+    labelFor(Label2, txtLastName);
+
+    Label4 = makeLabel(VideoSoftElastic1, "Label4", "Assigned Keys");
+    Grid1 = new HeadingGrid(4, VideoSoftElastic1);
+    Grid1->setObjectName("Grid1");
+    Grid1->setMinimumHeight(1440 / kTwipsPerPixel);
+    setHelp(Grid1, 14);
+    labelFor(Label4, Grid1);
+
+    cmdAddKey = makeButton(VideoSoftElastic1, "cmdAddKey", "Issue Key", 17);
+    cmdReturnKey = makeButton(VideoSoftElastic1, "cmdReturnKey", "Return Key", 18);
+    cmdDeleteKey = makeButton(VideoSoftElastic1, "cmdDeleteKey", "Delete Key", 10);
+    cmdReport = makeButton(VideoSoftElastic1, "cmdReport", "Report", 22);
+
+    Label5 = makeLabel(VideoSoftElastic1, "Label5", "Comments");
+    txtComments = new QPlainTextEdit(VideoSoftElastic1);
+    txtComments->setObjectName("txtComments");
+    txtComments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtComments->setTabChangesFocus(true);
+    setHelp(txtComments, 14);
+    labelFor(Label5, txtComments);
+
+    cmdFirst = makeButton(VideoSoftElastic1, "cmdFirst", "Fir&st", 21);
+    cmdPrevious = makeButton(VideoSoftElastic1, "cmdPrevious", "&Previous", 21);
+    cmdNext = makeButton(VideoSoftElastic1, "cmdNext", "&Next", 21);
+    cmdLast = makeButton(VideoSoftElastic1, "cmdLast", "&Last", 21);
+    cmdAdd = makeButton(VideoSoftElastic1, "cmdAdd", "&Add New", 16);
+    cmdDelete = makeButton(VideoSoftElastic1, "cmdDelete", "&Delete", 20);
+    cmdFind = makeButton(VideoSoftElastic1, "cmdFind", "F&ind", 21);
+    cmdCancel = makeButton(VideoSoftElastic1, "cmdCancel", "&Cancel", 16);
+    cmdUpdate = makeButton(VideoSoftElastic1, "cmdUpdate", "&Update", 16);
+    cmdHelp = makeButton(VideoSoftElastic1, "cmdHelp", "Help", 14);
+    cmdCancel->hide();
+    cmdUpdate->hide();
+
+    auto* layout = new QGridLayout(VideoSoftElastic1);
+    layout->addWidget(Label3, 0, 0, 1, 2);
+    layout->addWidget(Label2, 0, 2, 1, 2);
+    layout->addWidget(txtFirstName, 1, 0, 1, 2);
+    layout->addWidget(txtLastName, 1, 2, 1, 2);
+    layout->addWidget(Label4, 2, 0, 1, 4);
+    layout->addWidget(Grid1, 3, 0, 1, 4);
+    layout->addWidget(cmdAddKey, 4, 0);
+    layout->addWidget(cmdReturnKey, 4, 1);
+    layout->addWidget(cmdDeleteKey, 4, 2);
+    layout->addWidget(cmdReport, 4, 3);
+    layout->addWidget(Label5, 5, 0, 1, 4);
+    layout->addWidget(txtComments, 6, 0, 1, 4);
+    layout->addWidget(cmdFirst, 7, 0);
+    layout->addWidget(cmdPrevious, 7, 1);
+    layout->addWidget(cmdNext, 7, 2);
+    layout->addWidget(cmdLast, 7, 3);
+    layout->addWidget(cmdAdd, 8, 0);
+    // Cancel and Update stand where Delete and Find stand; one pair shows at a time.
+    layout->addWidget(cmdDelete, 8, 1);
+    layout->addWidget(cmdCancel, 8, 1);
+    layout->addWidget(cmdFind, 8, 2);
+    layout->addWidget(cmdUpdate, 8, 2);
+    layout->addWidget(cmdHelp, 8, 3);
+    layout->setRowStretch(3, 2);
+    layout->setRowStretch(6, 1);
+
+    const QList<QWidget*> tabOrder{txtFirstName, txtLastName, Grid1,       cmdAddKey, cmdReturnKey,
+                                   cmdDeleteKey, cmdReport,   txtComments, cmdFirst,  cmdPrevious,
+                                   cmdNext,      cmdLast,     cmdAdd,      cmdDelete, cmdFind,
+                                   cmdCancel,    cmdUpdate,   cmdHelp};
+    for (int i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    // Parts of the window that later work brings to life.
+    for (QWidget* pending : {static_cast<QWidget*>(cmdAddKey), static_cast<QWidget*>(cmdReturnKey),
+                             static_cast<QWidget*>(cmdDeleteKey), static_cast<QWidget*>(cmdReport),
+                             static_cast<QWidget*>(cmdFirst), static_cast<QWidget*>(cmdPrevious),
+                             static_cast<QWidget*>(cmdNext), static_cast<QWidget*>(cmdLast),
+                             static_cast<QWidget*>(cmdAdd), static_cast<QWidget*>(cmdDelete),
+                             static_cast<QWidget*>(cmdFind), static_cast<QWidget*>(cmdHelp)})
+        pending->setEnabled(false);
+
+    resize(7440 / kTwipsPerPixel, 6135 / kTwipsPerPixel);
+}
+
+QAction* frmMain::addMenuItem(QMenu* menu, const QString& name, const QString& caption, int help) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    if (help)
+        setHelp(action, help);
+    return action;
+}
+
+void frmMain::buildMenus() {
+    auto addMenu = [this](QMenu* parent, const QString& name, const QString& caption, int help) {
+        QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+        menu->setObjectName(name);
+        menu->menuAction()->setObjectName(name);
+        if (help)
+            setHelp(menu, help);
+        return menu;
+    };
+    auto addSeparator = [](QMenu* menu, const QString& name) {
+        menu->addSeparator()->setObjectName(name);
+    };
+    QList<QAction*> pending;
+
+    QMenu* mnuFile = addMenu(nullptr, "mnuFile", "&File", 37);
+    pending << addMenuItem(mnuFile, "mnuBackup", "&Backup", 38);
+    addSeparator(mnuFile, "mnuDash");
+    QAction* mnuExit = addMenuItem(mnuFile, "mnuExit", "E&xit", 39);
+    connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
+
+    QMenu* mnuKeys = addMenu(nullptr, "mnuKeys", "&Keys", 11);
+    pending << addMenuItem(mnuKeys, "mnuMaintKeys", "&Maintain Keys", 11);
+    pending << addMenuItem(mnuKeys, "mnuKeybyFunction", "&Find Key by Function");
+
+    QMenu* mnuReports = addMenu(nullptr, "mnuReports", "&Reports", 23);
+    const QStringList formats{"Table Format", "List Format", "Save to File"};
+    for (int i = 0; i < formats.size(); ++i) {
+        QAction* item = addMenuItem(mnuReports, QString("mnuFormat(%1)").arg(i + 1), formats[i]);
+        item->setProperty("index", i + 1);
+        item->setCheckable(true);
+        item->setChecked(i == 0);
+        pending << item;
+    }
+    addSeparator(mnuReports, "mnuDash4");
+    QAction* mnuIssueDates = addMenuItem(mnuReports, "mnuIssueDates", "Include &Issue Dates", 24);
+    mnuIssueDates->setCheckable(true);
+    mnuIssueDates->setChecked(true);
+    QAction* mnuReturnedKeys =
+        addMenuItem(mnuReports, "mnuReturnedKeys", "Include &Returned Keys", 25);
+    mnuReturnedKeys->setCheckable(true);
+    pending << mnuIssueDates << mnuReturnedKeys;
+    addSeparator(mnuReports, "mnuDash2");
+    const QStringList reports{"&Keys && Functions",
+                              "Keys && Functions && People",
+                              "&People && Keys",
+                              "People && Keys && Functions",
+                              "People && Keys && Functions && Comments",
+                              "Functions && Keys",
+                              "Functions && Keys && People"};
+    const int reportHelp[] = {27, 28, 30, 31};
+    for (int i = 0; i < reports.size(); ++i) {
+        QAction* item = addMenuItem(mnuReports, QString("mnuReport(%1)").arg(i + 1), reports[i],
+                                    i < 4 ? reportHelp[i] : 0);
+        item->setProperty("index", i + 1);
+        pending << item;
+    }
+    addSeparator(mnuReports, "mnuDash5");
+    QMenu* mnuCustomReportsMenu = addMenu(mnuReports, "mnuCustomReportsMenu", "Custom Reports", 0);
+    const QStringList custom{"&People and Their Keys", "Peoples &Names", "&Keys and Functions"};
+    for (int i = 0; i < custom.size(); ++i) {
+        QAction* item =
+            addMenuItem(mnuCustomReportsMenu, QString("mnuRptCustom(%1)").arg(i + 1), custom[i]);
+        item->setProperty("index", i + 1);
+        pending << item;
+    }
+
+    QMenu* mnuHelpMenu = addMenu(nullptr, "mnuHelpMenu", "&Help", 41);
+    pending << addMenuItem(mnuHelpMenu, "mnuTutorial", "Tutorial");
+    const QStringList help{"Contents", "Search for Help on...", "Using Help"};
+    for (int i = 0; i < help.size(); ++i) {
+        QAction* item = addMenuItem(mnuHelpMenu, QString("mnuHelp(%1)").arg(i + 1), help[i], 41);
+        item->setProperty("index", i + 1);
+        pending << item;
+    }
+    addSeparator(mnuHelpMenu, "mnuDash6");
+    pending << addMenuItem(mnuHelpMenu, "mnuAbout", "About Brasswick", 41);
+
+    for (QAction* item : pending)
+        item->setEnabled(false);
+}
+
+void frmMain::Form_Load() {
+    app_.CrLf = "\r\n";
+    app_.dates().ChkDateFmt();
+    app_.setDataDirectory(DataDirectoryFromCommandLine(commandLine_, QDir::currentPath()));
+    app_.ShadeColour = {200, 200, 200};
+
+    app_.Guarded([&] { app_.KeyDatabase = Database::open(app_.DatabasePath); });
+    openPeople();
+    if (!app_.KeyDatabase || !app_.KeyDatabase->isOpen())
+        offerNoRegister();
+
+    app_.DefaultIssueDate = app_.dates().format(QDate::currentDate(), "ddddd");
+    app_.DefaultReturnDate = app_.DefaultIssueDate;
+    setUpGrid();
+    if (!PeopleRs || PeopleRs->recordCount() == 0) {
+        DisablePersonFields();
+        return;
+    }
+    app_.Guarded([&] {
+        PeopleRs->moveLast();
+        PeopleRs->moveFirst();
+    });
+    ShowCurrentPerson();
+}
+
+// Opens the window's recordsets on the current register handle; also run again
+// when the register was repaired and reopened.
+void frmMain::openPeople() {
+    const auto requireRegister = [this](const QString& what) {
+        if (!app_.KeyDatabase || !app_.KeyDatabase->isOpen())
+            throw DbError(DbErr::ObjectClosed,
+                          QString("No register is open, so %1 cannot be read.").arg(what));
+    };
+    PeopleRs.reset();
+    app_.SettingsRs.reset();
+    app_.Guarded([&] {
+        requireRegister("the list of people");
+        PeopleRs = app_.KeyDatabase->openDynaset(
+            "SELECT * FROM People ORDER BY LastName, FirstName, PeopleID");
+    });
+    app_.Guarded([&] {
+        requireRegister("the ID counters");
+        app_.SettingsRs = app_.KeyDatabase->openDynaset("SELECT * FROM Settings");
+    });
+}
+
+void frmMain::setUpGrid() {
+    Grid1->setColumnWidthsTwips({1150, 3200, 1070, 1070});
+    Grid1->setHeadings({"Key Code", "Functions", "Issued", "Returned"});
+}
+
+void frmMain::offerNoRegister() {
+    DisablePersonFields();
+    for (QPushButton* button :
+         {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdAdd, cmdDelete, cmdFind, cmdReport})
+        button->setEnabled(false);
+}
+
+void frmMain::ClearPersonFields() {
+    txtFirstName->clear();
+    txtLastName->clear();
+    txtComments->clear();
+    Grid1->clearToOneRow();
+}
+
+void frmMain::DisablePersonFields() {
+    for (QWidget* control :
+         {static_cast<QWidget*>(txtFirstName), static_cast<QWidget*>(txtLastName),
+          static_cast<QWidget*>(txtComments), static_cast<QWidget*>(Grid1),
+          static_cast<QWidget*>(cmdAddKey), static_cast<QWidget*>(cmdReturnKey),
+          static_cast<QWidget*>(cmdDeleteKey)})
+        control->setEnabled(false);
+}
+
+void frmMain::EnablePersonFields() {
+    // The key buttons wait for their dialogs.
+    for (QWidget* control :
+         {static_cast<QWidget*>(txtFirstName), static_cast<QWidget*>(txtLastName),
+          static_cast<QWidget*>(txtComments), static_cast<QWidget*>(Grid1)})
+        control->setEnabled(true);
+}
+
+void frmMain::ShowCurrentPerson() {
+    PersonEdited = true;
+    app_.Guarded([&] {
+        if (PeopleRs->recordCount() == 0) {
+            ClearPersonFields();
+            return;
+        }
+        if (PeopleRs->eof())
+            PeopleRs->movePrevious();
+        txtFirstName->setText(PeopleRs->text("FirstName"));
+        txtLastName->setText(PeopleRs->text("LastName"));
+        txtComments->setPlainText(PeopleRs->text("Comments"));
+        Grid1->clearToOneRow();
+    });
+    PersonEdited = false;
+}
+
+void frmMain::mnuExit_Click() {
+    close();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    // Windows opened without modality close with the main window.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible())
+            window->close();
+    event->accept();
+}
+
+void frmMain::Form_Unload() {
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    app_.SettingsRs.reset();
+    PeopleRs.reset();
+    if (app_.KeyDatabase)
+        app_.KeyDatabase->close();
+}
+
+}  // namespace bw

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+
+#include "AppState.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace bw {
+
+class HeadingGrid;
+
+// The main window: the person on display with the assigned-keys grid, the
+// buttons that work on people and their keys, and the menus that open every
+// other window.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+  public:
+    // commandLine: the arguments after the program's name, joined by blanks.
+    frmMain(AppState& app, QString commandLine, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Start-up: shared values, the register and the first person.
+    void Form_Load();
+
+    Dynaset* peopleRs() const { return PeopleRs.get(); }
+
+    void ClearPersonFields();
+    void DisablePersonFields();
+    void EnablePersonFields();
+    void ShowCurrentPerson();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildControls();
+    void buildMenus();
+    QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption, int help = 0);
+    void setUpGrid();
+    void openPeople();
+    void Form_Unload();
+    // With no register open, nothing that would touch it stays available.
+    void offerNoRegister();
+    void mnuExit_Click();
+
+    AppState& app_;
+    QString commandLine_;
+    std::unique_ptr<Dynaset> PeopleRs;
+    bool PersonEdited = false;
+    bool AddingPerson = false;
+    bool unloaded_ = false;
+    int replacedListener_ = 0;
+
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLineEdit* txtFirstName;
+    QLineEdit* txtLastName;
+    HeadingGrid* Grid1;
+    QPushButton* cmdAddKey;
+    QPushButton* cmdReturnKey;
+    QPushButton* cmdDeleteKey;
+    QPushButton* cmdReport;
+    QPlainTextEdit* txtComments;
+    QPushButton* cmdFirst;
+    QPushButton* cmdPrevious;
+    QPushButton* cmdNext;
+    QPushButton* cmdLast;
+    QPushButton* cmdAdd;
+    QPushButton* cmdDelete;
+    QPushButton* cmdFind;
+    QPushButton* cmdCancel;
+    QPushButton* cmdUpdate;
+    QPushButton* cmdHelp;
+};
+
+// The data directory the program starts on: the text after "-d" and one
+// separator character, or the current directory; always ending in "/".
+QString DataDirectoryFromCommandLine(const QString& commandLine, const QString& currentDirectory);
+
+}  // namespace bw

@@ -1,0 +1,20 @@
+#include <QApplication>
+
+#include "AppState.h"
+#include "QtUserDialogs.h"
+#include "frmMain.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Brasswick");
+
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+
+    bw::QtUserDialogs dialogs;
+    bw::AppState app(dialogs);
+    bw::frmMain window(app, arguments.join(' '));
+    window.show();
+    window.Form_Load();
+    return QApplication::exec();
+}

@@ -1,0 +1,127 @@
+#include "AppState.h"
+
+#include <unistd.h>
+
+#include <QThread>
+
+namespace bw {
+
+namespace {
+
+// Retries pause a little longer each time, so a hundred conflicts span seconds.
+void defaultRetryPause(int attempt) {
+    QThread::msleep(std::min(2 + attempt, 60));
+}
+
+}  // namespace
+
+AppState::AppState(UserDialogs& dialogs, QLocale locale)
+    : dialogs_(dialogs),
+      dates_(std::move(locale)),
+      ender_([] { ::_exit(1); }),
+      retryPause_(defaultRetryPause) {}
+
+void AppState::setDataDirectory(QString directory) {
+    if (!directory.endsWith('/'))
+        directory += '/';
+    DataDirectory = directory;
+    DatabasePath = DataDirectory + "brasswick.mdb";
+    HelpFilePath = DataDirectory + "brasswick.hlp";
+}
+
+int AppState::addDatabaseReplacedListener(std::function<void()> listener) {
+    replacedListeners_[nextListenerId_] = std::move(listener);
+    return nextListenerId_++;
+}
+
+void AppState::removeDatabaseReplacedListener(int id) {
+    replacedListeners_.erase(id);
+}
+
+void AppState::EndProgramNow() {
+    programEnded_ = true;
+    ender_();
+}
+
+bool AppState::Guarded(const std::function<void()>& step) {
+    if (programEnded_)
+        return false;
+    try {
+        step();
+        return true;
+    } catch (const DbError& error) {
+        HandleDbError(error);
+        return false;
+    }
+}
+
+bool AppState::RetriedWrite(const std::function<void()>& write) {
+    LockRetryCount = 0;
+    RetryUpdate = true;
+    bool landed = false;
+    while (RetryUpdate && !programEnded_) {
+        RetryUpdate = false;
+        try {
+            write();
+            landed = true;
+        } catch (const DbError& error) {
+            HandleDbError(error);
+            if (RetryUpdate && !programEnded_)
+                retryPause_(LockRetryCount);
+        }
+    }
+    return landed;
+}
+
+void AppState::HandleDbError(const DbError& error) {
+    switch (error.number()) {
+        case DbErr::RecordLocked:
+        case DbErr::PageLocked:
+            RetryUpdate = true;
+            ++LockRetryCount;
+            if (LockRetryCount < kSilentRetries)
+                return;
+            if (dialogs_.message("Could not update locked record.  Do you wish to try again?",
+                                 "Locked Record", MsgButtons::YesNo) == MsgResult::Yes) {
+                LockRetryCount = -1;
+                return;
+            }
+            EndProgramNow();
+            return;
+        case DbErr::FileInUse:
+            dialogs_.message(
+                "The Brasswick database is in use by another user and cannot be "
+                "opened.  The program will now exit.",
+                "Database File Already In Use");
+            EndProgramNow();
+            return;
+        case DbErr::Damaged:
+            repairAndReopen();
+            return;
+        default:
+            dialogs_.message(QString::number(error.number()) + "  " + error.text());
+    }
+}
+
+void AppState::repairAndReopen() {
+    if (KeyDatabase)
+        KeyDatabase->close();
+    try {
+        Database::repair(DatabasePath);
+        KeyDatabase = Database::open(DatabasePath, true);
+        if (SettingsRs)
+            SettingsRs = KeyDatabase->openDynaset("SELECT * FROM Settings");
+    } catch (const DbError& failure) {
+        // A register that cannot be repaired is reported, never repaired again in
+        // a loop.
+        if (failure.number() == DbErr::Damaged)
+            dialogs_.message(QString::number(failure.number()) + "  " + failure.text());
+        else
+            HandleDbError(failure);
+        return;
+    }
+    for (const auto& [id, listener] : replacedListeners_)
+        listener();
+}
+
+}  // namespace bw

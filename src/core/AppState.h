@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "Engine.h"
+#include "RegionalDates.h"
+#include "UserDialogs.h"
+
+namespace bw {
+
+struct Colour {
+    int red;
+    int green;
+    int blue;
+};
+
+// The program's application-wide state, created once in main (or by a test over
+// its own register) and handed to every window.
+class AppState {
+  public:
+    explicit AppState(UserDialogs& dialogs, QLocale locale = QLocale::system());
+
+    UserDialogs& dialogs() { return dialogs_; }
+    RegionalDates& dates() { return dates_; }
+
+    // Sets DataDirectory, DatabasePath and HelpFilePath from a folder.
+    void setDataDirectory(QString directory);
+
+    // --- database errors and retried writes
+    void HandleDbError(const DbError& error);
+    // Runs a write, retrying it while another copy holds a lock. True when the
+    // write landed.
+    bool RetriedWrite(const std::function<void()>& write);
+    // Runs a step whose database error goes to HandleDbError; the caller then
+    // carries on with its next step. True when the step ran without error.
+    bool Guarded(const std::function<void()>& step);
+
+    // Ends the program at once: no further event, no shutdown routine.
+    void EndProgramNow();
+    bool programEnded() const { return programEnded_; }
+    void setProgramEnder(std::function<void()> ender) { ender_ = std::move(ender); }
+    // How long to wait before retry number `attempt` of a locked write.
+    void setRetryPause(std::function<void(int attempt)> pause) { retryPause_ = std::move(pause); }
+    // Called after the register was repaired and reopened, so windows reopen
+    // their recordsets on the new handle.
+    int addDatabaseReplacedListener(std::function<void()> listener);
+    void removeDatabaseReplacedListener(int id);
+
+    QString CrLf = "\r\n";
+    QString DataDirectory;
+    QString DatabasePath;
+    QString HelpFilePath;
+    Colour ShadeColour{200, 200, 200};
+    QString DefaultIssueDate;
+    QString DefaultReturnDate;
+
+    std::shared_ptr<Database> KeyDatabase;
+    std::unique_ptr<Dynaset> SettingsRs;
+    int LockRetryCount = 0;
+    bool RetryUpdate = false;
+
+    qint64 CurrentPeopleID = 0;
+    QString KeyDeletionComment;
+    QDate PickedDate;
+
+    static constexpr int kSilentRetries = 100;
+
+  private:
+    void repairAndReopen();
+
+    UserDialogs& dialogs_;
+    RegionalDates dates_;
+    bool programEnded_ = false;
+    std::function<void()> ender_;
+    std::function<void(int)> retryPause_;
+    std::map<int, std::function<void()>> replacedListeners_;
+    int nextListenerId_ = 1;
+};
+
+}  // namespace bw

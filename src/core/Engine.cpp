@@ -1,0 +1,970 @@
+#include "Engine.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <unordered_set>
+
+#include "EngineInternals.h"
+#include "RegisterSchema.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kReadBusyMs = 3000;
+
+QString quoteIdentifier(const QString& name) {
+    QString quoted = name;
+    quoted.replace('"', "\"\"");
+    return '"' + quoted + '"';
+}
+
+bool isDateType(const QString& declared) {
+    return declared.compare("DATE", Qt::CaseInsensitive) == 0 ||
+           declared.compare("DATETIME", Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- errors
+
+DbError errorFromSqlite(sqlite3* db, int rc, const QString& path) {
+    const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return DbError(DbErr::PageLocked,
+                           "Could not update; the register is locked by another user.");
+        case SQLITE_CONSTRAINT:
+            if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
+                return DbError(DbErr::DuplicateKey,
+                               "The changes you requested were not successful because they "
+                               "would create duplicate values in the index or primary key.");
+            return DbError(DbErr::Other, message);
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return DbError(DbErr::Damaged, QString("The register '%1' is damaged.").arg(path));
+        case SQLITE_READONLY:
+            return DbError(DbErr::ReadOnly, "Cannot update. The register is read-only.");
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+            return DbError(DbErr::DiskError, "Disk or network error: " + message);
+        case SQLITE_CANTOPEN:
+            return DbError(DbErr::FileNotFound, QString("Could not find file '%1'.").arg(path));
+        case SQLITE_ERROR:
+            return DbError(DbErr::SyntaxError, "Error in query: " + message);
+        default:
+            return DbError(DbErr::Other, message);
+    }
+}
+
+// ---------------------------------------------------------------- statements
+
+Statement::Statement(Connection& conn, const QString& sql, const Params& params) : conn_(conn) {
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc =
+        sqlite3_prepare_v2(conn.db(), utf8.constData(), int(utf8.size()), &stmt_, nullptr);
+    if (rc != SQLITE_OK)
+        throw conn.error(rc);
+    for (int i = 0; i < params.size(); ++i)
+        bind(i + 1, params[i]);
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(stmt_);
+}
+
+void Statement::bind(int index, const QVariant& value) {
+    int rc = SQLITE_OK;
+    if (value.isNull()) {
+        rc = sqlite3_bind_null(stmt_, index);
+    } else {
+        switch (value.typeId()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+                rc = sqlite3_bind_int64(stmt_, index, value.toLongLong());
+                break;
+            case QMetaType::Double:
+                rc = sqlite3_bind_double(stmt_, index, value.toDouble());
+                break;
+            case QMetaType::QDate:
+                rc = bindText(index, value.toDate().toString(Qt::ISODate));
+                break;
+            case QMetaType::QDateTime:
+                rc = bindText(index, value.toDateTime().toString("yyyy-MM-ddTHH:mm:ss"));
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray bytes = value.toByteArray();
+                rc = sqlite3_bind_blob(stmt_, index, bytes.constData(), int(bytes.size()),
+                                       SQLITE_TRANSIENT);
+                break;
+            }
+            default:
+                rc = bindText(index, value.toString());
+        }
+    }
+    if (rc != SQLITE_OK)
+        throw conn_.error(rc);
+}
+
+int Statement::bindText(int index, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return sqlite3_bind_text(stmt_, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+bool Statement::step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    throw conn_.error(rc);
+}
+
+void Statement::rerun(const Params& params) {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    for (int i = 0; i < params.size(); ++i)
+        bind(i + 1, params[i]);
+    while (step()) {
+    }
+}
+
+int Statement::columnCount() const {
+    return sqlite3_column_count(stmt_);
+}
+
+QString Statement::columnName(int i) const {
+    return QString::fromUtf8(sqlite3_column_name(stmt_, i));
+}
+
+QString Statement::columnType(int i) const {
+    const char* declared = sqlite3_column_decltype(stmt_, i);
+    return declared ? QString::fromUtf8(declared) : QString();
+}
+
+QVariant Statement::column(int i, const QString& declaredType) const {
+    switch (sqlite3_column_type(stmt_, i)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_column_int64(stmt_, i)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(stmt_, i));
+        case SQLITE_BLOB: {
+            const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt_, i));
+            return QVariant(QByteArray(data, sqlite3_column_bytes(stmt_, i)));
+        }
+        default: {
+            const QString text =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
+                                  sqlite3_column_bytes(stmt_, i));
+            if (isDateType(declaredType))
+                return dateFromStorage(text);
+            return QVariant(text);
+        }
+    }
+}
+
+Row Statement::row(const QStringList& types, int first) const {
+    Row values;
+    const int n = columnCount();
+    values.reserve(n - first);
+    for (int i = first; i < n; ++i)
+        values.append(column(i, i - first < types.size() ? types[i - first] : columnType(i)));
+    return values;
+}
+
+QVariant dateFromStorage(const QString& text) {
+    if (text.size() == 10) {
+        const QDate date = QDate::fromString(text, Qt::ISODate);
+        if (date.isValid())
+            return date;
+    }
+    const QDateTime stamp = QDateTime::fromString(text, Qt::ISODate);
+    if (stamp.isValid())
+        return stamp;
+    return text;
+}
+
+// ---------------------------------------------------------------- connection
+
+Connection::Connection(QString path, sqlite3* db, int lockFd)
+    : path_(std::move(path)), db_(db), lockFd_(lockFd) {
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kReadBusyMs);
+}
+
+Connection::~Connection() {
+    close();
+}
+
+sqlite3* Connection::db() const {
+    if (!db_)
+        throw DbError(DbErr::ObjectClosed, "The register has been closed.");
+    return db_;
+}
+
+void Connection::close() {
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+    if (lockFd_ >= 0) {
+        ::close(lockFd_);
+        lockFd_ = -1;
+    }
+}
+
+DbError Connection::error(int rc) const {
+    return errorFromSqlite(db_, rc, path_);
+}
+
+void Connection::run(const QString& sql, const Params& params) {
+    Statement statement(*this, sql, params);
+    while (statement.step()) {
+    }
+}
+
+void Connection::inTransaction(const std::function<void()>& work) {
+    if (transactionDepth_ > 0) {
+        ++transactionDepth_;
+        try {
+            work();
+        } catch (...) {
+            --transactionDepth_;
+            throw;
+        }
+        --transactionDepth_;
+        return;
+    }
+    // A write that meets another copy's lock fails at once; the retried write
+    // decides how long to wait.
+    sqlite3_busy_timeout(db(), 0);
+    struct RestoreTimeout {
+        Connection& c;
+        ~RestoreTimeout() {
+            if (c.db_)
+                sqlite3_busy_timeout(c.db_, kReadBusyMs);
+        }
+    } restore{*this};
+
+    run("BEGIN IMMEDIATE");
+    transactionDepth_ = 1;
+    try {
+        work();
+        run("COMMIT");
+    } catch (...) {
+        transactionDepth_ = 0;
+        if (!sqlite3_get_autocommit(db_))
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    transactionDepth_ = 0;
+}
+
+// ---------------------------------------------------------------- recordset
+
+Recordset::Recordset(std::shared_ptr<Connection> conn, QString table)
+    : conn_(std::move(conn)), table_(std::move(table)) {}
+
+Recordset::~Recordset() = default;
+
+Connection& Recordset::conn() const {
+    if (!conn_)
+        throw DbError(DbErr::ObjectClosed, "The recordset has been closed.");
+    return *conn_;
+}
+
+void Recordset::close() {
+    conn_.reset();
+    hasCurrent_ = false;
+    mode_ = Mode::None;
+}
+
+void Recordset::loadTableColumns() {
+    Statement info(conn(), "PRAGMA table_info(" + quoteIdentifier(table_) + ")");
+    while (info.step()) {
+        columns_.append(info.column(1).toString());
+        types_.append(info.column(2).toString());
+    }
+    if (columns_.isEmpty())
+        throw DbError(DbErr::Other, QString("The table '%1' does not exist.").arg(table_));
+}
+
+std::optional<Row> Recordset::readRow(qint64 rowid) const {
+    Statement select(conn(), "SELECT * FROM " + quoteIdentifier(table_) + " WHERE rowid = ?",
+                     {rowid});
+    if (!select.step())
+        return std::nullopt;
+    return select.row(types_);
+}
+
+int Recordset::fieldIndex(const QString& field) const {
+    for (int i = 0; i < columns_.size(); ++i)
+        if (columns_[i].compare(field, Qt::CaseInsensitive) == 0)
+            return i;
+    throw DbError(DbErr::ItemNotFound,
+                  QString("Item '%1' not found in this collection.").arg(field));
+}
+
+const Row& Recordset::currentRow() const {
+    if (!hasCurrent_)
+        throw DbError(DbErr::NoCurrentRecord, "No current record.");
+    return current_;
+}
+
+QVariant Recordset::value(const QString& field) const {
+    const int i = fieldIndex(field);
+    if (mode_ != Mode::None)
+        return buffer_[i];
+    return currentRow()[i];
+}
+
+QString Recordset::text(const QString& field) const {
+    const QVariant v = value(field);
+    return v.isNull() ? QString() : v.toString();
+}
+
+void Recordset::setValue(const QString& field, const QVariant& value) {
+    const int i = fieldIndex(field);
+    if (mode_ == Mode::None)
+        throw DbError(DbErr::Other, "Update without AddNew or Edit.");
+    buffer_[i] = value;
+    dirty_[i] = true;
+}
+
+void Recordset::requireWritable() const {
+    conn();
+    if (readOnly_ || table_.isEmpty())
+        throw DbError(DbErr::ReadOnly, "Cannot update. The recordset is read-only.");
+}
+
+void Recordset::findFirst(const std::function<bool(const Recordset&)>& matches) {
+    findFirstFrom(matches);
+}
+
+void Recordset::addNew() {
+    requireWritable();
+    mode_ = Mode::Adding;
+    buffer_ = Row(columns_.size());
+    dirty_.assign(columns_.size(), false);
+}
+
+void Recordset::edit() {
+    requireWritable();
+    const qint64 rowid = currentRowid();
+    currentRow();
+    // Edit starts from the row as the file holds it now, so a change another copy
+    // made since this row was read is not overwritten unseen.
+    std::optional<Row> fresh = readRow(rowid);
+    if (!fresh)
+        throw DbError(DbErr::RecordDeleted, "Record is deleted.");
+    current_ = *fresh;
+    original_ = *fresh;
+    buffer_ = *fresh;
+    dirty_.assign(columns_.size(), false);
+    mode_ = Mode::Editing;
+}
+
+void Recordset::cancelUpdate() {
+    mode_ = Mode::None;
+}
+
+void Recordset::update() {
+    requireWritable();
+    if (mode_ == Mode::None)
+        throw DbError(DbErr::Other, "Update without AddNew or Edit.");
+    QStringList names;
+    Params values;
+    for (int i = 0; i < columns_.size(); ++i) {
+        if (dirty_[i]) {
+            names.append(quoteIdentifier(columns_[i]));
+            values.append(buffer_[i]);
+        }
+    }
+    const QString table = quoteIdentifier(table_);
+    if (mode_ == Mode::Adding) {
+        qint64 rowid = -1;
+        conn().inTransaction([&] {
+            QStringList marks;
+            for (int i = 0; i < names.size(); ++i)
+                marks.append("?");
+            const QString sql = names.isEmpty() ? "INSERT INTO " + table + " DEFAULT VALUES"
+                                                : "INSERT INTO " + table + " (" + names.join(", ") +
+                                                      ") VALUES (" + marks.join(", ") + ")";
+            conn().run(sql, values);
+            rowid = sqlite3_last_insert_rowid(conn().db());
+        });
+        mode_ = Mode::None;
+        rowInserted(rowid);
+        return;
+    }
+    const qint64 rowid = currentRowid();
+    conn().inTransaction([&] {
+        std::optional<Row> now = readRow(rowid);
+        if (!now)
+            throw DbError(DbErr::RecordDeleted, "Record is deleted.");
+        if (*now != original_)
+            throw DbError(DbErr::DataChanged,
+                          "Another user changed this record while you were editing it. "
+                          "The change was not saved.");
+        if (names.isEmpty())
+            return;
+        QStringList sets;
+        for (const QString& name : names)
+            sets.append(name + " = ?");
+        Params bound = values;
+        bound.append(rowid);
+        conn().run("UPDATE " + table + " SET " + sets.join(", ") + " WHERE rowid = ?", bound);
+    });
+    mode_ = Mode::None;
+    if (std::optional<Row> saved = readRow(rowid))
+        current_ = *saved;
+}
+
+void Recordset::deleteCurrent() {
+    requireWritable();
+    currentRow();
+    const qint64 rowid = currentRowid();
+    conn().inTransaction([&] {
+        conn().run("DELETE FROM " + quoteIdentifier(table_) + " WHERE rowid = ?", {rowid});
+        if (sqlite3_changes(conn().db()) == 0)
+            throw DbError(DbErr::RecordDeleted, "Record is deleted.");
+    });
+    mode_ = Mode::None;
+    rowDeleted();
+}
+
+void Recordset::rowInserted(qint64) {}
+
+void Recordset::rowDeleted() {
+    hasCurrent_ = false;
+}
+
+// ---------------------------------------------------------------- dynaset
+
+Dynaset::Dynaset(std::shared_ptr<Connection> conn, const QString& sql, const Params& params)
+    : Recordset(std::move(conn), QString()), params_(params) {
+    static const QRegularExpression shape(
+        R"(^\s*select\s+\*\s+from\s+([A-Za-z_][A-Za-z0-9_]*)(.*)$)",
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = shape.match(sql);
+    if (!match.hasMatch())
+        throw DbError(DbErr::SyntaxError,
+                      "A dynaset needs a query of the form Select * from table.");
+    table_ = match.captured(1);
+    sql_ = "SELECT rowid FROM " + quoteIdentifier(table_) + match.captured(2);
+    loadTableColumns();
+    load();
+}
+
+void Dynaset::load() {
+    rowids_.clear();
+    Statement select(conn(), sql_, params_);
+    while (select.step())
+        rowids_.push_back(select.column(0).toLongLong());
+    gone_.assign(rowids_.size(), false);
+    deletedCount_ = 0;
+    settle(0, 1);
+}
+
+void Dynaset::requery() {
+    load();
+}
+
+void Dynaset::settle(int position, int step) {
+    const int n = static_cast<int>(rowids_.size());
+    for (int p = position; p >= 0 && p < n; p += step) {
+        if (gone_[p])
+            continue;
+        if (std::optional<Row> row = readRow(rowids_[p])) {
+            position_ = p;
+            current_ = std::move(*row);
+            hasCurrent_ = true;
+            bof_ = eof_ = false;
+            return;
+        }
+        // Deleted by another copy since the recordset was opened.
+        gone_[p] = true;
+        ++deletedCount_;
+    }
+    hasCurrent_ = false;
+    const bool empty = recordCount() == 0;
+    position_ = step > 0 ? n : -1;
+    bof_ = empty || step < 0;
+    eof_ = empty || step > 0;
+}
+
+void Dynaset::moveFirst() {
+    settle(0, 1);
+}
+void Dynaset::moveLast() {
+    settle(static_cast<int>(rowids_.size()) - 1, -1);
+}
+void Dynaset::moveNext() {
+    if (!eof_)
+        settle(position_ + 1, 1);
+}
+void Dynaset::movePrevious() {
+    if (!bof_)
+        settle(position_ - 1, -1);
+}
+
+qint64 Dynaset::currentRowid() const {
+    currentRow();
+    return rowids_[position_];
+}
+
+void Dynaset::rowInserted(qint64 rowid) {
+    rowids_.push_back(rowid);
+    gone_.push_back(false);
+    // An added row joins the set; the row that was current stays current.
+    if (!hasCurrent_ && recordCount() == 1) {
+        bof_ = eof_ = false;
+        position_ = static_cast<int>(rowids_.size());
+        eof_ = true;
+    }
+}
+
+void Dynaset::rowDeleted() {
+    gone_[position_] = true;
+    ++deletedCount_;
+    hasCurrent_ = false;
+}
+
+void Dynaset::findFirst(const QString& condition, const Params& params) {
+    std::unordered_set<qint64> matching;
+    Statement select(conn(),
+                     "SELECT rowid FROM " + quoteIdentifier(table_) + " WHERE (" + condition + ")",
+                     params);
+    while (select.step())
+        matching.insert(select.column(0).toLongLong());
+    for (int p = 0; p < static_cast<int>(rowids_.size()); ++p) {
+        if (gone_[p] || !matching.count(rowids_[p]))
+            continue;
+        if (std::optional<Row> row = readRow(rowids_[p])) {
+            position_ = p;
+            current_ = std::move(*row);
+            hasCurrent_ = true;
+            bof_ = eof_ = false;
+            noMatch_ = false;
+            return;
+        }
+    }
+    noMatch_ = true;
+}
+
+void Dynaset::findFirstFrom(const std::function<bool(const Recordset&)>& matches) {
+    const int saved = position_;
+    const Row savedRow = current_;
+    const bool savedHas = hasCurrent_, savedBof = bof_, savedEof = eof_;
+    for (settle(0, 1); !eof_; settle(position_ + 1, 1)) {
+        if (matches(*this)) {
+            noMatch_ = false;
+            return;
+        }
+    }
+    position_ = saved;
+    current_ = savedRow;
+    hasCurrent_ = savedHas;
+    bof_ = savedBof;
+    eof_ = savedEof;
+    noMatch_ = true;
+}
+
+// ---------------------------------------------------------------- snapshot
+
+Snapshot::Snapshot(std::shared_ptr<Connection> conn, const QString& sql, const Params& params)
+    : Recordset(std::move(conn), QString()) {
+    readOnly_ = true;
+    Statement select(this->conn(), sql, params);
+    for (int i = 0; i < select.columnCount(); ++i) {
+        columns_.append(select.columnName(i));
+        types_.append(select.columnType(i));
+    }
+    while (select.step())
+        rows_.push_back(select.row(types_));
+    go(0);
+}
+
+void Snapshot::go(int position) {
+    const int n = static_cast<int>(rows_.size());
+    if (position >= 0 && position < n) {
+        position_ = position;
+        current_ = rows_[position];
+        hasCurrent_ = true;
+        bof_ = eof_ = false;
+        return;
+    }
+    hasCurrent_ = false;
+    position_ = position < 0 ? -1 : n;
+    bof_ = n == 0 || position < 0;
+    eof_ = n == 0 || position >= n;
+}
+
+void Snapshot::moveFirst() {
+    go(0);
+}
+void Snapshot::moveLast() {
+    go(static_cast<int>(rows_.size()) - 1);
+}
+void Snapshot::moveNext() {
+    if (!eof_)
+        go(position_ + 1);
+}
+void Snapshot::movePrevious() {
+    if (!bof_)
+        go(position_ - 1);
+}
+
+void Snapshot::findFirstFrom(const std::function<bool(const Recordset&)>& matches) {
+    const int saved = position_;
+    for (go(0); !eof_; go(position_ + 1)) {
+        if (matches(*this)) {
+            noMatch_ = false;
+            return;
+        }
+    }
+    go(saved);
+    noMatch_ = true;
+}
+
+// ---------------------------------------------------------------- table
+
+TableRecordset::TableRecordset(std::shared_ptr<Connection> conn, const QString& table)
+    : Recordset(std::move(conn), table) {
+    loadTableColumns();
+    moveFirst();
+}
+
+void TableRecordset::setIndex(const QString& indexName) {
+    Statement owner(conn(), "SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = ?",
+                    {indexName});
+    if (!owner.step() || owner.column(0).toString().compare(table_, Qt::CaseInsensitive) != 0)
+        throw DbError(DbErr::ItemNotFound,
+                      QString("'%1' is not an index in this table.").arg(indexName));
+    QStringList columns;
+    Statement info(conn(), "PRAGMA index_info(" + quoteIdentifier(indexName) + ")");
+    while (info.step())
+        columns.append(info.column(2).toString());
+    indexColumns_ = columns;
+    moveFirst();
+}
+
+QString TableRecordset::orderBy(bool descending) const {
+    QStringList keys;
+    for (const QString& column : indexColumns_)
+        keys.append(quoteIdentifier(column) + (descending ? " DESC" : ""));
+    keys.append(descending ? "rowid DESC" : "rowid");
+    return keys.join(", ");
+}
+
+Params TableRecordset::keyOfCurrent() const {
+    Params key;
+    for (const QString& column : indexColumns_)
+        key.append(current_[fieldIndex(column)]);
+    key.append(rowid_);
+    return key;
+}
+
+QString TableRecordset::afterCurrent(bool forward) const {
+    QStringList columns;
+    QStringList marks;
+    for (const QString& column : indexColumns_) {
+        columns.append(quoteIdentifier(column));
+        marks.append("?");
+    }
+    columns.append("rowid");
+    marks.append("?");
+    const QString op = forward ? " > " : " < ";
+    if (columns.size() == 1)
+        return "rowid" + op + "?";
+    return "(" + columns.join(", ") + ")" + op + "(" + marks.join(", ") + ")";
+}
+
+std::optional<Row> TableRecordset::fetch(const QString& where, const Params& params,
+                                         bool descending) const {
+    Statement select(conn(),
+                     "SELECT rowid, * FROM " + quoteIdentifier(table_) +
+                         (where.isEmpty() ? QString() : " WHERE " + where) + " ORDER BY " +
+                         orderBy(descending) + " LIMIT 1",
+                     params);
+    if (!select.step())
+        return std::nullopt;
+    Row row;
+    row.append(select.column(0));
+    row.append(select.row(types_, 1));
+    return row;
+}
+
+void TableRecordset::land(std::optional<Row> row, bool forward) {
+    if (!row) {
+        hasCurrent_ = false;
+        bof_ = !forward;
+        eof_ = forward;
+        return;
+    }
+    rowid_ = row->takeFirst().toLongLong();
+    current_ = std::move(*row);
+    hasCurrent_ = true;
+    bof_ = eof_ = false;
+}
+
+void TableRecordset::moveFirst() {
+    land(fetch({}, {}, false), true);
+    if (!hasCurrent_)
+        bof_ = true;
+}
+
+void TableRecordset::moveLast() {
+    land(fetch({}, {}, true), false);
+    if (!hasCurrent_)
+        eof_ = true;
+}
+
+void TableRecordset::moveNext() {
+    if (eof_)
+        return;
+    if (rowid_ < 0) {
+        moveFirst();
+        return;
+    }
+    land(fetch(afterCurrent(true), keyOfCurrent(), false), true);
+}
+
+void TableRecordset::movePrevious() {
+    if (bof_)
+        return;
+    if (rowid_ < 0) {
+        moveLast();
+        return;
+    }
+    land(fetch(afterCurrent(false), keyOfCurrent(), true), false);
+}
+
+void TableRecordset::seek(const QString& op, const QVariant& key) {
+    if (indexColumns_.isEmpty())
+        throw DbError(DbErr::Other, "Seek needs an index.");
+    if (op != "=" && op != ">=")
+        throw DbError(DbErr::SyntaxError, QString("Seek does not support '%1'.").arg(op));
+    std::optional<Row> row =
+        fetch(quoteIdentifier(indexColumns_.first()) + " " + op + " ?", {key}, false);
+    noMatch_ = !row;
+    if (row)
+        land(std::move(row), true);
+}
+
+int TableRecordset::recordCount() const {
+    Statement count(conn(), "SELECT count(*) FROM " + quoteIdentifier(table_));
+    count.step();
+    return count.column(0).toInt();
+}
+
+void TableRecordset::rowDeleted() {
+    // The deleted row's key is kept so that MoveNext carries on after it.
+    hasCurrent_ = false;
+}
+
+void TableRecordset::findFirstFrom(const std::function<bool(const Recordset&)>& matches) {
+    const Row savedRow = current_;
+    const qint64 savedRowid = rowid_;
+    const bool savedHas = hasCurrent_, savedBof = bof_, savedEof = eof_;
+    for (moveFirst(); !eof_; moveNext()) {
+        if (matches(*this)) {
+            noMatch_ = false;
+            return;
+        }
+    }
+    current_ = savedRow;
+    rowid_ = savedRowid;
+    hasCurrent_ = savedHas;
+    bof_ = savedBof;
+    eof_ = savedEof;
+    noMatch_ = true;
+}
+
+// ---------------------------------------------------------------- database
+
+namespace {
+
+enum class FileKind { Missing, Empty, Sqlite, Jet, Unknown };
+
+FileKind fileKind(const QString& path) {
+    QFile file(path);
+    if (!file.exists())
+        return FileKind::Missing;
+    if (!file.open(QIODevice::ReadOnly))
+        return FileKind::Unknown;
+    const QByteArray head = file.read(32);
+    if (head.isEmpty())
+        return FileKind::Empty;
+    if (head.startsWith(QByteArray("SQLite format 3\0", 16)))
+        return FileKind::Sqlite;
+    if (head.mid(4, 15) == "Standard Jet DB" || head.mid(4, 15) == "Standard ACE DB")
+        return FileKind::Jet;
+    return FileKind::Unknown;
+}
+
+}  // namespace
+
+void requireRegisterFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.dir().exists())
+        throw DbError(DbErr::PathNotFound,
+                      QString("'%1' is not a valid path. Make sure that the folder exists and "
+                              "that you are connected to the place where it resides.")
+                          .arg(QDir::toNativeSeparators(info.absolutePath())));
+    switch (fileKind(path)) {
+        case FileKind::Missing:
+            throw DbError(DbErr::FileNotFound, QString("Could not find file '%1'.").arg(path));
+        case FileKind::Jet:
+            throw DbError(DbErr::JetRegister,
+                          QString("'%1' is a register from the earlier Windows program. This "
+                                  "version cannot read that format; the file has not been "
+                                  "changed.")
+                              .arg(path));
+        case FileKind::Empty:
+        case FileKind::Unknown:
+            throw DbError(DbErr::UnrecognisedFormat,
+                          QString("Unrecognized database format '%1'. The file is not a "
+                                  "Brasswick register; it has not been changed.")
+                              .arg(path));
+        case FileKind::Sqlite:
+            break;
+    }
+    // A file without any write permission is read-only even for a user, such as
+    // the administrator, whom the system would let write to it.
+    const bool markedReadOnly =
+        !(info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    if (markedReadOnly || !info.isReadable() || !info.isWritable() ||
+        !QFileInfo(info.absolutePath()).isWritable())
+        throw DbError(DbErr::NoPermission,
+                      QString("The register '%1' is read-only, or you do not have permission to "
+                              "change it or its folder. Brasswick needs to write to the register.")
+                          .arg(path));
+}
+
+// Copies of the program agree on who holds the register through a lock file
+// beside it: shared holders lock it shared, an exclusive holder alone.
+int holdRegister(const QString& path, bool exclusive) {
+    const QByteArray lockPath = QFile::encodeName(path + "-lock");
+    const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw DbError(DbErr::NoPermission,
+                      QString("Could not use '%1': its lock file cannot be created.").arg(path));
+    if (::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+        ::close(fd);
+        throw DbError(DbErr::FileInUse,
+                      QString("Could not use '%1'; file already in use.").arg(path));
+    }
+    return fd;
+}
+
+std::shared_ptr<Database> Database::open(const QString& path, bool exclusive) {
+    requireRegisterFile(path);
+    const int lockFd = holdRegister(path, exclusive);
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    auto conn = std::make_shared<Connection>(path, db, lockFd);
+    if (rc != SQLITE_OK)
+        throw errorFromSqlite(db, rc, path);
+    // Reading the schema is the first touch of the file's pages: damage shows here.
+    const QStringList missing = missingRegisterTables(*conn);
+    if (!missing.isEmpty())
+        throw DbError(DbErr::UnrecognisedFormat,
+                      QString("'%1' is not a Brasswick register: it has no table %2.")
+                          .arg(path, missing.join(", ")));
+    return std::shared_ptr<Database>(new Database(conn, exclusive));
+}
+
+Database::~Database() {
+    close();
+}
+
+const QString& Database::path() const {
+    return conn_->path();
+}
+
+bool Database::isOpen() const {
+    return conn_->isOpen();
+}
+
+void Database::close() {
+    conn_->close();
+}
+
+std::unique_ptr<Recordset> Database::openRecordset(const QString& source, RecordsetType type,
+                                                   const Params& params) {
+    switch (type) {
+        case RecordsetType::Table:
+            return openTable(source);
+        case RecordsetType::Dynaset:
+            return openDynaset(source, params);
+        case RecordsetType::Snapshot:
+            break;
+    }
+    return openSnapshot(source, params);
+}
+
+std::unique_ptr<Dynaset> Database::openDynaset(const QString& sql, const Params& params) {
+    return std::make_unique<Dynaset>(conn_, sql, params);
+}
+
+std::unique_ptr<Snapshot> Database::openSnapshot(const QString& sql, const Params& params) {
+    return std::make_unique<Snapshot>(conn_, sql, params);
+}
+
+std::unique_ptr<TableRecordset> Database::openTable(const QString& table) {
+    return std::make_unique<TableRecordset>(conn_, table);
+}
+
+int Database::execute(const QString& sql, const Params& params) {
+    int changed = 0;
+    conn_->inTransaction([&] {
+        conn_->run(sql, params);
+        changed = sqlite3_changes(conn_->db());
+    });
+    return changed;
+}
+
+QVariant Database::scalar(const QString& sql, const Params& params) {
+    Statement select(*conn_, sql, params);
+    return select.step() ? select.column(0) : QVariant();
+}
+
+void Database::transaction(const std::function<void()>& work) {
+    conn_->inTransaction(work);
+}
+
+qint64 Database::takeNextId(const QString& counter) {
+    if (!registerCounters().contains(counter))
+        throw DbError(DbErr::ItemNotFound, QString("'%1' is not an ID counter.").arg(counter));
+    qint64 taken = 0;
+    conn_->inTransaction([&] {
+        Statement raise(*conn_, "UPDATE Settings SET " + counter + " = " + counter +
+                                    " + 1 RETURNING " + counter + " - 1");
+        if (!raise.step())
+            throw DbError(DbErr::NoCurrentRecord, "The register has no Settings row.");
+        taken = raise.column(0).toLongLong();
+        while (raise.step()) {
+        }
+    });
+    return taken;
+}
+
+}  // namespace bw

@@ -1,0 +1,225 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "DbError.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace bw {
+
+using Params = QVariantList;
+using Row = QVariantList;
+
+class Connection;
+
+enum class RecordsetType { Table, Dynaset, Snapshot };
+
+// A recordset over one query or table, in the manner the windows expect: a
+// current row, moves with BOF/EOF, finds and seeks, and AddNew / Edit / Update /
+// Delete on an edit buffer. No SQLite statement stays open between calls, so an
+// idle recordset never holds a lock that would block other copies' writes.
+class Recordset {
+  public:
+    virtual ~Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    bool bof() const { return bof_; }
+    bool eof() const { return eof_; }
+    // Zero when empty, non-zero otherwise.
+    virtual int recordCount() const = 0;
+
+    virtual void moveFirst() = 0;
+    virtual void moveLast() = 0;
+    virtual void moveNext() = 0;
+    virtual void movePrevious() = 0;
+    bool noMatch() const { return noMatch_; }
+
+    // First row, in recordset order, for which the predicate holds.
+    void findFirst(const std::function<bool(const Recordset&)>& matches);
+
+    const QStringList& fieldNames() const { return columns_; }
+    QVariant value(const QString& field) const;
+    // The field as display text: Null shows as empty text.
+    QString text(const QString& field) const;
+    void setValue(const QString& field, const QVariant& value);
+
+    void addNew();
+    void edit();
+    void update();
+    void cancelUpdate();
+    void deleteCurrent();
+    bool editing() const { return mode_ != Mode::None; }
+
+    void close();
+
+  protected:
+    enum class Mode { None, Adding, Editing };
+
+    Recordset(std::shared_ptr<Connection> conn, QString table);
+    Connection& conn() const;
+    int fieldIndex(const QString& field) const;
+    const Row& currentRow() const;
+    void requireWritable() const;
+    void loadTableColumns();
+    // The row with this rowid as the table holds it now; empty when it is gone.
+    std::optional<Row> readRow(qint64 rowid) const;
+
+    virtual void rowInserted(qint64 rowid);
+    virtual void rowDeleted();
+    virtual qint64 currentRowid() const = 0;
+    virtual void findFirstFrom(const std::function<bool(const Recordset&)>& matches) = 0;
+
+    std::shared_ptr<Connection> conn_;
+    QString table_;
+    QStringList columns_;
+    QStringList types_;
+    Row current_;
+    bool hasCurrent_ = false;
+    bool bof_ = true;
+    bool eof_ = true;
+    bool noMatch_ = false;
+    bool readOnly_ = false;
+    Mode mode_ = Mode::None;
+    Row buffer_;
+    Row original_;
+    std::vector<bool> dirty_;
+};
+
+// A dynaset: the row keys of a single-table query, each row read fresh from the
+// file when it becomes current. Rows added through it join its end.
+class Dynaset final : public Recordset {
+  public:
+    Dynaset(std::shared_ptr<Connection> conn, const QString& sql, const Params& params);
+    int recordCount() const override { return static_cast<int>(rowids_.size()) - deletedCount_; }
+    void moveFirst() override;
+    void moveLast() override;
+    void moveNext() override;
+    void movePrevious() override;
+    // First row matching an SQL condition over the table's fields.
+    void findFirst(const QString& condition, const Params& params = {});
+    using Recordset::findFirst;
+    // Reads the row keys again, so rows added by other copies appear.
+    void requery();
+
+  protected:
+    void rowInserted(qint64 rowid) override;
+    void rowDeleted() override;
+    qint64 currentRowid() const override;
+    void findFirstFrom(const std::function<bool(const Recordset&)>& matches) override;
+
+  private:
+    void load();
+    // Lands on the nearest live row from `position` stepping by `step`.
+    void settle(int position, int step);
+
+    QString sql_;
+    Params params_;
+    int position_ = -1;
+    std::vector<qint64> rowids_;
+    std::vector<bool> gone_;
+    int deletedCount_ = 0;
+};
+
+// A snapshot: a read-only copy of any query's rows.
+class Snapshot final : public Recordset {
+  public:
+    Snapshot(std::shared_ptr<Connection> conn, const QString& sql, const Params& params);
+    int recordCount() const override { return static_cast<int>(rows_.size()); }
+    void moveFirst() override;
+    void moveLast() override;
+    void moveNext() override;
+    void movePrevious() override;
+
+  protected:
+    qint64 currentRowid() const override { return -1; }
+    void findFirstFrom(const std::function<bool(const Recordset&)>& matches) override;
+
+  private:
+    void go(int position);
+    int position_ = -1;
+    std::vector<Row> rows_;
+};
+
+// A table opened by name, read in the order of a chosen index (row order when no
+// index is chosen). Each move is one indexed look-up in the file.
+class TableRecordset final : public Recordset {
+  public:
+    TableRecordset(std::shared_ptr<Connection> conn, const QString& table);
+    void setIndex(const QString& indexName);
+    // op is "=" or ">="; the first row in index order that satisfies it becomes
+    // current, or noMatch() is set and the current row stays.
+    void seek(const QString& op, const QVariant& key);
+    int recordCount() const override;
+    void moveFirst() override;
+    void moveLast() override;
+    void moveNext() override;
+    void movePrevious() override;
+
+  protected:
+    void rowDeleted() override;
+    qint64 currentRowid() const override { return rowid_; }
+    void findFirstFrom(const std::function<bool(const Recordset&)>& matches) override;
+
+  private:
+    std::optional<Row> fetch(const QString& where, const Params& params, bool descending) const;
+    void land(std::optional<Row> row, bool forward);
+    QString orderBy(bool descending) const;
+    QString afterCurrent(bool forward) const;
+    Params keyOfCurrent() const;
+
+    QStringList indexColumns_;
+    qint64 rowid_ = -1;
+};
+
+// An open database file. Opening takes a shared or exclusive hold on the file
+// that other copies of the program respect.
+class Database {
+  public:
+    static std::shared_ptr<Database> open(const QString& path, bool exclusive = false);
+    // Salvages every readable row of a damaged register into a fresh file at
+    // `path`. The damaged file is kept beside it; its new path is returned.
+    static QString repair(const QString& path);
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const QString& path() const;
+    bool isOpen() const;
+    bool isExclusive() const { return exclusive_; }
+    void close();
+
+    std::unique_ptr<Recordset> openRecordset(const QString& source, RecordsetType type,
+                                             const Params& params = {});
+    std::unique_ptr<Dynaset> openDynaset(const QString& sql, const Params& params = {});
+    std::unique_ptr<Snapshot> openSnapshot(const QString& sql, const Params& params = {});
+    std::unique_ptr<TableRecordset> openTable(const QString& table);
+
+    // Runs one statement; returns the number of rows it changed.
+    int execute(const QString& sql, const Params& params = {});
+    QVariant scalar(const QString& sql, const Params& params = {});
+    // Runs `work` in one write transaction: all of it lands, or none of it.
+    void transaction(const std::function<void()>& work);
+    // Adds 1 to a counter of the Settings row and returns the value it had, in
+    // one statement, so two copies never take the same value.
+    qint64 takeNextId(const QString& counter);
+
+    std::shared_ptr<Connection> connection() const { return conn_; }
+
+  private:
+    Database(std::shared_ptr<Connection> conn, bool exclusive)
+        : conn_(std::move(conn)), exclusive_(exclusive) {}
+    std::shared_ptr<Connection> conn_;
+    bool exclusive_;
+};
+
+}  // namespace bw

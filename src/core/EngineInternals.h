@@ -1,0 +1,72 @@
+#pragma once
+
+// The engine layer's own pieces; only the engine and the register tools use them.
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+#include "Engine.h"
+
+namespace bw {
+
+DbError errorFromSqlite(sqlite3* db, int rc, const QString& path);
+// A stored date text read back as a QDate (or QDateTime when it has a time).
+QVariant dateFromStorage(const QString& text);
+
+// Throws the numbered error for a register file that cannot be opened for
+// writing: missing, not a register, from the Windows program, or read-only.
+void requireRegisterFile(const QString& path);
+// Takes the shared or exclusive hold on a register; returns the lock's handle.
+int holdRegister(const QString& path, bool exclusive);
+
+class Connection {
+  public:
+    Connection(QString path, sqlite3* db, int lockFd);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    sqlite3* db() const;
+    const QString& path() const { return path_; }
+    bool isOpen() const { return db_ != nullptr; }
+    void close();
+    DbError error(int rc) const;
+
+    void run(const QString& sql, const Params& params = {});
+    // One write transaction; nested calls join the outer one.
+    void inTransaction(const std::function<void()>& work);
+
+  private:
+    QString path_;
+    sqlite3* db_;
+    int lockFd_;
+    int transactionDepth_ = 0;
+};
+
+class Statement {
+  public:
+    Statement(Connection& conn, const QString& sql, const Params& params = {});
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // True while a row is ready.
+    bool step();
+    // Runs the statement again to its end with new values.
+    void rerun(const Params& params);
+    int columnCount() const;
+    QString columnName(int i) const;
+    QString columnType(int i) const;
+    QVariant column(int i, const QString& declaredType = QString()) const;
+    Row row(const QStringList& types, int first = 0) const;
+
+  private:
+    void bind(int index, const QVariant& value);
+    int bindText(int index, const QString& text);
+
+    Connection& conn_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+}  // namespace bw

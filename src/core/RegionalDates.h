@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+namespace bw {
+
+// The n-th field (from 1) of a text cut at a separator; empty when the text has
+// fewer fields.
+QString GetDelimitedField(const QString& text, const QString& separator, int n);
+
+// Dates as the desktop's regional settings show them. Years always have four
+// digits; a short format that is not all numbers falls back to year-month-day.
+class RegionalDates {
+  public:
+    explicit RegionalDates(QLocale locale = QLocale::system());
+
+    // Detects DateSeparator and DateOrder from the short date of 30 May 1998.
+    void ChkDateFmt();
+    // Month, day and year joined by blanks in the order of DateOrder.
+    QString FormatDate(int intMonth, int intDay, int intYear) const;
+
+    // "ddddd" and "short date": the short date; "mmmm": the month's name;
+    // "ddd": the weekday's short name.
+    QString format(const QDate& date, const QString& style) const;
+    QString shortDate(const QDate& date) const;
+    QString monthName(int month) const;
+    QString weekdayName(int dayOfWeek) const;
+
+    // Reads a typed date the way users write it: three numbers in the system
+    // order separated by "/", ".", "-" or blanks, or with a month name.
+    std::optional<QDate> toDate(const QString& text) const;
+    bool isDate(const QString& text) const { return toDate(text).has_value(); }
+
+    const QLocale& locale() const { return locale_; }
+    QString shortDateFormat() const { return format_; }
+
+    QString DateOrder = "mdy";
+    QString DateSeparator;
+
+  private:
+    std::optional<int> monthFromName(const QString& word) const;
+
+    QLocale locale_;
+    QString format_;
+};
+
+}  // namespace bw

@@ -1,0 +1,196 @@
+#include "RegisterSchema.h"
+
+#include <sqlite3.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "EngineInternals.h"
+
+namespace bw {
+
+namespace {
+
+// Key codes are compared without regard to case everywhere, as users expect;
+// NOCASE keeps the file readable by any SQLite tool.
+const char* const kSchema[] = {
+    "CREATE TABLE People (PeopleID INTEGER PRIMARY KEY, LastName TEXT(40) COLLATE NOCASE, "
+    "FirstName TEXT(40) COLLATE NOCASE, Comments TEXT)",
+    "CREATE INDEX PeopleName ON People (LastName, FirstName)",
+    "CREATE TABLE Keys (KeyID TEXT(10) COLLATE NOCASE NOT NULL PRIMARY KEY)",
+    "CREATE TABLE Functions (FunctID INTEGER PRIMARY KEY, KeyID TEXT(10) COLLATE NOCASE, "
+    "FunctDesc TEXT(75))",
+    "CREATE INDEX KeyID ON Functions (KeyID)",
+    "CREATE INDEX FunctionsDesc ON Functions (FunctDesc)",
+    "CREATE TABLE PeoplesKeys (PeopKeysID INTEGER PRIMARY KEY, PeopleID INTEGER, "
+    "KeyID TEXT(10) COLLATE NOCASE, IssuedDate DATE, ReturnedDate DATE)",
+    "CREATE INDEX PeoplesKeysPerson ON PeoplesKeys (PeopleID, KeyID)",
+    "CREATE INDEX PeoplesKeysKey ON PeoplesKeys (KeyID)",
+    "CREATE TABLE Settings (NextPeopleID INTEGER NOT NULL, NextFunctID INTEGER NOT NULL, "
+    "NextPeopKeysID INTEGER NOT NULL)",
+};
+
+struct Counter {
+    const char* name;
+    const char* table;
+    const char* idField;
+};
+
+const Counter kCounters[] = {
+    {"NextPeopleID", "People", "PeopleID"},
+    {"NextFunctID", "Functions", "FunctID"},
+    {"NextPeopKeysID", "PeoplesKeys", "PeopKeysID"},
+};
+
+QStringList rows(Connection& conn, const QString& sql) {
+    QStringList values;
+    Statement select(conn, sql);
+    while (select.step())
+        values.append(select.column(0).toString());
+    return values;
+}
+
+qint64 number(Connection& conn, const QString& sql) {
+    Statement select(conn, sql);
+    return select.step() ? select.column(0).toLongLong() : 0;
+}
+
+}  // namespace
+
+QStringList registerTables() {
+    return {"People", "Keys", "Functions", "PeoplesKeys", "Settings"};
+}
+
+QStringList registerCounters() {
+    QStringList names;
+    for (const Counter& c : kCounters)
+        names.append(c.name);
+    return names;
+}
+
+QStringList missingRegisterTables(Connection& conn) {
+    const QStringList present = rows(conn, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    QStringList missing;
+    for (const QString& table : registerTables())
+        if (!present.contains(table, Qt::CaseInsensitive))
+            missing.append(table);
+    return missing;
+}
+
+void createRegisterSchema(Connection& conn) {
+    for (const char* statement : kSchema)
+        conn.run(statement);
+}
+
+void createRegister(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.dir().exists())
+        throw DbError(DbErr::PathNotFound,
+                      QString("The folder '%1' does not exist.").arg(info.absolutePath()));
+    if (info.exists())
+        throw DbError(DbErr::Other,
+                      QString("'%1' already exists; it has not been changed.").arg(path));
+    const QString building = path + ".new";
+    QFile::remove(building);
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(building).constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    {
+        Connection conn(building, db, -1);
+        if (rc != SQLITE_OK)
+            throw errorFromSqlite(db, rc, building);
+        conn.inTransaction([&] {
+            createRegisterSchema(conn);
+            conn.run("INSERT INTO Settings VALUES (1, 1, 1)");
+        });
+    }
+    // The finished file appears under its name in one step, never half-built.
+    if (!QFile::rename(building, path)) {
+        QFile::remove(building);
+        throw DbError(DbErr::Other, QString("Could not create '%1'.").arg(path));
+    }
+}
+
+QStringList checkRegister(const QString& path) {
+    if (!QFileInfo::exists(path))
+        return {QString("Could not find file '%1'.").arg(path)};
+    sqlite3* db = nullptr;
+    const int rc =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    Connection conn(path, db, -1);
+    if (rc != SQLITE_OK)
+        return {errorFromSqlite(db, rc, path).text()};
+
+    QStringList findings;
+    try {
+        const QStringList integrity = rows(conn, "PRAGMA integrity_check");
+        if (integrity != QStringList{"ok"}) {
+            for (const QString& line : integrity)
+                findings.append("Damaged: " + line);
+            return findings;
+        }
+        const QStringList missing = missingRegisterTables(conn);
+        if (!missing.isEmpty())
+            return {"Not a Brasswick register: missing table " + missing.join(", ")};
+
+        const qint64 settingsRows = number(conn, "SELECT count(*) FROM Settings");
+        if (settingsRows != 1)
+            findings.append(QString("Settings holds %1 rows instead of one.").arg(settingsRows));
+        for (const Counter& c : kCounters) {
+            const qint64 next = number(conn, QString("SELECT min(%1) FROM Settings").arg(c.name));
+            const qint64 highest =
+                number(conn, QString("SELECT max(%1) FROM %2").arg(c.idField, c.table));
+            if (settingsRows >= 1 && next <= highest)
+                findings.append(QString("Counter %1 is %2 but %3 already uses %4.")
+                                    .arg(c.name)
+                                    .arg(next)
+                                    .arg(c.table)
+                                    .arg(highest));
+        }
+
+        struct Rule {
+            const char* what;
+            const char* query;
+        };
+        const Rule rules[] = {
+            {"assignment of a person who does not exist",
+             "SELECT PeopKeysID FROM PeoplesKeys WHERE PeopleID NOT IN (SELECT PeopleID FROM "
+             "People)"},
+            {"assignment of a key that does not exist",
+             "SELECT PeopKeysID FROM PeoplesKeys WHERE KeyID NOT IN (SELECT KeyID FROM Keys)"},
+            {"function of a key that does not exist",
+             "SELECT FunctID FROM Functions WHERE KeyID NOT IN (SELECT KeyID FROM Keys)"},
+            {"key code that is empty, too long or holds a double quote",
+             "SELECT KeyID FROM Keys WHERE trim(KeyID) = '' OR length(KeyID) > 10 OR "
+             "instr(KeyID, '\"') > 0"},
+            {"person without a name or with a name over 40 characters",
+             "SELECT PeopleID FROM People WHERE (ifnull(LastName, '') = '' AND "
+             "ifnull(FirstName, '') = '') OR length(LastName) > 40 OR length(FirstName) > 40"},
+            {"function description over 75 characters",
+             "SELECT FunctID FROM Functions WHERE length(FunctDesc) > 75"},
+            {"assignment with a date that is not a date",
+             "SELECT PeopKeysID FROM PeoplesKeys WHERE (IssuedDate IS NOT NULL AND "
+             "date(IssuedDate) IS NULL) OR (ReturnedDate IS NOT NULL AND date(ReturnedDate) IS "
+             "NULL)"},
+        };
+        for (const Rule& rule : rules) {
+            const QStringList ids = rows(conn, rule.query);
+            if (ids.isEmpty())
+                continue;
+            QStringList shown = ids.mid(0, 10);
+            findings.append(QString("%1 %2: %3%4")
+                                .arg(ids.size())
+                                .arg(rule.what)
+                                .arg(shown.join(", "))
+                                .arg(ids.size() > 10 ? ", ..." : ""));
+        }
+    } catch (const DbError& e) {
+        findings.append(e.text());
+    }
+    return findings;
+}
+
+}  // namespace bw

@@ -1,0 +1,75 @@
+#include "HeadingGrid.h"
+
+#include <QHeaderView>
+
+namespace bw {
+
+HeadingGrid::HeadingGrid(int columns, QWidget* parent) : QTableWidget(1, columns, parent) {
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setWordWrap(false);
+    horizontalHeader()->setHighlightSections(false);
+    for (int c = 0; c < columns; ++c)
+        setCellText(1, c, QString());
+}
+
+void HeadingGrid::setHeadings(const QStringList& headings) {
+    setHorizontalHeaderLabels(headings);
+}
+
+void HeadingGrid::setColumnWidthsTwips(const QList<int>& twips) {
+    for (int c = 0; c < twips.size() && c < columnCount(); ++c)
+        setColumnWidth(c, twips[c] / 15);
+}
+
+QString HeadingGrid::cellText(int row, int column) const {
+    if (row == 0) {
+        const QTableWidgetItem* heading = horizontalHeaderItem(column);
+        return heading ? heading->text() : QString();
+    }
+    const QTableWidgetItem* cell = item(row - 1, column);
+    return cell ? cell->text() : QString();
+}
+
+void HeadingGrid::setCellText(int row, int column, const QString& text) {
+    if (row == 0) {
+        setHorizontalHeaderItem(column, new QTableWidgetItem(text));
+        return;
+    }
+    QTableWidgetItem* cell = item(row - 1, column);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        setItem(row - 1, column, cell);
+    }
+    cell->setText(text);
+    if (column == 0)
+        styleFixedColumn(row);
+}
+
+void HeadingGrid::styleFixedColumn(int row) {
+    if (QTableWidgetItem* cell = item(row - 1, 0))
+        cell->setBackground(palette().button());
+}
+
+void HeadingGrid::AddItem(const QString& tabSeparated) {
+    const QStringList cells = tabSeparated.split('\t');
+    const int row = rowCount();
+    insertRow(row);
+    for (int c = 0; c < columnCount(); ++c)
+        setCellText(row + 1, c, c < cells.size() ? cells[c] : QString());
+}
+
+void HeadingGrid::RemoveItem(int row) {
+    if (row >= 1 && row <= rowCount())
+        removeRow(row - 1);
+}
+
+void HeadingGrid::clearToOneRow() {
+    while (Rows() > 2)
+        RemoveItem(2);
+    for (int c = 0; c < columnCount(); ++c)
+        setCellText(1, c, QString());
+}
+
+}  // namespace bw

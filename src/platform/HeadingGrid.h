@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QStringList>
+#include <QTableWidget>
+
+namespace bw {
+
+// A grid whose row 0 is the heading row and whose first column is drawn in
+// heading style, counted as the program counts them: the heading is row 0, the
+// first data row is row 1. Rows are added as tab-separated text.
+class HeadingGrid : public QTableWidget {
+    Q_OBJECT
+  public:
+    HeadingGrid(int columns, QWidget* parent = nullptr);
+
+    // Number of rows, the heading row included.
+    int Rows() const { return rowCount() + 1; }
+    void setHeadings(const QStringList& headings);
+    // Width of each column in twips (15 twips to the pixel on a 96 dpi screen).
+    void setColumnWidthsTwips(const QList<int>& twips);
+    QString cellText(int row, int column) const;
+    void setCellText(int row, int column, const QString& text);
+    void AddItem(const QString& tabSeparated);
+    void RemoveItem(int row);
+    // Row 1 with its cells emptied and every further row removed.
+    void clearToOneRow();
+
+  private:
+    void styleFixedColumn(int row);
+};
+
+}  // namespace bw

@@ -1,0 +1,113 @@
+#include "QtUserDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace bw {
+
+namespace {
+
+QWidget* owner() {
+    return QApplication::activeWindow();
+}
+
+QMessageBox::Icon qtIcon(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::Warning:
+            return QMessageBox::Warning;
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
+        case MsgIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+MsgResult QtUserDialogs::showMessage(const QString& text, const QString& title, MsgButtons buttons,
+                                     MsgIcon icon) {
+    QMessageBox box(qtIcon(icon), title, text, QMessageBox::NoButton, owner());
+    box.setTextFormat(Qt::PlainText);
+    switch (buttons) {
+        case MsgButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case MsgButtons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case MsgButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        case MsgButtons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return MsgResult::Yes;
+        case QMessageBox::No:
+            return MsgResult::No;
+        case QMessageBox::Cancel:
+            return MsgResult::Cancel;
+        default:
+            // The close box of a Yes/No box means No.
+            return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
+    }
+}
+
+QString QtUserDialogs::askText(const QString& prompt, const QString& title,
+                               const QString& defaultText) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(owner(), title, prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+
+QString QtUserDialogs::qtFilter(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        patterns.replace("*.*", "*");
+        QString label = parts[i];
+        const int open = label.indexOf('(');
+        if (open >= 0)
+            label = label.left(open).trimmed();
+        filters.append(label + " (" + patterns + ")");
+    }
+    return filters.join(";;");
+}
+
+QString QtUserDialogs::openFileName(const QString& title, const QString& filter,
+                                    const QString& initialPath) {
+    return QFileDialog::getOpenFileName(owner(), title, initialPath, qtFilter(filter));
+}
+
+QString QtUserDialogs::saveFileName(const QString& title, const QString& filter,
+                                    const QString& initialPath) {
+    // The callers ask about replacing a file themselves, as the program always has.
+    return QFileDialog::getSaveFileName(owner(), title, initialPath, qtFilter(filter), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+void QtUserDialogs::beep() {
+    QApplication::beep();
+}
+
+void QtUserDialogs::setBusy(bool busy) {
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+}  // namespace bw

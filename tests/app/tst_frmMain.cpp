@@ -1,0 +1,343 @@
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "HeadingGrid.h"
+#include "RegisterFixture.h"
+#include "frmMain.h"
+
+using namespace bw;
+using bw::test::RegisterFixture;
+using bw::test::SecondCopy;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+struct Started {
+    RegisterFixture reg;
+    std::unique_ptr<frmMain> window;
+
+    void start(const QString& commandLine) {
+        reg.closeDb();
+        window = std::make_unique<frmMain>(reg.app, commandLine);
+        window->Form_Load();
+    }
+    void start() { start("-d " + reg.dir()); }
+    template <typename T>
+    T* get(const QString& name) const {
+        return window->findChild<T*>(name);
+    }
+    QString text(const QString& box) const {
+        if (auto* line = get<QLineEdit>(box))
+            return line->text();
+        return get<QPlainTextEdit>(box)->toPlainText();
+    }
+    bool enabled(const QString& name) const { return get<QWidget>(name)->isEnabled(); }
+};
+
+const QStringList kPersonFields{"txtFirstName", "txtLastName",  "txtComments", "Grid1",
+                                "cmdAddKey",    "cmdReturnKey", "cmdDeleteKey"};
+
+}  // namespace
+
+class TestFrmMain : public QObject {
+    Q_OBJECT
+  private slots:
+    void dataDirectoryComesFromTheCommandLine_data();
+    void dataDirectoryComesFromTheCommandLine();
+    void opensOnTheFirstPersonInNameOrder();
+    void emptyRegisterOpensWithThePersonFieldsDisabled();
+    void startUpProblemsAreReportedAndNothingIsLost_data();
+    void startUpProblemsAreReportedAndNothingIsLost();
+    void damagedRegisterIsRepairedSilentlyAtStartUp();
+    void registerInUseEndsTheProgramAfterItsMessage();
+    void menuTreeIsComplete();
+    void tabOrderAndAccessibleNames();
+    void exitClosesTheRegisterAndTheOtherWindows();
+};
+
+void TestFrmMain::dataDirectoryComesFromTheCommandLine_data() {
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QString>("directory");
+    QTest::newRow("blank, no final slash") << "-d /srv/keys"
+                                           << "/srv/keys/";
+    QTest::newRow("final slash not doubled") << "-d /srv/keys/"
+                                             << "/srv/keys/";
+    QTest::newRow("any separator character") << "-d=/srv/keys"
+                                             << "/srv/keys/";
+    QTest::newRow("rest of the line, blanks and all") << "-d /srv/My Keys"
+                                                      << "/srv/My Keys/";
+    QTest::newRow("after other options") << "-x -d /a"
+                                         << "/a/";
+    QTest::newRow("the first -d wins") << "-d /a -d /b"
+                                       << "/a -d /b/";
+    QTest::newRow("-D is not the option") << "-D /srv/keys"
+                                          << "/current/";
+    QTest::newRow("no option") << ""
+                               << "/current/";
+}
+
+void TestFrmMain::dataDirectoryComesFromTheCommandLine() {
+    QFETCH(QString, commandLine);
+    QFETCH(QString, directory);
+    QCOMPARE(DataDirectoryFromCommandLine(commandLine, "/current"), directory);
+}
+
+void TestFrmMain::opensOnTheFirstPersonInNameOrder() {
+    Started s;
+    s.reg.addPerson("Smith", "Ann");
+    s.reg.addPerson("Brown", "Zed");
+    s.reg.addPerson("brown", "Amy", "Works nights.\r\nHolds a master key.");
+    s.reg.addPerson("Carter", "Bo");
+    s.start("-d " + s.reg.dir().chopped(1));  // written without the final slash
+
+    QCOMPARE(s.reg.app.DataDirectory, s.reg.dir());
+    QCOMPARE(s.reg.app.DatabasePath, s.reg.dir() + "brasswick.mdb");
+    QCOMPARE(s.reg.app.HelpFilePath, s.reg.dir() + "brasswick.hlp");
+    QCOMPARE(s.text("txtFirstName"), "Amy");
+    QCOMPARE(s.text("txtLastName"), "brown");
+    QCOMPARE(s.text("txtComments"), "Works nights.\nHolds a master key.");
+    for (const char* field : {"txtFirstName", "txtLastName", "txtComments", "Grid1"})
+        QVERIFY2(s.enabled(field), field);
+    QVERIFY(s.reg.dialogs.calls.isEmpty());
+
+    auto* grid = s.get<HeadingGrid>("Grid1");
+    QCOMPARE(grid->columnCount(), 4);
+    QCOMPARE(grid->Rows(), 2);
+    const QStringList headings{"Key Code", "Functions", "Issued", "Returned"};
+    const QList<int> widths{1150, 3200, 1070, 1070};
+    for (int c = 0; c < 4; ++c) {
+        QCOMPARE(grid->cellText(0, c), headings[c]);
+        QCOMPARE(grid->columnWidth(c), widths[c] / 15);
+    }
+
+    RegionalDates us(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(s.reg.app.DefaultIssueDate, us.shortDate(QDate::currentDate()));
+    QCOMPARE(s.reg.app.DefaultReturnDate, s.reg.app.DefaultIssueDate);
+    QCOMPARE(s.reg.app.dates().DateOrder, "mdy");
+    QCOMPARE(s.reg.app.dates().DateSeparator, "/");
+    QVERIFY(!s.reg.app.KeyDatabase->isExclusive());
+}
+
+void TestFrmMain::emptyRegisterOpensWithThePersonFieldsDisabled() {
+    Started s;
+    s.start();
+    for (const QString& field : kPersonFields)
+        QVERIFY2(!s.enabled(field), qPrintable(field));
+    QCOMPARE(s.text("txtLastName"), QString());
+    QVERIFY(s.reg.dialogs.calls.isEmpty());
+    QVERIFY(s.reg.app.KeyDatabase->isOpen());
+    QVERIFY(s.reg.app.SettingsRs);
+}
+
+void TestFrmMain::startUpProblemsAreReportedAndNothingIsLost_data() {
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("firstMessage");
+    QTest::newRow("folder missing") << "folder"
+                                    << "3044  ";
+    QTest::newRow("register missing") << "missing"
+                                      << "3024  Could not find file";
+    QTest::newRow("register of the Windows program") << "jet"
+                                                     << "3344  ";
+    QTest::newRow("not a register") << "text"
+                                    << "3343  Unrecognized database format";
+    QTest::newRow("read-only register") << "readonly"
+                                        << "3051  ";
+}
+
+void TestFrmMain::startUpProblemsAreReportedAndNothingIsLost() {
+    QFETCH(QString, problem);
+    QFETCH(QString, firstMessage);
+    Started s;
+    s.reg.addPerson("Able", "Ann");
+    s.reg.closeDb();
+    QByteArray jet(4096, '\0');
+    jet.replace(4, 15, "Standard Jet DB");
+    QString directory = s.reg.dir();
+    if (problem == "folder")
+        directory += "no-such-folder";
+    else if (problem == "missing")
+        QFile::remove(s.reg.path());
+    else if (problem == "jet")
+        writeFile(s.reg.path(), jet);
+    else if (problem == "text")
+        writeFile(s.reg.path(), "A-1\tRoom 1\r\n");
+    else if (problem == "readonly")
+        QFile::setPermissions(s.reg.path(), QFile::ReadOwner | QFile::ReadGroup);
+    const QByteArray before = readAll(s.reg.path());
+
+    s.start("-d " + directory);
+
+    const QStringList shown = s.reg.dialogs.messageTexts();
+    QVERIFY2(!shown.isEmpty() && shown[0].startsWith(firstMessage), qPrintable(shown.join('\n')));
+    // The steps that need the register say so, and the window stays up with
+    // nothing that would touch a register that never opened.
+    QCOMPARE(shown.size(), 3);
+    QVERIFY(shown[1].contains("list of people"));
+    QVERIFY(shown[2].contains("ID counters"));
+    QCOMPARE(s.reg.programEnds, 0);
+    for (const QString& field : kPersonFields + QStringList{"cmdAdd", "cmdFind", "cmdFirst"})
+        QVERIFY2(!s.enabled(field), qPrintable(field));
+    QCOMPARE(readAll(s.reg.path()), before);
+    s.window->close();
+}
+
+void TestFrmMain::damagedRegisterIsRepairedSilentlyAtStartUp() {
+    Started s;
+    s.reg.addPerson("Able", "Ann");
+    s.reg.addPerson("Baker", "Bea");
+    s.reg.closeDb();
+    // In a register this small, page 2 holds the People table's rows: the file
+    // opens, and the damage shows when start-up reads the people.
+    const qint64 pageSize = 4096;
+    QFile file(s.reg.path());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    file.seek(pageSize);
+    file.write(QByteArray(pageSize, '\xee'));
+    file.close();
+
+    s.start();
+    QVERIFY2(s.reg.dialogs.calls.isEmpty(), qPrintable(s.reg.dialogs.messageTexts().join('\n')));
+    QVERIFY(s.reg.app.KeyDatabase->isOpen());
+    QVERIFY(s.reg.app.KeyDatabase->isExclusive());
+    QVERIFY(s.reg.app.SettingsRs);
+    QVERIFY(s.window->peopleRs());
+    QCOMPARE(QDir(s.reg.dir()).entryList({"brasswick.damaged-*.mdb"}).size(), 1);
+}
+
+void TestFrmMain::registerInUseEndsTheProgramAfterItsMessage() {
+    Started s;
+    SecondCopy other(s.reg.path(), "exclusive");
+    QVERIFY(other.started());
+    s.start();
+    const auto shown = s.reg.dialogs.messages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, "Database File Already In Use");
+    QCOMPARE(s.reg.programEnds, 1);
+}
+
+void TestFrmMain::menuTreeIsComplete() {
+    Started s;
+    s.start();
+    // name, caption, checked ("x"), help context; "-" marks a separator.
+    const QStringList expected{
+        "mnuFile|&File||37",
+        "mnuBackup|&Backup||38",
+        "mnuDash|-||0",
+        "mnuExit|E&xit||39",
+        "mnuKeys|&Keys||11",
+        "mnuMaintKeys|&Maintain Keys||11",
+        "mnuKeybyFunction|&Find Key by Function||0",
+        "mnuReports|&Reports||23",
+        "mnuFormat(1)|Table Format|x|0",
+        "mnuFormat(2)|List Format||0",
+        "mnuFormat(3)|Save to File||0",
+        "mnuDash4|-||0",
+        "mnuIssueDates|Include &Issue Dates|x|24",
+        "mnuReturnedKeys|Include &Returned Keys||25",
+        "mnuDash2|-||0",
+        "mnuReport(1)|&Keys && Functions||27",
+        "mnuReport(2)|Keys && Functions && People||28",
+        "mnuReport(3)|&People && Keys||30",
+        "mnuReport(4)|People && Keys && Functions||31",
+        "mnuReport(5)|People && Keys && Functions && Comments||0",
+        "mnuReport(6)|Functions && Keys||0",
+        "mnuReport(7)|Functions && Keys && People||0",
+        "mnuDash5|-||0",
+        "mnuCustomReportsMenu|Custom Reports||0",
+        "mnuRptCustom(1)|&People and Their Keys||0",
+        "mnuRptCustom(2)|Peoples &Names||0",
+        "mnuRptCustom(3)|&Keys and Functions||0",
+        "mnuHelpMenu|&Help||41",
+        "mnuTutorial|Tutorial||0",
+        "mnuHelp(1)|Contents||41",
+        "mnuHelp(2)|Search for Help on...||41",
+        "mnuHelp(3)|Using Help||41",
+        "mnuDash6|-||0",
+        "mnuAbout|About Brasswick||41",
+    };
+    QStringList actual;
+    std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+        for (QAction* action : actions) {
+            const QObject* helpHolder = action->menu() ? static_cast<QObject*>(action->menu())
+                                                       : static_cast<QObject*>(action);
+            actual << QString("%1|%2|%3|%4")
+                          .arg(action->objectName(),
+                               action->isSeparator() ? QString("-") : action->text(),
+                               action->isChecked() ? "x" : "")
+                          .arg(helpHolder->property("helpContext").toInt());
+            if (action->menu())
+                walk(action->menu()->actions());
+        }
+    };
+    walk(s.window->menuBar()->actions());
+    QCOMPARE(actual, expected);
+    QVERIFY(s.window->findChild<QAction*>("mnuExit")->isEnabled());
+}
+
+void TestFrmMain::tabOrderAndAccessibleNames() {
+    Started s;
+    s.reg.addPerson("Able", "Ann");
+    s.start();
+    const QStringList order{
+        "txtFirstName", "txtLastName", "Grid1",    "cmdAddKey",   "cmdReturnKey", "cmdDeleteKey",
+        "cmdReport",    "txtComments", "cmdFirst", "cmdPrevious", "cmdNext",      "cmdLast",
+        "cmdAdd",       "cmdDelete",   "cmdFind",  "cmdCancel",   "cmdUpdate",    "cmdHelp"};
+    QWidget* widget = s.get<QWidget>("txtFirstName");
+    QStringList chain;
+    for (int i = 0; i < order.size(); ++i, widget = widget->nextInFocusChain()) {
+        while (widget->focusPolicy() == Qt::NoFocus || widget->objectName().isEmpty())
+            widget = widget->nextInFocusChain();
+        chain << widget->objectName();
+    }
+    QCOMPARE(chain, order);
+
+    const QList<QPair<QString, QString>> named{{"txtFirstName", "First and Middle Names"},
+                                               {"txtLastName", "Last Name"},
+                                               {"Grid1", "Assigned Keys"},
+                                               {"txtComments", "Comments"}};
+    for (const auto& [control, label] : named)
+        QCOMPARE(s.get<QWidget>(control)->accessibleName(), label);
+    QCOMPARE(s.get<QPushButton>("cmdAddKey")->text(), "Issue Key");
+    QCOMPARE(s.get<QWidget>("cmdAddKey")->property("helpContext").toInt(), 17);
+    QVERIFY(s.get<QWidget>("cmdCancel")->isHidden());
+    QVERIFY(s.get<QWidget>("cmdUpdate")->isHidden());
+    QVERIFY(!s.get<QWidget>("cmdDelete")->isHidden());
+    QCOMPARE(s.window->windowTitle(), "Brasswick");
+}
+
+void TestFrmMain::exitClosesTheRegisterAndTheOtherWindows() {
+    Started s;
+    s.reg.addPerson("Able", "Ann");
+    s.start();
+    s.window->show();
+    QWidget other;  // a window opened without modality
+    other.show();
+    std::shared_ptr<Database> db = s.reg.app.KeyDatabase;
+    s.window->findChild<QAction*>("mnuExit")->trigger();
+    QVERIFY(!s.window->isVisible());
+    QVERIFY(!other.isVisible());
+    QVERIFY(!db->isOpen());
+    QVERIFY(!s.reg.app.SettingsRs);
+    QVERIFY(!s.window->peopleRs());
+}
+
+QTEST_MAIN(TestFrmMain)
+#include "tst_frmMain.moc"

@@ -1,0 +1,334 @@
+#include <QFile>
+#include <QTest>
+
+#include "Engine.h"
+#include "RegisterFixture.h"
+#include "RegisterSchema.h"
+
+using namespace bw;
+using bw::test::RegisterFixture;
+using bw::test::SecondCopy;
+
+namespace {
+
+int errorNumber(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const DbError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+const char* kPeopleInOrder = "SELECT * FROM People ORDER BY LastName, FirstName";
+
+}  // namespace
+
+class TestEngine : public QObject {
+    Q_OBJECT
+  private slots:
+    void dynasetMovesStopAtEitherEnd();
+    void addedRowJoinsTheSetWhileTheCurrentRowStays();
+    void editAndDeleteFollowTheRowPositionRules();
+    void dynasetSeesWhatAnotherCopyDid();
+    void tableSeeksIgnoreCaseAndReadOnInIndexOrder();
+    void snapshotIsReadOnly();
+    void keyCodesAreUniqueWithoutRegardToCase();
+    void userTextIsStoredAndFoundExactlyAsTyped();
+    void datesAreStoredAsIsoText();
+    void transactionLandsWholeOrNotAtAll();
+    void idCountersNeverHandOutOneValueTwice();
+    void openRefusesFilesItCannotUse_data();
+    void openRefusesFilesItCannotUse();
+    void exclusiveAndSharedHoldsExcludeEachOther();
+    void writeMeetingAnotherCopysLockFailsAtOnce();
+};
+
+void TestEngine::dynasetMovesStopAtEitherEnd() {
+    RegisterFixture f;
+    f.addPerson("Smith", "Ann");
+    f.addPerson("adams", "Zoe");
+    f.addPerson("Brown", "Carl");
+    auto people = f.db().openDynaset(kPeopleInOrder);
+    QCOMPARE(people->recordCount(), 3);
+    QVERIFY(!people->bof() && !people->eof());
+    QCOMPARE(people->text("LastName"), "adams");  // case-blind name order
+    people->moveNext();
+    people->moveNext();
+    QCOMPARE(people->text("LastName"), "Smith");
+    people->moveNext();
+    QVERIFY(people->eof());
+    QCOMPARE(errorNumber([&] { people->value("LastName"); }), DbErr::NoCurrentRecord);
+    people->movePrevious();
+    QCOMPARE(people->text("LastName"), "Smith");
+    people->moveFirst();
+    people->movePrevious();
+    QVERIFY(people->bof());
+    people->moveLast();
+    QCOMPARE(people->text("LastName"), "Smith");
+
+    auto none = f.db().openDynaset("SELECT * FROM People WHERE PeopleID = ?", {999});
+    QCOMPARE(none->recordCount(), 0);
+    QVERIFY(none->bof() && none->eof());
+    none->moveFirst();
+    QVERIFY(none->eof());
+}
+
+void TestEngine::addedRowJoinsTheSetWhileTheCurrentRowStays() {
+    RegisterFixture f;
+    auto people = f.db().openDynaset(kPeopleInOrder);
+    people->addNew();
+    people->setValue("PeopleID", 7);
+    people->setValue("LastName", "Zimmer");
+    people->update();
+    QCOMPARE(people->recordCount(), 1);  // first row of an empty set
+    people->moveFirst();
+    QCOMPARE(people->text("LastName"), "Zimmer");
+
+    people->addNew();
+    people->setValue("PeopleID", 8);
+    people->setValue("LastName", "Abel");
+    people->update();
+    QCOMPARE(people->text("LastName"), "Zimmer");  // the current row stays
+    QCOMPARE(people->recordCount(), 2);
+    people->findFirst("PeopleID = ?", {8});
+    QVERIFY(!people->noMatch());
+    QCOMPARE(people->text("LastName"), "Abel");
+    people->findFirst("PeopleID = ?", {99});
+    QVERIFY(people->noMatch());
+    QCOMPARE(people->text("LastName"), "Abel");  // unchanged by a failed find
+}
+
+void TestEngine::editAndDeleteFollowTheRowPositionRules() {
+    RegisterFixture f;
+    f.addPerson("Able", "A");
+    f.addPerson("Baker", "B");
+    f.addPerson("Cole", "C");
+    auto people = f.db().openDynaset(kPeopleInOrder);
+    people->moveNext();
+    people->edit();
+    people->setValue("Comments", "Changed");
+    people->update();
+    QCOMPARE(people->text("Comments"), "Changed");
+    QCOMPARE(f.scalar("SELECT Comments FROM People WHERE LastName = 'Baker'").toString(),
+             "Changed");
+
+    people->deleteCurrent();
+    QCOMPARE(errorNumber([&] { people->value("LastName"); }), DbErr::NoCurrentRecord);
+    QCOMPARE(people->recordCount(), 2);
+    people->moveNext();
+    QCOMPARE(people->text("LastName"), "Cole");
+    people->movePrevious();
+    QCOMPARE(people->text("LastName"), "Able");
+    QCOMPARE(f.scalar("SELECT count(*) FROM People").toInt(), 2);
+}
+
+void TestEngine::dynasetSeesWhatAnotherCopyDid() {
+    RegisterFixture f;
+    const qint64 able = f.addPerson("Able", "A");
+    const qint64 baker = f.addPerson("Baker", "B");
+    f.addPerson("Cole", "C");
+    auto other = Database::open(f.path());  // another copy of the program
+    auto people = other->openDynaset(kPeopleInOrder);
+
+    f.db().execute("DELETE FROM People WHERE PeopleID = ?", {baker});
+    people->moveNext();
+    QCOMPARE(people->text("LastName"), "Cole");  // the deleted row is stepped over
+    QCOMPARE(people->recordCount(), 2);
+
+    people->moveFirst();
+    f.db().execute("DELETE FROM People WHERE PeopleID = ?", {able});
+    QCOMPARE(errorNumber([&] { people->edit(); }), DbErr::RecordDeleted);
+
+    people->moveFirst();
+    QCOMPARE(people->text("LastName"), "Cole");
+    people->edit();
+    people->setValue("Comments", "mine");
+    f.db().execute("UPDATE People SET Comments = 'theirs' WHERE LastName = 'Cole'");
+    QCOMPARE(errorNumber([&] { people->update(); }), DbErr::DataChanged);
+    QCOMPARE(f.scalar("SELECT Comments FROM People WHERE LastName = 'Cole'").toString(), "theirs");
+}
+
+void TestEngine::tableSeeksIgnoreCaseAndReadOnInIndexOrder() {
+    RegisterFixture f;
+    f.addKey("B-2", {"Boiler room"});
+    f.addKey("A-1", {"Room 1", "Main entrance"});
+    f.addKey("C-3");
+    f.addKey("a-10", {"Archive"});
+    auto functions = f.db().openTable("Functions");
+    functions->setIndex("KeyID");
+    functions->seek("=", "a-1");
+    QVERIFY(!functions->noMatch());
+    QStringList read;
+    while (!functions->eof() && functions->text("KeyID").compare("a-1", Qt::CaseInsensitive) == 0) {
+        read << functions->text("FunctDesc");
+        functions->moveNext();
+    }
+    QCOMPARE(read, QStringList({"Room 1", "Main entrance"}));
+    QCOMPARE(functions->text("KeyID"), "a-10");
+    functions->moveNext();
+    QCOMPARE(functions->text("KeyID"), "B-2");
+    functions->moveNext();
+    QVERIFY(functions->eof());
+
+    functions->seek("=", "C-3");  // a key without functions
+    QVERIFY(functions->noMatch());
+    functions->seek(">=", "b");
+    QVERIFY(!functions->noMatch());
+    QCOMPARE(functions->text("FunctDesc"), "Boiler room");
+    functions->movePrevious();
+    QCOMPARE(functions->text("FunctDesc"), "Archive");
+    QCOMPARE(functions->recordCount(), 4);
+    QCOMPARE(errorNumber([&] { functions->setIndex("PeopleName"); }), DbErr::ItemNotFound);
+}
+
+void TestEngine::snapshotIsReadOnly() {
+    RegisterFixture f;
+    f.addPerson("Able", "A");
+    auto snapshot = f.db().openSnapshot("SELECT LastName, FirstName FROM People");
+    QCOMPARE(snapshot->recordCount(), 1);
+    QCOMPARE(snapshot->text("FirstName"), "A");
+    QCOMPARE(errorNumber([&] { snapshot->edit(); }), DbErr::ReadOnly);
+    QCOMPARE(errorNumber([&] { snapshot->addNew(); }), DbErr::ReadOnly);
+}
+
+void TestEngine::keyCodesAreUniqueWithoutRegardToCase() {
+    RegisterFixture f;
+    f.addKey("Ab-1");
+    QCOMPARE(errorNumber([&] { f.addKey("aB-1"); }), DbErr::DuplicateKey);
+    auto keys = f.db().openDynaset("SELECT * FROM Keys WHERE KeyID = ?", {"AB-1"});
+    QCOMPARE(keys->recordCount(), 1);
+}
+
+void TestEngine::userTextIsStoredAndFoundExactlyAsTyped() {
+    RegisterFixture f;
+    const QStringList texts{"O'Brien \"Bud\"",          "100% _done_ *",
+                            "<b>bold</b> & co",         "line one\r\nline two",
+                            "'; DROP TABLE People; --", QString(10000, QChar(0x00e9))};
+    auto people = f.db().openDynaset(kPeopleInOrder);
+    int id = 1;
+    for (const QString& text : texts) {
+        people->addNew();
+        people->setValue("PeopleID", id++);
+        people->setValue("LastName", text.left(40));
+        people->setValue("Comments", text);
+        people->update();
+    }
+    for (const QString& text : texts) {
+        people->findFirst("Comments = ?", {text});
+        QVERIFY2(!people->noMatch(), qPrintable(text.left(30)));
+        QCOMPARE(people->text("Comments"), text);
+    }
+    QCOMPARE(f.scalar("SELECT count(*) FROM People").toInt(), texts.size());
+}
+
+void TestEngine::datesAreStoredAsIsoText() {
+    RegisterFixture f;
+    const qint64 person = f.addPerson("Able", "A");
+    f.addKey("K-1");
+    f.assign(person, "K-1", QDate(2024, 3, 15));
+    QCOMPARE(f.scalar("SELECT IssuedDate FROM PeoplesKeys").toString(), "2024-03-15");
+    auto keys = f.db().openSnapshot("SELECT * FROM PeoplesKeys");
+    QCOMPARE(keys->value("IssuedDate"), QVariant(QDate(2024, 3, 15)));
+    QVERIFY(keys->value("ReturnedDate").isNull());
+    QCOMPARE(keys->text("ReturnedDate"), QString());
+}
+
+void TestEngine::transactionLandsWholeOrNotAtAll() {
+    RegisterFixture f;
+    f.addKey("K-1");
+    QCOMPARE(errorNumber([&] {
+                 f.db().transaction([&] {
+                     f.db().execute("INSERT INTO Keys (KeyID) VALUES ('K-2')");
+                     f.db().execute("INSERT INTO Keys (KeyID) VALUES ('k-1')");
+                 });
+             }),
+             DbErr::DuplicateKey);
+    QCOMPARE(f.scalar("SELECT count(*) FROM Keys").toInt(), 1);
+}
+
+void TestEngine::idCountersNeverHandOutOneValueTwice() {
+    RegisterFixture f;
+    auto other = Database::open(f.path());
+    QSet<qint64> taken;
+    for (int i = 0; i < 20; ++i) {
+        taken.insert(f.db().takeNextId("NextPeopleID"));
+        taken.insert(other->takeNextId("NextPeopleID"));
+    }
+    QCOMPARE(taken.size(), 40);
+    QCOMPARE(f.scalar("SELECT NextPeopleID FROM Settings").toInt(), 41);
+    QCOMPARE(errorNumber([&] { f.db().takeNextId("PeopleID; DROP TABLE Keys"); }),
+             DbErr::ItemNotFound);
+}
+
+void TestEngine::openRefusesFilesItCannotUse_data() {
+    QTest::addColumn<QByteArray>("content");  // empty: no file at all
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("number");
+    QByteArray jet(2048, '\0');
+    jet.replace(4, 15, "Standard Jet DB");
+    QTest::newRow("missing folder")
+        << QByteArray() << "no-such-folder/brasswick.mdb" << DbErr::PathNotFound;
+    QTest::newRow("missing file") << QByteArray() << "brasswick.mdb" << DbErr::FileNotFound;
+    QTest::newRow("Windows register") << jet << "brasswick.mdb" << DbErr::JetRegister;
+    QTest::newRow("text file") << QByteArray("Key list\r\nA-1 Room 1\r\n") << "brasswick.mdb"
+                               << DbErr::UnrecognisedFormat;
+    QTest::newRow("empty file") << QByteArray("\0", 0) << "brasswick.mdb"
+                                << DbErr::UnrecognisedFormat;
+}
+
+void TestEngine::openRefusesFilesItCannotUse() {
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    QFETCH(QString, where);
+    const QString path = dir.filePath(where);
+    const bool makeFile = !content.isNull();
+    if (makeFile) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QFETCH(int, number);
+    QCOMPARE(errorNumber([&] { Database::open(path); }), number);
+    if (makeFile) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);  // never touched
+    }
+}
+
+void TestEngine::exclusiveAndSharedHoldsExcludeEachOther() {
+    RegisterFixture f;
+    {
+        SecondCopy exclusive(f.path(), "exclusive");
+        QVERIFY(exclusive.started());
+        QCOMPARE(errorNumber([&] { Database::open(f.path()); }), DbErr::FileInUse);
+    }
+    {
+        SecondCopy shared(f.path(), "shared");
+        QVERIFY(shared.started());
+        QCOMPARE(errorNumber([&] { Database::open(f.path(), true); }), DbErr::FileInUse);
+        QCOMPARE(errorNumber([&] { Database::open(f.path()); }), 0);
+    }
+    QCOMPARE(errorNumber([&] { Database::open(f.path(), true); }), 0);
+
+    QFile::setPermissions(f.path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QCOMPARE(errorNumber([&] { Database::open(f.path()); }), DbErr::NoPermission);
+}
+
+void TestEngine::writeMeetingAnotherCopysLockFailsAtOnce() {
+    RegisterFixture f;
+    f.addPerson("Able", "A");
+    auto people = f.db().openDynaset(kPeopleInOrder);
+    SecondCopy writer(f.path(), "write");
+    QVERIFY(writer.started());
+    people->edit();
+    people->setValue("Comments", "x");
+    QCOMPARE(errorNumber([&] { people->update(); }), DbErr::PageLocked);
+    writer.release();
+    people->update();
+    QCOMPARE(f.scalar("SELECT Comments FROM People").toString(), "x");
+}
+
+QTEST_GUILESS_MAIN(TestEngine)
+#include "tst_Engine.moc"

@@ -1,0 +1,196 @@
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "RegisterFixture.h"
+#include "RegisterSchema.h"
+
+using namespace bw;
+using bw::test::RegisterFixture;
+using bw::test::SecondCopy;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void overwrite(const QString& path, qint64 offset, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    file.seek(offset);
+    file.write(bytes);
+}
+
+QStringList keptCopies(const RegisterFixture& f) {
+    return QDir(f.dir()).entryList({"brasswick.damaged-*.mdb"}, QDir::Files);
+}
+
+}  // namespace
+
+class TestHandleDbError : public QObject {
+    Q_OBJECT
+  private slots:
+    void lockConflictsAreRetriedSilently();
+    void hundredthConflictPrompts_data();
+    void hundredthConflictPrompts();
+    void otherErrorsShowNumberAndTextAndTheCallerCarriesOn();
+    void registerInUseEndsTheProgram();
+    void damagedRegisterIsRepairedKeepingTheOriginal();
+    void registerBeyondRepairIsReportedAndLeftAlone();
+};
+
+void TestHandleDbError::lockConflictsAreRetriedSilently() {
+    RegisterFixture f;
+    f.app.KeyDatabase = Database::open(f.path());
+    SecondCopy writer(f.path(), "write");
+    QVERIFY(writer.started());
+    int conflicts = 0;
+    f.app.setRetryPause([&](int) {
+        if (++conflicts == 2)
+            writer.release();
+    });
+    const bool landed = f.app.RetriedWrite(
+        [&] { f.app.KeyDatabase->execute("INSERT INTO Keys (KeyID) VALUES ('K-1')"); });
+    QVERIFY(landed);
+    QCOMPARE(conflicts, 2);
+    QVERIFY(f.dialogs.calls.isEmpty());
+    QCOMPARE(f.scalar("SELECT count(*) FROM Keys").toInt(), 1);
+}
+
+void TestHandleDbError::hundredthConflictPrompts_data() {
+    QTest::addColumn<bool>("keepTrying");
+    QTest::newRow("Yes retries until the write lands") << true;
+    QTest::newRow("No ends the program") << false;
+}
+
+void TestHandleDbError::hundredthConflictPrompts() {
+    QFETCH(bool, keepTrying);
+    RegisterFixture f;
+    f.app.KeyDatabase = Database::open(f.path());
+    SecondCopy writer(f.path(), "write");
+    QVERIFY(writer.started());
+    int attempts = 0;
+    QList<int> promptedAt;
+    // Yes at the first prompt; at the second, the user gives up, or the other
+    // copy has finished by then.
+    f.dialogs.answer(MsgResult::Yes);
+    f.dialogs.answer(keepTrying ? MsgResult::Yes : MsgResult::No);
+    f.dialogs.onMessage = [&](const auto&) {
+        promptedAt << attempts;
+        if (keepTrying && promptedAt.size() == 2)
+            writer.release();
+    };
+    const bool landed = f.app.RetriedWrite([&] {
+        ++attempts;
+        f.app.KeyDatabase->execute("INSERT INTO Keys (KeyID) VALUES ('K-1')");
+    });
+
+    // The prompt comes at the 100th conflict, then after 101 further ones.
+    QCOMPARE(promptedAt, QList<int>({100, 201}));
+    const auto prompt = f.dialogs.messages().first();
+    QCOMPARE(prompt.title, "Locked Record");
+    QCOMPARE(prompt.text, "Could not update locked record.  Do you wish to try again?");
+    QCOMPARE(prompt.buttons, MsgButtons::YesNo);
+    QCOMPARE(prompt.icon, MsgIcon::None);
+    QCOMPARE(landed, keepTrying);
+    QCOMPARE(f.programEnds, keepTrying ? 0 : 1);
+    QCOMPARE(attempts, keepTrying ? 202 : 201);
+    writer.release();
+    QCOMPARE(f.scalar("SELECT count(*) FROM Keys").toInt(), keepTrying ? 1 : 0);
+}
+
+void TestHandleDbError::otherErrorsShowNumberAndTextAndTheCallerCarriesOn() {
+    RegisterFixture f;
+    f.addKey("K-1");
+    f.app.KeyDatabase = Database::open(f.path());
+    bool nextStepRan = false;
+    const bool ran = f.app.Guarded(
+        [&] { f.app.KeyDatabase->execute("INSERT INTO Keys (KeyID) VALUES ('k-1')"); });
+    nextStepRan = true;
+    QVERIFY(!ran);
+    QVERIFY(nextStepRan);
+    const auto shown = f.dialogs.messages();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown[0].text.startsWith("3022  The changes you requested"));
+    QCOMPARE(shown[0].title, "Brasswick");
+    QCOMPARE(shown[0].buttons, MsgButtons::Ok);
+    QCOMPARE(shown[0].icon, MsgIcon::None);
+    QCOMPARE(f.programEnds, 0);
+}
+
+void TestHandleDbError::registerInUseEndsTheProgram() {
+    RegisterFixture f;
+    SecondCopy exclusive(f.path(), "exclusive");
+    QVERIFY(exclusive.started());
+    bool laterStepRan = false;
+    f.app.Guarded([&] { f.app.KeyDatabase = Database::open(f.path()); });
+    f.app.Guarded([&] { laterStepRan = true; });
+    QCOMPARE(f.programEnds, 1);
+    QVERIFY(!laterStepRan);
+    const auto shown = f.dialogs.messages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, "Database File Already In Use");
+    QVERIFY(shown[0].text.contains("in use"));
+    QVERIFY(shown[0].text.contains("exit"));
+}
+
+void TestHandleDbError::damagedRegisterIsRepairedKeepingTheOriginal() {
+    RegisterFixture f;
+    const int people = 3000;
+    f.db().transaction([&] {
+        for (int i = 1; i <= people; ++i)
+            f.db().execute("INSERT INTO People (PeopleID, LastName, Comments) VALUES (?, ?, ?)",
+                           {i, QString("Person %1").arg(i), QString(150, 'c')});
+        f.db().execute("UPDATE Settings SET NextPeopleID = ?", {people + 1});
+    });
+    f.addKey("K-1", {"Room 1"});
+    f.closeDb();
+    const qint64 pageSize = 4096;
+    const qint64 pages = QFileInfo(f.path()).size() / pageSize;
+    // A few pages in the middle: table and index pages of People alike.
+    overwrite(f.path(), (pages / 2) * pageSize, QByteArray(4 * pageSize, '\xff'));
+    const QByteArray damaged = readAll(f.path());
+
+    f.app.setDataDirectory(f.dir());
+    f.app.Guarded([&] { f.app.KeyDatabase = Database::open(f.app.DatabasePath); });
+    f.app.Guarded([&] { f.app.KeyDatabase->scalar("SELECT count(Comments) FROM People"); });
+
+    QVERIFY2(f.dialogs.calls.isEmpty(), qPrintable(f.dialogs.messageTexts().join('\n')));
+    QVERIFY(f.app.KeyDatabase->isOpen());
+    QVERIFY(f.app.KeyDatabase->isExclusive());
+    const int salvaged = f.app.KeyDatabase->scalar("SELECT count(*) FROM People").toInt();
+    QVERIFY2(salvaged > people * 9 / 10 && salvaged < people,
+             qPrintable(QString::number(salvaged)));
+    QCOMPARE(f.app.KeyDatabase->scalar("SELECT count(*) FROM Functions").toInt(), 1);
+    QCOMPARE(f.app.KeyDatabase->takeNextId("NextPeopleID"), people + 1);
+    f.app.KeyDatabase->close();
+    QCOMPARE(checkRegister(f.path()), QStringList());
+
+    const QStringList kept = keptCopies(f);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(readAll(f.dir() + kept[0]), damaged);
+}
+
+void TestHandleDbError::registerBeyondRepairIsReportedAndLeftAlone() {
+    RegisterFixture f;
+    f.addPerson("Able", "A");
+    f.closeDb();
+    overwrite(f.path(), 100, QByteArray(3996, '\x7f'));  // the table of tables
+    const QByteArray damaged = readAll(f.path());
+
+    f.app.setDataDirectory(f.dir());
+    f.app.Guarded([&] { f.app.KeyDatabase = Database::open(f.app.DatabasePath); });
+
+    const QStringList shown = f.dialogs.messageTexts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].startsWith("3049  ") && shown[0].contains("beyond repair"),
+             qPrintable(shown[0]));
+    QCOMPARE(readAll(f.path()), damaged);
+    QVERIFY(keptCopies(f).isEmpty());
+    QCOMPARE(f.programEnds, 0);
+}
+
+QTEST_GUILESS_MAIN(TestHandleDbError)
+#include "tst_HandleDbError.moc"

@@ -1,0 +1,76 @@
+#include "RegisterFixture.h"
+
+#include <QProcess>
+
+#include "RegisterSchema.h"
+
+namespace bw::test {
+
+RegisterFixture::RegisterFixture(QLocale locale) : app(dialogs, std::move(locale)) {
+    createRegister(path());
+    app.setProgramEnder([this] { ++programEnds; });
+    app.setRetryPause([](int) {});
+}
+
+Database& RegisterFixture::db() {
+    if (!db_ || !db_->isOpen())
+        db_ = Database::open(path());
+    return *db_;
+}
+
+QVariant RegisterFixture::scalar(const QString& sql, const Params& params) {
+    return db().scalar(sql, params);
+}
+
+qint64 RegisterFixture::addPerson(const QString& last, const QString& first,
+                                  const QVariant& comments) {
+    const qint64 id = db().takeNextId("NextPeopleID");
+    db().execute("INSERT INTO People (PeopleID, LastName, FirstName, Comments) VALUES (?, ?, ?, ?)",
+                 {id, last, first, comments});
+    return id;
+}
+
+void RegisterFixture::addKey(const QString& keyId, const QStringList& functions) {
+    db().execute("INSERT INTO Keys (KeyID) VALUES (?)", {keyId});
+    for (const QString& function : functions) {
+        const qint64 id = db().takeNextId("NextFunctID");
+        db().execute("INSERT INTO Functions (FunctID, KeyID, FunctDesc) VALUES (?, ?, ?)",
+                     {id, keyId, function});
+    }
+}
+
+qint64 RegisterFixture::assign(qint64 personId, const QString& keyId, const QVariant& issued,
+                               const QVariant& returned) {
+    const qint64 id = db().takeNextId("NextPeopKeysID");
+    db().execute(
+        "INSERT INTO PeoplesKeys (PeopKeysID, PeopleID, KeyID, IssuedDate, ReturnedDate) VALUES "
+        "(?, ?, ?, ?, ?)",
+        {id, personId, keyId, issued, returned});
+    return id;
+}
+
+struct SecondCopy::Process {
+    QProcess process;
+};
+
+SecondCopy::SecondCopy(const QString& path, const QString& mode)
+    : process_(std::make_unique<Process>()) {
+    process_->process.start(BRASSWICK_LOCK_HOLDER, {path, mode});
+    started_ = process_->process.waitForStarted(10000) &&
+               process_->process.waitForReadyRead(10000) &&
+               process_->process.readLine().trimmed() == "ready";
+}
+
+SecondCopy::~SecondCopy() {
+    release();
+}
+
+void SecondCopy::release() {
+    if (process_->process.state() == QProcess::NotRunning)
+        return;
+    process_->process.closeWriteChannel();
+    if (!process_->process.waitForFinished(10000))
+        process_->process.kill();
+}
+
+}  // namespace bw::test

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDate>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "AppState.h"
+#include "Engine.h"
+#include "ScriptedDialogs.h"
+
+namespace bw::test {
+
+// A register in a temporary folder holding exactly the rows a test adds, with an
+// application object over it whose dialogs are scripted.
+class RegisterFixture {
+  public:
+    explicit RegisterFixture(QLocale locale = QLocale(QLocale::English, QLocale::UnitedStates));
+
+    QString dir() const { return dir_.path() + "/"; }
+    QString path() const { return dir() + "brasswick.mdb"; }
+
+    qint64 addPerson(const QString& last, const QString& first, const QVariant& comments = {});
+    void addKey(const QString& keyId, const QStringList& functions = {});
+    qint64 assign(qint64 personId, const QString& keyId, const QVariant& issued,
+                  const QVariant& returned = {});
+
+    // A second connection of the test's own, for reading back what was written.
+    Database& db();
+    // Lets go of the test's own connection, so the program opens the file alone.
+    void closeDb() { db_.reset(); }
+    QVariant scalar(const QString& sql, const Params& params = {});
+
+    ScriptedDialogs dialogs;
+    AppState app;
+    // Ending the program is recorded instead of exiting.
+    int programEnds = 0;
+
+  private:
+    QTemporaryDir dir_;
+    std::shared_ptr<Database> db_;
+};
+
+// Runs the lock-holding helper as a second process.
+class SecondCopy {
+  public:
+    // mode: "write" holds a write lock; "exclusive" and "shared" hold the register
+    // as a copy of the program opened with that mode does.
+    SecondCopy(const QString& path, const QString& mode);
+    ~SecondCopy();
+    bool started() const { return started_; }
+    void release();
+
+  private:
+    struct Process;
+    std::unique_ptr<Process> process_;
+    bool started_ = false;
+};
+
+}  // namespace bw::test

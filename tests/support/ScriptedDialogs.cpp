@@ -1,0 +1,48 @@
+#include "ScriptedDialogs.h"
+
+namespace bw::test {
+
+MsgResult ScriptedDialogs::showMessage(const QString& text, const QString& title,
+                                       MsgButtons buttons, MsgIcon icon) {
+    calls.append({"message", text, title, buttons, icon});
+    if (onMessage)
+        onMessage(calls.last());
+    if (!messageAnswers.isEmpty())
+        return messageAnswers.dequeue();
+    // Unscripted boxes take their first button.
+    return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgResult::Yes
+                                                                              : MsgResult::Ok;
+}
+
+QString ScriptedDialogs::askText(const QString& prompt, const QString& title,
+                                 const QString& defaultText) {
+    calls.append({"input", prompt, title, MsgButtons::OkCancel, MsgIcon::None});
+    return textAnswers.isEmpty() ? defaultText : textAnswers.dequeue();
+}
+
+QString ScriptedDialogs::openFileName(const QString& title, const QString&, const QString&) {
+    calls.append({"open", QString(), title, MsgButtons::OkCancel, MsgIcon::None});
+    return textAnswers.isEmpty() ? QString() : textAnswers.dequeue();
+}
+
+QString ScriptedDialogs::saveFileName(const QString& title, const QString&, const QString&) {
+    calls.append({"save", QString(), title, MsgButtons::OkCancel, MsgIcon::None});
+    return textAnswers.isEmpty() ? QString() : textAnswers.dequeue();
+}
+
+QList<ScriptedDialogs::Call> ScriptedDialogs::messages() const {
+    QList<Call> shown;
+    for (const Call& call : calls)
+        if (call.kind == "message")
+            shown.append(call);
+    return shown;
+}
+
+QStringList ScriptedDialogs::messageTexts() const {
+    QStringList texts;
+    for (const Call& call : messages())
+        texts.append(call.text);
+    return texts;
+}
+
+}  // namespace bw::test

@@ -1,0 +1,43 @@
+// A second copy of the program for tests: holds a lock on a register until its
+// standard input closes.
+
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "Engine.h"
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    if (argc != 3)
+        return 2;
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    const std::string mode = argv[2];
+    std::shared_ptr<bw::Database> held;
+    sqlite3* writer = nullptr;
+    try {
+        if (mode == "write") {
+            sqlite3_open(QFile::encodeName(path).constData(), &writer);
+            if (sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+                return 1;
+        } else {
+            held = bw::Database::open(path, mode == "exclusive");
+        }
+    } catch (const bw::DbError& e) {
+        std::cout << "error " << e.number() << std::endl;
+        return 1;
+    }
+    std::cout << "ready" << std::endl;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+    }
+    if (writer) {
+        sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(writer);
+    }
+    return 0;
+}

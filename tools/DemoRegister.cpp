@@ -1,0 +1,137 @@
+#include "DemoRegister.h"
+
+#include <QDate>
+#include <QStringList>
+#include <random>
+
+#include "Engine.h"
+#include "EngineInternals.h"
+#include "RegisterSchema.h"
+
+namespace bw {
+
+namespace {
+
+const QStringList kFirstNames{
+    "Aisha",   "Alan",    "Alice",  "Amir",      "Anna",    "Arjun",   "Beatriz", "Ben",
+    "Bridget", "Carlos",  "Chen",   "Chloe",     "Daniel",  "Deborah", "Dmitri",  "Eleanor",
+    "Emeka",   "Fatima",  "Fiona",  "Francesca", "George",  "Grace",   "Hannah",  "Hiroshi",
+    "Ian",     "Ingrid",  "Isabel", "Jack",      "Jamal",   "Jane",    "Joanna",  "José",
+    "Karen",   "Kwame",   "Laura",  "Liam",      "Lucy",    "Mark",    "Maria",   "Matthew",
+    "Mei",     "Michael", "Nadia",  "Niamh",     "Oliver",  "Olga",    "Patrick", "Priya",
+    "Rachel",  "Rajesh",  "Robert", "Rosa",      "Samuel",  "Sarah",   "Siobhan", "Sofia",
+    "Thomas",  "Ursula",  "Victor", "Wei",       "William", "Yusuf",   "Zara",    "Zoë"};
+
+const QStringList kMiddleNames{"", "", "", "", "J.", "Marie", "Ann", "Lee", "R.", "Louise", "P."};
+
+const QStringList kLastNames{
+    "Abbott",       "Adeyemi",    "Andersson", "Baker",      "Bianchi",  "Brennan",    "Brown",
+    "Campbell",     "Chatterjee", "Clarke",    "Costa",      "Davies",   "de la Cruz", "Dubois",
+    "Evans",        "Fernández",  "Fischer",   "Fitzgerald", "García",   "Green",      "Gupta",
+    "Hall",         "Hansen",     "Hughes",    "Ivanova",    "Jackson",  "Jones",      "Kaur",
+    "Kelly",        "Khan",       "Kowalski",  "Lee",        "Lewis",    "MacDonald",  "Martin",
+    "McCarthy",     "Moore",      "Morris",    "Müller",     "Nakamura", "Nguyen",     "Novak",
+    "O'Brien",      "Okafor",     "Patel",     "Petrov",     "Phillips", "Quinn",      "Roberts",
+    "Rossi",        "Santos",     "Schmidt",   "Singh",      "Smith",    "Taylor",     "Thompson",
+    "van der Berg", "Walker",     "Wang",      "White",      "Williams", "Wilson",     "Wright",
+    "Young",        "Zhang"};
+
+const QStringList kSharedFunctions{
+    "Main entrance",    "Side entrance",     "Boiler room", "Store cupboard",
+    "Car park barrier", "Bicycle shed",      "Server room", "Kitchen",
+    "Staff room",       "Fire exit, north",  "Roof access", "Archive",
+    "Post room",        "Cleaning cupboard", "Plant room",  "Loading bay"};
+
+const QStringList kComments{"Works part-time.",
+                            "Contractor: keys to be returned at end of contract.",
+                            "Building manager.",
+                            "Night security.",
+                            "Caretaker; holds the master keys.",
+                            "On leave until further notice.",
+                            "Visiting researcher."};
+
+QString keyPrefix(int block) {
+    QString prefix;
+    do {
+        prefix.prepend(QChar('A' + block % 26));
+        block /= 26;
+    } while (block > 0 && prefix.size() < 4);
+    return prefix;
+}
+
+}  // namespace
+
+void createDemoRegister(const QString& path, DemoSize size) {
+    createRegister(path);
+    std::shared_ptr<Database> db = Database::open(path, true);
+    Connection& conn = *db->connection();
+    std::mt19937 random(19980530);
+    auto pick = [&](const QStringList& list) {
+        return list[std::uniform_int_distribution<int>(0, int(list.size()) - 1)(random)];
+    };
+    auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
+    auto between = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+
+    conn.inTransaction([&] {
+        Statement addKey(conn, "INSERT INTO Keys (KeyID) VALUES (?)");
+        Statement addFunction(conn,
+                              "INSERT INTO Functions (FunctID, KeyID, FunctDesc) VALUES (?, ?, ?)");
+        QStringList keys;
+        qint64 functId = 1;
+        for (int i = 0; i < size.keys; ++i) {
+            const int room = 101 + i % 900;
+            const QString key = QString("%1-%2").arg(keyPrefix(i / 900)).arg(room);
+            keys.append(key);
+            addKey.rerun({key});
+            // Most keys open their own room; some open shared doors as well, and
+            // a few have no function recorded yet.
+            if (!chance(0.04))
+                addFunction.rerun({functId++, key, QString("Room %1").arg(room)});
+            for (int extra = between(0, 2); extra > 0; --extra)
+                if (chance(0.45))
+                    addFunction.rerun({functId++, key, pick(kSharedFunctions)});
+        }
+
+        Statement addPerson(
+            conn,
+            "INSERT INTO People (PeopleID, LastName, FirstName, Comments) VALUES (?, ?, ?, ?)");
+        Statement addAssignment(conn,
+                                "INSERT INTO PeoplesKeys (PeopKeysID, PeopleID, KeyID, IssuedDate, "
+                                "ReturnedDate) VALUES (?, ?, ?, ?, ?)");
+        const QDate today = QDate::currentDate();
+        const QDate firstDay = today.addYears(-6);
+        const int span = int(firstDay.daysTo(today));
+        qint64 assignmentId = 1;
+        for (int person = 1; person <= size.people; ++person) {
+            QString first = pick(kFirstNames);
+            const QString middle = pick(kMiddleNames);
+            if (!middle.isEmpty())
+                first += " " + middle;
+            const QVariant comment = chance(0.15) ? QVariant(pick(kComments)) : QVariant();
+            addPerson.rerun({person, pick(kLastNames), first, comment});
+            for (int n = between(0, 4); n > 0 && !keys.isEmpty(); --n) {
+                const QString key = keys[between(0, int(keys.size()) - 1)];
+                const QDate issued = firstDay.addDays(between(0, span));
+                QVariant returned;
+                if (chance(0.35)) {
+                    const QDate back = issued.addDays(between(1, 700));
+                    if (back <= today)
+                        returned = back;
+                }
+                addAssignment.rerun({assignmentId++, person, key, issued, returned});
+                // Now and then a key comes back and goes out to the same person again.
+                if (!returned.isNull() && chance(0.2)) {
+                    const QDate again = returned.toDate().addDays(between(1, 200));
+                    if (again <= today)
+                        addAssignment.rerun({assignmentId++, person, key, again, QVariant()});
+                }
+            }
+        }
+        conn.run("UPDATE Settings SET NextPeopleID = ?, NextFunctID = ?, NextPeopKeysID = ?",
+                 {size.people + 1, functId, assignmentId});
+    });
+}
+
+}  // namespace bw

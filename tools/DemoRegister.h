@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace bw {
+
+struct DemoSize {
+    int people = 250;
+    int keys = 120;
+};
+
+// Fills a new, empty register at `path` with a realistic made-up organisation:
+// people, keys with their functions, and several years of issues and returns.
+// The same size always gives the same register.
+void createDemoRegister(const QString& path, DemoSize size);
+
+}  // namespace bw

@@ -1,0 +1,86 @@
+// brasswick-admin: creates, fills and checks registers from the command line.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+
+#include "DemoRegister.h"
+#include "Engine.h"
+#include "RegisterSchema.h"
+
+namespace {
+
+QTextStream out(stdout);
+QTextStream err(stderr);
+
+int usage() {
+    err << "Usage:\n"
+           "  brasswick-admin init DIR                 create an empty register DIR/brasswick.mdb\n"
+           "  brasswick-admin demo DIR [--people N] [--keys N]\n"
+           "                                           create a demo register\n"
+           "  brasswick-admin check DIR                check a register's integrity\n";
+    return 2;
+}
+
+QString registerPath(const QString& dir) {
+    return QDir(dir).filePath("brasswick.mdb");
+}
+
+bool readCount(const QStringList& args, int& i, int& value) {
+    if (i + 1 >= args.size())
+        return false;
+    bool ok = false;
+    value = args[++i].toInt(&ok);
+    return ok && value >= 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 3)
+        return usage();
+    const QString command = args[1];
+    const QString path = registerPath(args[2]);
+    try {
+        if (command == "init" && args.size() == 3) {
+            bw::createRegister(path);
+            out << "Created an empty register: " << path << "\n";
+            return 0;
+        }
+        if (command == "demo") {
+            bw::DemoSize size;
+            bool keysGiven = false;
+            for (int i = 3; i < args.size(); ++i) {
+                if (args[i] == "--people" && readCount(args, i, size.people))
+                    continue;
+                if (args[i] == "--keys" && readCount(args, i, size.keys)) {
+                    keysGiven = true;
+                    continue;
+                }
+                return usage();
+            }
+            if (!keysGiven)
+                size.keys = std::max(size.keys, size.people / 2);
+            bw::createDemoRegister(path, size);
+            out << "Created a demo register with " << size.people << " people and " << size.keys
+                << " keys: " << path << "\n";
+            return 0;
+        }
+        if (command == "check" && args.size() == 3) {
+            const QStringList findings = bw::checkRegister(path);
+            if (findings.isEmpty()) {
+                out << "The register is sound: " << path << "\n";
+                return 0;
+            }
+            for (const QString& finding : findings)
+                out << finding << "\n";
+            return 1;
+        }
+    } catch (const bw::DbError& e) {
+        err << "brasswick-admin: " << e.text() << "\n";
+        return 1;
+    }
+    return usage();
+}
