@@ -5,13 +5,18 @@
 #include <QDate>
 #include <QDir>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "Assignments.h"
 #include "HeadingGrid.h"
+#include "frmDeleteKey.h"
+#include "frmIssueKey.h"
+#include "frmReturnKey.h"
 
 namespace bw {
 
@@ -153,14 +158,32 @@ void frmMain::buildControls() {
     for (int i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    // Parts of the window that later work brings to life.
-    for (QWidget* pending : {static_cast<QWidget*>(cmdAddKey), static_cast<QWidget*>(cmdReturnKey),
-                             static_cast<QWidget*>(cmdDeleteKey), static_cast<QWidget*>(cmdReport),
-                             static_cast<QWidget*>(cmdFirst), static_cast<QWidget*>(cmdPrevious),
-                             static_cast<QWidget*>(cmdNext), static_cast<QWidget*>(cmdLast),
-                             static_cast<QWidget*>(cmdAdd), static_cast<QWidget*>(cmdDelete),
-                             static_cast<QWidget*>(cmdFind), static_cast<QWidget*>(cmdHelp)})
+    // The report and help buttons wait for the reports and the help pages.
+    for (QPushButton* pending : {cmdReport, cmdHelp}) {
         pending->setEnabled(false);
+        pending->setProperty("pending", true);
+    }
+
+    connect(cmdFirst, &QPushButton::clicked, this, &frmMain::cmdFirst_Click);
+    connect(cmdPrevious, &QPushButton::clicked, this, &frmMain::cmdPrevious_Click);
+    connect(cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);
+    connect(cmdLast, &QPushButton::clicked, this, &frmMain::cmdLast_Click);
+    connect(cmdFind, &QPushButton::clicked, this, &frmMain::cmdFind_Click);
+    connect(cmdAdd, &QPushButton::clicked, this, &frmMain::cmdAdd_Click);
+    connect(cmdUpdate, &QPushButton::clicked, this, &frmMain::cmdUpdate_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmMain::cmdCancel_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmMain::cmdDelete_Click);
+    connect(cmdAddKey, &QPushButton::clicked, this, &frmMain::cmdAddKey_Click);
+    connect(cmdReturnKey, &QPushButton::clicked, this, &frmMain::cmdReturnKey_Click);
+    connect(cmdDeleteKey, &QPushButton::clicked, this, &frmMain::cmdDeleteKey_Click);
+    connect(txtFirstName, &QLineEdit::textEdited, this, &frmMain::MarkPersonEdited);
+    connect(txtLastName, &QLineEdit::textEdited, this, &frmMain::MarkPersonEdited);
+    connect(txtComments, &QPlainTextEdit::textChanged, this, [this] {
+        if (!programFilling_)
+            MarkPersonEdited();
+    });
+    txtFirstName->installEventFilter(this);
+    txtLastName->installEventFilter(this);
 
     resize(7440 / kTwipsPerPixel, 6135 / kTwipsPerPixel);
 }
@@ -262,7 +285,8 @@ void frmMain::Form_Load() {
 
     app_.Guarded([&] { app_.KeyDatabase = Database::open(app_.DatabasePath); });
     openPeople();
-    if (!app_.KeyDatabase || !app_.KeyDatabase->isOpen())
+    registerOpen_ = PeopleRs && app_.SettingsRs;
+    if (!registerOpen_)
         offerNoRegister();
 
     app_.DefaultIssueDate = app_.dates().format(QDate::currentDate(), "ddddd");
@@ -306,16 +330,30 @@ void frmMain::setUpGrid() {
 }
 
 void frmMain::offerNoRegister() {
+    registerOpen_ = false;
     DisablePersonFields();
     for (QPushButton* button :
          {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdAdd, cmdDelete, cmdFind, cmdReport})
         button->setEnabled(false);
 }
 
+void frmMain::setCaption(QPushButton* button, const QString& caption) {
+    button->setText(caption);
+}
+
+void frmMain::setBoxText(QWidget* box, const QString& text) {
+    programFilling_ = true;
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->setText(text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+        plain->setPlainText(text);
+    programFilling_ = false;
+}
+
 void frmMain::ClearPersonFields() {
-    txtFirstName->clear();
-    txtLastName->clear();
-    txtComments->clear();
+    setBoxText(txtFirstName, QString());
+    setBoxText(txtLastName, QString());
+    setBoxText(txtComments, QString());
     Grid1->clearToOneRow();
 }
 
@@ -329,28 +367,380 @@ void frmMain::DisablePersonFields() {
 }
 
 void frmMain::EnablePersonFields() {
-    // The key buttons wait for their dialogs.
     for (QWidget* control :
          {static_cast<QWidget*>(txtFirstName), static_cast<QWidget*>(txtLastName),
-          static_cast<QWidget*>(txtComments), static_cast<QWidget*>(Grid1)})
+          static_cast<QWidget*>(txtComments), static_cast<QWidget*>(Grid1),
+          static_cast<QWidget*>(cmdAddKey), static_cast<QWidget*>(cmdReturnKey),
+          static_cast<QWidget*>(cmdDeleteKey)})
         control->setEnabled(true);
+}
+
+void frmMain::ShowPersonEditButtons() {
+    for (QPushButton* button :
+         {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdFind, cmdDelete, cmdHelp})
+        button->hide();
+    for (QWidget* control : {static_cast<QWidget*>(Grid1), static_cast<QWidget*>(cmdAddKey),
+                             static_cast<QWidget*>(cmdReturnKey),
+                             static_cast<QWidget*>(cmdDeleteKey), static_cast<QWidget*>(cmdReport)})
+        control->setEnabled(false);
+    cmdCancel->show();
+    cmdUpdate->show();
+}
+
+void frmMain::ShowPersonBrowseButtons() {
+    for (QPushButton* button :
+         {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdFind, cmdDelete, cmdHelp, cmdAdd})
+        button->show();
+    for (QWidget* control : {static_cast<QWidget*>(Grid1), static_cast<QWidget*>(cmdAddKey),
+                             static_cast<QWidget*>(cmdReturnKey),
+                             static_cast<QWidget*>(cmdDeleteKey), static_cast<QWidget*>(cmdReport)})
+        control->setEnabled(!control->property("pending").toBool());
+    cmdCancel->hide();
+    cmdUpdate->hide();
+}
+
+bool frmMain::hasPeople() const {
+    return PeopleRs && PeopleRs->recordCount() > 0;
+}
+
+qint64 frmMain::currentPeopleId() const {
+    return PeopleRs->value("PeopleID").toLongLong();
 }
 
 void frmMain::ShowCurrentPerson() {
     PersonEdited = true;
     app_.Guarded([&] {
+        // The person may have been changed or deleted by another copy since the
+        // row was read: show it as the register holds it now.
+        PeopleRs->reread();
+        if (!PeopleRs->hasCurrentRow()) {
+            PeopleRs->moveNext();
+            if (PeopleRs->eof())
+                PeopleRs->movePrevious();
+        }
+        Grid1->clearToOneRow();
         if (PeopleRs->recordCount() == 0) {
             ClearPersonFields();
+            DisablePersonFields();
             return;
         }
-        if (PeopleRs->eof())
-            PeopleRs->movePrevious();
-        txtFirstName->setText(PeopleRs->text("FirstName"));
-        txtLastName->setText(PeopleRs->text("LastName"));
-        txtComments->setPlainText(PeopleRs->text("Comments"));
-        Grid1->clearToOneRow();
+        setBoxText(txtFirstName, PeopleRs->text("FirstName"));
+        setBoxText(txtLastName, PeopleRs->text("LastName"));
+        setBoxText(txtComments, PeopleRs->text("Comments"));
+        const QStringList rows =
+            AssignedKeyRows(*app_.KeyDatabase, app_.dates(), currentPeopleId());
+        for (const QString& row : rows)
+            Grid1->AddItem(row);
+        if (Grid1->Rows() > 2)
+            Grid1->RemoveItem(1);
     });
     PersonEdited = false;
+}
+
+void frmMain::MarkPersonEdited() {
+    if (PersonEdited || AddingPerson || programFilling_)
+        return;
+    PersonEdited = true;
+    ShowPersonEditButtons();
+    cmdAdd->hide();
+}
+
+bool frmMain::ValidatePersonName() {
+    if (txtFirstName->text().isEmpty() && txtLastName->text().isEmpty()) {
+        app_.dialogs().message("You must enter a first or last name, or click Cancel",
+                               "Missing Name");
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Empty boxes are stored as Null; line breaks as the register keeps them.
+QVariant stored(QString text, bool multiLine = false) {
+    if (text.isEmpty())
+        return {};
+    if (multiLine) {
+        text.replace("\r\n", "\n");
+        text.replace('\n', "\r\n");
+    }
+    return text;
+}
+
+}  // namespace
+
+bool frmMain::SavePersonFields() {
+    cutNameToLimit(txtFirstName);
+    cutNameToLimit(txtLastName);
+    PeopleRs->setValue("FirstName", stored(txtFirstName->text()));
+    PeopleRs->setValue("LastName", stored(txtLastName->text()));
+    PeopleRs->setValue("Comments", stored(txtComments->toPlainText(), true));
+    return app_.RetriedWrite([&] { PeopleRs->update(); });
+}
+
+qint64 frmMain::addPersonFromFields() {
+    qint64 id = 0;
+    if (!app_.Guarded([&] { PeopleRs->addNew(); }))
+        return 0;
+    if (!app_.RetriedWrite([&] { id = app_.KeyDatabase->takeNextId("NextPeopleID"); }) ||
+        !app_.Guarded([&] { PeopleRs->setValue("PeopleID", id); }) || !SavePersonFields()) {
+        PeopleRs->cancelUpdate();
+        return 0;
+    }
+    return id;
+}
+
+void frmMain::cutNameToLimit(QLineEdit* box) {
+    if (box->text().size() > kNameLength)
+        setBoxText(box, box->text().left(kNameLength));
+}
+
+bool frmMain::personStillThere() {
+    bool there = true;
+    app_.Guarded([&] { there = PersonExists(*app_.KeyDatabase, currentPeopleId()); });
+    if (there)
+        return true;
+    app_.dialogs().message("This person has been deleted by another user of the register.");
+    refreshPeople(0, PeopleRs->absolutePosition());
+    return false;
+}
+
+void frmMain::refreshPeople(qint64 showId, int fallbackPosition) {
+    app_.Guarded([&] {
+        PeopleRs->requery();
+        if (PeopleRs->recordCount() == 0)
+            return;
+        if (showId) {
+            PeopleRs->findFirst("PeopleID = ?", {showId});
+            if (!PeopleRs->noMatch())
+                return;
+        }
+        PeopleRs->moveToPosition(std::max(fallbackPosition, 0));
+    });
+    if (hasPeople()) {
+        ShowCurrentPerson();
+        return;
+    }
+    ClearPersonFields();
+    DisablePersonFields();
+}
+
+void frmMain::cmdFirst_Click() {
+    if (!hasPeople())
+        return;
+    app_.Guarded([&] { PeopleRs->moveFirst(); });
+    ShowCurrentPerson();
+}
+
+void frmMain::cmdLast_Click() {
+    if (!hasPeople())
+        return;
+    app_.Guarded([&] { PeopleRs->moveLast(); });
+    ShowCurrentPerson();
+}
+
+void frmMain::cmdNext_Click() {
+    if (!hasPeople())
+        return;
+    app_.Guarded([&] {
+        PeopleRs->moveNext();
+        if (PeopleRs->eof())
+            PeopleRs->moveLast();
+    });
+    ShowCurrentPerson();
+}
+
+void frmMain::cmdPrevious_Click() {
+    if (!hasPeople())
+        return;
+    app_.Guarded([&] {
+        PeopleRs->movePrevious();
+        if (PeopleRs->bof())
+            PeopleRs->moveFirst();
+    });
+    ShowCurrentPerson();
+}
+
+void frmMain::cmdFind_Click() {
+    if (!PeopleRs)
+        return;
+    QString answer =
+        app_.dialogs().input("Enter the last name of the person to find:", "Find Person");
+    answer.remove('"');
+    // A plain prefix test: what the user types matches itself, wildcards and all.
+    bool found = false;
+    app_.Guarded([&] {
+        PeopleRs->findFirst("starts_with_nocase(LastName, ?)", {answer});
+        found = !PeopleRs->noMatch();
+    });
+    if (!found) {
+        app_.dialogs().message("That last name was not found.", "No Records Match");
+        return;
+    }
+    ShowCurrentPerson();
+}
+
+void frmMain::cmdAdd_Click() {
+    if (!PeopleRs)
+        return;
+    if (cmdAdd->text() == "&Add New") {
+        if (hasPeople())
+            app_.Guarded([&] { PeopleRs->moveLast(); });
+        else
+            EnablePersonFields();
+        AddingPerson = true;
+        ClearPersonFields();
+        ShowPersonEditButtons();
+        setCaption(cmdAdd, "&Add Another");
+        txtFirstName->setFocus();
+        return;
+    }
+    if (!ValidatePersonName())
+        return;
+    if (!addPersonFromFields())
+        return;
+    if (PeopleRs->recordCount() == 1)
+        app_.Guarded([&] { PeopleRs->moveFirst(); });
+    ClearPersonFields();
+    txtFirstName->setFocus();
+}
+
+void frmMain::cmdUpdate_Click() {
+    if (!ValidatePersonName())
+        return;
+    qint64 saved = 0;
+    if (AddingPerson) {
+        saved = addPersonFromFields();
+        if (!saved)
+            return;
+        setCaption(cmdAdd, "&Add New");
+    } else {
+        const qint64 id = currentPeopleId();
+        bool there = true;
+        app_.Guarded([&] { there = PersonExists(*app_.KeyDatabase, id); });
+        if (!there) {
+            // What the user typed is kept: saving again adds the person anew.
+            app_.dialogs().message(
+                "This person has been deleted by another user while you were editing. Click "
+                "Update to save what you typed as a new person, or Cancel.");
+            PersonEdited = false;
+            AddingPerson = true;
+            return;
+        }
+        if (!app_.Guarded([&] { PeopleRs->edit(); }) || !SavePersonFields())
+            return;  // the message has been shown; the typed text stays for another try
+        saved = id;
+    }
+    app_.Guarded([&] { PeopleRs->findFirst("PeopleID = ?", {saved}); });
+    ShowCurrentPerson();
+    ShowPersonBrowseButtons();
+    AddingPerson = false;
+    PersonEdited = false;
+}
+
+void frmMain::cmdCancel_Click() {
+    if (PeopleRs)
+        PeopleRs->cancelUpdate();
+    if (hasPeople()) {
+        ShowCurrentPerson();
+    } else {
+        ClearPersonFields();
+        DisablePersonFields();
+    }
+    ShowPersonBrowseButtons();
+    setCaption(cmdAdd, "&Add New");
+    PersonEdited = false;
+    AddingPerson = false;
+    if (!hasPeople())
+        DisablePersonFields();
+}
+
+void frmMain::cmdDelete_Click() {
+    if (!hasPeople())
+        return;
+    if (app_.dialogs().message(
+            "Are you sure that you want to delete this person and all of their key assignments?",
+            "Delete Person", MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+        return;
+    const qint64 id = currentPeopleId();
+    const int position = PeopleRs->absolutePosition();
+    // The person and every assignment go together, or not at all.
+    app_.RetriedWrite([&] {
+        app_.KeyDatabase->transaction([&] {
+            app_.KeyDatabase->execute("DELETE FROM PeoplesKeys WHERE PeopleID = ?", {id});
+            app_.KeyDatabase->execute("DELETE FROM People WHERE PeopleID = ?", {id});
+        });
+    });
+    refreshPeople(0, position);
+}
+
+void frmMain::cmdAddKey_Click() {
+    if (!hasPeople() || !personStillThere())
+        return;
+    app_.CurrentPeopleID = currentPeopleId();
+    frmIssueKey dialog(app_, this);
+    dialog.Form_Load();
+    dialog.exec();
+    ShowCurrentPerson();
+}
+
+void frmMain::cmdReturnKey_Click() {
+    if (!hasPeople() || !personStillThere())
+        return;
+    app_.CurrentPeopleID = currentPeopleId();
+    frmReturnKey dialog(app_, this);
+    dialog.Form_Load();
+    dialog.exec();
+    ShowCurrentPerson();
+}
+
+void frmMain::cmdDeleteKey_Click() {
+    if (!hasPeople() || !personStillThere())
+        return;
+    app_.CurrentPeopleID = currentPeopleId();
+    app_.KeyDeletionComment.clear();
+    frmDeleteKey dialog(app_, this);
+    dialog.Form_Load();
+    dialog.exec();
+    if (!app_.KeyDeletionComment.isEmpty()) {
+        if (app_.Guarded([&] {
+                PeopleRs->reread();
+                PeopleRs->edit();
+                QString comments = PeopleRs->text("Comments");
+                if (!comments.isEmpty())
+                    comments += app_.CrLf;
+                PeopleRs->setValue("Comments", comments + app_.KeyDeletionComment);
+            })) {
+            app_.RetriedWrite([&] { PeopleRs->update(); });
+        }
+        PeopleRs->cancelUpdate();
+    }
+    ShowCurrentPerson();
+}
+
+void frmMain::txtLastName_KeyPress(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && cmdAdd->text() == "&Add Another" &&
+        !(txtFirstName->text() + txtLastName->text()).isEmpty()) {
+        cmdUpdate_Click();
+        cmdAddKey->setFocus();
+        event->accept();
+        return;
+    }
+    if (!event->text().isEmpty())
+        MarkPersonEdited();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtLastName && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        txtLastName_KeyPress(key);
+        if (key->isAccepted() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
+            return true;
+    }
+    if (event->type() == QEvent::FocusOut && (watched == txtFirstName || watched == txtLastName))
+        cutNameToLimit(static_cast<QLineEdit*>(watched));
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::mnuExit_Click() {

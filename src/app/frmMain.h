@@ -7,6 +7,7 @@
 #include "AppState.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -35,10 +36,16 @@ class frmMain : public QMainWindow {
     void ClearPersonFields();
     void DisablePersonFields();
     void EnablePersonFields();
+    void ShowPersonEditButtons();
+    void ShowPersonBrowseButtons();
     void ShowCurrentPerson();
+    void MarkPersonEdited();
+    bool SavePersonFields();
+    bool ValidatePersonName();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildControls();
@@ -51,12 +58,44 @@ class frmMain : public QMainWindow {
     void offerNoRegister();
     void mnuExit_Click();
 
+    void cmdFirst_Click();
+    void cmdPrevious_Click();
+    void cmdNext_Click();
+    void cmdLast_Click();
+    void cmdFind_Click();
+    void cmdAdd_Click();
+    void cmdUpdate_Click();
+    void cmdCancel_Click();
+    void cmdDelete_Click();
+    void cmdAddKey_Click();
+    void cmdReturnKey_Click();
+    void cmdDeleteKey_Click();
+    void txtLastName_KeyPress(QKeyEvent* event);
+
+    bool hasPeople() const;
+    qint64 currentPeopleId() const;
+    // Starts a new People row with an ID from the counter and saves the boxes
+    // into it; returns the new ID, or 0 when nothing was saved.
+    qint64 addPersonFromFields();
+    // Before an action on the person on display: false, after a message and a
+    // fresh display, when another copy has deleted the person meanwhile.
+    bool personStillThere();
+    // Reads the people again and shows the person with this ID, or the one now
+    // at `fallbackPosition` when that person is gone.
+    void refreshPeople(qint64 showId, int fallbackPosition);
+    void setCaption(QPushButton* button, const QString& caption);
+    // Programmatic text changes are not user edits.
+    void setBoxText(QWidget* box, const QString& text);
+    void cutNameToLimit(QLineEdit* box);
+
     AppState& app_;
     QString commandLine_;
     std::unique_ptr<Dynaset> PeopleRs;
     bool PersonEdited = false;
     bool AddingPerson = false;
     bool unloaded_ = false;
+    bool programFilling_ = false;
+    bool registerOpen_ = false;
     int replacedListener_ = 0;
 
     QLabel* Label2;

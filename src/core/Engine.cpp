@@ -28,6 +28,24 @@ QString quoteIdentifier(const QString& name) {
     return '"' + quoted + '"';
 }
 
+DbError recordDeleted() {
+    return DbError(DbErr::RecordDeleted, "This record has been deleted by another user.");
+}
+
+// starts_with_nocase(text, prefix): a prefix test that ignores case in every
+// alphabet, with no wildcard characters at all.
+void startsWithNoCase(sqlite3_context* context, int, sqlite3_value** args) {
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL || sqlite3_value_type(args[1]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(args[0])),
+                                        sqlite3_value_bytes(args[0]));
+    const auto prefix = QString::fromUtf8(
+        reinterpret_cast<const char*>(sqlite3_value_text(args[1])), sqlite3_value_bytes(args[1]));
+    sqlite3_result_int(context, text.startsWith(prefix, Qt::CaseInsensitive) ? 1 : 0);
+}
+
 bool isDateType(const QString& declared) {
     return declared.compare("DATE", Qt::CaseInsensitive) == 0 ||
            declared.compare("DATETIME", Qt::CaseInsensitive) == 0;
@@ -206,6 +224,8 @@ Connection::Connection(QString path, sqlite3* db, int lockFd)
     : path_(std::move(path)), db_(db), lockFd_(lockFd) {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kReadBusyMs);
+    sqlite3_create_function(db_, "starts_with_nocase", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                            nullptr, startsWithNoCase, nullptr, nullptr);
 }
 
 Connection::~Connection() {
@@ -368,14 +388,12 @@ void Recordset::edit() {
     requireWritable();
     const qint64 rowid = currentRowid();
     currentRow();
-    // Edit starts from the row as the file holds it now, so a change another copy
-    // made since this row was read is not overwritten unseen.
-    std::optional<Row> fresh = readRow(rowid);
-    if (!fresh)
-        throw DbError(DbErr::RecordDeleted, "Record is deleted.");
-    current_ = *fresh;
-    original_ = *fresh;
-    buffer_ = *fresh;
+    if (!readRow(rowid))
+        throw recordDeleted();
+    // The row as it was read is the base: Update refuses to overwrite a change
+    // another copy made after that.
+    original_ = current_;
+    buffer_ = current_;
     dirty_.assign(columns_.size(), false);
     mode_ = Mode::Editing;
 }
@@ -417,11 +435,15 @@ void Recordset::update() {
     conn().inTransaction([&] {
         std::optional<Row> now = readRow(rowid);
         if (!now)
-            throw DbError(DbErr::RecordDeleted, "Record is deleted.");
-        if (*now != original_)
+            throw recordDeleted();
+        if (*now != original_) {
+            // The next Edit starts from their version, so saving again replaces it.
+            current_ = *now;
             throw DbError(DbErr::DataChanged,
-                          "Another user changed this record while you were editing it. "
-                          "The change was not saved.");
+                          "Another user changed this record while you were editing it, so your "
+                          "change was not saved. Save again to replace their change, or cancel "
+                          "to see it.");
+        }
         if (names.isEmpty())
             return;
         QStringList sets;
@@ -443,7 +465,7 @@ void Recordset::deleteCurrent() {
     conn().inTransaction([&] {
         conn().run("DELETE FROM " + quoteIdentifier(table_) + " WHERE rowid = ?", {rowid});
         if (sqlite3_changes(conn().db()) == 0)
-            throw DbError(DbErr::RecordDeleted, "Record is deleted.");
+            throw recordDeleted();
     });
     mode_ = Mode::None;
     rowDeleted();
@@ -484,6 +506,38 @@ void Dynaset::load() {
 
 void Dynaset::requery() {
     load();
+}
+
+void Dynaset::reread() {
+    if (!hasCurrent_)
+        return;
+    if (std::optional<Row> row = readRow(rowids_[position_])) {
+        current_ = std::move(*row);
+        return;
+    }
+    gone_[position_] = true;
+    ++deletedCount_;
+    hasCurrent_ = false;
+}
+
+int Dynaset::absolutePosition() const {
+    if (!hasCurrent_)
+        return -1;
+    int live = 0;
+    for (int p = 0; p < position_; ++p)
+        live += gone_[p] ? 0 : 1;
+    return live;
+}
+
+void Dynaset::moveToPosition(int position) {
+    int live = -1;
+    for (int p = 0; p < static_cast<int>(rowids_.size()); ++p) {
+        if (!gone_[p] && ++live == position) {
+            settle(p, 1);
+            return;
+        }
+    }
+    moveLast();
 }
 
 void Dynaset::settle(int position, int step) {

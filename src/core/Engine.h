@@ -33,6 +33,7 @@ class Recordset {
     Recordset& operator=(const Recordset&) = delete;
 
     bool bof() const { return bof_; }
+    bool hasCurrentRow() const { return hasCurrent_; }
     bool eof() const { return eof_; }
     // Zero when empty, non-zero otherwise.
     virtual int recordCount() const = 0;
@@ -109,6 +110,13 @@ class Dynaset final : public Recordset {
     using Recordset::findFirst;
     // Reads the row keys again, so rows added by other copies appear.
     void requery();
+    // Reads the current row again; when another copy deleted it, there is no
+    // current row afterwards.
+    void reread();
+    // The current row's place among the live rows, from 0; -1 with no current row.
+    int absolutePosition() const;
+    // Makes the row at that place current, or the last row when there are fewer.
+    void moveToPosition(int position);
 
   protected:
     void rowInserted(qint64 rowid) override;

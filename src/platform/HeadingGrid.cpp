@@ -4,7 +4,8 @@
 
 namespace bw {
 
-HeadingGrid::HeadingGrid(int columns, QWidget* parent) : QTableWidget(1, columns, parent) {
+HeadingGrid::HeadingGrid(int columns, QWidget* parent, bool fixedFirstColumn)
+    : QTableWidget(1, columns, parent), fixedFirstColumn_(fixedFirstColumn) {
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
@@ -43,7 +44,7 @@ void HeadingGrid::setCellText(int row, int column, const QString& text) {
         setItem(row - 1, column, cell);
     }
     cell->setText(text);
-    if (column == 0)
+    if (column == 0 && fixedFirstColumn_)
         styleFixedColumn(row);
 }
 

@@ -11,7 +11,7 @@ namespace bw {
 class HeadingGrid : public QTableWidget {
     Q_OBJECT
   public:
-    HeadingGrid(int columns, QWidget* parent = nullptr);
+    HeadingGrid(int columns, QWidget* parent = nullptr, bool fixedFirstColumn = true);
 
     // Number of rows, the heading row included.
     int Rows() const { return rowCount() + 1; }
@@ -27,6 +27,7 @@ class HeadingGrid : public QTableWidget {
 
   private:
     void styleFixedColumn(int row);
+    bool fixedFirstColumn_;
 };
 
 }  // namespace bw

@@ -11,6 +11,7 @@
 
 #include "HeadingGrid.h"
 #include "RegisterFixture.h"
+#include "WindowDriver.h"
 #include "frmMain.h"
 
 using namespace bw;
@@ -30,27 +31,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-struct Started {
-    RegisterFixture reg;
-    std::unique_ptr<frmMain> window;
-
-    void start(const QString& commandLine) {
-        reg.closeDb();
-        window = std::make_unique<frmMain>(reg.app, commandLine);
-        window->Form_Load();
-    }
-    void start() { start("-d " + reg.dir()); }
-    template <typename T>
-    T* get(const QString& name) const {
-        return window->findChild<T*>(name);
-    }
-    QString text(const QString& box) const {
-        if (auto* line = get<QLineEdit>(box))
-            return line->text();
-        return get<QPlainTextEdit>(box)->toPlainText();
-    }
-    bool enabled(const QString& name) const { return get<QWidget>(name)->isEnabled(); }
-};
+using Started = bw::test::MainWindowFixture;
 
 const QStringList kPersonFields{"txtFirstName", "txtLastName",  "txtComments", "Grid1",
                                 "cmdAddKey",    "cmdReturnKey", "cmdDeleteKey"};

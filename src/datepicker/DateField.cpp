@@ -1,0 +1,60 @@
+#include "DateField.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+
+#include "frmDateEnt.h"
+
+namespace bw {
+
+DateField::DateField(AppState& app, QWidget* parent) : QComboBox(parent), app_(app) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMinimumContentsLength(10);
+}
+
+QDate DateField::startingDate() const {
+    const std::optional<QDate> typed = app_.dates().toDate(text());
+    if (!typed)
+        return QDate::currentDate();
+    if (centuryWindow_ && typed->year() >= 1900 && typed->year() <= 1950) {
+        const QString later = app_.dates().format(*typed, "mmmm") + " " +
+                              QString::number(typed->day()) + ", " +
+                              QString::number(typed->year() + 100);
+        return app_.dates().toDate(later).value_or(typed->addYears(100));
+    }
+    return *typed;
+}
+
+void DateField::showPopup() {
+    app_.PickedDate = startingDate();
+    frmDateEnt calendar(app_, window());
+    if (!calendarCaption_.isEmpty())
+        calendar.setWindowTitle(calendarCaption_);
+    calendar.move(mapToGlobal(QPoint(0, height())));
+    calendar.Form_Load();
+    calendar.exec();
+    setText(app_.dates().format(app_.PickedDate, "short date"));
+    setFocus(Qt::OtherFocusReason);
+    focusNextChild();
+}
+
+void DateField::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    // Another window coming up (the calendar, a message) is not leaving the field.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        emit left();
+}
+
+void TidyTypedDate(AppState& app, DateField& field) {
+    if (field.text().isEmpty())
+        return;
+    if (const std::optional<QDate> date = app.dates().toDate(field.text())) {
+        field.setText(app.dates().format(*date, "ddddd"));
+        return;
+    }
+    field.setText(QString());
+    app.dialogs().message("You must enter a valid date.");
+}
+
+}  // namespace bw

@@ -1,0 +1,90 @@
+#include "AssignmentDialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "Assignments.h"
+
+namespace bw {
+
+AssignmentDialog::AssignmentDialog(AppState& app, const QString& caption,
+                                   const QString& listCaption, QWidget* parent)
+    : QDialog(parent), app_(app) {
+    setWindowTitle(caption);
+    Label2 = new QLabel(listCaption, this);
+    Label2->setObjectName("Label2");
+    List1 = new QListWidget(this);
+    List1->setObjectName("List1");
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Label2->setBuddy(List1);
+    List1->setAccessibleName(listCaption);
+
+    Label3 = new QLabel("Selected Key's Functions", this);
+    Label3->setObjectName("Label3");
+    List2 = new QListWidget(this);
+    List2->setObjectName("List2");
+    List2->setSelectionMode(QAbstractItemView::SingleSelection);
+    Label3->setBuddy(List2);
+    List2->setAccessibleName(Label3->text());
+
+    cmdOk = new QPushButton("&Ok", this);
+    cmdOk->setObjectName("cmdOk");
+    cmdOk->setDefault(true);
+    cmdCancel = new QPushButton("&Cancel", this);
+    cmdCancel->setObjectName("cmdCancel");
+
+    layout_ = new QGridLayout(this);
+    layout_->addWidget(Label2, 0, 0);
+    layout_->addWidget(List1, 1, 0, 4, 1);
+    layout_->addWidget(Label3, 0, 1, 1, 3);
+    layout_->addWidget(List2, 1, 1, 1, 3);
+    layout_->addWidget(cmdOk, 3, 2);
+    layout_->addWidget(cmdCancel, 3, 3);
+    layout_->setRowStretch(1, 1);
+    layout_->setColumnStretch(0, 1);
+    layout_->setColumnStretch(1, 1);
+    resize(460, 300);
+
+    connect(List1, &QListWidget::itemSelectionChanged, this, &AssignmentDialog::List1_Click);
+    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void AssignmentDialog::placeField(QWidget* field, QLabel* label) {
+    if (label)
+        layout_->addWidget(label, 2, 1);
+    layout_->addWidget(field, 3, 1);
+    setTabOrder(List1, List2);
+    setTabOrder(List2, field);
+    setTabOrder(field, cmdOk);
+    setTabOrder(cmdOk, cmdCancel);
+}
+
+std::optional<QString> AssignmentDialog::selectedKey() const {
+    for (int i = 0; i < List1->count(); ++i)
+        if (List1->item(i)->isSelected())
+            return List1->item(i)->text();
+    return std::nullopt;
+}
+
+void AssignmentDialog::fillKeyList(const QStringList& keys) {
+    List1->clear();
+    List2->clear();
+    List1->addItems(keys);
+}
+
+void AssignmentDialog::List1_Click() {
+    List2->clear();
+    const std::optional<QString> key = selectedKey();
+    if (!key)
+        return;
+    app_.Guarded([&] { List2->addItems(KeyFunctions(*app_.KeyDatabase, *key)); });
+}
+
+void AssignmentDialog::nothingSelected(const QString& text) {
+    app_.dialogs().message(text, "Nothing Selected");
+}
+
+}  // namespace bw

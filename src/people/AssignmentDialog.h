@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+#include <optional>
+
+#include "AppState.h"
+
+class QGridLayout;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace bw {
+
+// What the issue, return and delete-assignment dialogs share: the key list down
+// the left, the clicked key's functions at the upper right, and under them the
+// dialog's own field with OK and Cancel to its right.
+class AssignmentDialog : public QDialog {
+    Q_OBJECT
+  public:
+    virtual void Form_Load() = 0;
+
+  protected:
+    AssignmentDialog(AppState& app, const QString& caption, const QString& listCaption,
+                     QWidget* parent);
+    // Puts the dialog's own control (and its label, if any) under the functions.
+    void placeField(QWidget* field, QLabel* label = nullptr);
+    // The first selected entry of the key list.
+    std::optional<QString> selectedKey() const;
+    void fillKeyList(const QStringList& keys);
+    // "Nothing Selected", with the dialog's own wording.
+    void nothingSelected(const QString& text);
+    virtual void cmdOk_Click() = 0;
+
+    AppState& app_;
+    QLabel* Label2;
+    QLabel* Label3;
+    QListWidget* List1;
+    QListWidget* List2;
+    QPushButton* cmdOk;
+    QPushButton* cmdCancel;
+
+  private:
+    void List1_Click();
+    QGridLayout* layout_;
+};
+
+}  // namespace bw

@@ -1,0 +1,174 @@
+#include "Assignments.h"
+
+#include <algorithm>
+
+namespace bw {
+
+namespace {
+
+const char* kPersonAssignments =
+    "SELECT * FROM PeoplesKeys WHERE PeopleID = ? ORDER BY KeyID, PeopKeysID";
+
+Assignment assignmentOf(const Recordset& rs) {
+    return {rs.value("PeopKeysID").toLongLong(), rs.text("KeyID"), rs.value("IssuedDate").toDate(),
+            rs.value("ReturnedDate").toDate()};
+}
+
+bool keyExists(Database& db, const QString& keyId) {
+    return db.scalar("SELECT count(*) FROM Keys WHERE KeyID = ?", {keyId}).toInt() > 0;
+}
+
+// The first of the person's assignments of a key, in the order the dialogs list
+// them; with `outstanding`, only one still out.
+std::optional<Assignment> firstAssignment(Database& db, qint64 peopleId, const QString& keyId,
+                                          bool outstanding) {
+    auto rows =
+        db.openSnapshot(QString("SELECT * FROM PeoplesKeys WHERE PeopleID = ? AND KeyID = ?%1 "
+                                "ORDER BY KeyID, PeopKeysID")
+                            .arg(outstanding ? " AND ReturnedDate IS NULL" : ""),
+                        {peopleId, keyId});
+    if (rows->recordCount() == 0)
+        return std::nullopt;
+    return assignmentOf(*rows);
+}
+
+}  // namespace
+
+QStringList AssignedKeyRows(Database& db, const RegionalDates& dates, qint64 peopleId) {
+    QStringList rows;
+    auto functions = db.openTable("Functions");
+    functions->setIndex("KeyID");
+    auto assignments = db.openSnapshot(kPersonAssignments, {peopleId});
+    for (; !assignments->eof(); assignments->moveNext()) {
+        const QString keyId = assignments->text("KeyID");
+        const QString issued = dates.format(assignments->value("IssuedDate").toDate(), "ddddd");
+        const QString returned = dates.format(assignments->value("ReturnedDate").toDate(), "ddddd");
+        functions->seek("=", keyId);
+        if (functions->noMatch()) {
+            rows.append(QStringList{keyId, QString(), issued, returned}.join('\t'));
+            continue;
+        }
+        rows.append(QStringList{keyId, functions->text("FunctDesc"), issued, returned}.join('\t'));
+        for (functions->moveNext();
+             !functions->eof() && functions->text("KeyID").compare(keyId, Qt::CaseInsensitive) == 0;
+             functions->moveNext())
+            rows.append("\t" + functions->text("FunctDesc") + "\t\t");
+    }
+    return rows;
+}
+
+QStringList KeyFunctions(Database& db, const QString& keyId) {
+    QStringList descriptions;
+    auto functions = db.openSnapshot("SELECT * FROM Functions WHERE KeyID = ?", {keyId});
+    for (; !functions->eof(); functions->moveNext())
+        descriptions.append(functions->text("FunctDesc"));
+    std::stable_sort(
+        descriptions.begin(), descriptions.end(),
+        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return descriptions;
+}
+
+QStringList AllKeyCodes(Database& db) {
+    QStringList codes;
+    auto keys = db.openSnapshot("SELECT * FROM Keys ORDER BY KeyID");
+    for (; !keys->eof(); keys->moveNext())
+        codes.append(keys->text("KeyID"));
+    return codes;
+}
+
+QList<Assignment> PersonAssignments(Database& db, qint64 peopleId) {
+    QList<Assignment> list;
+    auto rows = db.openSnapshot(kPersonAssignments, {peopleId});
+    for (; !rows->eof(); rows->moveNext())
+        list.append(assignmentOf(*rows));
+    return list;
+}
+
+bool PersonExists(Database& db, qint64 peopleId) {
+    return db.scalar("SELECT count(*) FROM People WHERE PeopleID = ?", {peopleId}).toInt() > 0;
+}
+
+WriteOutcome IssueKey(AppState& app, qint64 peopleId, const QString& keyId,
+                      const std::optional<QDate>& issued) {
+    WriteOutcome outcome = WriteOutcome::NotWritten;
+    Database& db = *app.KeyDatabase;
+    app.RetriedWrite([&] {
+        WriteOutcome attempt = WriteOutcome::NotWritten;
+        // The checks and the row land together, so an assignment never refers
+        // to a person or a key that another copy deleted a moment before.
+        db.transaction([&] {
+            if (!PersonExists(db, peopleId)) {
+                attempt = WriteOutcome::PersonGone;
+                return;
+            }
+            if (!keyExists(db, keyId)) {
+                attempt = WriteOutcome::KeyGone;
+                return;
+            }
+            const qint64 id = db.takeNextId("NextPeopKeysID");
+            db.execute(
+                "INSERT INTO PeoplesKeys (PeopKeysID, PeopleID, KeyID, IssuedDate, ReturnedDate) "
+                "VALUES (?, ?, ?, ?, NULL)",
+                {id, peopleId, keyId, issued ? QVariant(*issued) : QVariant()});
+            attempt = WriteOutcome::Written;
+        });
+        outcome = attempt;
+    });
+    return outcome;
+}
+
+WriteOutcome ReturnKey(AppState& app, qint64 peopleId, const QString& keyId,
+                       const QDate& returned) {
+    WriteOutcome outcome = WriteOutcome::NotWritten;
+    Database& db = *app.KeyDatabase;
+    app.RetriedWrite([&] {
+        WriteOutcome attempt = WriteOutcome::NotWritten;
+        db.transaction([&] {
+            const std::optional<Assignment> out = firstAssignment(db, peopleId, keyId, true);
+            if (!out) {
+                attempt = WriteOutcome::AssignmentGone;
+                return;
+            }
+            db.execute("UPDATE PeoplesKeys SET ReturnedDate = ? WHERE PeopKeysID = ?",
+                       {returned, out->id});
+            attempt = WriteOutcome::Written;
+        });
+        outcome = attempt;
+    });
+    return outcome;
+}
+
+WriteOutcome DeleteAssignment(AppState& app, qint64 peopleId, const QString& keyId, QString* note) {
+    WriteOutcome outcome = WriteOutcome::NotWritten;
+    Assignment deleted;
+    Database& db = *app.KeyDatabase;
+    app.RetriedWrite([&] {
+        WriteOutcome attempt = WriteOutcome::NotWritten;
+        db.transaction([&] {
+            const std::optional<Assignment> row = firstAssignment(db, peopleId, keyId, false);
+            if (!row) {
+                attempt = WriteOutcome::AssignmentGone;
+                return;
+            }
+            db.execute("DELETE FROM PeoplesKeys WHERE PeopKeysID = ?", {row->id});
+            deleted = *row;
+            attempt = WriteOutcome::Written;
+        });
+        outcome = attempt;
+    });
+    if (note && outcome == WriteOutcome::Written)
+        *note = DeletionNote(app.dates(), deleted, QDate::currentDate());
+    return outcome;
+}
+
+QString DeletionNote(const RegionalDates& dates, const Assignment& assignment, const QDate& today) {
+    QString note = "Key " + assignment.keyId;
+    if (assignment.issued.isValid())
+        note += "  Issued: " + dates.format(assignment.issued, "ddddd");
+    if (assignment.returned.isValid())
+        note += "  Returned: " + dates.format(assignment.returned, "ddddd");
+    note += "  Deleted: " + dates.format(today, "ddddd");
+    return note;
+}
+
+}  // namespace bw

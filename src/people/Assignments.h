@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "AppState.h"
+
+namespace bw {
+
+// The register's side of a person's key assignments: what the assigned-keys
+// grid and the three key dialogs read and write.
+
+// One grid row per assignment in key-code order (key code, first function,
+// issued, returned), followed by one row per further function of that key;
+// each row's cells separated by tabs.
+QStringList AssignedKeyRows(Database& db, const RegionalDates& dates, qint64 peopleId);
+
+// The descriptions of a key's functions, sorted as a sorted list shows them.
+QStringList KeyFunctions(Database& db, const QString& keyId);
+
+// Every key code in the register, in key-code order.
+QStringList AllKeyCodes(Database& db);
+
+struct Assignment {
+    qint64 id = 0;
+    QString keyId;
+    QDate issued;
+    QDate returned;
+};
+
+// The person's assignments in key-code order (issue order within one key).
+QList<Assignment> PersonAssignments(Database& db, qint64 peopleId);
+
+bool PersonExists(Database& db, qint64 peopleId);
+
+enum class WriteOutcome { Written, NotWritten, PersonGone, KeyGone, AssignmentGone };
+
+// Adds an assignment with an ID from the NextPeopKeysID counter; the counter is
+// raised first. Refused when the person or the key has been deleted meanwhile.
+WriteOutcome IssueKey(AppState& app, qint64 peopleId, const QString& keyId,
+                      const std::optional<QDate>& issued);
+
+// Dates the first outstanding assignment of the key, in key-code order.
+WriteOutcome ReturnKey(AppState& app, qint64 peopleId, const QString& keyId, const QDate& returned);
+
+// Deletes the first assignment of the key, in key-code order. When `note` is
+// given, it receives the line that records the deletion in the person's comments.
+WriteOutcome DeleteAssignment(AppState& app, qint64 peopleId, const QString& keyId, QString* note);
+
+// The line left in the comments when an assignment is deleted.
+QString DeletionNote(const RegionalDates& dates, const Assignment& assignment, const QDate& today);
+
+}  // namespace bw

@@ -1,0 +1,54 @@
+#include "frmDeleteKey.h"
+
+#include <QCheckBox>
+
+#include "Assignments.h"
+
+namespace bw {
+
+frmDeleteKey::frmDeleteKey(AppState& app, QWidget* parent)
+    : AssignmentDialog(app, "Delete a Key", "Select Key to Delete", parent) {
+    setObjectName("frmDeleteKey");
+    Check1 = new QCheckBox("Add to Comments", this);
+    Check1->setObjectName("Check1");
+    placeField(Check1);
+}
+
+void frmDeleteKey::Form_Load() {
+    app_.KeyDeletionComment.clear();
+    Check1->setChecked(true);
+    app_.Guarded([&] {
+        QStringList keys;
+        for (const Assignment& a : PersonAssignments(*app_.KeyDatabase, app_.CurrentPeopleID))
+            keys.append(a.keyId);
+        fillKeyList(keys);
+    });
+}
+
+void frmDeleteKey::cmdOk_Click() {
+    const std::optional<QString> key = selectedKey();
+    if (!key) {
+        nothingSelected("You must click on the key to be deleted so that it appears highlighted.");
+        return;
+    }
+    app_.KeyDeletionComment.clear();
+    QString note;
+    switch (
+        DeleteAssignment(app_, app_.CurrentPeopleID, *key, Check1->isChecked() ? &note : nullptr)) {
+        case WriteOutcome::Written:
+            app_.KeyDeletionComment = note;
+            accept();
+            return;
+        case WriteOutcome::AssignmentGone:
+            app_.dialogs().message(
+                QString("The key %1 is no longer assigned to this person: another user has "
+                        "deleted the assignment.")
+                    .arg(*key));
+            Form_Load();
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace bw

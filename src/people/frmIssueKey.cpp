@@ -1,0 +1,79 @@
+#include "frmIssueKey.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+
+#include "Assignments.h"
+#include "DateField.h"
+
+namespace bw {
+
+frmIssueKey::frmIssueKey(AppState& app, QWidget* parent)
+    : AssignmentDialog(app, "Issue a Key", "Select Key to Issue", parent) {
+    setObjectName("frmIssueKey");
+    Label1 = new QLabel("Issue Date", this);
+    Label1->setObjectName("Label1");
+    dcIssueDate = new DateField(app, this);
+    dcIssueDate->setObjectName("dcIssueDate");
+    dcIssueDate->setCenturyWindow(true);
+    Label1->setBuddy(dcIssueDate);
+    dcIssueDate->setAccessibleName(Label1->text());
+    placeField(dcIssueDate, Label1);
+    List1->installEventFilter(this);
+    connect(dcIssueDate, &DateField::left, this, [this] { TidyTypedDate(app_, *dcIssueDate); });
+}
+
+void frmIssueKey::Form_Load() {
+    dcIssueDate->setText(app_.DefaultIssueDate);
+    app_.Guarded([&] { fillKeyList(AllKeyCodes(*app_.KeyDatabase)); });
+}
+
+bool frmIssueKey::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == List1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            cmdOk_Click();
+            return true;
+        }
+    }
+    return AssignmentDialog::eventFilter(watched, event);
+}
+
+void frmIssueKey::cmdOk_Click() {
+    app_.DefaultIssueDate = dcIssueDate->text();
+    const std::optional<QString> key = selectedKey();
+    if (!key) {
+        nothingSelected(
+            "You need to click on the key to be issued so that it appears highlighted.");
+        return;
+    }
+    std::optional<QDate> issued;
+    if (!dcIssueDate->text().isEmpty()) {
+        issued = app_.dates().toDate(dcIssueDate->text());
+        if (!issued) {
+            TidyTypedDate(app_, *dcIssueDate);
+            return;
+        }
+    }
+    switch (IssueKey(app_, app_.CurrentPeopleID, *key, issued)) {
+        case WriteOutcome::Written:
+            accept();
+            return;
+        case WriteOutcome::PersonGone:
+            app_.dialogs().message(
+                "This person has been deleted by another user, so the key was not issued.");
+            reject();
+            return;
+        case WriteOutcome::KeyGone:
+            app_.dialogs().message(
+                QString("The key %1 has been deleted by another user, so it was not issued.")
+                    .arg(*key));
+            Form_Load();
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace bw

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "AssignmentDialog.h"
+
+namespace bw {
+
+class DateField;
+
+// "Issue a Key": records that a key went out to the person on display.
+class frmIssueKey : public AssignmentDialog {
+    Q_OBJECT
+  public:
+    explicit frmIssueKey(AppState& app, QWidget* parent = nullptr);
+    void Form_Load() override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void cmdOk_Click() override;
+    QLabel* Label1;
+    DateField* dcIssueDate;
+};
+
+}  // namespace bw

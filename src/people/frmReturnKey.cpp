@@ -1,0 +1,68 @@
+#include "frmReturnKey.h"
+
+#include <QLabel>
+
+#include "Assignments.h"
+#include "DateField.h"
+
+namespace bw {
+
+frmReturnKey::frmReturnKey(AppState& app, QWidget* parent)
+    : AssignmentDialog(app, "Return a Key", "Select Key to Return", parent) {
+    setObjectName("frmReturnKey");
+    Label1 = new QLabel("Return Date", this);
+    Label1->setObjectName("Label1");
+    dcReturnDate = new DateField(app, this);
+    dcReturnDate->setObjectName("dcReturnDate");
+    dcReturnDate->setCenturyWindow(true);
+    Label1->setBuddy(dcReturnDate);
+    dcReturnDate->setAccessibleName(Label1->text());
+    placeField(dcReturnDate, Label1);
+    connect(dcReturnDate, &DateField::left, this, [this] { TidyTypedDate(app_, *dcReturnDate); });
+}
+
+void frmReturnKey::Form_Load() {
+    dcReturnDate->setText(app_.DefaultReturnDate);
+    app_.Guarded([&] {
+        QStringList outstanding;
+        for (const Assignment& a : PersonAssignments(*app_.KeyDatabase, app_.CurrentPeopleID))
+            if (!a.returned.isValid())
+                outstanding.append(a.keyId);
+        fillKeyList(outstanding);
+    });
+}
+
+void frmReturnKey::cmdOk_Click() {
+    const std::optional<QString> key = selectedKey();
+    if (!key) {
+        nothingSelected("You must click on the key to be returned so that it appears highlighted.");
+        return;
+    }
+    // A key counts as returned only with the day it came back.
+    if (dcReturnDate->text().isEmpty()) {
+        app_.dialogs().message(
+            "You must enter the date on which the key was returned. Nothing has been recorded.",
+            "Missing Date");
+        return;
+    }
+    const std::optional<QDate> returned = app_.dates().toDate(dcReturnDate->text());
+    if (!returned) {
+        TidyTypedDate(app_, *dcReturnDate);
+        return;
+    }
+    switch (ReturnKey(app_, app_.CurrentPeopleID, *key, *returned)) {
+        case WriteOutcome::Written:
+            accept();
+            return;
+        case WriteOutcome::AssignmentGone:
+            app_.dialogs().message(QString("The key %1 has already been returned or deleted by "
+                                           "another user.")
+                                       .arg(*key));
+            Form_Load();
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace bw

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "AssignmentDialog.h"
+
+namespace bw {
+
+class DateField;
+
+// "Return a Key": dates the return of one of the keys still out to the person.
+class frmReturnKey : public AssignmentDialog {
+    Q_OBJECT
+  public:
+    explicit frmReturnKey(AppState& app, QWidget* parent = nullptr);
+    void Form_Load() override;
+
+  private:
+    void cmdOk_Click() override;
+    QLabel* Label1;
+    DateField* dcReturnDate;
+};
+
+}  // namespace bw

@@ -1,0 +1,409 @@
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "HeadingGrid.h"
+#include "WindowDriver.h"
+
+using namespace bw;
+using bw::test::MainWindowFixture;
+
+namespace {
+
+QStringList gridRows(const MainWindowFixture& m) {
+    auto* grid = m.get<HeadingGrid>("Grid1");
+    QStringList rows;
+    for (int r = 1; r < grid->Rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < 4; ++c)
+            cells << grid->cellText(r, c);
+        rows << cells.join('|');
+    }
+    return rows;
+}
+
+QString shownName(const MainWindowFixture& m) {
+    return m.text("txtFirstName") + " " + m.text("txtLastName");
+}
+
+// Which of the four states the buttons show.
+QString state(const MainWindowFixture& m) {
+    if (m.shown("cmdUpdate"))
+        return m.shown("cmdAdd") ? "adding" : "editing";
+    return m.enabled("txtFirstName") ? "browsing" : "empty";
+}
+
+const QStringList kBrowseButtons{"cmdFirst", "cmdPrevious", "cmdNext", "cmdLast",
+                                 "cmdAdd",   "cmdDelete",   "cmdFind"};
+
+}  // namespace
+
+class TestPersonBrowser : public QObject {
+    Q_OBJECT
+  private slots:
+    void firstPersonAddedToAnEmptyRegister();
+    void addNewThenCancelShowsTheLastPerson();
+    void enterInTheLastNameSavesTheNewPerson();
+    void editingAndUpdating();
+    void updateWithoutANameIsRefused();
+    void gridShowsEveryAssignmentWithItsFunctions();
+    void navigationStopsAtEitherEnd();
+    void findMatchesTheStartOfTheLastName_data();
+    void findMatchesTheStartOfTheLastName();
+    void deletingAPersonTakesTheirAssignmentsToo();
+    void deletingTheOnlyPersonLeavesTheEmptyState();
+    void textIsStoredAndShownBackAsTyped();
+    void deletionNoteIsAppendedToTheComments();
+    void personDeletedByAnotherCopy();
+    void personChangedByAnotherCopyWhileEditing();
+};
+
+void TestPersonBrowser::firstPersonAddedToAnEmptyRegister() {
+    MainWindowFixture m;
+    m.start();
+    QCOMPARE(state(m), "empty");
+    QVERIFY(m.enabled("cmdAdd"));
+    m.click("cmdAdd");
+    QCOMPARE(state(m), "adding");
+    QCOMPARE(m.get<QPushButton>("cmdAdd")->text(), "&Add Another");
+    m.type("txtFirstName", "Ann");
+    m.type("txtLastName", "Able");
+    m.click("cmdAdd");
+    QCOMPARE(m.text("txtFirstName"), QString());  // cleared for the next person
+    QCOMPARE(state(m), "adding");
+    QCOMPARE(m.reg.scalar("SELECT PeopleID || LastName || FirstName FROM People").toString(),
+             "1AbleAnn");
+    QCOMPARE(m.reg.scalar("SELECT NextPeopleID FROM Settings").toInt(), 2);
+    m.click("cmdCancel");
+    QCOMPARE(shownName(m), "Ann Able");
+    QCOMPARE(state(m), "browsing");
+    QCOMPARE(m.get<QPushButton>("cmdAdd")->text(), "&Add New");
+    for (const QString& button : kBrowseButtons)
+        QVERIFY2(m.shown(button) && m.enabled(button), qPrintable(button));
+}
+
+void TestPersonBrowser::addNewThenCancelShowsTheLastPerson() {
+    MainWindowFixture m;
+    m.reg.addPerson("Carter", "Cy");
+    m.reg.addPerson("Able", "Ann");
+    m.reg.addPerson("Baker", "Bea");
+    m.start();
+    QCOMPARE(shownName(m), "Ann Able");
+    m.click("cmdAdd");
+    m.click("cmdCancel");
+    QCOMPARE(shownName(m), "Cy Carter");
+    QCOMPARE(state(m), "browsing");
+    QCOMPARE(m.reg.scalar("SELECT count(*) FROM People").toInt(), 3);
+}
+
+void TestPersonBrowser::enterInTheLastNameSavesTheNewPerson() {
+    MainWindowFixture m;
+    m.reg.addPerson("Able", "Ann");
+    m.start();
+    m.showActive();
+    m.click("cmdAdd");
+    m.type("txtFirstName", "Zed");
+    m.type("txtLastName", "Zulu");
+    QTest::keyClick(m.get<QWidget>("txtLastName"), Qt::Key_Return);
+    QCOMPARE(state(m), "browsing");
+    QCOMPARE(shownName(m), "Zed Zulu");
+    QCOMPARE(QApplication::focusWidget(), m.get<QWidget>("cmdAddKey"));
+    QCOMPARE(m.reg.scalar("SELECT count(*) FROM People").toInt(), 2);
+}
+
+void TestPersonBrowser::editingAndUpdating() {
+    MainWindowFixture m;
+    m.reg.addPerson("Able", "Ann", "Old note");
+    m.reg.addPerson("Baker", "Bea");
+    m.start();
+    QCOMPARE(state(m), "browsing");  // filling the boxes is no edit
+    m.type("txtComments", "New note");
+    QCOMPARE(state(m), "editing");
+    QVERIFY(!m.shown("cmdAdd"));
+    QVERIFY(!m.shown("cmdNext"));
+    QVERIFY(!m.enabled("cmdAddKey"));
+    m.type("txtLastName", "Aardvark");
+    m.click("cmdUpdate");
+    QCOMPARE(state(m), "browsing");
+    QCOMPARE(shownName(m), "Ann Aardvark");
+    QCOMPARE(m.reg.scalar("SELECT Comments FROM People WHERE LastName = 'Aardvark'").toString(),
+             "New note");
+    m.type("txtFirstName", "Changed");
+    m.click("cmdCancel");
+    QCOMPARE(shownName(m), "Ann Aardvark");
+    QCOMPARE(m.reg.scalar("SELECT count(*) FROM People WHERE FirstName = 'Changed'").toInt(), 0);
+}
+
+void TestPersonBrowser::updateWithoutANameIsRefused() {
+    MainWindowFixture m;
+    m.reg.addPerson("Able", "Ann");
+    m.start();
+    m.type("txtFirstName", "");
+    m.type("txtLastName", "");
+    m.click("cmdUpdate");
+    const auto shown = m.reg.dialogs.messages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, "Missing Name");
+    QCOMPARE(shown[0].text, "You must enter a first or last name, or click Cancel");
+    QCOMPARE(state(m), "editing");
+    QCOMPARE(m.reg.scalar("SELECT LastName FROM People").toString(), "Able");
+}
+
+void TestPersonBrowser::gridShowsEveryAssignmentWithItsFunctions() {
+    MainWindowFixture m;
+    const qint64 ann = m.reg.addPerson("Able", "Ann");
+    const qint64 bea = m.reg.addPerson("Baker", "Bea");
+    m.reg.addKey("B-2", {"Room 2", "Main entrance", "Boiler room"});
+    m.reg.addKey("A-1");
+    m.reg.addKey("C-3", {"Store"});
+    m.reg.assign(ann, "B-2", QDate(2024, 3, 15), QDate(2024, 4, 1));
+    m.reg.assign(ann, "B-2", QDate(2024, 5, 2));
+    m.reg.assign(ann, "A-1", QVariant());
+    m.reg.assign(bea, "C-3", QDate(2023, 12, 31));
+    m.start();
+    QCOMPARE(gridRows(m), QStringList({"A-1|||", "B-2|Room 2|3/15/2024|4/1/2024",
+                                       "|Main entrance||", "|Boiler room||", "B-2|Room 2|5/2/2024|",
+                                       "|Main entrance||", "|Boiler room||"}));
+    m.click("cmdNext");
+    QCOMPARE(gridRows(m), QStringList({"C-3|Store|12/31/2023|"}));
+    m.click("cmdAdd");
+    m.type("txtLastName", "Cole");
+    m.click("cmdUpdate");
+    QCOMPARE(gridRows(m), QStringList({"|||"}));  // no assignments: one empty row
+}
+
+void TestPersonBrowser::navigationStopsAtEitherEnd() {
+    MainWindowFixture m;
+    m.reg.addPerson("Baker", "Bea");
+    m.reg.addPerson("Able", "Ann");
+    m.reg.addPerson("Cole", "Cy");
+    m.start();
+    m.click("cmdPrevious");
+    QCOMPARE(shownName(m), "Ann Able");
+    m.click("cmdLast");
+    QCOMPARE(shownName(m), "Cy Cole");
+    m.click("cmdNext");
+    QCOMPARE(shownName(m), "Cy Cole");
+    m.click("cmdPrevious");
+    QCOMPARE(shownName(m), "Bea Baker");
+    m.click("cmdFirst");
+    QCOMPARE(shownName(m), "Ann Able");
+    QVERIFY(m.reg.dialogs.calls.isEmpty());
+}
+
+void TestPersonBrowser::findMatchesTheStartOfTheLastName_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("found");  // empty: "No Records Match"
+    QTest::newRow("lower-case prefix") << "bak"
+                                       << "Bea Baker";
+    QTest::newRow("whole name") << "Baker"
+                                << "Bea Baker";
+    QTest::newRow("double quote ignored") << "Ba\"k"
+                                          << "Bea Baker";
+    QTest::newRow("percent is a percent") << "100%"
+                                          << "Al 100% Sure";
+    QTest::newRow("percent matches nothing else") << "%"
+                                                  << "";
+    QTest::newRow("underscore is an underscore") << "O_"
+                                                 << "Oz O_Neil";
+    QTest::newRow("star is a star") << "St*"
+                                    << "Sid St*r";
+    QTest::newRow("accented letters ignore case") << "érd"
+                                                  << "Éva Érdi";
+    QTest::newRow("not found") << "Xavier"
+                               << "";
+    QTest::newRow("empty: first with a last name") << ""
+                                                   << "Al 100% Sure";
+}
+
+void TestPersonBrowser::findMatchesTheStartOfTheLastName() {
+    QFETCH(QString, typed);
+    QFETCH(QString, found);
+    MainWindowFixture m;
+    m.reg.addPerson(QString(), "Nobody");
+    m.reg.addPerson("Baker", "Bea");
+    m.reg.addPerson("100% Sure", "Al");
+    m.reg.addPerson("O_Neil", "Oz");
+    m.reg.addPerson("OxNeil", "Ox");
+    m.reg.addPerson("St*r", "Sid");
+    m.reg.addPerson("Érdi", "Éva");
+    m.reg.db().execute("UPDATE People SET LastName = NULL WHERE FirstName = 'Nobody'");
+    m.start();
+    m.click("cmdLast");
+    const QString before = shownName(m);
+    m.reg.dialogs.answerText(typed);
+    m.click("cmdFind");
+    const auto calls = m.reg.dialogs.calls;
+    QCOMPARE(calls[0].kind, "input");
+    QCOMPARE(calls[0].title, "Find Person");
+    QCOMPARE(calls[0].text, "Enter the last name of the person to find:");
+    if (found.isEmpty()) {
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls[1].title, "No Records Match");
+        QCOMPARE(calls[1].text, "That last name was not found.");
+        QCOMPARE(shownName(m), before);
+    } else {
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(shownName(m), found);
+    }
+}
+
+void TestPersonBrowser::deletingAPersonTakesTheirAssignmentsToo() {
+    MainWindowFixture m;
+    const qint64 ann = m.reg.addPerson("Able", "Ann");
+    const qint64 bea = m.reg.addPerson("Baker", "Bea");
+    m.reg.addPerson("Cole", "Cy");
+    m.reg.addKey("K-1");
+    m.reg.assign(ann, "K-1", QDate(2024, 1, 1));
+    m.reg.assign(bea, "K-1", QDate(2024, 1, 2));
+    m.reg.assign(bea, "K-1", QDate(2024, 1, 3));
+    m.start();
+    m.click("cmdNext");
+    m.reg.dialogs.answer(MsgResult::No);
+    m.click("cmdDelete");
+    QCOMPARE(m.reg.scalar("SELECT count(*) FROM People").toInt(), 3);
+    m.reg.dialogs.answer(MsgResult::Yes);
+    m.click("cmdDelete");
+    const auto ask = m.reg.dialogs.messages().last();
+    QCOMPARE(ask.title, "Delete Person");
+    QCOMPARE(ask.text,
+             "Are you sure that you want to delete this person and all of their key "
+             "assignments?");
+    QCOMPARE(ask.buttons, MsgButtons::YesNo);
+    QCOMPARE(ask.icon, MsgIcon::Question);
+    QCOMPARE(shownName(m), "Cy Cole");  // the next person
+    QCOMPARE(m.reg.scalar("SELECT count(*) FROM People").toInt(), 2);
+    QCOMPARE(m.reg.scalar("SELECT group_concat(PeopleID) FROM PeoplesKeys").toString(),
+             QString::number(ann));
+    m.reg.dialogs.answer(MsgResult::Yes);
+    m.click("cmdDelete");
+    QCOMPARE(shownName(m), "Ann Able");  // past the end: the previous person
+}
+
+void TestPersonBrowser::deletingTheOnlyPersonLeavesTheEmptyState() {
+    MainWindowFixture m;
+    m.reg.addPerson("Able", "Ann");
+    m.start();
+    m.reg.dialogs.answer(MsgResult::Yes);
+    m.click("cmdDelete");
+    QCOMPARE(state(m), "empty");
+    QCOMPARE(shownName(m), " ");
+    QVERIFY(m.enabled("cmdAdd") && m.shown("cmdAdd"));
+    QVERIFY(!m.enabled("cmdAddKey"));
+    m.click("cmdAdd");
+    m.click("cmdCancel");
+    QCOMPARE(state(m), "empty");
+}
+
+void TestPersonBrowser::textIsStoredAndShownBackAsTyped() {
+    MainWindowFixture m;
+    m.start();
+    m.click("cmdAdd");
+    const QString name = "O'Brien \"Bud\" <b>%_*";
+    m.type("txtFirstName", QString(10000, 'x'));  // a long paste is cut to 40
+    m.type("txtLastName", name);
+    auto* comments = m.get<QPlainTextEdit>("txtComments");
+    comments->setFocus();
+    QTest::keyClicks(comments, "first line");
+    QTest::keyClick(comments, Qt::Key_Return);
+    QTest::keyClicks(comments, "<script>alert(1)</script> 100%");
+    m.click("cmdUpdate");
+    QCOMPARE(m.text("txtFirstName"), QString(40, 'x'));
+    QCOMPARE(m.text("txtLastName"), name);
+    QCOMPARE(m.text("txtComments"), "first line\n<script>alert(1)</script> 100%");
+    QCOMPARE(m.reg.scalar("SELECT LastName FROM People").toString(), name);
+    QCOMPARE(m.reg.scalar("SELECT Comments FROM People").toString(),
+             "first line\r\n<script>alert(1)</script> 100%");
+
+    const QString pasted(10000, QChar(0x00e9));
+    m.get<QPlainTextEdit>("txtComments")->setPlainText(pasted);
+    m.click("cmdUpdate");
+    QCOMPARE(m.reg.scalar("SELECT length(Comments) FROM People").toInt(), 10000);
+    QCOMPARE(m.text("txtComments"), pasted);
+}
+
+void TestPersonBrowser::deletionNoteIsAppendedToTheComments() {
+    MainWindowFixture m;
+    const qint64 ann = m.reg.addPerson("Able", "Ann", "Holds two keys.");
+    m.reg.addKey("K-1");
+    m.reg.addKey("K-2");
+    m.reg.assign(ann, "K-1", QDate(2024, 3, 15));
+    m.reg.assign(ann, "K-2", QVariant());
+    m.start();
+    const QString today = m.reg.app.dates().shortDate(QDate::currentDate());
+
+    bw::test::whenModalOpens([](QWidget* dialog) { bw::test::click(dialog, "cmdCancel"); });
+    m.click("cmdDeleteKey");
+    QCOMPARE(m.text("txtComments"), "Holds two keys.");
+
+    bw::test::whenModalOpens([](QWidget* dialog) {
+        auto* list = dialog->findChild<QListWidget*>("List1");
+        list->setCurrentRow(0);
+        bw::test::click(dialog, "cmdOk");
+    });
+    m.click("cmdDeleteKey");
+    const QString note = "Key K-1  Issued: 3/15/2024  Deleted: " + today;
+    QCOMPARE(m.reg.scalar("SELECT Comments FROM People").toString(), "Holds two keys.\r\n" + note);
+    QCOMPARE(m.text("txtComments"), "Holds two keys.\n" + note);
+    QCOMPARE(gridRows(m), QStringList({"K-2|||"}));
+
+    // Deleted with the note box cleared: nothing more is appended.
+    bw::test::whenModalOpens([](QWidget* dialog) {
+        dialog->findChild<QListWidget*>("List1")->setCurrentRow(0);
+        dialog->findChild<QCheckBox*>("Check1")->setChecked(false);
+        bw::test::click(dialog, "cmdOk");
+    });
+    m.click("cmdDeleteKey");
+    QCOMPARE(m.reg.scalar("SELECT Comments FROM People").toString(), "Holds two keys.\r\n" + note);
+    QCOMPARE(m.reg.scalar("SELECT count(*) FROM PeoplesKeys").toInt(), 0);
+}
+
+void TestPersonBrowser::personDeletedByAnotherCopy() {
+    MainWindowFixture m;
+    const qint64 ann = m.reg.addPerson("Able", "Ann");
+    m.reg.addPerson("Baker", "Bea");
+    const qint64 cy = m.reg.addPerson("Cole", "Cy");
+    m.start();
+    // Another desk deletes the person on display: the key buttons notice.
+    m.reg.db().execute("DELETE FROM People WHERE PeopleID = ?", {ann});
+    m.click("cmdAddKey");
+    QCOMPARE(m.reg.dialogs.messageTexts(),
+             QStringList{"This person has been deleted by another user of the register."});
+    QCOMPARE(shownName(m), "Bea Baker");
+    QCOMPARE(m.reg.scalar("SELECT count(*) FROM PeoplesKeys").toInt(), 0);
+
+    // Navigation steps over a person deleted meanwhile.
+    m.reg.db().execute("DELETE FROM People WHERE PeopleID = ?", {cy});
+    m.click("cmdNext");
+    QCOMPARE(shownName(m), "Bea Baker");
+
+    // Deleted while being edited: what was typed is kept and can be saved anew.
+    m.type("txtComments", "Typed with care");
+    m.reg.db().execute("DELETE FROM People");
+    m.click("cmdUpdate");
+    QVERIFY(m.reg.dialogs.messageTexts().last().contains("deleted by another user"));
+    QCOMPARE(m.text("txtComments"), "Typed with care");
+    m.click("cmdUpdate");
+    QCOMPARE(state(m), "browsing");
+    QCOMPARE(m.reg.scalar("SELECT Comments FROM People").toString(), "Typed with care");
+}
+
+void TestPersonBrowser::personChangedByAnotherCopyWhileEditing() {
+    MainWindowFixture m;
+    m.reg.addPerson("Able", "Ann");
+    m.start();
+    m.type("txtComments", "Mine");
+    m.reg.db().execute("UPDATE People SET Comments = 'Theirs'");
+    m.click("cmdUpdate");
+    QVERIFY(m.reg.dialogs.messageTexts().last().startsWith("3197  Another user changed"));
+    QCOMPARE(state(m), "editing");
+    QCOMPARE(m.text("txtComments"), "Mine");
+    QCOMPARE(m.reg.scalar("SELECT Comments FROM People").toString(), "Theirs");
+    m.click("cmdUpdate");  // saving again replaces their change
+    QCOMPARE(state(m), "browsing");
+    QCOMPARE(m.reg.scalar("SELECT Comments FROM People").toString(), "Mine");
+}
+
+QTEST_MAIN(TestPersonBrowser)
+#include "tst_PersonBrowser.moc"
