@@ -1,0 +1,358 @@
+#include <QCheckBox>
+#include <QListWidget>
+#include <QTest>
+
+#include "DateField.h"
+#include "WindowDriver.h"
+#include "frmDeleteKey.h"
+#include "frmIssueKey.h"
+#include "frmReturnKey.h"
+
+using namespace bw;
+using bw::test::RegisterFixture;
+
+namespace {
+
+// A register with one person and the dialogs' shared values set as the main
+// window sets them.
+struct DialogFixture {
+    RegisterFixture reg;
+    qint64 person = 0;
+
+    DialogFixture() {
+        person = reg.addPerson("Able", "Ann");
+        reg.app.dates().ChkDateFmt();
+        reg.app.KeyDatabase = Database::open(reg.path());
+        reg.app.CurrentPeopleID = person;
+        reg.app.DefaultIssueDate = "1/2/2025";
+        reg.app.DefaultReturnDate = "1/2/2025";
+    }
+
+    template <typename Dialog>
+    std::unique_ptr<Dialog> open() {
+        auto dialog = std::make_unique<Dialog>(reg.app);
+        dialog->Form_Load();
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        if (!QTest::qWaitForWindowActive(dialog.get()))
+            qWarning("dialog not active");
+        return dialog;
+    }
+};
+
+QStringList entries(QWidget* dialog, const QString& list) {
+    QStringList texts;
+    auto* widget = dialog->findChild<QListWidget*>(list);
+    for (int i = 0; i < widget->count(); ++i)
+        texts << widget->item(i)->text();
+    return texts;
+}
+
+void select(QWidget* dialog, int row) {
+    auto* list = dialog->findChild<QListWidget*>("List1");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+}
+
+QString dateText(QWidget* dialog, const QString& field) {
+    return dialog->findChild<DateField*>(field)->text();
+}
+
+// Types into a date field and leaves it with Tab, as a user would.
+void typeDateAndLeave(QWidget* dialog, const QString& field, const QString& text) {
+    auto* target = dialog->findChild<DateField*>(field);
+    bw::test::typeInto(dialog, field, text);
+    QTest::keyClick(target, Qt::Key_Tab);
+}
+
+}  // namespace
+
+class TestKeyDialogs : public QObject {
+    Q_OBJECT
+  private slots:
+    void issueListsEveryKeyAndTheClickedKeysFunctions();
+    void issueWritesOneRowPerIssue();
+    void issueWithoutSelectionOrKeys();
+    void dateFieldsRefuseWhatIsNoDate_data();
+    void dateFieldsRefuseWhatIsNoDate();
+    void issueMeetsDeletionsByAnotherCopy();
+    void returnListsOutstandingKeysAndDatesTheRightRow();
+    void returnNeedsADate();
+    void returnMeetsAReturnByAnotherCopy();
+    void deleteListsEveryAssignmentAndLeavesANote_data();
+    void deleteListsEveryAssignmentAndLeavesANote();
+    void deleteMeetsADeletionByAnotherCopy();
+};
+
+void TestKeyDialogs::issueListsEveryKeyAndTheClickedKeysFunctions() {
+    DialogFixture f;
+    f.reg.addKey("B-2", {"Zeta wing", "alpha lab", "Main entrance"});
+    f.reg.addKey("c-3");
+    f.reg.addKey("A-1", {"Room 1"});
+    auto dialog = f.open<frmIssueKey>();
+    QCOMPARE(dialog->windowTitle(), "Issue a Key");
+    QCOMPARE(entries(dialog.get(), "List1"), QStringList({"A-1", "B-2", "c-3"}));
+    QCOMPARE(dateText(dialog.get(), "dcIssueDate"), "1/2/2025");
+    select(dialog.get(), 1);
+    QCOMPARE(entries(dialog.get(), "List2"),
+             QStringList({"alpha lab", "Main entrance", "Zeta wing"}));
+    select(dialog.get(), 2);
+    QCOMPARE(entries(dialog.get(), "List2"), QStringList());
+    QCOMPARE(dialog->findChild<QWidget*>("dcIssueDate")->accessibleName(), "Issue Date");
+}
+
+void TestKeyDialogs::issueWritesOneRowPerIssue() {
+    DialogFixture f;
+    f.reg.addKey("K-1");
+    auto dialog = f.open<frmIssueKey>();
+    select(dialog.get(), 0);
+    typeDateAndLeave(dialog.get(), "dcIssueDate", "3-15-24");
+    QCOMPARE(dateText(dialog.get(), "dcIssueDate"), "3/15/2024");  // tidied on leaving
+    bw::test::click(dialog.get(), "cmdOk");
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(f.reg.app.DefaultIssueDate, "3/15/2024");
+
+    // The next opening starts from that date; Enter in the key list issues.
+    dialog = f.open<frmIssueKey>();
+    QCOMPARE(dateText(dialog.get(), "dcIssueDate"), "3/15/2024");
+    select(dialog.get(), 0);
+    QTest::keyClick(dialog->findChild<QListWidget*>("List1"), Qt::Key_Return);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+
+    // An empty date field issues without a date.
+    dialog = f.open<frmIssueKey>();
+    select(dialog.get(), 0);
+    bw::test::typeInto(dialog.get(), "dcIssueDate", "");
+    bw::test::click(dialog.get(), "cmdOk");
+
+    auto rows = f.reg.db().openSnapshot(
+        "SELECT PeopKeysID, PeopleID, KeyID, IssuedDate, ReturnedDate FROM PeoplesKeys "
+        "ORDER BY PeopKeysID");
+    QStringList written;
+    for (; !rows->eof(); rows->moveNext())
+        written << QStringList{rows->text("PeopKeysID"), rows->text("PeopleID"),
+                               rows->text("KeyID"), rows->text("IssuedDate"),
+                               rows->value("ReturnedDate").isNull() ? "null" : "set"}
+                       .join(' ');
+    QCOMPARE(written,
+             QStringList({"1 1 K-1 2024-03-15 null", "2 1 K-1 2024-03-15 null", "3 1 K-1  null"}));
+    QVERIFY(
+        f.reg.scalar("SELECT IssuedDate IS NULL FROM PeoplesKeys WHERE PeopKeysID = 3").toBool());
+    QCOMPARE(f.reg.scalar("SELECT NextPeopKeysID FROM Settings").toInt(), 4);
+    QVERIFY(f.reg.dialogs.calls.isEmpty());
+}
+
+void TestKeyDialogs::issueWithoutSelectionOrKeys() {
+    DialogFixture f;
+    auto dialog = f.open<frmIssueKey>();
+    QCOMPARE(entries(dialog.get(), "List1"), QStringList());
+    bw::test::typeInto(dialog.get(), "dcIssueDate", "7/4/2026");
+    bw::test::click(dialog.get(), "cmdOk");
+    const auto shown = f.reg.dialogs.messages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, "Nothing Selected");
+    QCOMPARE(shown[0].text,
+             "You need to click on the key to be issued so that it appears highlighted.");
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(f.reg.app.DefaultIssueDate, "7/4/2026");
+    QCOMPARE(f.reg.scalar("SELECT count(*) FROM PeoplesKeys").toInt(), 0);
+}
+
+void TestKeyDialogs::dateFieldsRefuseWhatIsNoDate_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");  // empty: refused with the message
+    for (const QString field : {"dcIssueDate", "dcReturnDate"}) {
+        QTest::newRow(qPrintable(field + ": 30 February")) << field << "2/30/2024"
+                                                           << "";
+        QTest::newRow(qPrintable(field + ": zeros")) << field << "0/0/0"
+                                                     << "";
+        QTest::newRow(qPrintable(field + ": words")) << field << "last week"
+                                                     << "";
+        QTest::newRow(qPrintable(field + ": far future")) << field << "12/31/9999"
+                                                          << "12/31/9999";
+        QTest::newRow(qPrintable(field + ": blanks")) << field << "1 5 2026"
+                                                      << "1/5/2026";
+    }
+}
+
+void TestKeyDialogs::dateFieldsRefuseWhatIsNoDate() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    DialogFixture f;
+    f.reg.addKey("K-1");
+    f.reg.assign(f.person, "K-1", QDate(2024, 1, 1));
+    std::unique_ptr<QDialog> dialog;
+    if (field == "dcIssueDate")
+        dialog = f.open<frmIssueKey>();
+    else
+        dialog = f.open<frmReturnKey>();
+    typeDateAndLeave(dialog.get(), field, typed);
+    QCOMPARE(dateText(dialog.get(), field), kept);
+    if (kept.isEmpty()) {
+        const auto shown = f.reg.dialogs.messages();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, "You must enter a valid date.");
+        QCOMPARE(shown[0].title, "Brasswick");
+        QCOMPARE(shown[0].icon, MsgIcon::None);
+    } else {
+        QVERIFY(f.reg.dialogs.calls.isEmpty());
+    }
+}
+
+void TestKeyDialogs::issueMeetsDeletionsByAnotherCopy() {
+    DialogFixture f;
+    f.reg.addKey("K-1");
+    f.reg.addKey("K-2");
+    auto dialog = f.open<frmIssueKey>();
+    select(dialog.get(), 0);
+    f.reg.db().execute("DELETE FROM Keys WHERE KeyID = 'K-1'");
+    bw::test::click(dialog.get(), "cmdOk");
+    QCOMPARE(f.reg.dialogs.messageTexts(),
+             QStringList{"The key K-1 has been deleted by another user, so it was not issued."});
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(entries(dialog.get(), "List1"), QStringList{"K-2"});
+
+    select(dialog.get(), 0);
+    f.reg.db().execute("DELETE FROM People");
+    bw::test::click(dialog.get(), "cmdOk");
+    QVERIFY(f.reg.dialogs.messageTexts().last().startsWith("This person has been deleted"));
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(f.reg.scalar("SELECT count(*) FROM PeoplesKeys").toInt(), 0);
+}
+
+void TestKeyDialogs::returnListsOutstandingKeysAndDatesTheRightRow() {
+    DialogFixture f;
+    f.reg.addKey("K-1", {"Room 1"});
+    f.reg.addKey("K-2");
+    f.reg.addKey("K-3");
+    const qint64 earlier = f.reg.assign(f.person, "K-1", QDate(2023, 1, 1), QDate(2023, 6, 1));
+    const qint64 again = f.reg.assign(f.person, "K-1", QDate(2024, 1, 1));
+    const qint64 twiceA = f.reg.assign(f.person, "K-2", QDate(2024, 2, 1));
+    const qint64 twiceB = f.reg.assign(f.person, "K-2", QDate(2024, 2, 2));
+    f.reg.assign(f.reg.addPerson("Baker", "Bea"), "K-3", QDate(2024, 1, 1));
+
+    auto dialog = f.open<frmReturnKey>();
+    QCOMPARE(dialog->windowTitle(), "Return a Key");
+    QCOMPARE(entries(dialog.get(), "List1"), QStringList({"K-1", "K-2", "K-2"}));
+    QCOMPARE(dateText(dialog.get(), "dcReturnDate"), "1/2/2025");
+    select(dialog.get(), 0);
+    QCOMPARE(entries(dialog.get(), "List2"), QStringList{"Room 1"});
+    bw::test::click(dialog.get(), "cmdOk");
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    auto returned = [&](qint64 id) {
+        return f.reg.scalar("SELECT ReturnedDate FROM PeoplesKeys WHERE PeopKeysID = ?", {id})
+            .toString();
+    };
+    QCOMPARE(returned(earlier), "2023-06-01");  // the earlier return stays as it was
+    QCOMPARE(returned(again), "2025-01-02");
+
+    for (int i = 0; i < 2; ++i) {
+        dialog = f.open<frmReturnKey>();
+        select(dialog.get(), 0);
+        bw::test::click(dialog.get(), "cmdOk");
+    }
+    QCOMPARE(returned(twiceA), "2025-01-02");
+    QCOMPARE(returned(twiceB), "2025-01-02");
+    dialog = f.open<frmReturnKey>();
+    QCOMPARE(entries(dialog.get(), "List1"), QStringList());
+    bw::test::click(dialog.get(), "cmdOk");
+    QCOMPARE(f.reg.dialogs.messages().last().text,
+             "You must click on the key to be returned so that it appears highlighted.");
+    QCOMPARE(f.reg.dialogs.messages().last().title, "Nothing Selected");
+    QCOMPARE(f.reg.app.DefaultReturnDate, "1/2/2025");
+}
+
+void TestKeyDialogs::returnNeedsADate() {
+    DialogFixture f;
+    f.reg.addKey("K-1");
+    f.reg.assign(f.person, "K-1", QDate(2024, 1, 1));
+    auto dialog = f.open<frmReturnKey>();
+    select(dialog.get(), 0);
+    bw::test::typeInto(dialog.get(), "dcReturnDate", "");
+    bw::test::click(dialog.get(), "cmdOk");
+    const auto shown = f.reg.dialogs.messages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, "Missing Date");
+    QVERIFY(shown[0].text.contains("Nothing has been recorded"));
+    QVERIFY(dialog->isVisible());
+    QVERIFY(f.reg.scalar("SELECT ReturnedDate IS NULL FROM PeoplesKeys").toBool());
+}
+
+void TestKeyDialogs::returnMeetsAReturnByAnotherCopy() {
+    DialogFixture f;
+    f.reg.addKey("K-1");
+    f.reg.assign(f.person, "K-1", QDate(2024, 1, 1));
+    auto dialog = f.open<frmReturnKey>();
+    select(dialog.get(), 0);
+    f.reg.db().execute("UPDATE PeoplesKeys SET ReturnedDate = '2024-05-05'");
+    bw::test::click(dialog.get(), "cmdOk");
+    QCOMPARE(f.reg.dialogs.messageTexts(),
+             QStringList{"The key K-1 has already been returned or deleted by another user."});
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(entries(dialog.get(), "List1"), QStringList());
+    QCOMPARE(f.reg.scalar("SELECT ReturnedDate FROM PeoplesKeys").toString(), "2024-05-05");
+}
+
+void TestKeyDialogs::deleteListsEveryAssignmentAndLeavesANote_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("withNote");
+    QTest::addColumn<QString>("noteBeforeDeleted");  // the note up to "  Deleted: "
+    QTest::newRow("issued and returned")
+        << 0 << true << "Key A-1  Issued: 3/15/2024  Returned: 4/1/2024";
+    QTest::newRow("never dated") << 1 << true << "Key B-2";
+    QTest::newRow("the first of two equal entries") << 2 << true << "Key C-3  Issued: 1/1/2024";
+    QTest::newRow("no note") << 0 << false << "";
+}
+
+void TestKeyDialogs::deleteListsEveryAssignmentAndLeavesANote() {
+    QFETCH(int, row);
+    QFETCH(bool, withNote);
+    QFETCH(QString, noteBeforeDeleted);
+    DialogFixture f;
+    for (const char* key : {"A-1", "B-2", "C-3"})
+        f.reg.addKey(key);
+    f.reg.assign(f.person, "C-3", QDate(2024, 1, 1));
+    f.reg.assign(f.person, "A-1", QDate(2024, 3, 15), QDate(2024, 4, 1));
+    f.reg.assign(f.person, "C-3", QDate(2024, 2, 1));
+    f.reg.assign(f.person, "B-2", QVariant());
+    f.reg.app.KeyDeletionComment = "left over";
+    auto dialog = f.open<frmDeleteKey>();
+    QCOMPARE(dialog->windowTitle(), "Delete a Key");
+    QCOMPARE(f.reg.app.KeyDeletionComment, QString());
+    QCOMPARE(entries(dialog.get(), "List1"), QStringList({"A-1", "B-2", "C-3", "C-3"}));
+    QVERIFY(dialog->findChild<QCheckBox*>("Check1")->isChecked());
+    // The third entry is the second C-3 in the list; the first C-3 row goes.
+    select(dialog.get(), row == 2 ? 3 : row);
+    if (!withNote)
+        dialog->findChild<QCheckBox*>("Check1")->setChecked(false);
+    bw::test::click(dialog.get(), "cmdOk");
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    const QString today = f.reg.app.dates().shortDate(QDate::currentDate());
+    QCOMPARE(f.reg.app.KeyDeletionComment,
+             withNote ? noteBeforeDeleted + "  Deleted: " + today : QString());
+    QCOMPARE(f.reg.scalar("SELECT count(*) FROM PeoplesKeys").toInt(), 3);
+    if (row == 2)
+        QCOMPARE(f.reg.scalar("SELECT IssuedDate FROM PeoplesKeys WHERE KeyID = 'C-3'").toString(),
+                 "2024-02-01");
+}
+
+void TestKeyDialogs::deleteMeetsADeletionByAnotherCopy() {
+    DialogFixture f;
+    f.reg.addKey("K-1");
+    f.reg.assign(f.person, "K-1", QDate(2024, 1, 1));
+    auto dialog = f.open<frmDeleteKey>();
+    select(dialog.get(), 0);
+    f.reg.db().execute("DELETE FROM PeoplesKeys");
+    bw::test::click(dialog.get(), "cmdOk");
+    QVERIFY(f.reg.dialogs.messageTexts().last().contains("another user has deleted"));
+    QCOMPARE(f.reg.app.KeyDeletionComment, QString());
+    QCOMPARE(entries(dialog.get(), "List1"), QStringList());
+    bw::test::click(dialog.get(), "cmdCancel");
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(f.reg.app.KeyDeletionComment, QString());
+}
+
+QTEST_MAIN(TestKeyDialogs)
+#include "tst_KeyDialogs.moc"
