@@ -433,6 +433,7 @@ void frmMain::ShowCurrentPerson() {
             Grid1->AddItem(row);
         if (Grid1->Rows() > 2)
             Grid1->RemoveItem(1);
+        Grid1->widenColumnsToContents();
     });
     PersonEdited = false;
 }

@@ -50,6 +50,8 @@ frmDateEnt::frmDateEnt(AppState& app, QWidget* parent) : QDialog(parent), app_(a
     Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int row = 2; row <= 6; ++row)
         Grid1->AddItem(QString());
+    Grid1->setMinimumHeight(Grid1->horizontalHeader()->sizeHint().height() +
+                            6 * Grid1->verticalHeader()->defaultSectionSize() + 4);
     Grid1->installEventFilter(this);
     txtMonth->installEventFilter(this);
     txtYear->installEventFilter(this);

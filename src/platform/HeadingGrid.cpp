@@ -11,6 +11,7 @@ HeadingGrid::HeadingGrid(int columns, QWidget* parent, bool fixedFirstColumn)
     setSelectionMode(QAbstractItemView::NoSelection);
     setWordWrap(false);
     horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     for (int c = 0; c < columns; ++c)
         setCellText(1, c, QString());
 }
@@ -20,8 +21,16 @@ void HeadingGrid::setHeadings(const QStringList& headings) {
 }
 
 void HeadingGrid::setColumnWidthsTwips(const QList<int>& twips) {
-    for (int c = 0; c < twips.size() && c < columnCount(); ++c)
+    setWidths_.clear();
+    for (int c = 0; c < twips.size() && c < columnCount(); ++c) {
         setColumnWidth(c, twips[c] / 15);
+        setWidths_.append(twips[c] / 15);
+    }
+}
+
+void HeadingGrid::widenColumnsToContents() {
+    for (int c = 0; c < setWidths_.size(); ++c)
+        setColumnWidth(c, std::max(setWidths_[c], sizeHintForColumn(c)));
 }
 
 QString HeadingGrid::cellText(int row, int column) const {

@@ -18,6 +18,8 @@ class HeadingGrid : public QTableWidget {
     void setHeadings(const QStringList& headings);
     // Width of each column in twips (15 twips to the pixel on a 96 dpi screen).
     void setColumnWidthsTwips(const QList<int>& twips);
+    // Widens columns whose text would be cut; never narrows below the set widths.
+    void widenColumnsToContents();
     QString cellText(int row, int column) const;
     void setCellText(int row, int column, const QString& text);
     void AddItem(const QString& tabSeparated);
@@ -28,6 +30,7 @@ class HeadingGrid : public QTableWidget {
   private:
     void styleFixedColumn(int row);
     bool fixedFirstColumn_;
+    QList<int> setWidths_;
 };
 
 }  // namespace bw
