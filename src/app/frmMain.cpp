@@ -16,6 +16,8 @@
 #include "HeadingGrid.h"
 #include "frmDeleteKey.h"
 #include "frmIssueKey.h"
+#include "frmKeyByFunction.h"
+#include "frmMaintKeys.h"
 #include "frmReturnKey.h"
 
 namespace bw {
@@ -217,8 +219,10 @@ void frmMain::buildMenus() {
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
 
     QMenu* mnuKeys = addMenu(nullptr, "mnuKeys", "&Keys", 11);
-    pending << addMenuItem(mnuKeys, "mnuMaintKeys", "&Maintain Keys", 11);
-    pending << addMenuItem(mnuKeys, "mnuKeybyFunction", "&Find Key by Function");
+    mnuMaintKeys = addMenuItem(mnuKeys, "mnuMaintKeys", "&Maintain Keys", 11);
+    mnuKeybyFunction = addMenuItem(mnuKeys, "mnuKeybyFunction", "&Find Key by Function");
+    connect(mnuMaintKeys, &QAction::triggered, this, &frmMain::mnuMaintKeys_Click);
+    connect(mnuKeybyFunction, &QAction::triggered, this, &frmMain::mnuKeybyFunction_Click);
 
     QMenu* mnuReports = addMenu(nullptr, "mnuReports", "&Reports", 23);
     const QStringList formats{"Table Format", "List Format", "Save to File"};
@@ -331,6 +335,8 @@ void frmMain::setUpGrid() {
 
 void frmMain::offerNoRegister() {
     registerOpen_ = false;
+    mnuMaintKeys->setEnabled(false);
+    mnuKeybyFunction->setEnabled(false);
     DisablePersonFields();
     for (QPushButton* button :
          {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdAdd, cmdDelete, cmdFind, cmdReport})
@@ -746,6 +752,28 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMain::mnuExit_Click() {
     close();
+}
+
+// Windows opened without modality: one of each, brought forward when asked for
+// again.
+template <typename Window>
+static void showSingle(QPointer<Window>& window, AppState& app, QWidget* owner) {
+    if (!window) {
+        window = new Window(app, owner);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->Form_Load();
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void frmMain::mnuMaintKeys_Click() {
+    showSingle(maintKeys_, app_, this);
+}
+
+void frmMain::mnuKeybyFunction_Click() {
+    showSingle(keyByFunction_, app_, this);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -17,6 +18,8 @@ class QPushButton;
 namespace bw {
 
 class HeadingGrid;
+class frmKeyByFunction;
+class frmMaintKeys;
 
 // The main window: the person on display with the assigned-keys grid, the
 // buttons that work on people and their keys, and the menus that open every
@@ -57,6 +60,8 @@ class frmMain : public QMainWindow {
     // With no register open, nothing that would touch it stays available.
     void offerNoRegister();
     void mnuExit_Click();
+    void mnuMaintKeys_Click();
+    void mnuKeybyFunction_Click();
 
     void cmdFirst_Click();
     void cmdPrevious_Click();
@@ -120,6 +125,10 @@ class frmMain : public QMainWindow {
     QPushButton* cmdCancel;
     QPushButton* cmdUpdate;
     QPushButton* cmdHelp;
+    QAction* mnuMaintKeys;
+    QAction* mnuKeybyFunction;
+    QPointer<frmMaintKeys> maintKeys_;
+    QPointer<frmKeyByFunction> keyByFunction_;
 };
 
 // The data directory the program starts on: the text after "-d" and one

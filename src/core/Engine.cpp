@@ -708,13 +708,18 @@ TableRecordset::TableRecordset(std::shared_ptr<Connection> conn, const QString& 
 void TableRecordset::setIndex(const QString& indexName) {
     Statement owner(conn(), "SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = ?",
                     {indexName});
-    if (!owner.step() || owner.column(0).toString().compare(table_, Qt::CaseInsensitive) != 0)
+    QStringList columns;
+    if (owner.step() && owner.column(0).toString().compare(table_, Qt::CaseInsensitive) == 0) {
+        Statement info(conn(), "PRAGMA index_info(" + quoteIdentifier(indexName) + ")");
+        while (info.step())
+            columns.append(info.column(2).toString());
+    } else if (columns_.contains(indexName, Qt::CaseInsensitive)) {
+        // A key column's own index (the primary key) goes by the column's name.
+        columns.append(indexName);
+    } else {
         throw DbError(DbErr::ItemNotFound,
                       QString("'%1' is not an index in this table.").arg(indexName));
-    QStringList columns;
-    Statement info(conn(), "PRAGMA index_info(" + quoteIdentifier(indexName) + ")");
-    while (info.step())
-        columns.append(info.column(2).toString());
+    }
     indexColumns_ = columns;
     moveFirst();
 }

@@ -1,0 +1,109 @@
+#include "KeyCatalogue.h"
+
+namespace bw {
+
+namespace {
+
+// Runs a catalogue write as one retried transaction; `work` returns the
+// outcome of one attempt, which counts only once the transaction committed.
+CatalogueWrite retriedTransaction(AppState& app, const std::function<CatalogueWrite()>& work) {
+    CatalogueWrite outcome = CatalogueWrite::NotWritten;
+    app.RetriedWrite([&] {
+        CatalogueWrite attempt = CatalogueWrite::NotWritten;
+        app.KeyDatabase->transaction([&] { attempt = work(); });
+        outcome = attempt;
+    });
+    return outcome;
+}
+
+}  // namespace
+
+QString KeyCodeAsStored(const QString& typed) {
+    QString code = typed;
+    code.remove('"');
+    return code;
+}
+
+bool KeyCodeAnswersFind(const QString& code, const QString& typed) {
+    return code.left(typed.size()).toUpper() == typed.toUpper();
+}
+
+QList<KeyFunction> KeyFunctionRows(Database& db, const QString& keyId) {
+    QList<KeyFunction> rows;
+    auto functions =
+        db.openSnapshot("SELECT * FROM Functions WHERE KeyID = ? ORDER BY FunctID", {keyId});
+    for (; !functions->eof(); functions->moveNext()) {
+        const QString description = functions->text("FunctDesc");
+        if (!description.isEmpty())
+            rows.append({functions->value("FunctID").toLongLong(), description});
+    }
+    return rows;
+}
+
+bool KeyExists(Database& db, const QString& keyId) {
+    return db.scalar("SELECT count(*) FROM Keys WHERE KeyID = ?", {keyId}).toInt() > 0;
+}
+
+bool KeyIsAssigned(Database& db, const QString& keyId) {
+    return db.scalar("SELECT count(*) FROM PeoplesKeys WHERE KeyID = ?", {keyId}).toInt() > 0;
+}
+
+CatalogueWrite DeleteKeyWithFunctions(AppState& app, const QString& keyId) {
+    Database& db = *app.KeyDatabase;
+    return retriedTransaction(app, [&] {
+        if (KeyIsAssigned(db, keyId))
+            return CatalogueWrite::Refused;
+        db.execute("DELETE FROM Functions WHERE KeyID = ?", {keyId});
+        db.execute("DELETE FROM Keys WHERE KeyID = ?", {keyId});
+        return CatalogueWrite::Written;
+    });
+}
+
+CatalogueWrite AddFunction(AppState& app, const QString& keyId, const QString& description) {
+    Database& db = *app.KeyDatabase;
+    return retriedTransaction(app, [&] {
+        if (!KeyExists(db, keyId))
+            return CatalogueWrite::Gone;
+        const qint64 id = db.takeNextId("NextFunctID");
+        db.execute("INSERT INTO Functions (FunctID, KeyID, FunctDesc) VALUES (?, ?, ?)",
+                   {id, keyId, description.left(kFunctionLength)});
+        return CatalogueWrite::Written;
+    });
+}
+
+CatalogueWrite DeleteFunction(AppState& app, qint64 functId) {
+    Database& db = *app.KeyDatabase;
+    return retriedTransaction(app, [&] {
+        return db.execute("DELETE FROM Functions WHERE FunctID = ?", {functId}) > 0
+                   ? CatalogueWrite::Written
+                   : CatalogueWrite::Gone;
+    });
+}
+
+QStringList DistinctFunctionDescriptions(Database& db) {
+    QStringList descriptions;
+    // Equal texts sort next to each other, so each is listed once; texts that
+    // differ only in letter case are listed apart.
+    auto rows = db.openSnapshot(
+        "SELECT FunctDesc FROM Functions ORDER BY FunctDesc COLLATE NOCASE, FunctDesc");
+    QString last;
+    for (; !rows->eof(); rows->moveNext()) {
+        const QString description = rows->text("FunctDesc");
+        if (description.isEmpty() || description == last)
+            continue;
+        descriptions.append(description);
+        last = description;
+    }
+    return descriptions;
+}
+
+QStringList KeysWithFunction(Database& db, const QString& description) {
+    QStringList keys;
+    auto rows = db.openSnapshot("SELECT KeyID FROM Functions WHERE FunctDesc = ? ORDER BY KeyID",
+                                {description});
+    for (; !rows->eof(); rows->moveNext())
+        keys.append(rows->text("KeyID"));
+    return keys;
+}
+
+}  // namespace bw

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "AppState.h"
+
+namespace bw {
+
+// The register's side of the key catalogue: keys, their functions, and the
+// search for keys by what they open.
+
+constexpr int kKeyCodeLength = 10;
+constexpr int kFunctionLength = 75;
+
+// A key code as it is stored: without double-quote characters.
+QString KeyCodeAsStored(const QString& typed);
+
+// True when a code found by the ">=" seek answers a Find for `typed`: it
+// begins with the typed text, letter case aside.
+bool KeyCodeAnswersFind(const QString& code, const QString& typed);
+
+struct KeyFunction {
+    qint64 id;
+    QString description;
+};
+
+// The key's functions that have a description, in the order they were added.
+QList<KeyFunction> KeyFunctionRows(Database& db, const QString& keyId);
+
+bool KeyExists(Database& db, const QString& keyId);
+// True when any assignment of the key exists, returned ones included.
+bool KeyIsAssigned(Database& db, const QString& keyId);
+
+enum class CatalogueWrite { Written, NotWritten, Refused, Gone };
+
+// Deletes the key and its functions together. Refused while any assignment of
+// the key exists, checked in the same transaction, so an assignment made by
+// another copy a moment before is never left without its key.
+CatalogueWrite DeleteKeyWithFunctions(AppState& app, const QString& keyId);
+
+// Adds a function with an ID from the NextFunctID counter. Gone when another
+// copy has deleted the key meanwhile.
+CatalogueWrite AddFunction(AppState& app, const QString& keyId, const QString& description);
+
+CatalogueWrite DeleteFunction(AppState& app, qint64 functId);
+
+// Each function description once (letter case counts), in ascending order.
+QStringList DistinctFunctionDescriptions(Database& db);
+// The codes of the keys with exactly this description, in key-code order.
+QStringList KeysWithFunction(Database& db, const QString& description);
+
+}  // namespace bw

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+#include "AppState.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace bw {
+
+// "Find Key by Function": every distinct function description, and the keys
+// that open the one picked. Not modal.
+class frmKeyByFunction : public QWidget {
+    Q_OBJECT
+  public:
+    explicit frmKeyByFunction(AppState& app, QWidget* parent = nullptr);
+    void Form_Load();
+
+  private:
+    void List1_Click();
+    void cmdSearch_Click();
+
+    AppState& app_;
+    QLabel* Label1;
+    QLabel* Label2;
+    QListWidget* List1;
+    QListWidget* List2;
+    QPushButton* cmdSearch;
+    QPushButton* cmdOk;
+};
+
+}  // namespace bw

@@ -1,0 +1,466 @@
+#include "frmMaintKeys.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "KeyCatalogue.h"
+#include "LimitedLineEdit.h"
+#include "frmAddFunct.h"
+
+namespace bw {
+
+namespace {
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+}  // namespace
+
+frmMaintKeys::frmMaintKeys(AppState& app, QWidget* parent)
+    : QWidget(parent, Qt::Window), app_(app) {
+    setObjectName("frmMaintKeys");
+    setWindowTitle("Maintain Keys");
+    setProperty("helpContext", 11);
+    buildControls();
+}
+
+frmMaintKeys::~frmMaintKeys() = default;
+
+void frmMaintKeys::buildControls() {
+    Label1 = new QLabel("Key Code", this);
+    Label1->setObjectName("Label1");
+    txtKeyID = new LimitedLineEdit(kKeyCodeLength, this);
+    txtKeyID->setObjectName("txtKeyID");
+    Label1->setBuddy(txtKeyID);
+    txtKeyID->setAccessibleName(Label1->text());
+    txtKeyID->setOnCut([this] {
+        app_.dialogs().message(
+            "The Key Code cannot exceed 10 characters.  Add a function to store more key "
+            "information.",
+            "Key Code Too Long");
+    });
+    txtKeyID->installEventFilter(this);
+
+    Label2 = new QLabel("Functions", this);
+    Label2->setObjectName("Label2");
+    List1 = new QListWidget(this);
+    List1->setObjectName("List1");
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Label2->setBuddy(List1);
+    List1->setAccessibleName(Label2->text());
+    List1->installEventFilter(this);
+
+    cmdAddFunction = makeButton(this, "cmdAddFunction", "Add a Function");
+    cmdDeleteFunction = makeButton(this, "cmdDeleteFunction", "Delete a Function");
+    cmdReport = makeButton(this, "cmdReport", "Report");
+    // The single-key report comes with the report engine.
+    cmdReport->setProperty("pending", true);
+    cmdFirst = makeButton(this, "cmdFirst", "&First");
+    cmdPrevious = makeButton(this, "cmdPrevious", "&Previous");
+    cmdNext = makeButton(this, "cmdNext", "&Next");
+    cmdLast = makeButton(this, "cmdLast", "&Last");
+    cmdAdd = makeButton(this, "cmdAdd", "&Add New");
+    cmdDelete = makeButton(this, "cmdDelete", "&Delete");
+    cmdFind = makeButton(this, "cmdFind", "F&ind");
+    cmdCancel = makeButton(this, "cmdCancel", "&Cancel");
+    cmdUpdate = makeButton(this, "cmdUpdate", "&Update");
+    cmdOk = makeButton(this, "cmdOk", "&Ok");
+    cmdCancel->hide();
+    cmdUpdate->hide();
+    txtKeyID->setEnabled(false);
+    cmdReport->setEnabled(false);
+
+    auto* functionButtons = new QVBoxLayout;
+    functionButtons->addWidget(cmdAddFunction);
+    functionButtons->addWidget(cmdDeleteFunction);
+    functionButtons->addWidget(cmdReport);
+    functionButtons->addStretch();
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(Label1, 0, 0);
+    layout->addWidget(txtKeyID, 1, 0, 1, 2);
+    layout->addWidget(Label2, 2, 0);
+    layout->addWidget(List1, 3, 0, 1, 3);
+    layout->addLayout(functionButtons, 3, 3);
+    layout->addWidget(cmdFirst, 4, 0);
+    layout->addWidget(cmdPrevious, 4, 1);
+    layout->addWidget(cmdNext, 4, 2);
+    layout->addWidget(cmdLast, 4, 3);
+    layout->addWidget(cmdAdd, 5, 0);
+    layout->addWidget(cmdDelete, 5, 1);
+    layout->addWidget(cmdCancel, 5, 1);
+    layout->addWidget(cmdFind, 5, 2);
+    layout->addWidget(cmdUpdate, 5, 2);
+    layout->addWidget(cmdOk, 5, 3);
+    layout->setRowStretch(3, 1);
+    resize(480, 340);
+
+    const QList<QWidget*> order{txtKeyID,  List1,     cmdAddFunction, cmdDeleteFunction,
+                                cmdReport, cmdFirst,  cmdPrevious,    cmdNext,
+                                cmdLast,   cmdAdd,    cmdDelete,      cmdFind,
+                                cmdCancel, cmdUpdate, cmdOk};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    connect(cmdFirst, &QPushButton::clicked, this, &frmMaintKeys::cmdFirst_Click);
+    connect(cmdPrevious, &QPushButton::clicked, this, &frmMaintKeys::cmdPrevious_Click);
+    connect(cmdNext, &QPushButton::clicked, this, &frmMaintKeys::cmdNext_Click);
+    connect(cmdLast, &QPushButton::clicked, this, &frmMaintKeys::cmdLast_Click);
+    connect(cmdFind, &QPushButton::clicked, this, &frmMaintKeys::cmdFind_Click);
+    connect(cmdAdd, &QPushButton::clicked, this, &frmMaintKeys::cmdAdd_Click);
+    connect(cmdUpdate, &QPushButton::clicked, this, &frmMaintKeys::cmdUpdate_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmMaintKeys::cmdCancel_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmMaintKeys::cmdDelete_Click);
+    connect(cmdAddFunction, &QPushButton::clicked, this, &frmMaintKeys::cmdAddFunction_Click);
+    connect(cmdDeleteFunction, &QPushButton::clicked, this, &frmMaintKeys::cmdDeleteFunction_Click);
+    connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmMaintKeys::Form_Load() {
+    app_.Guarded([&] {
+        KeysRs = app_.KeyDatabase->openTable("Keys");
+        KeysRs->setIndex("KeyID");
+    });
+    if (hasKeys()) {
+        app_.Guarded([&] { KeysRs->moveFirst(); });
+        ShowCurrentKey();
+    } else {
+        DisableKeyFields();
+    }
+}
+
+void frmMaintKeys::closeEvent(QCloseEvent* event) {
+    KeysRs.reset();
+    event->accept();
+}
+
+bool frmMaintKeys::hasKeys() const {
+    bool any = false;
+    if (KeysRs)
+        app_.Guarded([&] { any = KeysRs->recordCount() > 0; });
+    return any;
+}
+
+QString frmMaintKeys::currentKey() const {
+    return KeysRs && KeysRs->hasCurrentRow() ? KeysRs->text("KeyID") : QString();
+}
+
+void frmMaintKeys::ClearKeyFields() {
+    txtKeyID->clear();
+    List1->clear();
+}
+
+void frmMaintKeys::DisableKeyFields() {
+    for (QWidget* control :
+         {static_cast<QWidget*>(txtKeyID), static_cast<QWidget*>(List1),
+          static_cast<QWidget*>(cmdAddFunction), static_cast<QWidget*>(cmdDeleteFunction)})
+        control->setEnabled(false);
+}
+
+void frmMaintKeys::EnableKeyFields() {
+    for (QWidget* control :
+         {static_cast<QWidget*>(txtKeyID), static_cast<QWidget*>(List1),
+          static_cast<QWidget*>(cmdAddFunction), static_cast<QWidget*>(cmdDeleteFunction)})
+        control->setEnabled(true);
+}
+
+void frmMaintKeys::ShowKeyEditButtons() {
+    for (QPushButton* button : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdOk, cmdFind, cmdDelete})
+        button->hide();
+    for (QPushButton* button : {cmdAddFunction, cmdDeleteFunction, cmdReport})
+        button->setEnabled(false);
+    cmdCancel->show();
+    cmdUpdate->show();
+}
+
+void frmMaintKeys::ShowKeyBrowseButtons() {
+    for (QPushButton* button :
+         {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdOk, cmdFind, cmdDelete, cmdAdd}) {
+        button->show();
+        button->setEnabled(true);
+    }
+    for (QPushButton* button : {cmdAddFunction, cmdDeleteFunction, cmdReport})
+        button->setEnabled(!button->property("pending").toBool());
+    cmdCancel->hide();
+    cmdUpdate->hide();
+}
+
+void frmMaintKeys::ShowCurrentKey() {
+    List1->clear();
+    if (!hasKeys())
+        return;
+    app_.Guarded([&] {
+        const QString keyId = currentKey();
+        txtKeyID->setText(keyId);
+        for (const KeyFunction& function : KeyFunctionRows(*app_.KeyDatabase, keyId)) {
+            auto* entry = new QListWidgetItem(function.description, List1);
+            entry->setData(Qt::UserRole, function.id);
+        }
+    });
+}
+
+void frmMaintKeys::navigate(const std::function<void()>& move, bool beepAtEnd, bool forward) {
+    if (!hasKeys())
+        return;
+    app_.Guarded([&] {
+        move();
+        if (beepAtEnd && (forward ? KeysRs->eof() : KeysRs->bof())) {
+            app_.dialogs().beep();
+            forward ? KeysRs->moveLast() : KeysRs->moveFirst();
+        }
+        // A key deleted by another copy meanwhile: show a neighbour instead.
+        if (!KeysRs->hasCurrentRow())
+            KeysRs->moveFirst();
+    });
+    ShowCurrentKey();
+}
+
+void frmMaintKeys::cmdFirst_Click() {
+    navigate([this] { KeysRs->moveFirst(); }, false, true);
+}
+void frmMaintKeys::cmdLast_Click() {
+    navigate([this] { KeysRs->moveLast(); }, false, false);
+}
+void frmMaintKeys::cmdNext_Click() {
+    navigate([this] { KeysRs->moveNext(); }, true, true);
+}
+void frmMaintKeys::cmdPrevious_Click() {
+    navigate([this] { KeysRs->movePrevious(); }, true, false);
+}
+
+void frmMaintKeys::cmdFind_Click() {
+    if (!hasKeys()) {
+        app_.dialogs().message("No Keys have been entered to find.", "No Keys Entered");
+        return;
+    }
+    const QString answer = app_.dialogs().input("Enter the key code to find:", "Find Key");
+    const QString shown = currentKey();
+    bool found = false;
+    app_.Guarded([&] {
+        KeysRs->seek(">=", answer);
+        found = !KeysRs->noMatch() && KeyCodeAnswersFind(KeysRs->text("KeyID"), answer);
+        // The key on display stays current when the search fails.
+        if (!found && !KeysRs->noMatch())
+            KeysRs->seek("=", shown);
+    });
+    if (!found) {
+        app_.dialogs().message("That key was not found.", "No Records Match");
+        return;
+    }
+    ShowCurrentKey();
+}
+
+void frmMaintKeys::cmdAdd_Click() {
+    if (!KeysRs)
+        return;
+    if (cmdAdd->text() == "&Add New") {
+        if (hasKeys())
+            app_.Guarded([&] { KeysRs->moveLast(); });
+        else
+            EnableKeyFields();
+        ClearKeyFields();
+        ShowKeyEditButtons();
+        AddingKey = true;
+        txtKeyID->setEnabled(true);
+        cmdAdd->setText("&Add Another");
+        txtKeyID->setFocus();
+        return;
+    }
+    if (!ValidateKeyCode())
+        return;
+    if (!SaveKeyFields())
+        return;
+    if (KeysRs->recordCount() == 1)
+        app_.Guarded([&] { KeysRs->moveFirst(); });
+    ClearKeyFields();
+    txtKeyID->setFocus();
+}
+
+void frmMaintKeys::cmdUpdate_Click() {
+    if (!ValidateKeyCode())
+        return;
+    if (!SaveKeyFields())
+        return;
+    cmdAdd->setText("&Add New");
+    seekOrFirst(txtKeyID->text());
+    txtKeyID->setEnabled(false);
+    ShowCurrentKey();
+    ShowKeyBrowseButtons();
+    AddingKey = false;
+}
+
+void frmMaintKeys::seekOrFirst(const QString& keyId) {
+    app_.Guarded([&] {
+        KeysRs->seek("=", keyId);
+        if (KeysRs->noMatch())
+            KeysRs->moveFirst();
+    });
+}
+
+void frmMaintKeys::cmdCancel_Click() {
+    if (hasKeys()) {
+        ShowCurrentKey();
+    } else {
+        ClearKeyFields();
+        DisableKeyFields();
+    }
+    cmdAdd->setText("&Add New");
+    ShowKeyBrowseButtons();
+    txtKeyID->setEnabled(false);
+    AddingKey = false;
+    if (!hasKeys())
+        DisableKeyFields();
+}
+
+bool frmMaintKeys::ValidateKeyCode() {
+    // A pasted code that is too long is cut, and the user sees what would be stored.
+    if (txtKeyID->cutToLimit())
+        return false;
+    const QString code = KeyCodeAsStored(txtKeyID->text());
+    if (code.trimmed().isEmpty()) {
+        app_.dialogs().message("Cannot create a key without a Key Code", "Missing Data");
+        return false;
+    }
+    bool exists = false;
+    if (!app_.Guarded([&] { exists = KeyExists(*app_.KeyDatabase, code); }))
+        return false;
+    if (exists) {
+        app_.dialogs().message(
+            "That Key already exists in the program's database.  It cannot be added.",
+            "Duplicate Key");
+        return false;
+    }
+    return true;
+}
+
+bool frmMaintKeys::SaveKeyFields() {
+    txtKeyID->setText(KeyCodeAsStored(txtKeyID->text()));
+    if (!app_.Guarded([&] {
+            KeysRs->addNew();
+            KeysRs->setValue("KeyID", txtKeyID->text());
+        }))
+        return false;
+    if (app_.RetriedWrite([&] { KeysRs->update(); }))
+        return true;
+    KeysRs->cancelUpdate();
+    return false;
+}
+
+void frmMaintKeys::cmdDelete_Click() {
+    if (!hasKeys() || !KeysRs->hasCurrentRow())
+        return;
+    const QString keyId = currentKey();
+    bool assigned = false;
+    if (!app_.Guarded([&] { assigned = KeyIsAssigned(*app_.KeyDatabase, keyId); }))
+        return;
+    const QString refusal =
+        "There are People who have been assigned this key.  It Cannot be deleted.";
+    if (assigned) {
+        app_.dialogs().message(refusal, "Cannot Delete Assigned Key");
+        return;
+    }
+    if (app_.dialogs().message("Are you sure that you want to delete this key?", "Delete Key",
+                               MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+        return;
+    const CatalogueWrite outcome = DeleteKeyWithFunctions(app_, keyId);
+    if (outcome == CatalogueWrite::Refused) {
+        // Another copy assigned the key while the question was up.
+        app_.dialogs().message(refusal, "Cannot Delete Assigned Key");
+        return;
+    }
+    if (outcome != CatalogueWrite::Written)
+        return;
+    if (hasKeys()) {
+        app_.Guarded([&] {
+            KeysRs->moveNext();
+            if (KeysRs->eof())
+                KeysRs->moveLast();
+        });
+    } else {
+        ClearKeyFields();
+        DisableKeyFields();
+    }
+    ShowCurrentKey();
+}
+
+void frmMaintKeys::cmdDeleteFunction_Click() {
+    QListWidgetItem* selected = nullptr;
+    for (int i = 0; i < List1->count() && !selected; ++i)
+        if (List1->item(i)->isSelected())
+            selected = List1->item(i);
+    if (!selected) {
+        app_.dialogs().message("You must click with the mouse to select a function to delete.",
+                               "Must Select Function");
+        return;
+    }
+    if (app_.dialogs().message("Are you sure that you want to delete the selected key function "
+                               "description?",
+                               "Delete Function", MsgButtons::YesNo,
+                               MsgIcon::Question) != MsgResult::Yes)
+        return;
+    const CatalogueWrite outcome = DeleteFunction(app_, selected->data(Qt::UserRole).toLongLong());
+    if (outcome == CatalogueWrite::Written || outcome == CatalogueWrite::Gone)
+        delete selected;
+}
+
+bool frmMaintKeys::keyStillThere() {
+    const QString keyId = txtKeyID->text();
+    bool there = false;
+    app_.Guarded([&] { there = KeyExists(*app_.KeyDatabase, keyId); });
+    if (there)
+        return true;
+    app_.dialogs().message(
+        QString("The key %1 has been deleted by another user of the register.").arg(keyId));
+    if (hasKeys()) {
+        seekOrFirst(keyId);
+        ShowCurrentKey();
+    } else {
+        ClearKeyFields();
+        DisableKeyFields();
+    }
+    return false;
+}
+
+void frmMaintKeys::cmdAddFunction_Click() {
+    if (!KeysRs || txtKeyID->text().isEmpty() || !keyStillThere())
+        return;
+    frmAddFunct dialog(app_, txtKeyID->text(), this);
+    dialog.exec();
+    ShowCurrentKey();
+}
+
+void frmMaintKeys::copySelectedFunction() {
+    if (QListWidgetItem* current = List1->currentItem(); current && current->isSelected())
+        QApplication::clipboard()->setText(current->text());
+}
+
+bool frmMaintKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == List1 && key->matches(QKeySequence::Copy)) {
+            copySelectedFunction();
+            return true;
+        }
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (watched == txtKeyID && enter && cmdAdd->text() == "&Add Another" &&
+            !txtKeyID->text().isEmpty()) {
+            cmdUpdate_Click();
+            if (!AddingKey)
+                cmdAddFunction->setFocus();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace bw

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "AppState.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace bw {
+
+class LimitedLineEdit;
+
+// "Maintain Keys": the key catalogue, one key at a time in key-code order with
+// the list of what it opens. Not modal: the main window stays usable.
+class frmMaintKeys : public QWidget {
+    Q_OBJECT
+  public:
+    explicit frmMaintKeys(AppState& app, QWidget* parent = nullptr);
+    ~frmMaintKeys() override;
+
+    void Form_Load();
+    TableRecordset* keysRs() const { return KeysRs.get(); }
+
+    void ClearKeyFields();
+    void DisableKeyFields();
+    void EnableKeyFields();
+    void ShowKeyEditButtons();
+    void ShowKeyBrowseButtons();
+    void ShowCurrentKey();
+    bool ValidateKeyCode();
+    bool SaveKeyFields();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildControls();
+    bool hasKeys() const;
+    QString currentKey() const;
+    void navigate(const std::function<void()>& move, bool beepAtEnd, bool forward);
+
+    void cmdFirst_Click();
+    void cmdPrevious_Click();
+    void cmdNext_Click();
+    void cmdLast_Click();
+    void cmdFind_Click();
+    void cmdAdd_Click();
+    void cmdUpdate_Click();
+    void cmdCancel_Click();
+    void cmdDelete_Click();
+    void cmdAddFunction_Click();
+    void cmdDeleteFunction_Click();
+    void copySelectedFunction();
+    // Before adding a function: false, after a message and a fresh display,
+    // when another copy has deleted the key on display.
+    bool keyStillThere();
+    // Moves to the stored key, or to the first key when it is not there.
+    void seekOrFirst(const QString& keyId);
+
+    AppState& app_;
+    std::unique_ptr<TableRecordset> KeysRs;
+    bool AddingKey = false;
+
+    QLabel* Label1;
+    QLabel* Label2;
+    LimitedLineEdit* txtKeyID;
+    QListWidget* List1;
+    QPushButton* cmdAddFunction;
+    QPushButton* cmdDeleteFunction;
+    QPushButton* cmdReport;
+    QPushButton* cmdFirst;
+    QPushButton* cmdPrevious;
+    QPushButton* cmdNext;
+    QPushButton* cmdLast;
+    QPushButton* cmdAdd;
+    QPushButton* cmdDelete;
+    QPushButton* cmdFind;
+    QPushButton* cmdCancel;
+    QPushButton* cmdUpdate;
+    QPushButton* cmdOk;
+};
+
+}  // namespace bw

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLineEdit>
+#include <functional>
+
+namespace bw {
+
+// A text box that takes at most `limit` characters from the keyboard. A longer
+// text can still arrive by pasting; it is cut when the user leaves the box (or
+// when the window asks), and the window is told so it can explain.
+class LimitedLineEdit : public QLineEdit {
+    Q_OBJECT
+  public:
+    LimitedLineEdit(int limit, QWidget* parent = nullptr);
+
+    void setOnCut(std::function<void()> onCut) { onCut_ = std::move(onCut); }
+    // Cuts a text over the limit; true when it did.
+    bool cutToLimit();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    int limit_;
+    std::function<void()> onCut_;
+};
+
+}  // namespace bw

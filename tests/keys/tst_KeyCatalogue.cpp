@@ -1,0 +1,463 @@
+#include <QAction>
+#include <QClipboard>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "LimitedLineEdit.h"
+#include "WindowDriver.h"
+#include "frmKeyByFunction.h"
+#include "frmMaintKeys.h"
+
+using namespace bw;
+using bw::test::click;
+using bw::test::RegisterFixture;
+using bw::test::typeInto;
+using bw::test::whenModalOpens;
+
+namespace {
+
+struct Catalogue {
+    RegisterFixture reg;
+    std::unique_ptr<frmMaintKeys> window;
+
+    void open() {
+        reg.app.KeyDatabase = Database::open(reg.path());
+        window = std::make_unique<frmMaintKeys>(reg.app);
+        window->Form_Load();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    QString code() const { return window->findChild<QLineEdit*>("txtKeyID")->text(); }
+    QStringList functions() const {
+        QStringList texts;
+        auto* list = window->findChild<QListWidget*>("List1");
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        return texts;
+    }
+    void click(const QString& button) { bw::test::click(window.get(), button); }
+    bool enabled(const QString& name) const {
+        return window->findChild<QWidget*>(name)->isEnabled();
+    }
+    bool shown(const QString& name) const { return !window->findChild<QWidget*>(name)->isHidden(); }
+    QStringList keys() {
+        QStringList codes;
+        auto rows = reg.db().openSnapshot("SELECT KeyID FROM Keys ORDER BY KeyID");
+        for (; !rows->eof(); rows->moveNext())
+            codes << rows->text("KeyID");
+        return codes;
+    }
+    // Adds a function through the dialog, typed or pasted.
+    void addFunction(const QString& text, bool paste = false) {
+        whenModalOpens([=](QWidget* dialog) {
+            auto* box = dialog->findChild<LimitedLineEdit*>("Text1");
+            if (paste)
+                box->setText(text);
+            else
+                QTest::keyClicks(box, text);
+            bw::test::click(dialog, "cmdOk");
+        });
+        click("cmdAddFunction");
+    }
+};
+
+}  // namespace
+
+class TestKeyCatalogue : public QObject {
+    Q_OBJECT
+  private slots:
+    void emptyCatalogue();
+    void navigationBeepsAtEitherEnd();
+    void findMatchesTheStartOfTheCode_data();
+    void findMatchesTheStartOfTheCode();
+    void newCodesAreChecked_data();
+    void newCodesAreChecked();
+    void addAnotherStoresAndStaysInEntry();
+    void enterInTheCodeBoxStoresTheKey();
+    void keysWithAssignmentsAreNeverDeleted();
+    void deletingKeysWithTheirFunctions();
+    void functionsAreAddedCopiedAndDeleted();
+    void findKeyByFunction();
+    void findKeyByFunctionOnAnEmptyCatalogue();
+    void mainWindowOpensOneOfEach();
+};
+
+void TestKeyCatalogue::emptyCatalogue() {
+    Catalogue c;
+    c.open();
+    QCOMPARE(c.window->windowTitle(), "Maintain Keys");
+    for (const char* control : {"txtKeyID", "List1", "cmdAddFunction", "cmdDeleteFunction"})
+        QVERIFY2(!c.enabled(control), control);
+    for (const char* button : {"cmdFirst", "cmdLast", "cmdNext", "cmdPrevious", "cmdDelete"})
+        c.click(button);
+    QVERIFY(c.reg.dialogs.calls.isEmpty());
+    QCOMPARE(c.reg.dialogs.beeps, 0);
+    c.click("cmdFind");
+    QCOMPARE(c.reg.dialogs.messages().size(), 1);
+    QCOMPARE(c.reg.dialogs.messages()[0].title, "No Keys Entered");
+    QCOMPARE(c.reg.dialogs.messages()[0].text, "No Keys have been entered to find.");
+}
+
+void TestKeyCatalogue::navigationBeepsAtEitherEnd() {
+    Catalogue c;
+    c.reg.addKey("B-2", {"Room 2"});
+    c.reg.addKey("a-1");
+    c.reg.addKey("C-3");
+    c.open();
+    QCOMPARE(c.code(), "a-1");
+    QVERIFY(!c.enabled("txtKeyID"));
+    c.click("cmdPrevious");
+    QCOMPARE(c.reg.dialogs.beeps, 1);
+    QCOMPARE(c.code(), "a-1");
+    c.click("cmdNext");
+    QCOMPARE(c.code(), "B-2");
+    QCOMPARE(c.functions(), QStringList{"Room 2"});
+    c.click("cmdLast");
+    c.click("cmdNext");
+    QCOMPARE(c.reg.dialogs.beeps, 2);
+    QCOMPARE(c.code(), "C-3");
+    QCOMPARE(c.functions(), QStringList());
+    c.click("cmdFirst");
+    QCOMPARE(c.code(), "a-1");
+}
+
+void TestKeyCatalogue::findMatchesTheStartOfTheCode_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");  // empty: "That key was not found."
+    QTest::newRow("lower case") << "b"
+                                << "B-20";
+    QTest::newRow("upper case of a lower-case code") << "A-1"
+                                                     << "a-10";
+    QTest::newRow("whole code") << "C-3"
+                                << "C-3";
+    QTest::newRow("empty: the first key") << ""
+                                          << "a-10";
+    QTest::newRow("between two codes") << "B-3"
+                                       << "";
+    QTest::newRow("after every code") << "ZZZ"
+                                      << "";
+    QTest::newRow("wildcards are plain text") << "%"
+                                              << "";
+}
+
+void TestKeyCatalogue::findMatchesTheStartOfTheCode() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    Catalogue c;
+    for (const char* key : {"B-20", "a-10", "C-3"})
+        c.reg.addKey(key);
+    c.open();
+    c.click("cmdLast");
+    c.reg.dialogs.answerText(typed);
+    c.click("cmdFind");
+    QCOMPARE(c.reg.dialogs.calls[0].title, "Find Key");
+    QCOMPARE(c.reg.dialogs.calls[0].text, "Enter the key code to find:");
+    if (shown.isEmpty()) {
+        QCOMPARE(c.reg.dialogs.messages().size(), 1);
+        QCOMPARE(c.reg.dialogs.messages()[0].title, "No Records Match");
+        QCOMPARE(c.reg.dialogs.messages()[0].text, "That key was not found.");
+        QCOMPARE(c.code(), "C-3");
+        QCOMPARE(c.window->keysRs()->text("KeyID"), "C-3");  // Delete acts on what is seen
+    } else {
+        QCOMPARE(c.reg.dialogs.messages().size(), 0);
+        QCOMPARE(c.code(), shown);
+    }
+}
+
+void TestKeyCatalogue::newCodesAreChecked_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("title");  // empty: stored
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("spaces only") << "   " << false << "Missing Data"
+                                 << "";
+    QTest::newRow("quotes only") << "\"\"" << false << "Missing Data"
+                                 << "";
+    QTest::newRow("duplicate but for quotes") << "\"A-1\"" << false << "Duplicate Key"
+                                              << "";
+    QTest::newRow("duplicate but for case") << "a-1" << false << "Duplicate Key"
+                                            << "";
+    QTest::newRow("long paste is cut") << "ABCDEFGHIJKLMNO" << true << "Key Code Too Long"
+                                       << "ABCDEFGHIJ";
+    QTest::newRow("quote removed") << "Q\"7" << false << ""
+                                   << "Q7";
+    QTest::newRow("wildcards kept") << "%_*" << false << ""
+                                    << "%_*";
+    QTest::newRow("non-ASCII letters") << "Ä-ÖÜ" << false << ""
+                                       << "Ä-ÖÜ";
+    QTest::newRow("typing stops at ten") << "ABCDEFGHIJKL" << false << ""
+                                         << "ABCDEFGHIJ";
+}
+
+void TestKeyCatalogue::newCodesAreChecked() {
+    QFETCH(QString, typed);
+    QFETCH(bool, paste);
+    QFETCH(QString, title);
+    QFETCH(QString, stored);
+    Catalogue c;
+    c.reg.addKey("A-1");
+    c.open();
+    c.click("cmdAdd");
+    auto* box = c.window->findChild<LimitedLineEdit*>("txtKeyID");
+    if (paste)
+        box->setText(typed);
+    else
+        QTest::keyClicks(box, typed);
+    c.click("cmdUpdate");
+    if (title.isEmpty()) {
+        QCOMPARE(c.reg.dialogs.messageTexts(), QStringList());
+    } else {
+        QCOMPARE(c.reg.dialogs.messages().size(), 1);
+        QCOMPARE(c.reg.dialogs.messages()[0].title, title);
+    }
+    if (stored.isEmpty()) {
+        QCOMPARE(c.keys(), QStringList{"A-1"});
+        QVERIFY(c.shown("cmdUpdate"));  // still entering
+        return;
+    }
+    // Leaving the box for Update cut a pasted code and said so; the cut code is stored.
+    QCOMPARE(c.code(), stored);
+    QVERIFY(c.keys().contains(stored));
+    QVERIFY(c.shown("cmdFind"));
+    if (paste)
+        QCOMPARE(c.reg.dialogs.messages()[0].text,
+                 "The Key Code cannot exceed 10 characters.  Add a function to store more key "
+                 "information.");
+}
+
+void TestKeyCatalogue::addAnotherStoresAndStaysInEntry() {
+    Catalogue c;
+    c.reg.addKey("M-1");
+    c.reg.addKey("Z-9");
+    c.open();
+    c.click("cmdAdd");
+    QVERIFY(c.enabled("txtKeyID"));
+    QCOMPARE(c.code(), QString());
+    for (const char* key : {"N-1", "N-2", "N-3"}) {
+        typeInto(c.window.get(), "txtKeyID", key);
+        c.click("cmdAdd");
+    }
+    QCOMPARE(c.keys(), QStringList({"M-1", "N-1", "N-2", "N-3", "Z-9"}));
+    QCOMPARE(c.code(), QString());
+    QVERIFY(c.shown("cmdUpdate"));
+    QVERIFY(!c.shown("cmdNext"));
+    c.click("cmdCancel");
+    QCOMPARE(c.code(), "Z-9");  // the key current before the entry
+    QVERIFY(!c.enabled("txtKeyID"));
+    QVERIFY(c.shown("cmdNext"));
+    QCOMPARE(c.window->findChild<QPushButton*>("cmdAdd")->text(), "&Add New");
+}
+
+void TestKeyCatalogue::enterInTheCodeBoxStoresTheKey() {
+    Catalogue c;
+    c.open();
+    c.click("cmdAdd");
+    auto* box = c.window->findChild<QWidget*>("txtKeyID");
+    QTest::keyClicks(box, "K-1");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(c.keys(), QStringList{"K-1"});
+    QCOMPARE(c.code(), "K-1");
+    QCOMPARE(QApplication::focusWidget(), c.window->findChild<QWidget*>("cmdAddFunction"));
+    QVERIFY(c.enabled("cmdAddFunction"));
+
+    c.click("cmdAdd");
+    QTest::keyClicks(box, "k-1");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(c.reg.dialogs.messages().last().title, "Duplicate Key");
+    QCOMPARE(QApplication::focusWidget(), box);
+}
+
+void TestKeyCatalogue::keysWithAssignmentsAreNeverDeleted() {
+    Catalogue c;
+    c.reg.addKey("K-1", {"Room 1"});
+    c.reg.addKey("K-2");
+    c.reg.assign(c.reg.addPerson("Able", "Ann"), "K-1", QDate(2020, 1, 1), QDate(2020, 2, 1));
+    c.open();
+    c.click("cmdDelete");
+    QCOMPARE(c.reg.dialogs.messages().size(), 1);
+    QCOMPARE(c.reg.dialogs.messages()[0].title, "Cannot Delete Assigned Key");
+    QCOMPARE(c.reg.dialogs.messages()[0].text,
+             "There are People who have been assigned this key.  It Cannot be deleted.");
+
+    // Another desk issues K-2 while the question is on screen.
+    c.click("cmdNext");
+    const qint64 bea = c.reg.addPerson("Baker", "Bea");
+    c.reg.dialogs.onMessage = [&](const auto& call) {
+        if (call.title == "Delete Key")
+            c.reg.assign(bea, "K-2", QDate(2024, 1, 1));
+    };
+    c.reg.dialogs.answer(MsgResult::Yes);
+    c.click("cmdDelete");
+    QCOMPARE(c.reg.dialogs.messages().last().title, "Cannot Delete Assigned Key");
+    QCOMPARE(c.keys(), QStringList({"K-1", "K-2"}));
+    QCOMPARE(c.reg.scalar("SELECT count(*) FROM Functions").toInt(), 1);
+}
+
+void TestKeyCatalogue::deletingKeysWithTheirFunctions() {
+    Catalogue c;
+    c.reg.addKey("K-1", {"Room 1", "Hall"});
+    c.reg.addKey("K-2", {"Room 2"});
+    c.reg.addKey("K-3");
+    c.open();
+    c.click("cmdNext");
+    c.reg.dialogs.answer(MsgResult::No);
+    c.click("cmdDelete");
+    QCOMPARE(c.keys().size(), 3);
+    const auto ask = c.reg.dialogs.messages()[0];
+    QCOMPARE(ask.title, "Delete Key");
+    QCOMPARE(ask.text, "Are you sure that you want to delete this key?");
+    QCOMPARE(ask.icon, MsgIcon::Question);
+    c.reg.dialogs.answer(MsgResult::Yes);
+    c.click("cmdDelete");
+    QCOMPARE(c.keys(), QStringList({"K-1", "K-3"}));
+    QCOMPARE(c.code(), "K-3");  // the next key
+    QCOMPARE(c.reg
+                 .scalar("SELECT group_concat(FunctDesc) FROM (SELECT FunctDesc FROM Functions "
+                         "ORDER BY FunctID)")
+                 .toString(),
+             "Room 1,Hall");
+    c.reg.dialogs.answer(MsgResult::Yes);
+    c.click("cmdDelete");
+    QCOMPARE(c.code(), "K-1");  // past the end: the new last key
+    c.reg.dialogs.answer(MsgResult::Yes);
+    c.click("cmdDelete");
+    QCOMPARE(c.keys(), QStringList());
+    QCOMPARE(c.reg.scalar("SELECT count(*) FROM Functions").toInt(), 0);
+    QCOMPARE(c.code(), QString());
+    QVERIFY(!c.enabled("List1"));
+    QVERIFY(!c.enabled("cmdAddFunction"));
+}
+
+void TestKeyCatalogue::functionsAreAddedCopiedAndDeleted() {
+    Catalogue c;
+    c.reg.addKey("K-1");
+    c.open();
+    const QString quoted = "Store \"B\" <i>& yard</i> 100%";
+    c.addFunction(quoted);
+    c.addFunction("Main entrance");
+    QCOMPARE(c.functions(), QStringList({quoted, "Main entrance"}));
+    QCOMPARE(c.reg
+                 .scalar("SELECT group_concat(FunctID) FROM (SELECT FunctID FROM Functions "
+                         "ORDER BY FunctID)")
+                 .toString(),
+             "1,2");
+    c.addFunction("");  // nothing written, the counter unchanged
+    QCOMPARE(c.reg.scalar("SELECT NextFunctID FROM Settings").toInt(), 3);
+
+    c.addFunction(QString(80, 'x'), true);
+    QCOMPARE(c.reg.dialogs.messages().last().title, "Function Description Too Long");
+    QCOMPARE(c.reg.scalar("SELECT length(FunctDesc) FROM Functions WHERE FunctID = 3").toInt(), 75);
+
+    auto* list = c.window->findChild<QListWidget*>("List1");
+    list->clearSelection();
+    c.click("cmdDeleteFunction");
+    QCOMPARE(c.reg.dialogs.messages().last().title, "Must Select Function");
+    QCOMPARE(c.reg.dialogs.messages().last().text,
+             "You must click with the mouse to select a function to delete.");
+
+    list->setCurrentRow(0);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), quoted);
+
+    c.reg.dialogs.answer(MsgResult::Yes);
+    c.click("cmdDeleteFunction");
+    QCOMPARE(c.reg.dialogs.messages().last().title, "Delete Function");
+    QCOMPARE(c.functions(), QStringList({"Main entrance", QString(75, 'x')}));
+    QCOMPARE(c.reg.scalar("SELECT count(*) FROM Functions").toInt(), 2);
+
+    // A key deleted by another copy gets no function.
+    c.reg.db().execute("DELETE FROM Functions");
+    c.reg.db().execute("DELETE FROM Keys");
+    c.click("cmdAddFunction");
+    QCOMPARE(c.reg.dialogs.messages().last().text,
+             "The key K-1 has been deleted by another user of the register.");
+    QCOMPARE(c.code(), QString());
+    QVERIFY(!c.enabled("cmdAddFunction"));
+    QCOMPARE(c.reg.scalar("SELECT count(*) FROM Functions").toInt(), 0);
+}
+
+void TestKeyCatalogue::findKeyByFunction() {
+    RegisterFixture reg;
+    reg.addKey("K-3", {"Main entrance", "Boiler room"});
+    reg.addKey("K-1", {"Main entrance", "main entrance", "Say \"cheese\""});
+    reg.addKey("K-2", {"Boiler room", "Main entrance"});
+    reg.addKey("K-4", {"Kitchen"});
+    reg.app.KeyDatabase = Database::open(reg.path());
+    frmKeyByFunction window(reg.app);
+    window.Form_Load();
+    window.show();
+    auto* functions = window.findChild<QListWidget*>("List1");
+    auto* keys = window.findChild<QListWidget*>("List2");
+    auto texts = [](QListWidget* list) {
+        QStringList all;
+        for (int i = 0; i < list->count(); ++i)
+            all << list->item(i)->text();
+        return all;
+    };
+    QCOMPARE(texts(functions), QStringList({"Boiler room", "Kitchen", "Main entrance",
+                                            "main entrance", "Say \"cheese\""}));
+    functions->setCurrentRow(2);
+    QCOMPARE(texts(keys), QStringList({"K-1", "K-2", "K-3"}));
+    functions->setCurrentRow(4);
+    QCOMPARE(texts(keys), QStringList{"K-1"});
+
+    // Search steps through the matches and wraps to the top.
+    functions->clearSelection();
+    const QStringList expected{"Main entrance", "main entrance", "Main entrance"};
+    for (const QString& next : expected) {
+        reg.dialogs.answerText("main");
+        click(&window, "cmdSearch");
+        QCOMPARE(functions->selectedItems().first()->text(), next);
+    }
+    reg.dialogs.answerText("attic");
+    click(&window, "cmdSearch");
+    QCOMPARE(reg.dialogs.messages().last().title, "Not Found");
+    QCOMPARE(reg.dialogs.messages().last().text, "No matching function found");
+    QCOMPARE(reg.dialogs.calls[0].text, "Enter the function to search for:");
+}
+
+void TestKeyCatalogue::findKeyByFunctionOnAnEmptyCatalogue() {
+    RegisterFixture reg;
+    reg.app.KeyDatabase = Database::open(reg.path());
+    frmKeyByFunction window(reg.app);
+    window.Form_Load();
+    QCOMPARE(reg.dialogs.messages().size(), 1);
+    QCOMPARE(reg.dialogs.messages()[0].title, "No Functions Found");
+    QCOMPARE(reg.dialogs.messages()[0].text,
+             "There are no key functions defined in the database yet.");
+    click(&window, "cmdSearch");
+    QCOMPARE(reg.dialogs.messages().last().title, "Not Found");
+
+    // A single description is searched too.
+    reg.addKey("K-1", {"Attic"});
+    window.Form_Load();
+    reg.dialogs.answerText("tic");
+    click(&window, "cmdSearch");
+    QCOMPARE(window.findChild<QListWidget*>("List2")->item(0)->text(), "K-1");
+}
+
+void TestKeyCatalogue::mainWindowOpensOneOfEach() {
+    bw::test::MainWindowFixture m;
+    m.reg.addKey("K-1");
+    m.start();
+    m.window->show();
+    auto* menu = m.window->findChild<QAction*>("mnuMaintKeys");
+    QVERIFY(menu->isEnabled());
+    menu->trigger();
+    menu->trigger();
+    QCOMPARE(m.window->findChildren<frmMaintKeys*>().size(), 1);
+    auto* keys = m.window->findChild<frmMaintKeys*>();
+    QVERIFY(keys->isVisible());
+    m.window->findChild<QAction*>("mnuKeybyFunction")->trigger();
+    QCOMPARE(m.reg.dialogs.messages().last().title, "No Functions Found");
+    auto* finder = m.window->findChild<frmKeyByFunction*>();
+    QVERIFY(finder && finder->isVisible());
+    m.window->close();
+    QVERIFY(!keys->isVisible());
+}
+
+QTEST_MAIN(TestKeyCatalogue)
+#include "tst_KeyCatalogue.moc"
