@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <map>
@@ -62,6 +63,13 @@ class AppState {
     std::unique_ptr<Dynaset> SettingsRs;
     int LockRetryCount = 0;
     bool RetryUpdate = false;
+
+    // The heading row that table-format reports repeat at the top of every page.
+    QString HeadingFormat;
+    QString HeadingText;
+    bool RepeatHeading = false;
+    // The one report output window, while it exists.
+    QPointer<QObject> OutputWindow;
 
     qint64 CurrentPeopleID = 0;
     QString KeyDeletionComment;

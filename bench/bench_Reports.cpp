@@ -1,0 +1,130 @@
+// Report layout and preview figures: a 60,000-row table report, a 2,000-page
+// text report, and opening the preview on the result.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+
+#include "AppState.h"
+#include "UserDialogs.h"
+#include "frmOutput.h"
+
+namespace {
+
+class SilentDialogs : public bw::UserDialogs {
+  public:
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    void beep() override {}
+    void setBusy(bool) override {}
+
+  protected:
+    bw::MsgResult showMessage(const QString&, const QString&, bw::MsgButtons,
+                              bw::MsgIcon) override {
+        return bw::MsgResult::Ok;
+    }
+    QString askText(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+double residentMegabytes() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+struct Fixture {
+    SilentDialogs dialogs;
+    bw::AppState app{dialogs};
+    bw::frmOutput window{app};
+
+    Fixture() { window.engine().setPaperSize(QPageSize(QPageSize::Letter)); }
+
+    void tableReport(int rows) {
+        app.RepeatHeading = true;
+        app.HeadingFormat = "1500|3500|1500|>1500;";
+        app.HeadingText = "Key Code|Function|Issued|Returned;";
+        bw::VSPrinter& e = window.engine();
+        e.setPreview(true);
+        e.Action(bw::VSPrinter::kStartDoc);
+        e.setHeader("Keys and Functions||Page %d");
+        QString table = app.HeadingFormat;
+        table.reserve(rows * 40);
+        for (int i = 0; i < rows; ++i)
+            table += QString("A-%1|Room %1, north wing|3/15/2024|4/1/2024;").arg(i);
+        e.setTableString(table);
+        e.Action(bw::VSPrinter::kEndDoc);
+    }
+
+    void textReport(int pages) {
+        app.RepeatHeading = false;
+        bw::VSPrinter& e = window.engine();
+        e.Action(bw::VSPrinter::kStartDoc);
+        e.setHeader("People and Keys||Page %d");
+        for (int line = 0; e.pageCount() < pages || line == 0; ++line)
+            e.appendText(
+                QString("Smith, Ann J.   A-%1  Room %1   Issued: 3/15/2024\r\n").arg(line));
+        e.Action(bw::VSPrinter::kEndDoc);
+    }
+};
+
+void BM_TableReportLayout(benchmark::State& state) {
+    Fixture f;
+    const double before = residentMegabytes();
+    for (auto _ : state)
+        f.tableReport(60000);
+    const int pages = f.window.engine().pageCount();
+    state.counters["pages"] = pages;
+    state.counters["pages_per_s"] =
+        benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["document_MB"] = residentMegabytes() - before;
+}
+BENCHMARK(BM_TableReportLayout)->Unit(benchmark::kMillisecond);
+
+void BM_TextReportLayout(benchmark::State& state) {
+    Fixture f;
+    for (auto _ : state)
+        f.textReport(2000);
+    const int pages = f.window.engine().pageCount();
+    state.counters["pages"] = pages;
+    state.counters["pages_per_s"] =
+        benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TextReportLayout)->Unit(benchmark::kMillisecond);
+
+void BM_OpenPreview(benchmark::State& state) {
+    Fixture f;
+    f.textReport(2000);
+    f.window.resize(900, 700);
+    const double before = residentMegabytes();
+    QImage screen(f.window.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        // Showing the window and painting what is in view, at the start and
+        // at the end of the document.
+        f.window.ShowOutput();
+        f.window.render(&screen);
+        f.window.preview()->showPage(1999);
+        f.window.render(&screen);
+    }
+    state.counters["pages"] = f.window.engine().pageCount();
+    state.counters["preview_MB"] = residentMegabytes() - before;
+}
+BENCHMARK(BM_OpenPreview)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

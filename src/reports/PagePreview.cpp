@@ -1,0 +1,129 @@
+#include "PagePreview.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <cmath>
+
+#include "PageRenderer.h"
+#include "PrintEngine.h"
+
+namespace bw {
+
+PagePreview::PagePreview(const VSPrinter& engine, QWidget* parent)
+    : QAbstractScrollArea(parent), engine_(engine) {
+    setBackgroundRole(QPalette::Dark);
+    viewport()->setBackgroundRole(QPalette::Dark);
+    viewport()->setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { emit currentPageChanged(currentPage()); });
+}
+
+int PagePreview::columns() const {
+    switch (zoom_) {
+        case Zoom::TwoPages:
+            return 2;
+        case Zoom::Thumbnail:
+            return std::max(1,
+                            int((viewport()->width() - kGap) / (pageSizePixels().width() + kGap)));
+        default:
+            return 1;
+    }
+}
+
+QSizeF PagePreview::pageSizePixels() const {
+    const QSizeF page = engine_.document().pageSize;
+    const QSizeF room(std::max(40, viewport()->width() - 2 * kGap),
+                      std::max(40, viewport()->height() - 2 * kGap));
+    double scale = 1;
+    switch (zoom_) {
+        case Zoom::WholePage:
+            scale = std::min(room.width() / page.width(), room.height() / page.height());
+            break;
+        case Zoom::PageWidth:
+            scale = room.width() / page.width();
+            break;
+        case Zoom::TwoPages:
+            scale =
+                std::min((room.width() - kGap) / 2 / page.width(), room.height() / page.height());
+            break;
+        case Zoom::Thumbnail:
+            scale = 150.0 / page.height();
+            break;
+    }
+    return page * scale;
+}
+
+double PagePreview::rowHeight() const {
+    return pageSizePixels().height() + kGap;
+}
+
+QRectF PagePreview::pageRect(int page) const {
+    const QSizeF size = pageSizePixels();
+    const int cols = columns();
+    const double rowWidth = cols * size.width() + (cols - 1) * kGap;
+    const double left = std::max<double>(kGap, (viewport()->width() - rowWidth) / 2);
+    return QRectF(left + (page % cols) * (size.width() + kGap),
+                  kGap + (page / cols) * rowHeight() - verticalScrollBar()->value(), size.width(),
+                  size.height());
+}
+
+int PagePreview::currentPage() const {
+    const int row = int(verticalScrollBar()->value() / rowHeight() + 0.5);
+    return std::clamp(row * columns(), 0, std::max(0, engine_.pageCount() - 1));
+}
+
+void PagePreview::showPage(int page) {
+    page = std::clamp(page, 0, std::max(0, engine_.pageCount() - 1));
+    verticalScrollBar()->setValue(int(std::lround((page / columns()) * rowHeight())));
+    viewport()->update();
+}
+
+void PagePreview::setZoom(Zoom zoom) {
+    const int page = currentPage();
+    zoom_ = zoom;
+    updateScrollBars();
+    showPage(page);
+}
+
+void PagePreview::documentChanged() {
+    updateScrollBars();
+    showPage(0);
+    emit currentPageChanged(0);
+}
+
+void PagePreview::updateScrollBars() {
+    const int rows = (engine_.pageCount() + columns() - 1) / columns();
+    const double content = kGap + rows * rowHeight();
+    verticalScrollBar()->setRange(0, std::max(0, int(content - viewport()->height())));
+    verticalScrollBar()->setPageStep(int(rowHeight()));
+    verticalScrollBar()->setSingleStep(std::max(1, int(rowHeight() / 10)));
+}
+
+void PagePreview::resizeEvent(QResizeEvent* event) {
+    const int page = currentPage();
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+    showPage(page);
+}
+
+void PagePreview::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const int cols = columns();
+    const int firstRow = int(verticalScrollBar()->value() / rowHeight());
+    const int lastRow = int((verticalScrollBar()->value() + viewport()->height()) / rowHeight());
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int col = 0; col < cols; ++col) {
+            const int page = row * cols + col;
+            if (page >= engine_.pageCount())
+                return;
+            const QRectF target = pageRect(page);
+            painter.fillRect(target.translated(3, 3), QColor(0, 0, 0, 60));
+            PaintPage(painter, engine_, page, target);
+        }
+    }
+}
+
+}  // namespace bw

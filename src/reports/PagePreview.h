@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+
+namespace bw {
+
+class VSPrinter;
+
+// The on-screen preview of the engine's document. Pages are painted from the
+// document model when they scroll into view; nothing is rendered ahead, so a
+// long document opens at once and costs no memory for pixels.
+class PagePreview : public QAbstractScrollArea {
+    Q_OBJECT
+  public:
+    enum class Zoom { WholePage, PageWidth, TwoPages, Thumbnail };
+
+    explicit PagePreview(const VSPrinter& engine, QWidget* parent = nullptr);
+
+    void setZoom(Zoom zoom);
+    Zoom zoom() const { return zoom_; }
+    // The first page at least partly in view, from 0.
+    int currentPage() const;
+    void showPage(int page);
+    // Call after the engine's document changed.
+    void documentChanged();
+
+    // Layout of the pages at the current zoom, in pixels.
+    int columns() const;
+    QSizeF pageSizePixels() const;
+    QRectF pageRect(int page) const;
+
+  signals:
+    void currentPageChanged(int page);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void updateScrollBars();
+    double rowHeight() const;
+
+    const VSPrinter& engine_;
+    Zoom zoom_ = Zoom::WholePage;
+    static constexpr int kGap = 12;
+};
+
+}  // namespace bw

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QObject>
+#include <QPageSize>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace bw {
+
+// One placed piece of a page: a run of text or a table cell. Every length is in
+// twips (1440 to the inch), measured from the page's top left corner.
+struct PlacedText {
+    QRectF rect;
+    QString text;  // a cell's wrapped lines are joined by '\n'
+    int font = 0;  // 0: the text font, 1: the second (bold) font
+    Qt::Alignment alignment = Qt::AlignLeft;
+    QColor shade;  // invalid: no background
+    bool cell = false;
+};
+
+struct PrintPage {
+    std::vector<PlacedText> items;
+};
+
+// The laid-out document: what the preview paints and the printer prints.
+struct PrintDocument {
+    QSizeF pageSize;  // twips, in the document's orientation
+    std::vector<PrintPage> pages;
+};
+
+// The print engine behind every printed report: it lays out text and tables
+// onto pages as the report routine writes them, and raises NewPage as each page
+// opens, before the content that overflowed onto it.
+class VSPrinter : public QObject {
+    Q_OBJECT
+  public:
+    static constexpr int kStartDoc = 3;
+    static constexpr int kEndDoc = 6;
+    static constexpr int kPrintDoc = 12;
+    static constexpr double kMargin = 1440;
+    static constexpr double kCellPadX = 60;
+    static constexpr double kCellPadY = 30;
+
+    explicit VSPrinter(QObject* parent = nullptr);
+
+    void setPreview(bool on) { preview_ = on; }
+    bool preview() const { return preview_; }
+    // The setting callers make before every document; nothing depends on it.
+    void setPreDocument(int value) { preDocument_ = value; }
+    // 0 portrait, 1 landscape; set before the document starts.
+    void setOrientation(int orientation);
+    int orientation() const { return orientation_; }
+    void setPaperSize(const QPageSize& size);
+    double PageWidth() const;
+    double PageHeight() const;
+
+    // 3 starts a new document (the old one is discarded), 6 ends it, 12 prints.
+    void Action(int action);
+    // Called for action 12; the output window prints through it.
+    void setPrintHandler(std::function<void()> handler) { printHandler_ = std::move(handler); }
+
+    // Three sections split at "|": left, centre, right; "%d" is the page number.
+    void setHeader(const QString& header) { header_ = header; }
+    void setFooter(const QString& footer) { footer_ = footer; }
+
+    // Continues the current line; CR LF ends it; long lines wrap at word
+    // boundaries and text flows onto new pages.
+    void appendText(const QString& text);
+    // A format row, then body rows: cells split at "|", rows ended by ";".
+    void setTableString(const QString& table);
+    // One table with shaded rows at the current position.
+    void AddTable(const QString& format, const QString& header, const QString& body,
+                  const QColor& headerShade, const QColor& bodyShade, bool);
+
+    const PrintDocument& document() const { return doc_; }
+    int pageCount() const { return int(doc_.pages.size()); }
+    bool documentOpen() const { return open_; }
+
+    const QFont& font(int which) const { return which ? secondFont_ : textFont_; }
+    double lineHeight() const { return lineHeight_; }
+
+  signals:
+    void NewPage();
+
+  private:
+    struct Column {
+        double width;
+        Qt::Alignment alignment;
+    };
+
+    double left() const { return kMargin; }
+    double right() const { return doc_.pageSize.width() - kMargin; }
+    double top() const { return kMargin; }
+    double bottom() const { return doc_.pageSize.height() - kMargin; }
+    QSizeF orientedSize() const;
+
+    void startDocument();
+    void endDocument();
+    void newPage();
+    void newLine();
+    void ensurePage();
+    void place(const PlacedText& item);
+    void placeRun(const QString& text, double width);
+    void appendSegment(const QString& segment);
+    std::vector<Column> parseFormat(const QString& formatRow) const;
+    void placeTable(const std::vector<Column>& columns, const QStringList& rows,
+                    const QColor& firstRowShade, const QColor& shade, bool firstRowIsHeader);
+    void placeRow(const std::vector<Column>& columns, const QStringList& cells,
+                  const QColor& shade);
+    QStringList wrapLines(const QString& text, double width) const;
+    // Width of a text in the text font, in twips.
+    double textWidth(const QString& text) const;
+    void placeHeaderAndFooter(int pageIndex);
+    void placeSections(PrintPage& page, const QString& sections, double y, int pageNumber);
+
+    PrintDocument doc_;
+    QPageSize paper_;
+    bool preview_ = false;
+    int preDocument_ = 0;
+    int orientation_ = 0;
+    bool open_ = false;
+    bool inPageStart_ = false;
+    double x_ = 0;
+    double y_ = 0;
+    // Where the body of the current page starts, below what the page-start
+    // notification put there.
+    double pageBodyTop_ = 0;
+    QString header_;
+    QString footer_;
+    QFont textFont_;
+    QFont secondFont_;
+    QFontMetricsF textMetrics_;
+    double lineHeight_;
+    double spaceWidth_;
+    double widestCharacter_;
+    // Advances of the characters that never combine or shape, read once each.
+    mutable std::vector<double> advances_;
+    std::function<void()> printHandler_;
+};
+
+// The printer's default paper, or Letter or A4 by the desktop's locale when no
+// printer is set up.
+QPageSize DefaultPaper();
+
+}  // namespace bw

@@ -1,0 +1,205 @@
+#include "frmOutput.h"
+
+#include <QActionGroup>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "PageRenderer.h"
+
+namespace bw {
+
+namespace {
+
+QToolButton* navButton(QWidget* parent, const QString& name, Qt::ArrowType arrow,
+                       const QString& text, const QString& accessible) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    if (arrow != Qt::NoArrow)
+        button->setArrowType(arrow);
+    else
+        button->setText(text);
+    button->setAccessibleName(accessible);
+    button->setToolTip(accessible);
+    return button;
+}
+
+}  // namespace
+
+frmOutput& OutputWindow(AppState& app) {
+    if (auto* window = qobject_cast<frmOutput*>(app.OutputWindow.data()))
+        return *window;
+    auto* window = new frmOutput(app);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    app.OutputWindow = window;
+    return *window;
+}
+
+frmOutput::frmOutput(AppState& app, QWidget* parent)
+    : QWidget(parent, Qt::Window), app_(app), chooser_([this](QPrinter& printer) {
+          QPrintDialog dialog(&printer, this);
+          return dialog.exec() == QDialog::Accepted;
+      }) {
+    setObjectName("frmOutput");
+    setWindowTitle("Report Output");
+    VSPrinter_ = new VSPrinter(this);
+    VSPrinter_->setObjectName("VSPrinter");
+    preview_ = new PagePreview(*VSPrinter_, this);
+    preview_->setObjectName("VSPrinterPreview");
+    preview_->setAccessibleName("Report preview");
+
+    cmdFirstPage = navButton(this, "cmdFirstPage", Qt::NoArrow, "|<", "First page");
+    cmdPreviousPage = navButton(this, "cmdPreviousPage", Qt::LeftArrow, {}, "Previous page");
+    lblPage = new QLabel(this);
+    lblPage->setObjectName("lblPage");
+    cmdNextPage = navButton(this, "cmdNextPage", Qt::RightArrow, {}, "Next page");
+    cmdLastPage = navButton(this, "cmdLastPage", Qt::NoArrow, ">|", "Last page");
+    cmdZoom = navButton(this, "cmdZoom", Qt::NoArrow, "&Zoom", "Zoom");
+    cmdZoom->setPopupMode(QToolButton::InstantPopup);
+    auto* zoomMenu = new QMenu(cmdZoom);
+    auto* zoomGroup = new QActionGroup(cmdZoom);
+    const QList<std::tuple<QString, QString, PagePreview::Zoom>> zooms{
+        {"zoomWholePage", "Whole &Page", PagePreview::Zoom::WholePage},
+        {"zoomPageWidth", "Page &Width", PagePreview::Zoom::PageWidth},
+        {"zoomTwoPages", "&Two Pages", PagePreview::Zoom::TwoPages},
+        {"zoomThumbnail", "Thumb&nail", PagePreview::Zoom::Thumbnail}};
+    for (const auto& [name, caption, zoom] : zooms) {
+        QAction* action = zoomMenu->addAction(caption);
+        action->setObjectName(name);
+        action->setCheckable(true);
+        action->setChecked(zoom == PagePreview::Zoom::WholePage);
+        zoomGroup->addAction(action);
+        connect(action, &QAction::triggered, this, [this, zoom = zoom] {
+            preview_->setZoom(zoom);
+            updatePageLabel();
+        });
+    }
+    cmdZoom->setMenu(zoomMenu);
+
+    cmdSavePdf = new QPushButton("Save as &PDF...", this);
+    cmdSavePdf->setObjectName("cmdSavePdf");
+    cmdPrint = new QPushButton("&Print", this);
+    cmdPrint->setObjectName("cmdPrint");
+    cmdOk = new QPushButton("&Close", this);
+    cmdOk->setObjectName("cmdOk");
+
+    auto* navigation = new QHBoxLayout;
+    for (QWidget* control :
+         {static_cast<QWidget*>(cmdFirstPage), static_cast<QWidget*>(cmdPreviousPage),
+          static_cast<QWidget*>(lblPage), static_cast<QWidget*>(cmdNextPage),
+          static_cast<QWidget*>(cmdLastPage), static_cast<QWidget*>(cmdZoom)})
+        navigation->addWidget(control);
+    navigation->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSavePdf);
+    buttons->addWidget(cmdPrint);
+    buttons->addWidget(cmdOk);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(navigation);
+    layout->addWidget(preview_, 1);
+    layout->addLayout(buttons);
+    resize(8100 / 15, 5835 / 15 + 60);
+
+    connect(VSPrinter_, &VSPrinter::NewPage, this, &frmOutput::VSPrinter_NewPage);
+    VSPrinter_->setPrintHandler([this] { printDocument(); });
+    connect(cmdFirstPage, &QToolButton::clicked, this, [this] { preview_->showPage(0); });
+    connect(cmdPreviousPage, &QToolButton::clicked, this,
+            [this] { preview_->showPage(preview_->currentPage() - preview_->columns()); });
+    connect(cmdNextPage, &QToolButton::clicked, this,
+            [this] { preview_->showPage(preview_->currentPage() + preview_->columns()); });
+    connect(cmdLastPage, &QToolButton::clicked, this,
+            [this] { preview_->showPage(VSPrinter_->pageCount() - 1); });
+    connect(preview_, &PagePreview::currentPageChanged, this, &frmOutput::updatePageLabel);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmOutput::cmdPrint_Click);
+    connect(cmdSavePdf, &QPushButton::clicked, this, &frmOutput::cmdSavePdf_Click);
+    connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmOutput::VSPrinter_NewPage() {
+    if (!app_.RepeatHeading)
+        return;
+    const QColor shade(app_.ShadeColour.red, app_.ShadeColour.green, app_.ShadeColour.blue);
+    VSPrinter_->AddTable(app_.HeadingFormat, "", app_.HeadingText, shade, shade, true);
+}
+
+void frmOutput::ShowOutput() {
+    preview_->documentChanged();
+    updatePageLabel();
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmOutput::updatePageLabel() {
+    lblPage->setText(QString("Page %1 of %2")
+                         .arg(VSPrinter_->pageCount() ? preview_->currentPage() + 1 : 0)
+                         .arg(VSPrinter_->pageCount()));
+}
+
+void frmOutput::cmdPrint_Click() {
+    VSPrinter_->Action(VSPrinter::kPrintDoc);
+}
+
+void frmOutput::printDocument() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    if (!chooser_(printer))
+        return;
+    app_.dialogs().setBusy(true);
+    const bool printed = PaintDocument(printer, *VSPrinter_);
+    app_.dialogs().setBusy(false);
+    if (!printed) {
+        app_.dialogs().message("The report could not be printed.");
+        return;
+    }
+    close();
+}
+
+void frmOutput::cmdSavePdf_Click() {
+    QString path =
+        app_.dialogs().saveFileName("Save Report as PDF", "PDF Files (*.pdf)|*.pdf", QString());
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += ".pdf";
+    if (QFileInfo::exists(path) &&
+        app_.dialogs().message(QString("%1 already exists.\nDo you want to replace it?").arg(path),
+                               "Save as PDF", MsgButtons::YesNo,
+                               MsgIcon::Question) != MsgResult::Yes)
+        return;
+    SaveAsPdf(path);
+}
+
+bool frmOutput::SaveAsPdf(const QString& path) {
+    QSaveFile file(path);
+    bool written = false;
+    if (file.open(QIODevice::WriteOnly)) {
+        app_.dialogs().setBusy(true);
+        {
+            QPdfWriter writer(&file);
+            writer.setTitle(windowTitle());
+            writer.setCreator("Brasswick");
+            writer.setResolution(1200);
+            written = PaintDocument(writer, *VSPrinter_);
+        }
+        app_.dialogs().setBusy(false);
+        written = written && file.commit();
+    }
+    if (!written) {
+        file.cancelWriting();
+        app_.dialogs().message(
+            QString("The PDF file %1 could not be written: %2").arg(path, file.errorString()));
+    }
+    return written;
+}
+
+}  // namespace bw

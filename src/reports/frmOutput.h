@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "AppState.h"
+#include "PagePreview.h"
+#include "PrintEngine.h"
+
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QToolButton;
+
+namespace bw {
+
+// "Report Output": the one window where every printed report is previewed,
+// printed, or saved as PDF. Report routines write into its VSPrinter engine and
+// then call ShowOutput.
+class frmOutput : public QWidget {
+    Q_OBJECT
+  public:
+    explicit frmOutput(AppState& app, QWidget* parent = nullptr);
+
+    VSPrinter& engine() { return *VSPrinter_; }
+    PagePreview* preview() const { return preview_; }
+    // Shows the finished document, modeless.
+    void ShowOutput();
+
+    // How the printer is chosen; the system print dialog unless a test says
+    // otherwise. False when the user cancels.
+    void setPrinterChooser(std::function<bool(QPrinter&)> chooser) {
+        chooser_ = std::move(chooser);
+    }
+    // Writes the document to a PDF file through a temporary file, so a failed
+    // write never leaves a half-written file. False (with a message) on failure.
+    bool SaveAsPdf(const QString& path);
+
+  private:
+    void VSPrinter_NewPage();
+    void cmdPrint_Click();
+    void cmdSavePdf_Click();
+    void printDocument();
+    void updatePageLabel();
+
+    AppState& app_;
+    VSPrinter* VSPrinter_;
+    PagePreview* preview_;
+    QToolButton* cmdFirstPage;
+    QToolButton* cmdPreviousPage;
+    QToolButton* cmdNextPage;
+    QToolButton* cmdLastPage;
+    QLabel* lblPage;
+    QToolButton* cmdZoom;
+    QPushButton* cmdSavePdf;
+    QPushButton* cmdPrint;
+    QPushButton* cmdOk;
+    std::function<bool(QPrinter&)> chooser_;
+};
+
+// The report output window, created on first use and reused while it is open.
+frmOutput& OutputWindow(AppState& app);
+
+}  // namespace bw

@@ -1,0 +1,389 @@
+#include <QAction>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "RegisterFixture.h"
+#include "WindowDriver.h"
+#include "frmOutput.h"
+
+using namespace bw;
+using bw::test::RegisterFixture;
+
+namespace {
+
+const QColor kGrey(200, 200, 200);
+
+// The output window over a fixed paper size, as a report routine uses it.
+struct Output {
+    RegisterFixture reg;
+    frmOutput* window = nullptr;
+
+    Output() {
+        window = &OutputWindow(reg.app);
+        engine().setPaperSize(QPageSize(QPageSize::Letter));
+    }
+    ~Output() { delete reg.app.OutputWindow.data(); }
+    VSPrinter& engine() { return window->engine(); }
+    const std::vector<PrintPage>& pages() { return engine().document().pages; }
+    void tableReport(const QString& format, const QString& heading, int rows,
+                     const QString& rowText = "K-%1|Room %1;") {
+        reg.app.RepeatHeading = true;
+        reg.app.HeadingFormat = format;
+        reg.app.HeadingText = heading;
+        engine().setPreview(true);
+        engine().setPreDocument(3);
+        engine().Action(VSPrinter::kStartDoc);
+        engine().setHeader("Key Report||Page %d");
+        QString body = format;
+        for (int i = 1; i <= rows; ++i)
+            body += rowText.arg(i);
+        engine().setTableString(body);
+        engine().Action(VSPrinter::kEndDoc);
+    }
+};
+
+// The page's placed items, top to bottom, without the page header and footer.
+std::vector<PlacedText> body(const PrintPage& page) {
+    std::vector<PlacedText> items;
+    for (const PlacedText& item : page.items)
+        if (item.rect.top() >= VSPrinter::kMargin - 1 && item.rect.top() < 15840 - 1440)
+            items.push_back(item);
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a.rect.top() < b.rect.top(); });
+    return items;
+}
+
+QString pdfText(const QString& path) {
+    QProcess process;
+    process.start("pdftotext", {"-layout", path, "-"});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+class TestPrintEngine : public QObject {
+    Q_OBJECT
+  private slots:
+    void headingRowOpensEveryPage();
+    void secondTableReportUsesItsOwnHeading();
+    void textPagesOpenWithTheHeadingToo();
+    void listFormatHasNoHeading();
+    void headerAndFooterSections();
+    void columnsAlignAndCellsWrap();
+    void textContinuesWrapsAndBreaksAtCrLf();
+    void newDocumentDiscardsTheOldOne();
+    void landscapeSwapsTheSides();
+    void fontsAreArialOrItsMetricTwin();
+    void pdfHoldsTheReportText();
+    void pdfThatCannotBeWrittenLeavesNothing();
+    void printingClosesTheWindowClosingPrintsNothing();
+    void previewNavigationAndZoom();
+};
+
+void TestPrintEngine::headingRowOpensEveryPage() {
+    Output out;
+    out.tableReport("2000|4320;", "Key Code|Function;", 150);
+    QVERIFY(out.pages().size() >= 3);
+    int bodyRows = 0;
+    for (size_t p = 0; p < out.pages().size(); ++p) {
+        const auto items = body(out.pages()[p]);
+        QVERIFY(items.size() >= 4);
+        QCOMPARE(items[0].text, "Key Code");
+        QCOMPARE(items[1].text, "Function");
+        QCOMPARE(items[0].shade, kGrey);
+        QCOMPARE(items[0].rect.top(), VSPrinter::kMargin);
+        // The row that overflowed onto this page follows the heading.
+        QCOMPARE(items[2].text, QString("K-%1").arg(bodyRows + 1));
+        QVERIFY(items[2].rect.top() >= items[0].rect.bottom() - 0.01);
+        QVERIFY(!items[2].shade.isValid());
+        for (const PlacedText& item : items)
+            QVERIFY(item.rect.bottom() <= out.engine().PageHeight() - VSPrinter::kMargin + 0.01);
+        bodyRows += int(items.size() - 2) / 2;
+    }
+    QCOMPARE(bodyRows, 150);
+}
+
+void TestPrintEngine::secondTableReportUsesItsOwnHeading() {
+    Output out;
+    out.tableReport("2000|4320;", "Key Code|Function;", 120);
+    out.tableReport("3000|3000|2000;", "Last Name|First Name|Key;", 120, "N%1|F%1|K%1;");
+    QVERIFY(out.pages().size() >= 2);
+    for (const PrintPage& page : out.pages()) {
+        const auto items = body(page);
+        QCOMPARE(items[0].text, "Last Name");
+        QCOMPARE(items[2].text, "Key");
+        QCOMPARE(items[2].rect.width(), 2000.0);
+        for (const PlacedText& item : items)
+            QVERIFY(item.text != "Key Code");
+    }
+}
+
+void TestPrintEngine::textPagesOpenWithTheHeadingToo() {
+    Output out;
+    out.reg.app.RepeatHeading = true;
+    out.reg.app.HeadingFormat = "4000;";
+    out.reg.app.HeadingText = "Heading;";
+    out.engine().Action(VSPrinter::kStartDoc);
+    for (int i = 0; i < 120; ++i)
+        out.engine().appendText(QString("Line %1\r\n").arg(i));
+    out.engine().Action(VSPrinter::kEndDoc);
+    QVERIFY(out.pages().size() >= 2);
+    for (const PrintPage& page : out.pages())
+        QCOMPARE(body(page)[0].text, "Heading");
+    // No page is left empty at the end: the last line break opens nothing.
+    QVERIFY(body(out.pages().back()).size() > 1);
+}
+
+void TestPrintEngine::listFormatHasNoHeading() {
+    Output out;
+    out.reg.app.RepeatHeading = false;
+    out.reg.app.HeadingFormat = "4000;";
+    out.reg.app.HeadingText = "Heading;";
+    out.engine().Action(VSPrinter::kStartDoc);
+    out.engine().appendText("Only text");
+    out.engine().Action(VSPrinter::kEndDoc);
+    QCOMPARE(out.pages().size(), size_t(1));
+    const auto items = body(out.pages()[0]);
+    QCOMPARE(items.size(), size_t(1));
+    QCOMPARE(items[0].text, "Only text");
+}
+
+void TestPrintEngine::headerAndFooterSections() {
+    Output out;
+    out.engine().Action(VSPrinter::kStartDoc);
+    out.engine().setHeader("Keys|Centre|Page %d");
+    out.engine().setFooter("|Page %d|");
+    for (int i = 0; i < 80; ++i)
+        out.engine().appendText("x\r\n");
+    out.engine().Action(VSPrinter::kEndDoc);
+    QCOMPARE(out.pages().size(), size_t(2));
+    const PrintPage& second = out.pages()[1];
+    QStringList header, footer;
+    for (const PlacedText& item : second.items) {
+        const QString where = item.alignment & Qt::AlignRight     ? "right"
+                              : item.alignment & Qt::AlignHCenter ? "centre"
+                                                                  : "left";
+        if (item.rect.top() < VSPrinter::kMargin)
+            header << where + ":" + item.text;
+        else if (item.rect.top() > out.engine().PageHeight() - VSPrinter::kMargin)
+            footer << where + ":" + item.text;
+    }
+    QCOMPARE(header, QStringList({"left:Keys", "centre:Centre", "right:Page 2"}));
+    QCOMPARE(footer, QStringList({"centre:Page 2"}));  // the empty left section stays blank
+}
+
+void TestPrintEngine::columnsAlignAndCellsWrap() {
+    Output out;
+    out.engine().Action(VSPrinter::kStartDoc);
+    const QString longText = "The quick brown fox jumps over the lazy dog near the boiler room";
+    out.engine().setTableString(">1500|2500;12|" + longText + ";|;");
+    out.engine().Action(VSPrinter::kEndDoc);
+    const auto items = body(out.pages()[0]);
+    QCOMPARE(items.size(), size_t(4));
+    QCOMPARE(items[0].alignment, Qt::AlignRight);
+    QCOMPARE(items[1].alignment, Qt::AlignLeft);
+    QCOMPARE(items[0].rect.left(), VSPrinter::kMargin);
+    QCOMPARE(items[1].rect.left(), VSPrinter::kMargin + 1500);
+    const QStringList lines = items[1].text.split('\n');
+    QVERIFY(lines.size() >= 3);
+    QCOMPARE(lines.join(' '), longText);  // wrapped at word boundaries
+    const QFontMetricsF metrics(out.engine().font(0));
+    for (const QString& line : lines)
+        QVERIFY(metrics.horizontalAdvance(line) <= 2500 - 2 * VSPrinter::kCellPadX + 0.5);
+    QCOMPARE(items[0].rect.height(),
+             lines.size() * out.engine().lineHeight() + 2 * VSPrinter::kCellPadY);
+    QCOMPARE(items[2].text, QString());  // an empty row keeps its blank cells
+    QCOMPARE(items[2].rect.top(), items[0].rect.bottom());
+}
+
+void TestPrintEngine::textContinuesWrapsAndBreaksAtCrLf() {
+    Output out;
+    VSPrinter& e = out.engine();
+    e.Action(VSPrinter::kStartDoc);
+    e.appendText("Key A-1");
+    e.appendText(" opens Room 1\r\nNext line");
+    QString longLine;
+    for (int i = 0; i < 60; ++i)
+        longLine += QString("word%1 ").arg(i);
+    e.appendText("\r\n" + longLine.trimmed());
+    e.appendText("\r\n" + QString(300, 'W'));  // a word longer than a line
+    e.Action(VSPrinter::kEndDoc);
+    const auto items = body(out.pages()[0]);
+    QCOMPARE(items[0].text, "Key A-1");
+    QCOMPARE(items[1].text, " opens Room 1");
+    QCOMPARE(items[1].rect.top(), items[0].rect.top());  // the same line, continued
+    QCOMPARE(items[1].rect.left(), items[0].rect.right());
+    QCOMPARE(items[2].text, "Next line");
+    QCOMPARE(items[2].rect.top(), items[0].rect.top() + e.lineHeight());
+    QCOMPARE(items[2].rect.left(), VSPrinter::kMargin);
+    QStringList wrapped;
+    double lastTop = items[2].rect.top();
+    for (size_t i = 3; i < items.size() && !items[i].text.startsWith('W'); ++i) {
+        QVERIFY(items[i].rect.top() > lastTop);  // each run on a line of its own
+        lastTop = items[i].rect.top();
+        wrapped << items[i].text.trimmed();
+        QVERIFY(items[i].rect.right() <= e.PageWidth() - VSPrinter::kMargin + 0.5);
+    }
+    QVERIFY(wrapped.size() >= 3);
+    QCOMPARE(wrapped.join(' '), longLine.trimmed());
+    QString broken;
+    for (const PlacedText& item : items)
+        if (item.text.startsWith('W')) {
+            QVERIFY(item.rect.right() <= e.PageWidth() - VSPrinter::kMargin + 0.5);
+            broken += item.text;
+        }
+    QCOMPARE(broken, QString(300, 'W'));
+}
+
+void TestPrintEngine::newDocumentDiscardsTheOldOne() {
+    Output out;
+    out.tableReport("2000;", "H;", 200, "R%1;");
+    QVERIFY(out.pages().size() > 2);
+    out.reg.app.RepeatHeading = false;
+    out.engine().Action(VSPrinter::kStartDoc);
+    out.engine().appendText("Fresh");
+    out.engine().Action(VSPrinter::kEndDoc);
+    QCOMPARE(out.pages().size(), size_t(1));
+    QCOMPARE(body(out.pages()[0]).size(), size_t(1));
+    QCOMPARE(out.pages()[0].items.size(), size_t(1));  // the old header went too
+}
+
+void TestPrintEngine::landscapeSwapsTheSides() {
+    Output out;
+    QCOMPARE(out.engine().PageWidth(), 12240.0);  // Letter, portrait
+    QCOMPARE(out.engine().PageHeight(), 15840.0);
+    out.engine().setOrientation(1);
+    QCOMPARE(out.engine().PageWidth(), 15840.0);
+    QCOMPARE(out.engine().PageHeight(), 12240.0);
+    out.engine().Action(VSPrinter::kStartDoc);
+    out.engine().setTableString("13000;wide;");
+    out.engine().Action(VSPrinter::kEndDoc);
+    QCOMPARE(out.engine().document().pageSize, QSizeF(15840, 12240));
+    out.engine().setPaperSize(QPageSize(QPageSize::A4));
+    QCOMPARE(out.engine().PageWidth(), 16840.0);  // A4 is 842 points wide in landscape
+}
+
+void TestPrintEngine::fontsAreArialOrItsMetricTwin() {
+    VSPrinter engine;
+    const QString family = QFontInfo(engine.font(0)).family();
+    QVERIFY2(family == "Arial" || family == "Liberation Sans", qPrintable(family));
+    QCOMPARE(engine.font(0).pixelSize(), 240);  // 12 pt in twips
+    QCOMPARE(engine.font(1).pixelSize(), 285);  // 14.25 pt
+    QVERIFY(engine.font(1).bold());
+    QVERIFY(engine.lineHeight() > 240 && engine.lineHeight() < 320);
+}
+
+void TestPrintEngine::pdfHoldsTheReportText() {
+    Output out;
+    out.tableReport("2000|>3000;", "Key Code|Issued;", 90, "K-%1|%1/1/2024;");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.pdf");
+    out.reg.dialogs.answerText(path);
+    bw::test::click(out.window, "cmdSavePdf");
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(out.reg.dialogs.messages().isEmpty());
+    const QString text = pdfText(path);
+    QVERIFY2(text.contains("Key Code") && text.contains("K-90") && text.contains("Page 2"),
+             qPrintable(text.left(400)));
+    QCOMPARE(text.count("Key Code"), int(out.pages().size()));
+    QVERIFY(out.reg.app.OutputWindow);  // the window stays open
+
+    // Saving over it asks first; No leaves the file as it was.
+    const QDateTime before = QFileInfo(path).lastModified();
+    out.reg.dialogs.answerText(path);
+    out.reg.dialogs.answer(MsgResult::No);
+    bw::test::click(out.window, "cmdSavePdf");
+    QCOMPARE(out.reg.dialogs.messages().last().title, "Save as PDF");
+    QCOMPARE(QFileInfo(path).lastModified(), before);
+}
+
+void TestPrintEngine::pdfThatCannotBeWrittenLeavesNothing() {
+    Output out;
+    out.engine().Action(VSPrinter::kStartDoc);
+    out.engine().appendText("x");
+    out.engine().Action(VSPrinter::kEndDoc);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("missing-folder/report.pdf");
+    QVERIFY(!out.window->SaveAsPdf(path));
+    QVERIFY(out.reg.dialogs.messages().last().text.startsWith("The PDF file"));
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestPrintEngine::printingClosesTheWindowClosingPrintsNothing() {
+    QTemporaryDir dir;
+    int chosen = 0;
+    auto printToFile = [&](QPrinter& printer) {
+        ++chosen;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("printed.pdf"));
+        return true;
+    };
+    {
+        Output out;
+        out.tableReport("2000;", "Heading;", 100, "Row %1;");
+        out.window->setPrinterChooser([&](QPrinter&) { return false; });
+        out.window->ShowOutput();
+        bw::test::click(out.window, "cmdPrint");  // the print dialog cancelled
+        QVERIFY(out.window->isVisible());
+
+        out.window->setPrinterChooser(printToFile);
+        const int pages = int(out.pages().size());
+        QPointer<QObject> window = out.reg.app.OutputWindow;
+        bw::test::click(out.window, "cmdPrint");
+        QTRY_VERIFY(!window);  // printed and closed: the next report opens a fresh window
+        QCOMPARE(chosen, 1);
+        const QString text = pdfText(dir.filePath("printed.pdf"));
+        QCOMPARE(text.count("Heading"), pages);  // every page printed
+        QVERIFY(text.contains("Row 100"));
+        out.window = &OutputWindow(out.reg.app);
+        QVERIFY(out.window != window.data());
+    }
+    {
+        Output out;
+        out.window->setPrinterChooser(printToFile);
+        out.window->ShowOutput();
+        bw::test::click(out.window, "cmdOk");
+        QTRY_VERIFY(!out.reg.app.OutputWindow);
+        QCOMPARE(chosen, 1);
+    }
+}
+
+void TestPrintEngine::previewNavigationAndZoom() {
+    Output out;
+    out.tableReport("2000;", "H;", 300, "R%1;");
+    const int pages = int(out.pages().size());
+    out.window->resize(900, 700);
+    out.window->ShowOutput();
+    QVERIFY(QTest::qWaitForWindowExposed(out.window));
+    auto* label = out.window->findChild<QLabel*>("lblPage");
+    QCOMPARE(label->text(), QString("Page 1 of %1").arg(pages));
+    bw::test::click(out.window, "cmdNextPage");
+    QCOMPARE(label->text(), QString("Page 2 of %1").arg(pages));
+    bw::test::click(out.window, "cmdLastPage");
+    QCOMPARE(label->text(), QString("Page %1 of %1").arg(pages));
+    bw::test::click(out.window, "cmdFirstPage");
+    QCOMPARE(label->text(), QString("Page 1 of %1").arg(pages));
+
+    PagePreview* preview = out.window->preview();
+    const QSize viewport = preview->viewport()->size();
+    QCOMPARE(preview->columns(), 1);
+    QVERIFY(preview->pageSizePixels().height() <= viewport.height());  // whole page
+    out.window->findChild<QAction*>("zoomPageWidth")->trigger();
+    QVERIFY(std::abs(preview->pageSizePixels().width() - (viewport.width() - 24)) < 2);
+    out.window->findChild<QAction*>("zoomTwoPages")->trigger();
+    QCOMPARE(preview->columns(), 2);
+    out.window->findChild<QAction*>("zoomThumbnail")->trigger();
+    QVERIFY(preview->columns() >= 4);
+    QCOMPARE(preview->zoom(), PagePreview::Zoom::Thumbnail);
+    preview->repaint();  // paints only the pages in view
+}
+
+QTEST_MAIN(TestPrintEngine)
+#include "tst_PrintEngine.moc"
