@@ -309,12 +309,6 @@ Connection& Recordset::conn() const {
     return *conn_;
 }
 
-void Recordset::close() {
-    conn_.reset();
-    hasCurrent_ = false;
-    mode_ = Mode::None;
-}
-
 void Recordset::loadTableColumns() {
     Statement info(conn(), "PRAGMA table_info(" + quoteIdentifier(table_) + ")");
     while (info.step()) {
@@ -371,10 +365,6 @@ void Recordset::requireWritable() const {
     conn();
     if (readOnly_ || table_.isEmpty())
         throw DbError(DbErr::ReadOnly, "Cannot update. The recordset is read-only.");
-}
-
-void Recordset::findFirst(const std::function<bool(const Recordset&)>& matches) {
-    findFirstFrom(matches);
 }
 
 void Recordset::addNew() {
@@ -622,24 +612,6 @@ void Dynaset::findFirst(const QString& condition, const Params& params) {
     noMatch_ = true;
 }
 
-void Dynaset::findFirstFrom(const std::function<bool(const Recordset&)>& matches) {
-    const int saved = position_;
-    const Row savedRow = current_;
-    const bool savedHas = hasCurrent_, savedBof = bof_, savedEof = eof_;
-    for (settle(0, 1); !eof_; settle(position_ + 1, 1)) {
-        if (matches(*this)) {
-            noMatch_ = false;
-            return;
-        }
-    }
-    position_ = saved;
-    current_ = savedRow;
-    hasCurrent_ = savedHas;
-    bof_ = savedBof;
-    eof_ = savedEof;
-    noMatch_ = true;
-}
-
 // ---------------------------------------------------------------- snapshot
 
 Snapshot::Snapshot(std::shared_ptr<Connection> conn, const QString& sql, const Params& params)
@@ -683,18 +655,6 @@ void Snapshot::moveNext() {
 void Snapshot::movePrevious() {
     if (!bof_)
         go(position_ - 1);
-}
-
-void Snapshot::findFirstFrom(const std::function<bool(const Recordset&)>& matches) {
-    const int saved = position_;
-    for (go(0); !eof_; go(position_ + 1)) {
-        if (matches(*this)) {
-            noMatch_ = false;
-            return;
-        }
-    }
-    go(saved);
-    noMatch_ = true;
 }
 
 // ---------------------------------------------------------------- table
@@ -838,24 +798,6 @@ void TableRecordset::rowDeleted() {
     hasCurrent_ = false;
 }
 
-void TableRecordset::findFirstFrom(const std::function<bool(const Recordset&)>& matches) {
-    const Row savedRow = current_;
-    const qint64 savedRowid = rowid_;
-    const bool savedHas = hasCurrent_, savedBof = bof_, savedEof = eof_;
-    for (moveFirst(); !eof_; moveNext()) {
-        if (matches(*this)) {
-            noMatch_ = false;
-            return;
-        }
-    }
-    current_ = savedRow;
-    rowid_ = savedRowid;
-    hasCurrent_ = savedHas;
-    bof_ = savedBof;
-    eof_ = savedEof;
-    noMatch_ = true;
-}
-
 // ---------------------------------------------------------------- database
 
 namespace {
@@ -965,19 +907,6 @@ bool Database::isOpen() const {
 
 void Database::close() {
     conn_->close();
-}
-
-std::unique_ptr<Recordset> Database::openRecordset(const QString& source, RecordsetType type,
-                                                   const Params& params) {
-    switch (type) {
-        case RecordsetType::Table:
-            return openTable(source);
-        case RecordsetType::Dynaset:
-            return openDynaset(source, params);
-        case RecordsetType::Snapshot:
-            break;
-    }
-    return openSnapshot(source, params);
 }
 
 std::unique_ptr<Dynaset> Database::openDynaset(const QString& sql, const Params& params) {

@@ -20,8 +20,6 @@ using Row = QVariantList;
 
 class Connection;
 
-enum class RecordsetType { Table, Dynaset, Snapshot };
-
 // A recordset over one query or table, in the manner the windows expect: a
 // current row, moves with BOF/EOF, finds and seeks, and AddNew / Edit / Update /
 // Delete on an edit buffer. No SQLite statement stays open between calls, so an
@@ -44,10 +42,6 @@ class Recordset {
     virtual void movePrevious() = 0;
     bool noMatch() const { return noMatch_; }
 
-    // First row, in recordset order, for which the predicate holds.
-    void findFirst(const std::function<bool(const Recordset&)>& matches);
-
-    const QStringList& fieldNames() const { return columns_; }
     QVariant value(const QString& field) const;
     // The field as display text: Null shows as empty text.
     QString text(const QString& field) const;
@@ -58,9 +52,6 @@ class Recordset {
     void update();
     void cancelUpdate();
     void deleteCurrent();
-    bool editing() const { return mode_ != Mode::None; }
-
-    void close();
 
   protected:
     enum class Mode { None, Adding, Editing };
@@ -77,7 +68,6 @@ class Recordset {
     virtual void rowInserted(qint64 rowid);
     virtual void rowDeleted();
     virtual qint64 currentRowid() const = 0;
-    virtual void findFirstFrom(const std::function<bool(const Recordset&)>& matches) = 0;
 
     std::shared_ptr<Connection> conn_;
     QString table_;
@@ -107,7 +97,6 @@ class Dynaset final : public Recordset {
     void movePrevious() override;
     // First row matching an SQL condition over the table's fields.
     void findFirst(const QString& condition, const Params& params = {});
-    using Recordset::findFirst;
     // Reads the row keys again, so rows added by other copies appear.
     void requery();
     // Reads the current row again; when another copy deleted it, there is no
@@ -122,7 +111,6 @@ class Dynaset final : public Recordset {
     void rowInserted(qint64 rowid) override;
     void rowDeleted() override;
     qint64 currentRowid() const override;
-    void findFirstFrom(const std::function<bool(const Recordset&)>& matches) override;
 
   private:
     void load();
@@ -149,7 +137,6 @@ class Snapshot final : public Recordset {
 
   protected:
     qint64 currentRowid() const override { return -1; }
-    void findFirstFrom(const std::function<bool(const Recordset&)>& matches) override;
 
   private:
     void go(int position);
@@ -175,7 +162,6 @@ class TableRecordset final : public Recordset {
   protected:
     void rowDeleted() override;
     qint64 currentRowid() const override { return rowid_; }
-    void findFirstFrom(const std::function<bool(const Recordset&)>& matches) override;
 
   private:
     std::optional<Row> fetch(const QString& where, const Params& params, bool descending) const;
@@ -206,8 +192,6 @@ class Database {
     bool isExclusive() const { return exclusive_; }
     void close();
 
-    std::unique_ptr<Recordset> openRecordset(const QString& source, RecordsetType type,
-                                             const Params& params = {});
     std::unique_ptr<Dynaset> openDynaset(const QString& sql, const Params& params = {});
     std::unique_ptr<Snapshot> openSnapshot(const QString& sql, const Params& params = {});
     std::unique_ptr<TableRecordset> openTable(const QString& table);

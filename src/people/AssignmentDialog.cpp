@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "Assignments.h"
+#include "DateField.h"
 
 namespace bw {
 
@@ -60,6 +61,19 @@ void AssignmentDialog::placeField(QWidget* field, QLabel* label) {
     setTabOrder(List2, field);
     setTabOrder(field, cmdOk);
     setTabOrder(cmdOk, cmdCancel);
+}
+
+DateField* AssignmentDialog::addDateField(const QString& name, const QString& caption) {
+    auto* label = new QLabel(caption, this);
+    label->setObjectName("Label1");
+    auto* field = new DateField(app_, this);
+    field->setObjectName(name);
+    field->setCenturyWindow(true);
+    label->setBuddy(field);
+    field->setAccessibleName(caption);
+    placeField(field, label);
+    connect(field, &DateField::left, this, [this, field] { TidyTypedDate(app_, *field); });
+    return field;
 }
 
 std::optional<QString> AssignmentDialog::selectedKey() const {

@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace bw {
 
+class DateField;
+
 // What the issue, return and delete-assignment dialogs share: the key list down
 // the left, the clicked key's functions at the upper right, and under them the
 // dialog's own field with OK and Cancel to its right.
@@ -25,6 +27,9 @@ class AssignmentDialog : public QDialog {
                      QWidget* parent);
     // Puts the dialog's own control (and its label, if any) under the functions.
     void placeField(QWidget* field, QLabel* label = nullptr);
+    // The issue or return date field with its label "Label1", tidied or
+    // refused when the user leaves it.
+    DateField* addDateField(const QString& name, const QString& caption);
     // The first selected entry of the key list.
     std::optional<QString> selectedKey() const;
     void fillKeyList(const QStringList& keys);

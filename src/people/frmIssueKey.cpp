@@ -12,16 +12,8 @@ namespace bw {
 frmIssueKey::frmIssueKey(AppState& app, QWidget* parent)
     : AssignmentDialog(app, "Issue a Key", "Select Key to Issue", parent) {
     setObjectName("frmIssueKey");
-    Label1 = new QLabel("Issue Date", this);
-    Label1->setObjectName("Label1");
-    dcIssueDate = new DateField(app, this);
-    dcIssueDate->setObjectName("dcIssueDate");
-    dcIssueDate->setCenturyWindow(true);
-    Label1->setBuddy(dcIssueDate);
-    dcIssueDate->setAccessibleName(Label1->text());
-    placeField(dcIssueDate, Label1);
+    dcIssueDate = addDateField("dcIssueDate", "Issue Date");
     List1->installEventFilter(this);
-    connect(dcIssueDate, &DateField::left, this, [this] { TidyTypedDate(app_, *dcIssueDate); });
 }
 
 void frmIssueKey::Form_Load() {

@@ -18,7 +18,6 @@ class frmIssueKey : public AssignmentDialog {
 
   private:
     void cmdOk_Click() override;
-    QLabel* Label1;
     DateField* dcIssueDate;
 };
 

@@ -10,15 +10,7 @@ namespace bw {
 frmReturnKey::frmReturnKey(AppState& app, QWidget* parent)
     : AssignmentDialog(app, "Return a Key", "Select Key to Return", parent) {
     setObjectName("frmReturnKey");
-    Label1 = new QLabel("Return Date", this);
-    Label1->setObjectName("Label1");
-    dcReturnDate = new DateField(app, this);
-    dcReturnDate->setObjectName("dcReturnDate");
-    dcReturnDate->setCenturyWindow(true);
-    Label1->setBuddy(dcReturnDate);
-    dcReturnDate->setAccessibleName(Label1->text());
-    placeField(dcReturnDate, Label1);
-    connect(dcReturnDate, &DateField::left, this, [this] { TidyTypedDate(app_, *dcReturnDate); });
+    dcReturnDate = addDateField("dcReturnDate", "Return Date");
 }
 
 void frmReturnKey::Form_Load() {

@@ -15,7 +15,6 @@ class frmReturnKey : public AssignmentDialog {
 
   private:
     void cmdOk_Click() override;
-    QLabel* Label1;
     DateField* dcReturnDate;
 };
 

@@ -80,7 +80,6 @@ class VSPrinter : public QObject {
 
     const PrintDocument& document() const { return doc_; }
     int pageCount() const { return int(doc_.pages.size()); }
-    bool documentOpen() const { return open_; }
 
     const QFont& font(int which) const { return which ? secondFont_ : textFont_; }
     double lineHeight() const { return lineHeight_; }

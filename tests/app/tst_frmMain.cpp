@@ -20,17 +20,6 @@ using bw::test::SecondCopy;
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 using Started = bw::test::MainWindowFixture;
 
 const QStringList kPersonFields{"txtFirstName", "txtLastName",  "txtComments", "Grid1",
@@ -157,12 +146,12 @@ void TestFrmMain::startUpProblemsAreReportedAndNothingIsLost() {
     else if (problem == "missing")
         QFile::remove(s.reg.path());
     else if (problem == "jet")
-        writeFile(s.reg.path(), jet);
+        QVERIFY(bw::test::writeFileBytes(s.reg.path(), jet));
     else if (problem == "text")
-        writeFile(s.reg.path(), "A-1\tRoom 1\r\n");
+        QVERIFY(bw::test::writeFileBytes(s.reg.path(), "A-1\tRoom 1\r\n"));
     else if (problem == "readonly")
         QFile::setPermissions(s.reg.path(), QFile::ReadOwner | QFile::ReadGroup);
-    const QByteArray before = readAll(s.reg.path());
+    const QByteArray before = bw::test::readFileBytes(s.reg.path());
 
     s.start("-d " + directory);
 
@@ -176,7 +165,7 @@ void TestFrmMain::startUpProblemsAreReportedAndNothingIsLost() {
     QCOMPARE(s.reg.programEnds, 0);
     for (const QString& field : kPersonFields + QStringList{"cmdAdd", "cmdFind", "cmdFirst"})
         QVERIFY2(!s.enabled(field), qPrintable(field));
-    QCOMPARE(readAll(s.reg.path()), before);
+    QCOMPARE(bw::test::readFileBytes(s.reg.path()), before);
     s.window->close();
 }
 
@@ -187,12 +176,7 @@ void TestFrmMain::damagedRegisterIsRepairedSilentlyAtStartUp() {
     s.reg.closeDb();
     // In a register this small, page 2 holds the People table's rows: the file
     // opens, and the damage shows when start-up reads the people.
-    const qint64 pageSize = 4096;
-    QFile file(s.reg.path());
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    file.seek(pageSize);
-    file.write(QByteArray(pageSize, '\xee'));
-    file.close();
+    QVERIFY(bw::test::writeFileBytes(s.reg.path(), QByteArray(4096, '\xee'), 4096));
 
     s.start();
     QVERIFY2(s.reg.dialogs.calls.isEmpty(), qPrintable(s.reg.dialogs.messageTexts().join('\n')));

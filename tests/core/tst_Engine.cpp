@@ -283,18 +283,12 @@ void TestEngine::openRefusesFilesItCannotUse() {
     QFETCH(QString, where);
     const QString path = dir.filePath(where);
     const bool makeFile = !content.isNull();
-    if (makeFile) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
+    if (makeFile)
+        QVERIFY(bw::test::writeFileBytes(path, content));
     QFETCH(int, number);
     QCOMPARE(errorNumber([&] { Database::open(path); }), number);
-    if (makeFile) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), content);  // never touched
-    }
+    if (makeFile)
+        QCOMPARE(bw::test::readFileBytes(path), content);  // never touched
 }
 
 void TestEngine::exclusiveAndSharedHoldsExcludeEachOther() {

@@ -11,18 +11,6 @@ using bw::test::SecondCopy;
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void overwrite(const QString& path, qint64 offset, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    file.seek(offset);
-    file.write(bytes);
-}
-
 QStringList keptCopies(const RegisterFixture& f) {
     return QDir(f.dir()).entryList({"brasswick.damaged-*.mdb"}, QDir::Files);
 }
@@ -150,8 +138,9 @@ void TestHandleDbError::damagedRegisterIsRepairedKeepingTheOriginal() {
     const qint64 pageSize = 4096;
     const qint64 pages = QFileInfo(f.path()).size() / pageSize;
     // A few pages in the middle: table and index pages of People alike.
-    overwrite(f.path(), (pages / 2) * pageSize, QByteArray(4 * pageSize, '\xff'));
-    const QByteArray damaged = readAll(f.path());
+    QVERIFY(bw::test::writeFileBytes(f.path(), QByteArray(4 * pageSize, '\xff'),
+                                     (pages / 2) * pageSize));
+    const QByteArray damaged = bw::test::readFileBytes(f.path());
 
     f.app.setDataDirectory(f.dir());
     f.app.Guarded([&] { f.app.KeyDatabase = Database::open(f.app.DatabasePath); });
@@ -170,15 +159,16 @@ void TestHandleDbError::damagedRegisterIsRepairedKeepingTheOriginal() {
 
     const QStringList kept = keptCopies(f);
     QCOMPARE(kept.size(), 1);
-    QCOMPARE(readAll(f.dir() + kept[0]), damaged);
+    QCOMPARE(bw::test::readFileBytes(f.dir() + kept[0]), damaged);
 }
 
 void TestHandleDbError::registerBeyondRepairIsReportedAndLeftAlone() {
     RegisterFixture f;
     f.addPerson("Able", "A");
     f.closeDb();
-    overwrite(f.path(), 100, QByteArray(3996, '\x7f'));  // the table of tables
-    const QByteArray damaged = readAll(f.path());
+    QVERIFY(
+        bw::test::writeFileBytes(f.path(), QByteArray(3996, '\x7f'), 100));  // the table of tables
+    const QByteArray damaged = bw::test::readFileBytes(f.path());
 
     f.app.setDataDirectory(f.dir());
     f.app.Guarded([&] { f.app.KeyDatabase = Database::open(f.app.DatabasePath); });
@@ -187,7 +177,7 @@ void TestHandleDbError::registerBeyondRepairIsReportedAndLeftAlone() {
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown[0].startsWith("3049  ") && shown[0].contains("beyond repair"),
              qPrintable(shown[0]));
-    QCOMPARE(readAll(f.path()), damaged);
+    QCOMPARE(bw::test::readFileBytes(f.path()), damaged);
     QVERIFY(keptCopies(f).isEmpty());
     QCOMPARE(f.programEnds, 0);
 }

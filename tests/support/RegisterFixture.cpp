@@ -1,5 +1,6 @@
 #include "RegisterFixture.h"
 
+#include <QFile>
 #include <QProcess>
 
 #include "RegisterSchema.h"
@@ -47,6 +48,20 @@ qint64 RegisterFixture::assign(qint64 personId, const QString& keyId, const QVar
         "(?, ?, ?, ?, ?)",
         {id, personId, keyId, issued, returned});
     return id;
+}
+
+QByteArray readFileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFileBytes(const QString& path, const QByteArray& bytes, qint64 offset) {
+    QFile file(path);
+    if (!file.open(offset < 0 ? QIODevice::WriteOnly : QIODevice::ReadWrite))
+        return false;
+    if (offset >= 0 && !file.seek(offset))
+        return false;
+    return file.write(bytes) == bytes.size();
 }
 
 struct SecondCopy::Process {

@@ -40,6 +40,11 @@ class RegisterFixture {
     std::shared_ptr<Database> db_;
 };
 
+// A file's bytes; empty when it cannot be read.
+QByteArray readFileBytes(const QString& path);
+// Writes bytes over a file from `offset`, or as the whole file when offset is -1.
+bool writeFileBytes(const QString& path, const QByteArray& bytes, qint64 offset = -1);
+
 // Runs the lock-holding helper as a second process.
 class SecondCopy {
   public:

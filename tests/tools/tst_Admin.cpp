@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "Engine.h"
+#include "RegisterFixture.h"
 
 using namespace bw;
 
@@ -20,11 +21,6 @@ Run admin(const QStringList& args) {
     process.waitForFinished(120000);
     return {process.exitCode(),
             QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError())};
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -50,11 +46,11 @@ void TestAdmin::initCreatesAnEmptyRegisterAndNeverOverwrites() {
                  "111");
         db->execute("INSERT INTO Keys (KeyID) VALUES ('K-1')");
     }
-    const QByteArray before = readAll(path);
+    const QByteArray before = bw::test::readFileBytes(path);
     const Run again = admin({"init", dir.path()});
     QVERIFY(again.exitCode != 0);
     QVERIFY2(again.output.contains("already exists"), qPrintable(again.output));
-    QCOMPARE(readAll(path), before);
+    QCOMPARE(bw::test::readFileBytes(path), before);
 
     QVERIFY(admin({"init", dir.filePath("missing/folder")}).exitCode != 0);
     QVERIFY(admin({"frobnicate", dir.path()}).exitCode != 0);
