@@ -46,6 +46,20 @@ void startsWithNoCase(sqlite3_context* context, int, sqlite3_value** args) {
     sqlite3_result_int(context, text.startsWith(prefix, Qt::CaseInsensitive) ? 1 : 0);
 }
 
+// equals_nocase(a, b): equality that ignores case in every alphabet, where the
+// NOCASE collation folds only A to Z.
+void equalsNoCase(sqlite3_context* context, int, sqlite3_value** args) {
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL || sqlite3_value_type(args[1]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto a = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(args[0])),
+                                     sqlite3_value_bytes(args[0]));
+    const auto b = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(args[1])),
+                                     sqlite3_value_bytes(args[1]));
+    sqlite3_result_int(context, a.compare(b, Qt::CaseInsensitive) == 0 ? 1 : 0);
+}
+
 bool isDateType(const QString& declared) {
     return declared.compare("DATE", Qt::CaseInsensitive) == 0 ||
            declared.compare("DATETIME", Qt::CaseInsensitive) == 0;
@@ -226,6 +240,8 @@ Connection::Connection(QString path, sqlite3* db, int lockFd)
     sqlite3_busy_timeout(db_, kReadBusyMs);
     sqlite3_create_function(db_, "starts_with_nocase", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                             nullptr, startsWithNoCase, nullptr, nullptr);
+    sqlite3_create_function(db_, "equals_nocase", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                            equalsNoCase, nullptr, nullptr);
 }
 
 Connection::~Connection() {

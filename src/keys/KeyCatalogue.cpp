@@ -44,6 +44,12 @@ bool KeyExists(Database& db, const QString& keyId) {
     return db.scalar("SELECT count(*) FROM Keys WHERE KeyID = ?", {keyId}).toInt() > 0;
 }
 
+bool KeyCodeTaken(Database& db, const QString& code) {
+    return db.scalar("SELECT count(*) FROM Keys WHERE KeyID = ? OR equals_nocase(KeyID, ?)",
+                     {code, code})
+               .toInt() > 0;
+}
+
 bool KeyIsAssigned(Database& db, const QString& keyId) {
     return db.scalar("SELECT count(*) FROM PeoplesKeys WHERE KeyID = ?", {keyId}).toInt() > 0;
 }

@@ -30,6 +30,8 @@ struct KeyFunction {
 QList<KeyFunction> KeyFunctionRows(Database& db, const QString& keyId);
 
 bool KeyExists(Database& db, const QString& keyId);
+// True when a stored code equals this one, letter case aside in any alphabet.
+bool KeyCodeTaken(Database& db, const QString& code);
 // True when any assignment of the key exists, returned ones included.
 bool KeyIsAssigned(Database& db, const QString& keyId);
 

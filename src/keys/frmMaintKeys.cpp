@@ -332,7 +332,7 @@ bool frmMaintKeys::ValidateKeyCode() {
         return false;
     }
     bool exists = false;
-    if (!app_.Guarded([&] { exists = KeyExists(*app_.KeyDatabase, code); }))
+    if (!app_.Guarded([&] { exists = KeyCodeTaken(*app_.KeyDatabase, code); }))
         return false;
     if (exists) {
         app_.dialogs().message(

@@ -133,23 +133,28 @@ void TestKeyCatalogue::findMatchesTheStartOfTheCode_data() {
     QTest::newRow("whole code") << "C-3"
                                 << "C-3";
     QTest::newRow("empty: the first key") << ""
-                                          << "a-10";
+                                          << "%_*";
     QTest::newRow("between two codes") << "B-3"
                                        << "";
     QTest::newRow("after every code") << "ZZZ"
                                       << "";
-    QTest::newRow("wildcards are plain text") << "%"
-                                              << "";
+    QTest::newRow("percent is a percent") << "%"
+                                          << "%_*";
+    QTest::newRow("underscore is an underscore") << "_"
+                                                 << "";
+    QTest::newRow("non-ASCII code") << "Ö"
+                                    << "Ö-1";
 }
 
 void TestKeyCatalogue::findMatchesTheStartOfTheCode() {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     Catalogue c;
-    for (const char* key : {"B-20", "a-10", "C-3"})
+    for (const QString key : {"B-20", "a-10", "C-3", "%_*", "Ö-1"})
         c.reg.addKey(key);
     c.open();
     c.click("cmdLast");
+    c.click("cmdPrevious");
     c.reg.dialogs.answerText(typed);
     c.click("cmdFind");
     QCOMPARE(c.reg.dialogs.calls[0].title, "Find Key");
@@ -187,6 +192,8 @@ void TestKeyCatalogue::newCodesAreChecked_data() {
                                     << "%_*";
     QTest::newRow("non-ASCII letters") << "Ä-ÖÜ" << false << ""
                                        << "Ä-ÖÜ";
+    QTest::newRow("duplicate but for non-ASCII case") << "é-1" << true << "Duplicate Key"
+                                                      << "";
     QTest::newRow("typing stops at ten") << "ABCDEFGHIJKL" << false << ""
                                          << "ABCDEFGHIJ";
 }
@@ -198,6 +205,7 @@ void TestKeyCatalogue::newCodesAreChecked() {
     QFETCH(QString, stored);
     Catalogue c;
     c.reg.addKey("A-1");
+    c.reg.addKey("É-1");
     c.open();
     c.click("cmdAdd");
     auto* box = c.window->findChild<LimitedLineEdit*>("txtKeyID");
@@ -213,7 +221,7 @@ void TestKeyCatalogue::newCodesAreChecked() {
         QCOMPARE(c.reg.dialogs.messages()[0].title, title);
     }
     if (stored.isEmpty()) {
-        QCOMPARE(c.keys(), QStringList{"A-1"});
+        QCOMPARE(c.keys(), QStringList({"A-1", "É-1"}));
         QVERIFY(c.shown("cmdUpdate"));  // still entering
         return;
     }

@@ -52,6 +52,7 @@ class TestPersonBrowser : public QObject {
     void findMatchesTheStartOfTheLastName_data();
     void findMatchesTheStartOfTheLastName();
     void deletingAPersonTakesTheirAssignmentsToo();
+    void deletionIsWholeOrNothing();
     void deletingTheOnlyPersonLeavesTheEmptyState();
     void textIsStoredAndShownBackAsTyped();
     void deletionNoteIsAppendedToTheComments();
@@ -279,6 +280,26 @@ void TestPersonBrowser::deletingAPersonTakesTheirAssignmentsToo() {
     m.reg.dialogs.answer(MsgResult::Yes);
     m.click("cmdDelete");
     QCOMPARE(shownName(m), "Ann Able");  // past the end: the previous person
+}
+
+void TestPersonBrowser::deletionIsWholeOrNothing() {
+    MainWindowFixture m;
+    const qint64 ann = m.reg.addPerson("Able", "Ann");
+    m.reg.addKey("K-1");
+    m.reg.assign(ann, "K-1", QDate(2024, 1, 1));
+    m.reg.assign(ann, "K-1", QDate(2024, 2, 1));
+    m.start();
+    // Another copy holds the register while the user gives up at the prompt.
+    bw::test::SecondCopy writer(m.reg.path(), "write");
+    QVERIFY(writer.started());
+    m.reg.dialogs.answer(MsgResult::Yes);  // delete this person?
+    m.reg.dialogs.answer(MsgResult::No);   // try the locked record again?
+    m.click("cmdDelete");
+    QCOMPARE(m.reg.dialogs.messages().last().title, "Locked Record");
+    QCOMPARE(m.reg.programEnds, 1);
+    writer.release();
+    QCOMPARE(m.reg.scalar("SELECT count(*) FROM People").toInt(), 1);
+    QCOMPARE(m.reg.scalar("SELECT count(*) FROM PeoplesKeys").toInt(), 2);
 }
 
 void TestPersonBrowser::deletingTheOnlyPersonLeavesTheEmptyState() {
