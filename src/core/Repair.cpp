@@ -41,7 +41,7 @@ bool salvageTable(Connection& from, Connection& to, const TableShape& table) {
                                .arg(table.name, columns, marks.join(", "));
     qint64 after = std::numeric_limits<qint64>::min();
     bool readAny = false;
-    int gap = 1;
+    qint64 gap = 1;
     for (int attempts = 0; attempts < 64; ++attempts) {
         try {
             Statement select(from,
@@ -62,7 +62,7 @@ bool salvageTable(Connection& from, Connection& to, const TableShape& table) {
             if (after == std::numeric_limits<qint64>::min())
                 after = 0;
             after += gap;
-            gap *= 2;
+            gap = std::min<qint64>(gap * 2, qint64(1) << 30);
         }
     }
     return readAny;
