@@ -658,6 +658,18 @@ void Snapshot::go(int position) {
     eof_ = n == 0 || position >= n;
 }
 
+void Snapshot::findFirst(const std::function<bool(const Recordset&)>& matches) {
+    const int start = position_;
+    for (go(0); !eof_; go(position_ + 1)) {
+        if (matches(*this)) {
+            noMatch_ = false;
+            return;
+        }
+    }
+    go(start);
+    noMatch_ = true;
+}
+
 void Snapshot::moveFirst() {
     go(0);
 }

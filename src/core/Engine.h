@@ -130,6 +130,9 @@ class Snapshot final : public Recordset {
   public:
     Snapshot(std::shared_ptr<Connection> conn, const QString& sql, const Params& params);
     int recordCount() const override { return static_cast<int>(rows_.size()); }
+    // First row, in query order, for which the test holds; the current row
+    // stays where it was when none does.
+    void findFirst(const std::function<bool(const Recordset&)>& matches);
     void moveFirst() override;
     void moveLast() override;
     void moveNext() override;

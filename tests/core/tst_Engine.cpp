@@ -32,7 +32,7 @@ class TestEngine : public QObject {
     void editAndDeleteFollowTheRowPositionRules();
     void dynasetSeesWhatAnotherCopyDid();
     void tableSeeksIgnoreCaseAndReadOnInIndexOrder();
-    void snapshotIsReadOnly();
+    void snapshotIsReadOnlyAndFinds();
     void keyCodesAreUniqueWithoutRegardToCase();
     void userTextIsStoredAndFoundExactlyAsTyped();
     void datesAreStoredAsIsoText();
@@ -182,13 +182,23 @@ void TestEngine::tableSeeksIgnoreCaseAndReadOnInIndexOrder() {
     QCOMPARE(errorNumber([&] { functions->setIndex("PeopleName"); }), DbErr::ItemNotFound);
 }
 
-void TestEngine::snapshotIsReadOnly() {
+void TestEngine::snapshotIsReadOnlyAndFinds() {
     RegisterFixture f;
     f.addPerson("Able", "A");
     auto snapshot = f.db().openSnapshot("SELECT LastName, FirstName FROM People");
     QCOMPARE(snapshot->recordCount(), 1);
     QCOMPARE(snapshot->text("FirstName"), "A");
     QCOMPARE(errorNumber([&] { snapshot->edit(); }), DbErr::ReadOnly);
+    f.addPerson("Baker", "B");
+    f.addPerson("Cole", "C");
+    auto people = f.db().openSnapshot("SELECT * FROM People ORDER BY LastName");
+    people->moveLast();
+    people->findFirst([](const Recordset& row) { return row.text("FirstName") == "B"; });
+    QVERIFY(!people->noMatch());
+    QCOMPARE(people->text("LastName"), "Baker");
+    people->findFirst([](const Recordset& row) { return row.text("FirstName") == "Z"; });
+    QVERIFY(people->noMatch());
+    QCOMPARE(people->text("LastName"), "Baker");  // unchanged by a failed find
     QCOMPARE(errorNumber([&] { snapshot->addNew(); }), DbErr::ReadOnly);
 }
 
