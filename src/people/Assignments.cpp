@@ -84,6 +84,14 @@ QList<Assignment> PersonAssignments(Database& db, qint64 peopleId) {
     return list;
 }
 
+QStringList PersonKeyCodes(Database& db, qint64 peopleId, bool outstandingOnly) {
+    QStringList codes;
+    for (const Assignment& a : PersonAssignments(db, peopleId))
+        if (!outstandingOnly || !a.returned.isValid())
+            codes.append(a.keyId);
+    return codes;
+}
+
 bool PersonExists(Database& db, qint64 peopleId) {
     return db.scalar("SELECT count(*) FROM People WHERE PeopleID = ?", {peopleId}).toInt() > 0;
 }

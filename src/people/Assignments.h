@@ -33,6 +33,10 @@ struct Assignment {
 // The person's assignments in key-code order (issue order within one key).
 QList<Assignment> PersonAssignments(Database& db, qint64 peopleId);
 
+// The key codes of the person's assignments in that order; with
+// `outstandingOnly`, only of those still out.
+QStringList PersonKeyCodes(Database& db, qint64 peopleId, bool outstandingOnly);
+
 bool PersonExists(Database& db, qint64 peopleId);
 
 enum class WriteOutcome { Written, NotWritten, PersonGone, KeyGone, AssignmentGone };

@@ -17,12 +17,8 @@ frmDeleteKey::frmDeleteKey(AppState& app, QWidget* parent)
 void frmDeleteKey::Form_Load() {
     app_.KeyDeletionComment.clear();
     Check1->setChecked(true);
-    app_.Guarded([&] {
-        QStringList keys;
-        for (const Assignment& a : PersonAssignments(*app_.KeyDatabase, app_.CurrentPeopleID))
-            keys.append(a.keyId);
-        fillKeyList(keys);
-    });
+    app_.Guarded(
+        [&] { fillKeyList(PersonKeyCodes(*app_.KeyDatabase, app_.CurrentPeopleID, false)); });
 }
 
 void frmDeleteKey::cmdOk_Click() {

@@ -15,13 +15,8 @@ frmReturnKey::frmReturnKey(AppState& app, QWidget* parent)
 
 void frmReturnKey::Form_Load() {
     dcReturnDate->setText(app_.DefaultReturnDate);
-    app_.Guarded([&] {
-        QStringList outstanding;
-        for (const Assignment& a : PersonAssignments(*app_.KeyDatabase, app_.CurrentPeopleID))
-            if (!a.returned.isValid())
-                outstanding.append(a.keyId);
-        fillKeyList(outstanding);
-    });
+    app_.Guarded(
+        [&] { fillKeyList(PersonKeyCodes(*app_.KeyDatabase, app_.CurrentPeopleID, true)); });
 }
 
 void frmReturnKey::cmdOk_Click() {
