@@ -97,6 +97,11 @@ void AssignmentDialog::List1_Click() {
     app_.Guarded([&] { List2->addItems(KeyFunctions(*app_.KeyDatabase, *key)); });
 }
 
+void AssignmentDialog::reportChangedElsewhere(const QString& text) {
+    app_.dialogs().message(text);
+    Form_Load();
+}
+
 void AssignmentDialog::nothingSelected(const QString& text) {
     app_.dialogs().message(text, "Nothing Selected");
 }

@@ -33,6 +33,8 @@ class AssignmentDialog : public QDialog {
     // The first selected entry of the key list.
     std::optional<QString> selectedKey() const;
     void fillKeyList(const QStringList& keys);
+    // Another copy changed what the dialog listed: say so and list afresh.
+    void reportChangedElsewhere(const QString& text);
     // "Nothing Selected", with the dialog's own wording.
     void nothingSelected(const QString& text);
     virtual void cmdOk_Click() = 0;

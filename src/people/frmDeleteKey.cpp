@@ -36,11 +36,10 @@ void frmDeleteKey::cmdOk_Click() {
             accept();
             return;
         case WriteOutcome::AssignmentGone:
-            app_.dialogs().message(
+            reportChangedElsewhere(
                 QString("The key %1 is no longer assigned to this person: another user has "
                         "deleted the assignment.")
                     .arg(*key));
-            Form_Load();
             return;
         default:
             return;

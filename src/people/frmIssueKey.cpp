@@ -58,10 +58,9 @@ void frmIssueKey::cmdOk_Click() {
             reject();
             return;
         case WriteOutcome::KeyGone:
-            app_.dialogs().message(
+            reportChangedElsewhere(
                 QString("The key %1 has been deleted by another user, so it was not issued.")
                     .arg(*key));
-            Form_Load();
             return;
         default:
             return;

@@ -42,10 +42,9 @@ void frmReturnKey::cmdOk_Click() {
             accept();
             return;
         case WriteOutcome::AssignmentGone:
-            app_.dialogs().message(QString("The key %1 has already been returned or deleted by "
+            reportChangedElsewhere(QString("The key %1 has already been returned or deleted by "
                                            "another user.")
                                        .arg(*key));
-            Form_Load();
             return;
         default:
             return;
