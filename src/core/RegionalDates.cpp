@@ -6,23 +6,103 @@ namespace bw {
 
 namespace {
 
-QString fourDigitYears(QString format) {
-    if (!format.contains("yyyy"))
-        format.replace(QRegularExpression("y+"), "yyyy");
-    return format;
+// Characters that separate the numbers of a short date the program can read
+// back; any other literal text in the locale's format makes it fall back.
+bool isDateSeparator(QChar ch) {
+    return ch == '/' || ch == '.' || ch == '-' || ch == ' ';
 }
 
-bool isAllNumeric(const QString& format) {
-    // Month or weekday names ("MMM", "ddd") make a format that cannot be typed
-    // back as three numbers.
-    return !format.contains("MMM") && !format.contains("ddd") && format.contains('y') &&
-           format.contains('M') && format.contains('d');
+// Marks that only steer the direction of right-to-left text.
+bool isDirectionMark(QChar ch) {
+    return ch.category() == QChar::Other_Format;
+}
+
+// Every kind of decimal digit as its Latin digit; direction marks dropped.
+// Some scripts' digits lie outside the basic plane, so code points are read.
+QString plainDigits(const QString& text) {
+    QString plain;
+    plain.reserve(text.size());
+    for (const char32_t code : text.toUcs4()) {
+        if (QChar::category(code) == QChar::Other_Format)
+            continue;
+        const int digit = QChar::isDigit(code) ? QChar::digitValue(code) : -1;
+        if (digit >= 0)
+            plain += QChar(u'0' + digit);
+        else
+            plain += QString::fromUcs4(&code, 1);
+    }
+    return plain;
+}
+
+// The locale's short format reduced to what can be typed back: literal text in
+// quotes left out, years with four digits. Empty when the format holds names or
+// separators a reader could not tell apart.
+QString typeableFormat(const QString& system) {
+    QString format;
+    bool quoted = false;
+    for (const QChar ch : system) {
+        if (ch == '\'')
+            quoted = !quoted;
+        else if (!quoted)
+            format += ch;
+    }
+    // What stood around the numbers goes, but a full stop right after the last
+    // one, as some languages write it.
+    static const QRegularExpression fieldLetter("[dMy]");
+    const qsizetype first = format.indexOf(fieldLetter);
+    const qsizetype last = format.lastIndexOf(fieldLetter);
+    if (first < 0)
+        return {};
+    const bool stop = format.mid(last + 1).startsWith('.');
+    format = format.mid(first, last - first + 1) + (stop ? "." : "");
+    if (!format.contains("yyyy"))
+        format.replace(QRegularExpression("y+"), "yyyy");
+    static const QRegularExpression fields(R"(^(d{1,2}|M{1,2}|yyyy)$)");
+    int seen = 0;
+    for (int i = 0; i < format.size();) {
+        const QChar ch = format[i];
+        if (isDateSeparator(ch) || isDirectionMark(ch)) {
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (end < format.size() && format[end] == ch)
+            ++end;
+        if (!fields.match(format.mid(i, end - i)).hasMatch())
+            return {};
+        seen |= ch == 'd' ? 1 : ch == 'M' ? 2 : 4;
+        i = end;
+    }
+    return seen == 7 && format.count('d') <= 2 && format.count('M') <= 2 && format.count('y') == 4
+               ? format
+               : QString();
 }
 
 int expandYear(int year, int digits) {
     if (digits <= 2)
         return year < 30 ? 2000 + year : 1900 + year;
     return year;
+}
+
+struct DetectedOrder {
+    QString separator;
+    QString order;
+};
+
+DetectedOrder detectOrder(const QString& shownSample, const QString& previousSeparator) {
+    const QString sample = plainDigits(shownSample);
+    DetectedOrder found{previousSeparator, QString()};
+    for (const QString separator : {"/", ".", " ", "-"}) {
+        if (sample.contains(separator)) {
+            found.separator = separator;
+            break;
+        }
+    }
+    for (int n = 1; n <= 3; ++n) {
+        const int field = GetDelimitedField(sample, found.separator, n).trimmed().toInt();
+        found.order += field == 5 ? "m" : field == 30 ? "d" : "y";
+    }
+    return found;
 }
 
 }  // namespace
@@ -44,24 +124,30 @@ QString GetDelimitedField(const QString& text, const QString& separator, int n) 
 }
 
 RegionalDates::RegionalDates(QLocale locale) : locale_(std::move(locale)) {
-    const QString system = fourDigitYears(locale_.dateFormat(QLocale::ShortFormat));
-    format_ = isAllNumeric(system) ? system : QString("yyyy-MM-dd");
+    format_ = typeableFormat(locale_.dateFormat(QLocale::ShortFormat));
+    if (format_.isEmpty() || !readsBackWhatItShows())
+        format_ = "yyyy-MM-dd";
+}
+
+// A few telling days written out and read back, before the format is trusted.
+bool RegionalDates::readsBackWhatItShows() const {
+    RegionalDates probe(*this);
+    probe.ChkDateFmt();
+    if (probe.DateOrder.size() != 3 || !probe.DateOrder.contains('d') ||
+        !probe.DateOrder.contains('m') || !probe.DateOrder.contains('y'))
+        return false;
+    for (const QDate& day : {QDate(1998, 5, 30), QDate(2026, 12, 1), QDate(2001, 2, 3)}) {
+        if (probe.toDate(probe.shortDate(day)) != day ||
+            probe.toDate(probe.FormatDate(day.month(), day.day(), day.year())) != day)
+            return false;
+    }
+    return true;
 }
 
 void RegionalDates::ChkDateFmt() {
-    const QString sample = shortDate(QDate(1998, 5, 30));
-    for (const QString separator : {"/", ".", " ", "-"}) {
-        if (sample.contains(separator)) {
-            DateSeparator = separator;
-            break;
-        }
-    }
-    QString order;
-    for (int n = 1; n <= 3; ++n) {
-        const int field = GetDelimitedField(sample, DateSeparator, n).trimmed().toInt();
-        order += field == 5 ? "m" : field == 30 ? "d" : "y";
-    }
-    DateOrder = order;
+    const DetectedOrder detected = detectOrder(shortDate(QDate(1998, 5, 30)), DateSeparator);
+    DateSeparator = detected.separator;
+    DateOrder = detected.order;
 }
 
 QString RegionalDates::FormatDate(int intMonth, int intDay, int intYear) const {
@@ -114,8 +200,17 @@ std::optional<int> RegionalDates::monthFromName(const QString& word) const {
 }
 
 std::optional<QDate> RegionalDates::toDate(const QString& text) const {
-    static const QRegularExpression separators(R"([/.\-,\s]+)");
-    const QStringList parts = text.trimmed().split(separators, Qt::SkipEmptyParts);
+    // Numbers and words, between runs of blanks and at most one other mark each;
+    // a sign before a number ("-5") is no separator.
+    static const QRegularExpression shape(
+        R"(^[\p{L}\p{N}\p{M}]+(?:(?:\s+|\s*[^\p{L}\p{N}\p{M}\s]\s*)[\p{L}\p{N}\p{M}]+)*[^\p{L}\p{N}\p{M}\s]?$)",
+        QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression separators(R"([^\p{L}\p{N}\p{M}]+)",
+                                               QRegularExpression::UseUnicodePropertiesOption);
+    const QString plain = plainDigits(text).trimmed();
+    if (!shape.match(plain).hasMatch())
+        return std::nullopt;
+    const QStringList parts = plain.split(separators, Qt::SkipEmptyParts);
     if (parts.size() != 3)
         return std::nullopt;
 

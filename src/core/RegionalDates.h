@@ -12,7 +12,9 @@ namespace bw {
 QString GetDelimitedField(const QString& text, const QString& separator, int n);
 
 // Dates as the desktop's regional settings show them. Years always have four
-// digits; a short format that is not all numbers falls back to year-month-day.
+// digits; a short format that cannot be read back as three numbers (month
+// names, literal text between the numbers) falls back to year-month-day.
+// Digits of any script are read, so Latin digits can be typed everywhere.
 class RegionalDates {
   public:
     explicit RegionalDates(QLocale locale = QLocale::system());
@@ -41,6 +43,7 @@ class RegionalDates {
     QString DateSeparator;
 
   private:
+    bool readsBackWhatItShows() const;
     std::optional<int> monthFromName(const QString& word) const;
 
     QLocale locale_;

@@ -36,21 +36,32 @@ void PaintPage(QPainter& painter, const VSPrinter& engine, int pageIndex, const 
     painter.restore();
 }
 
-bool PaintDocument(QPagedPaintDevice& device, const VSPrinter& engine) {
+QPageLayout DocumentLayout(const VSPrinter& engine) {
     const PrintDocument& doc = engine.document();
     const double width = doc.pageSize.width() / 20, height = doc.pageSize.height() / 20;
     const QSizeF portrait(std::min(width, height), std::max(width, height));
-    device.setPageLayout(
-        QPageLayout(QPageSize(portrait, QPageSize::Point),
-                    width > height ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
+    return QPageLayout(QPageSize(portrait, QPageSize::Point),
+                       width > height ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF());
+}
+
+bool PaintDocument(QPagedPaintDevice& device, const VSPrinter& engine, int first, int last) {
+    const QSizeF page = engine.document().pageSize;
+    if (last < 0 || last >= engine.pageCount())
+        last = engine.pageCount() - 1;
+    first = std::max(first, 0);
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    for (int i = 0; i < engine.pageCount(); ++i) {
-        if (i > 0 && !device.newPage())
+    for (int i = first; i <= last; ++i) {
+        if (i > first && !device.newPage())
             return false;
-        const QRect page = painter.viewport();
-        PaintPage(painter, engine, i, QRectF(page));
+        // The whole page, scaled to the paper and centred on it.
+        const QRectF paper(painter.viewport());
+        const double scale = std::min(paper.width() / page.width(), paper.height() / page.height());
+        const QSizeF size = page * scale;
+        PaintPage(painter, engine, i,
+                  QRectF(paper.center() - QPointF(size.width(), size.height()) / 2, size));
     }
     return painter.end();
 }

@@ -6,6 +6,7 @@
 
 class QPainter;
 class QPagedPaintDevice;
+class QPageLayout;
 
 namespace bw {
 
@@ -14,8 +15,15 @@ namespace bw {
 // printer and PDF files.
 void PaintPage(QPainter& painter, const VSPrinter& engine, int pageIndex, const QRectF& target);
 
-// Prints every page on a printer or PDF writer whose painter is not yet open.
-// False when the device could not be painted on.
-bool PaintDocument(QPagedPaintDevice& device, const VSPrinter& engine);
+// The document's paper and orientation, for a device that should match it.
+QPageLayout DocumentLayout(const VSPrinter& engine);
+
+// Prints pages `first` to `last` (from 0; -1 for the last page) on a printer or
+// PDF writer whose painter is not yet open. Each page is scaled to fit the
+// device's paper, as the device is set up: the caller decides whether that is
+// the document's own layout or the one the user chose. False when the device
+// could not be painted on.
+bool PaintDocument(QPagedPaintDevice& device, const VSPrinter& engine, int first = 0,
+                   int last = -1);
 
 }  // namespace bw

@@ -2,12 +2,21 @@
 
 #include <QLocale>
 #include <QPrinterInfo>
+#include <algorithm>
 
 namespace bw {
 
 namespace {
 
 constexpr double kTwipsPerPoint = 20;
+
+// CR LF, a lone LF and a lone CR each end a line, so text typed on any desktop
+// keeps its line breaks.
+QString unifiedLineBreaks(QString text) {
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    return text;
+}
 
 // Fonts are sized in twips, so their metrics read out in twips directly.
 QFont twipFont(double points, bool bold) {
@@ -161,7 +170,7 @@ void VSPrinter::placeRun(const QString& text, double width) {
 
 void VSPrinter::appendText(const QString& text) {
     ensurePage();
-    const QStringList segments = text.split("\r\n");
+    const QStringList segments = unifiedLineBreaks(text).split('\n');
     for (int i = 0; i < segments.size(); ++i) {
         appendSegment(segments[i]);
         if (i + 1 < segments.size())
@@ -227,23 +236,32 @@ void VSPrinter::appendSegment(const QString& segment) {
     placeRun(run, runWidth);
 }
 
-std::vector<VSPrinter::Column> VSPrinter::parseFormat(const QString& formatRow) const {
-    std::vector<Column> columns;
+QList<TableColumn> ParseTableFormat(const QString& formatRow) {
+    QList<TableColumn> columns;
+    const QLocale desktop = QLocale::system();
     for (QString entry : formatRow.split('|')) {
         entry = entry.trimmed();
-        Qt::Alignment alignment = Qt::AlignLeft;
+        if (entry.endsWith(';'))
+            entry.chop(1);
+        TableColumn column;
         if (entry.startsWith('>')) {
-            alignment = Qt::AlignRight;
+            column.alignment = Qt::AlignRight;
             entry.remove(0, 1);
         } else if (entry.startsWith('^')) {
-            alignment = Qt::AlignHCenter;
+            column.alignment = Qt::AlignHCenter;
             entry.remove(0, 1);
         } else if (entry.startsWith('<')) {
             entry.remove(0, 1);
         }
         bool ok = false;
-        const double width = entry.toDouble(&ok);
-        columns.push_back({ok && width > 0 ? width : 1440, alignment});
+        double width = QLocale::c().toDouble(entry, &ok);
+        if (!ok)
+            width = desktop.toDouble(entry, &ok);
+        if (!ok && entry.count(',') == 1 && !entry.contains('.'))
+            width = QLocale::c().toDouble(QString(entry).replace(',', '.'), &ok);
+        if (ok && width > 0)
+            column.width = width;
+        columns.append(column);
     }
     return columns;
 }
@@ -267,7 +285,7 @@ void VSPrinter::setTableString(const QString& table) {
     QStringList rows = tableRows(table);
     if (rows.isEmpty())
         return;
-    const std::vector<Column> columns = parseFormat(rows.takeFirst());
+    const QList<TableColumn> columns = ParseTableFormat(rows.takeFirst());
     placeTable(columns, rows, QColor(), QColor(), false);
 }
 
@@ -277,85 +295,185 @@ void VSPrinter::AddTable(const QString& format, const QString& header, const QSt
     const bool hasHeader = !header.isEmpty();
     if (hasHeader)
         rows.prepend(tableRows(header).value(0, header));
-    placeTable(parseFormat(tableRows(format).value(0)), rows, headerShade, bodyShade, hasHeader);
+    placeTable(ParseTableFormat(tableRows(format).value(0)), rows, headerShade, bodyShade,
+               hasHeader);
 }
 
-void VSPrinter::placeTable(const std::vector<Column>& columns, const QStringList& rows,
-                           const QColor& firstRowShade, const QColor& shade,
-                           bool firstRowIsHeader) {
+void VSPrinter::addTableRow(const QList<TableColumn>& columns, const QStringList& cells,
+                            const QColor& shade) {
+    startTable();
+    placeRow(fitToPage(columns), cells, shade);
+    x_ = left();
+}
+
+QList<TableColumn> VSPrinter::fitToPage(QList<TableColumn> columns) const {
+    double total = 0;
+    for (const TableColumn& column : columns)
+        total += column.width;
+    const double room = right() - left();
+    if (total > room + 0.5)
+        for (TableColumn& column : columns)
+            column.width *= room / total;
+    return columns;
+}
+
+void VSPrinter::startTable() {
     ensurePage();
     if (x_ > left() + 0.5)
         newLine();
+}
+
+void VSPrinter::placeTable(const QList<TableColumn>& columns, const QStringList& rows,
+                           const QColor& firstRowShade, const QColor& shade,
+                           bool firstRowIsHeader) {
+    startTable();
+    const QList<TableColumn> fitted = fitToPage(columns);
     for (int r = 0; r < rows.size(); ++r)
-        placeRow(columns, rows[r].split('|'), firstRowIsHeader && r == 0 ? firstRowShade : shade);
+        placeRow(fitted, rows[r].split('|'), firstRowIsHeader && r == 0 ? firstRowShade : shade);
     x_ = left();
+}
+
+QStringList VSPrinter::breakWord(const QString& word, double width) const {
+    QStringList pieces;
+    QString rest = word;
+    while (!rest.isEmpty()) {
+        int fit = 1;
+        while (fit < rest.size() && textWidth(rest.left(fit + 1)) <= width + 0.5)
+            ++fit;
+        // A surrogate pair stays whole.
+        if (fit < rest.size() && rest[fit - 1].isHighSurrogate())
+            ++fit;
+        pieces.append(rest.left(fit));
+        rest = rest.mid(fit);
+    }
+    return pieces;
 }
 
 QStringList VSPrinter::wrapLines(const QString& text, double width) const {
     QStringList lines;
-    for (const QString& paragraph : text.split('\n')) {
+    for (const QString& paragraph : unifiedLineBreaks(text).split('\n')) {
         QString line;
         for (const QString& word : paragraph.split(' ')) {
             const QString candidate = line.isEmpty() ? word : line + ' ' + word;
-            if (line.isEmpty() || textWidth(candidate) <= width + 0.5) {
+            if (textWidth(candidate) <= width + 0.5) {
                 line = candidate;
                 continue;
             }
-            lines.append(line);
+            if (!line.isEmpty())
+                lines.append(line);
             line = word;
+            if (textWidth(word) > width + 0.5) {
+                QStringList pieces = breakWord(word, width);
+                line = pieces.takeLast();
+                lines.append(pieces);
+            }
         }
         lines.append(line);
     }
     return lines;
 }
 
-void VSPrinter::placeRow(const std::vector<Column>& columns, const QStringList& cells,
+void VSPrinter::placeRow(const QList<TableColumn>& columns, const QStringList& cells,
                          const QColor& shade) {
-    std::vector<QStringList> wrapped(columns.size());
+    std::vector<QStringList> wrapped(size_t(columns.size()));
     int lines = 1;
-    for (size_t c = 0; c < columns.size(); ++c) {
-        const QString text = c < size_t(cells.size()) ? cells[int(c)] : QString();
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+        const QString text = c < cells.size() ? cells[c] : QString();
         // Measuring is only needed when the text might not fit on one line.
         const double room = columns[c].width - 2 * kCellPadX;
-        if (text.size() * widestCharacter_ <= room || textWidth(text) <= room)
-            wrapped[c] = QStringList{text};
+        const bool oneLine = !text.contains('\n') && !text.contains('\r');
+        if (oneLine && (text.size() * widestCharacter_ <= room || textWidth(text) <= room))
+            wrapped[size_t(c)] = QStringList{text};
         else
-            wrapped[c] = wrapLines(text, columns[c].width - 2 * kCellPadX);
-        lines = std::max(lines, int(wrapped[c].size()));
+            wrapped[size_t(c)] = wrapLines(text, room);
+        lines = std::max(lines, int(wrapped[size_t(c)].size()));
     }
-    const double height = lines * lineHeight_ + 2 * kCellPadY;
-    // A row that does not fit moves to the next page, unless it would not fit
-    // on any page: then it stands where it is.
-    if (!inPageStart_ && y_ + height > bottom() && y_ > pageBodyTop_ + 0.5)
-        newPage();
-    double x = left();
-    for (size_t c = 0; c < columns.size(); ++c) {
-        place({QRectF(x, y_, columns[c].width, height), wrapped[c].join('\n'), 0,
-               columns[c].alignment, shade, true});
-        x += columns[c].width;
+    // A row that does not fit moves to the next page whole when it fits on a
+    // page; a taller row continues there, line by line, below the heading row.
+    int done = 0;
+    while (done < lines) {
+        const int rest = lines - done;
+        const int fit = int((bottom() - y_ - 2 * kCellPadY + 0.5) / lineHeight_);
+        if (!inPageStart_ && fit < rest && y_ > pageBodyTop_ + 0.5 &&
+            (fit < 1 || rest * lineHeight_ + 2 * kCellPadY <= bottom() - pageBodyTop_)) {
+            newPage();
+            continue;
+        }
+        const int take = inPageStart_ ? rest : std::clamp(fit, 1, rest);
+        const double height = take * lineHeight_ + 2 * kCellPadY;
+        double x = left();
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            const QStringList& cellLines = wrapped[size_t(c)];
+            place({QRectF(x, y_, columns[c].width, height), cellLines.mid(done, take).join('\n'), 0,
+                   columns[c].alignment, shade, true});
+            x += columns[c].width;
+        }
+        y_ += height;
+        done += take;
+        if (done < lines)
+            newPage();
     }
-    y_ += height;
 }
 
-void VSPrinter::placeSections(PrintPage& page, const QString& sections, double y, int pageNumber) {
-    const QStringList parts = sections.split('|');
+// Left, centre and right sections on one line when they fit apart; otherwise
+// each gets a column of its own and wraps inside it, so none is overprinted.
+void VSPrinter::placeSections(PrintPage& page, const QString& sections, bool header,
+                              int pageNumber) {
+    QStringList parts = sections.split('|');
+    while (parts.size() < 3)
+        parts.append(QString());
+    double widths[3];
+    for (int i = 0; i < 3; ++i) {
+        parts[i].replace("%d", QString::number(pageNumber));
+        parts[i] = unifiedLineBreaks(parts[i]);
+        widths[i] = parts[i].contains('\n') ? 1e9 : textWidth(parts[i]);
+    }
+    const double room = right() - left();
+    const double gap = 2 * spaceWidth_;
+    const double sides = std::max(widths[0], widths[2]);
+    double columns[3][2];  // left edge and width of each section
+    if (widths[1] == 0 ? widths[0] + widths[2] + gap <= room
+                       : widths[1] + 2 * (sides + gap) <= room) {
+        for (auto& column : columns) {
+            column[0] = left();
+            column[1] = room;
+        }
+    } else {
+        const double share = parts[1].isEmpty() ? (room - gap) / 2 : room * 0.3;
+        const double leftWidth = parts[0].isEmpty() ? 0 : std::min(widths[0], share);
+        const double rightWidth = parts[2].isEmpty() ? 0 : std::min(widths[2], share);
+        columns[0][0] = left();
+        columns[0][1] = parts[1].isEmpty() ? room - rightWidth - gap : leftWidth;
+        columns[2][1] = parts[1].isEmpty() ? room - columns[0][1] - gap : rightWidth;
+        columns[2][0] = right() - columns[2][1];
+        columns[1][0] = left() + leftWidth + (leftWidth > 0 ? gap : 0);
+        columns[1][1] = right() - (rightWidth > 0 ? rightWidth + gap : 0) - columns[1][0];
+    }
+    QStringList lines[3];
+    int most = 1;
+    for (int i = 0; i < 3; ++i) {
+        if (!parts[i].isEmpty())
+            lines[i] = wrapLines(parts[i], columns[i][1]);
+        most = std::max(most, int(lines[i].size()));
+    }
+    // The header grows upwards from above the body; the footer downwards.
+    const double y =
+        header ? std::max(0.0, top() - (most + 1) * lineHeight_) : bottom() + lineHeight_;
     const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-    for (int i = 0; i < 3 && i < parts.size(); ++i) {
-        QString text = parts[i];
-        text.replace("%d", QString::number(pageNumber));
-        if (text.isEmpty())
+    for (int i = 0; i < 3; ++i) {
+        if (lines[i].isEmpty())
             continue;
-        page.items.push_back({QRectF(left(), y, right() - left(), lineHeight_), text, 0,
-                              alignments[i], QColor(), false});
+        page.items.push_back({QRectF(columns[i][0], y, columns[i][1], most * lineHeight_),
+                              lines[i].join('\n'), 0, alignments[i], QColor(), false});
     }
 }
 
 void VSPrinter::placeHeaderAndFooter(int pageIndex) {
     PrintPage& page = doc_.pages[size_t(pageIndex)];
     if (!header_.isEmpty())
-        placeSections(page, header_, top() - 2 * lineHeight_, pageIndex + 1);
+        placeSections(page, header_, true, pageIndex + 1);
     if (!footer_.isEmpty())
-        placeSections(page, footer_, bottom() + lineHeight_, pageIndex + 1);
+        placeSections(page, footer_, false, pageIndex + 1);
 }
 
 }  // namespace bw

@@ -28,6 +28,16 @@ struct PrintPage {
     std::vector<PlacedText> items;
 };
 
+// A table column: its width in twips and how its cells align.
+struct TableColumn {
+    double width = 1440;
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+
+// A format row such as "2000|>1440.5;": widths in twips, ">" right-aligns. A
+// width written in the desktop's number format ("730,08") is read too.
+QList<TableColumn> ParseTableFormat(const QString& formatRow);
+
 // The laid-out document: what the preview paints and the printer prints.
 struct PrintDocument {
     QSizeF pageSize;  // twips, in the document's orientation
@@ -77,6 +87,9 @@ class VSPrinter : public QObject {
     // One table with shaded rows at the current position.
     void AddTable(const QString& format, const QString& header, const QString& body,
                   const QColor& headerShade, const QColor& bodyShade, bool);
+    // One table row of real cells: the cells' own text, "|" and ";" included.
+    void addTableRow(const QList<TableColumn>& columns, const QStringList& cells,
+                     const QColor& shade = QColor());
 
     const PrintDocument& document() const { return doc_; }
     int pageCount() const { return int(doc_.pages.size()); }
@@ -88,11 +101,6 @@ class VSPrinter : public QObject {
     void NewPage();
 
   private:
-    struct Column {
-        double width;
-        Qt::Alignment alignment;
-    };
-
     double left() const { return kMargin; }
     double right() const { return doc_.pageSize.width() - kMargin; }
     double top() const { return kMargin; }
@@ -107,16 +115,21 @@ class VSPrinter : public QObject {
     void place(const PlacedText& item);
     void placeRun(const QString& text, double width);
     void appendSegment(const QString& segment);
-    std::vector<Column> parseFormat(const QString& formatRow) const;
-    void placeTable(const std::vector<Column>& columns, const QStringList& rows,
+    // Columns narrowed together, when they are wider than the page, so that no
+    // column is cut off at the right edge.
+    QList<TableColumn> fitToPage(QList<TableColumn> columns) const;
+    void placeTable(const QList<TableColumn>& columns, const QStringList& rows,
                     const QColor& firstRowShade, const QColor& shade, bool firstRowIsHeader);
-    void placeRow(const std::vector<Column>& columns, const QStringList& cells,
-                  const QColor& shade);
+    void startTable();
+    void placeRow(const QList<TableColumn>& columns, const QStringList& cells, const QColor& shade);
+    // A text broken into lines no wider than `width`: at blanks, at line
+    // breaks, and between characters of a word that is wider on its own.
     QStringList wrapLines(const QString& text, double width) const;
+    QStringList breakWord(const QString& word, double width) const;
     // Width of a text in the text font, in twips.
     double textWidth(const QString& text) const;
     void placeHeaderAndFooter(int pageIndex);
-    void placeSections(PrintPage& page, const QString& sections, double y, int pageNumber);
+    void placeSections(PrintPage& page, const QString& sections, bool header, int pageNumber);
 
     PrintDocument doc_;
     QPageSize paper_;

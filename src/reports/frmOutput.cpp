@@ -84,7 +84,7 @@ frmOutput::frmOutput(AppState& app, QWidget* parent)
     }
     cmdZoom->setMenu(zoomMenu);
 
-    cmdSavePdf = new QPushButton("Save as &PDF...", this);
+    cmdSavePdf = new QPushButton("Save as P&DF...", this);
     cmdSavePdf->setObjectName("cmdSavePdf");
     cmdPrint = new QPushButton("&Print", this);
     cmdPrint->setObjectName("cmdPrint");
@@ -152,10 +152,20 @@ void frmOutput::cmdPrint_Click() {
 void frmOutput::printDocument() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
+    // The dialog starts from the report's own paper and pages; whatever the
+    // user then picks (paper, orientation, page range) is what gets printed.
+    printer.setFullPage(true);
+    printer.setPageLayout(DocumentLayout(*VSPrinter_));
+    printer.setFromTo(1, std::max(1, VSPrinter_->pageCount()));
     if (!chooser_(printer))
         return;
+    int first = 0, last = -1;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = printer.fromPage() - 1;
+        last = printer.toPage() - 1;
+    }
     app_.dialogs().setBusy(true);
-    const bool printed = PaintDocument(printer, *VSPrinter_);
+    const bool printed = PaintDocument(printer, *VSPrinter_, first, last);
     app_.dialogs().setBusy(false);
     if (!printed) {
         app_.dialogs().message("The report could not be printed.");
@@ -189,6 +199,7 @@ bool frmOutput::SaveAsPdf(const QString& path) {
             writer.setTitle(windowTitle());
             writer.setCreator("Brasswick");
             writer.setResolution(1200);
+            writer.setPageLayout(DocumentLayout(*VSPrinter_));
             written = PaintDocument(writer, *VSPrinter_);
         }
         app_.dialogs().setBusy(false);

@@ -15,6 +15,7 @@ class TestRegionalDates : public QObject {
     void readsTypedDates();
     void namesFollowTheSystemLanguage();
     void shortDateRoundTripsThroughTheReader();
+    void everyLocaleReadsBackWhatItShows();
 };
 
 void TestRegionalDates::detectsOrderAndSeparator_data() {
@@ -118,6 +119,9 @@ void TestRegionalDates::readsTypedDates_data() {
     QTest::newRow("two numbers") << us << "3/15" << QDate();
     QTest::newRow("beyond 9999") << us << "1/1/10000" << QDate();
     QTest::newRow("empty") << us << "" << QDate();
+    QTest::newRow("signs are no separators") << us << "-5/-5/-5" << QDate();
+    QTest::newRow("two marks in a row") << us << "5/-5/2005" << QDate();
+    QTest::newRow("Arabic-Indic digits") << us << "٣/١٥/٢٠٢٤" << QDate(2024, 3, 15);
     QTest::newRow("de dots") << de << "15.03.2024" << QDate(2024, 3, 15);
     QTest::newRow("de slashes") << de << "15/3/2024" << QDate(2024, 3, 15);
     QTest::newRow("de month name") << de << "15. März 2024" << QDate(2024, 3, 15);
@@ -163,6 +167,41 @@ void TestRegionalDates::shortDateRoundTripsThroughTheReader() {
             QCOMPARE(dates.toDate(built).value_or(QDate()), day);
         }
     }
+}
+
+void TestRegionalDates::everyLocaleReadsBackWhatItShows() {
+    // Literal text in the format (Bulgarian "г."), native digits and direction
+    // marks (Arabic, Persian): each locale either shows its own short date and
+    // reads it back, typed or picked, or falls back to year-month-day.
+    const QList<QLocale> all =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QVERIFY(all.size() > 300);
+    int ownFormat = 0;
+    for (const QLocale& locale : all) {
+        RegionalDates dates(locale);
+        dates.ChkDateFmt();
+        const QString name = locale.name() + " " + locale.dateFormat(QLocale::ShortFormat);
+        QString order = dates.DateOrder;
+        std::sort(order.begin(), order.end());
+        QVERIFY2(order == "dmy", qPrintable(name + " order " + dates.DateOrder));
+        for (const QDate& day :
+             {QDate(1998, 5, 30), QDate(2026, 12, 12), QDate(1905, 1, 2), QDate(2150, 7, 4)}) {
+            const QString shown = dates.format(day, "ddddd");
+            QVERIFY2(dates.toDate(shown) == day, qPrintable(name + ": " + shown));
+            const QString typed = dates.FormatDate(day.month(), day.day(), day.year());
+            QVERIFY2(dates.toDate(typed) == day, qPrintable(name + ": " + typed));
+            // The same numbers typed with slashes, in Latin digits.
+            QString slashed = typed;
+            slashed.replace(' ', '/');
+            QVERIFY2(dates.toDate(slashed) == day, qPrintable(name + ": " + slashed));
+        }
+        ownFormat += dates.shortDateFormat() != "yyyy-MM-dd";
+    }
+    // Most locales keep their own short date.
+    QVERIFY2(ownFormat > all.size() * 3 / 4, qPrintable(QString::number(ownFormat)));
+    RegionalDates bulgarian(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
+    bulgarian.ChkDateFmt();
+    QCOMPARE(bulgarian.format(QDate(2026, 12, 12), "ddddd"), "12.12.2026");
 }
 
 QTEST_GUILESS_MAIN(TestRegionalDates)

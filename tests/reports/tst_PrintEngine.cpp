@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -59,6 +60,23 @@ std::vector<PlacedText> body(const PrintPage& page) {
     return items;
 }
 
+// Every cell's text on every page, in order, each page's heading row left out.
+QStringList cellTexts(const std::vector<PrintPage>& pages) {
+    QStringList texts;
+    for (const PrintPage& page : pages)
+        for (const PlacedText& item : page.items)
+            if (item.cell && !item.shade.isValid())
+                texts << item.text;
+    return texts;
+}
+
+QString pdfInfo(const QString& path) {
+    QProcess process;
+    process.start("pdfinfo", {path});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 QString pdfText(const QString& path) {
     QProcess process;
     process.start("pdftotext", {"-layout", path, "-"});
@@ -85,6 +103,13 @@ class TestPrintEngine : public QObject {
     void pdfThatCannotBeWrittenLeavesNothing();
     void printingClosesTheWindowClosingPrintsNothing();
     void previewNavigationAndZoom();
+    void cellsKeepEveryLine();
+    void plainLineFeedsEndLines();
+    void wideTablesFitThePage();
+    void longHeaderSectionsDoNotOverprint();
+    void widthsInTheDesktopNumberFormat_data();
+    void widthsInTheDesktopNumberFormat();
+    void printDialogChoicesAreHonoured();
 };
 
 void TestPrintEngine::headingRowOpensEveryPage() {
@@ -383,6 +408,132 @@ void TestPrintEngine::previewNavigationAndZoom() {
     QVERIFY(preview->columns() >= 4);
     QCOMPARE(preview->zoom(), PagePreview::Zoom::Thumbnail);
     preview->repaint();  // paints only the pages in view
+}
+
+void TestPrintEngine::cellsKeepEveryLine() {
+    Output out;
+    VSPrinter& e = out.engine();
+    e.Action(VSPrinter::kStartDoc);
+    const QList<TableColumn> columns{{1000, Qt::AlignLeft}, {3000, Qt::AlignLeft}};
+    // A short cell with line breaks of every kind, a word wider than its cell,
+    // and a row taller than a whole page.
+    e.addTableRow(columns, {"A-1", "First line\nSecond\r\nThird\rFourth"});
+    const QString word = "Supercalifragilisticexpialidocious";
+    e.addTableRow(columns, {word, "x"});
+    QStringList many;
+    for (int i = 1; i <= 120; ++i)
+        many << QString("Line %1").arg(i);
+    e.addTableRow(columns, {"B-2", many.join('\n')});
+    e.Action(VSPrinter::kEndDoc);
+
+    const QStringList cells = cellTexts(out.pages());
+    QCOMPARE(cells[1], "First line\nSecond\nThird\nFourth");
+    QCOMPARE(QString(cells[2]).remove('\n'), word);
+    const QFontMetricsF metrics(e.font(0));
+    for (const QString& piece : cells[2].split('\n'))
+        QVERIFY(metrics.horizontalAdvance(piece) <= 1000 - 2 * VSPrinter::kCellPadX + 0.5);
+    QStringList continued;
+    for (int i = 5; i < cells.size(); i += 2)
+        continued << cells[i].split('\n');
+    QCOMPARE(continued, many);
+    QVERIFY(out.pages().size() >= 3);
+    for (const PrintPage& page : out.pages())
+        for (const PlacedText& item : page.items)
+            if (item.cell)
+                QVERIFY(item.rect.bottom() <= e.PageHeight() - VSPrinter::kMargin + 0.5);
+}
+
+void TestPrintEngine::plainLineFeedsEndLines() {
+    Output out;
+    out.engine().Action(VSPrinter::kStartDoc);
+    out.engine().appendText("Typed here\nand here\rand there\r\nend");
+    out.engine().Action(VSPrinter::kEndDoc);
+    const auto items = body(out.pages()[0]);
+    QCOMPARE(items.size(), size_t(4));
+    for (size_t i = 1; i < items.size(); ++i)
+        QCOMPARE(items[i].rect.top(), items[i - 1].rect.top() + out.engine().lineHeight());
+    QCOMPARE(items[3].text, "end");
+}
+
+void TestPrintEngine::wideTablesFitThePage() {
+    Output out;
+    out.tableReport("2000|4320|4320;", "Key Code|Function|Name;", 3, "K-%1|Room %1|Ann Able;");
+    const double right = out.engine().PageWidth() - VSPrinter::kMargin;
+    for (const PlacedText& item : out.pages()[0].items)
+        if (item.cell)
+            QVERIFY2(item.rect.right() <= right + 0.5, qPrintable(item.text));
+    QVERIFY(cellTexts(out.pages()).contains("Ann Able"));
+}
+
+void TestPrintEngine::longHeaderSectionsDoNotOverprint() {
+    Output out;
+    VSPrinter& e = out.engine();
+    e.Action(VSPrinter::kStartDoc);
+    const QString title =
+        "Brasswick Report of People, Keys and Functions for the North "
+        "Campus and the Old Library Annexe";
+    e.setHeader("Wednesday, 30 September 1998|" + title + "|Page %d of the report");
+    e.appendText("x");
+    e.Action(VSPrinter::kEndDoc);
+    QList<PlacedText> header;
+    for (const PlacedText& item : out.pages()[0].items)
+        if (item.rect.top() < VSPrinter::kMargin)
+            header << item;
+    QCOMPARE(header.size(), 3);
+    QString joined;
+    for (int i = 0; i < 3; ++i) {
+        joined += header[i].text.replace('\n', ' ') + "|";
+        QVERIFY(header[i].rect.top() >= 0);
+        QVERIFY(header[i].rect.bottom() <= VSPrinter::kMargin);
+        for (int j = i + 1; j < 3; ++j)
+            QVERIFY(!header[i].rect.intersects(header[j].rect));
+    }
+    QCOMPARE(joined, "Wednesday, 30 September 1998|" + title + "|Page 1 of the report|");
+}
+
+void TestPrintEngine::widthsInTheDesktopNumberFormat_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QList<double>>("widths");
+    QTest::newRow("whole twips") << "2000|>4320;" << QList<double>{2000, 4320};
+    QTest::newRow("point fraction") << "730.08|1404" << QList<double>{730.08, 1404};
+    QTest::newRow("comma fraction") << ">730,08|1440;" << QList<double>{730.08, 1440};
+    QTest::newRow("not a number") << "wide|0" << QList<double>{1440, 1440};
+}
+
+void TestPrintEngine::widthsInTheDesktopNumberFormat() {
+    QFETCH(QString, format);
+    QFETCH(QList<double>, widths);
+    QList<double> read;
+    for (const TableColumn& column : ParseTableFormat(format))
+        read << column.width;
+    QCOMPARE(read, widths);
+}
+
+void TestPrintEngine::printDialogChoicesAreHonoured() {
+    QTemporaryDir dir;
+    Output out;
+    out.tableReport("2000;", "Heading;", 150, "Row %1;");
+    QVERIFY(out.pages().size() >= 4);
+    out.window->setPrinterChooser([&](QPrinter& printer) {
+        // The dialog opens on the report's paper and every page.
+        if (printer.pageLayout().pageSize().id() != QPageSize::Letter || printer.fromPage() != 1)
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("chosen.pdf"));
+        printer.setPageSize(QPageSize(QPageSize::A5));
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+        return true;
+    });
+    out.window->ShowOutput();
+    bw::test::click(out.window, "cmdPrint");
+    const QString info = pdfInfo(dir.filePath("chosen.pdf"));
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
+    QVERIFY2(info.contains("595 x 420 pts"), qPrintable(info));  // A5, landscape
+    const QString text = pdfText(dir.filePath("chosen.pdf"));
+    QVERIFY(!text.contains("Row 1\n") && text.contains("Page 2") && text.contains("Page 3"));
+    QVERIFY(!text.contains("Page 4"));
 }
 
 QTEST_MAIN(TestPrintEngine)
