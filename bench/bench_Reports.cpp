@@ -20,6 +20,7 @@ class SilentDialogs : public bw::UserDialogs {
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     void beep() override {}
     void setBusy(bool) override {}
+    int runModal(QDialog&) override { return 0; }
 
   protected:
     bw::MsgResult showMessage(const QString&, const QString&, bw::MsgButtons,

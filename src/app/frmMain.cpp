@@ -281,6 +281,11 @@ void frmMain::buildMenus() {
         item->setEnabled(false);
 }
 
+void frmMain::startUp() {
+    Form_Load();
+    show();
+}
+
 void frmMain::Form_Load() {
     app_.CrLf = "\r\n";
     app_.dates().ChkDateFmt();
@@ -319,8 +324,8 @@ void frmMain::openPeople() {
     app_.SettingsRs.reset();
     app_.Guarded([&] {
         requireRegister("the list of people");
-        PeopleRs = app_.KeyDatabase->openDynaset(
-            "SELECT * FROM People ORDER BY LastName, FirstName, PeopleID");
+        PeopleRs = app_.KeyDatabase->openDynaset("SELECT * FROM People ORDER BY PeopleID", {},
+                                                 {&app_.order(), {"LastName", "FirstName"}});
     });
     app_.Guarded([&] {
         requireRegister("the ID counters");
@@ -433,9 +438,9 @@ void frmMain::ShowCurrentPerson() {
         setBoxText(txtFirstName, PeopleRs->text("FirstName"));
         setBoxText(txtLastName, PeopleRs->text("LastName"));
         setBoxText(txtComments, PeopleRs->text("Comments"));
-        const QStringList rows =
-            AssignedKeyRows(*app_.KeyDatabase, app_.dates(), currentPeopleId());
-        for (const QString& row : rows)
+        const QList<QStringList> rows =
+            AssignedKeyRows(*app_.KeyDatabase, app_.dates(), app_.order(), currentPeopleId());
+        for (const QStringList& row : rows)
             Grid1->AddItem(row);
         if (Grid1->Rows() > 2)
             Grid1->RemoveItem(1);
@@ -687,7 +692,7 @@ void frmMain::cmdAddKey_Click() {
     app_.CurrentPeopleID = currentPeopleId();
     frmIssueKey dialog(app_, this);
     dialog.Form_Load();
-    dialog.exec();
+    app_.dialogs().runModal(dialog);
     ShowCurrentPerson();
 }
 
@@ -697,7 +702,7 @@ void frmMain::cmdReturnKey_Click() {
     app_.CurrentPeopleID = currentPeopleId();
     frmReturnKey dialog(app_, this);
     dialog.Form_Load();
-    dialog.exec();
+    app_.dialogs().runModal(dialog);
     ShowCurrentPerson();
 }
 
@@ -708,7 +713,7 @@ void frmMain::cmdDeleteKey_Click() {
     app_.KeyDeletionComment.clear();
     frmDeleteKey dialog(app_, this);
     dialog.Form_Load();
-    dialog.exec();
+    app_.dialogs().runModal(dialog);
     if (!app_.KeyDeletionComment.isEmpty()) {
         if (app_.Guarded([&] {
                 PeopleRs->reread();
@@ -734,7 +739,10 @@ void frmMain::txtLastName_KeyPress(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (!event->text().isEmpty())
+    // Keys that move the focus or only travel are not edits.
+    const QString typed = event->text();
+    if (!typed.isEmpty() && (typed[0].isPrint() || typed[0] == '\b') &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         MarkPersonEdited();
 }
 

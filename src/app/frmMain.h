@@ -33,6 +33,9 @@ class frmMain : public QMainWindow {
 
     // Start-up: shared values, the register and the first person.
     void Form_Load();
+    // The load routine, then the window: start-up messages never stand over a
+    // window that looks ready.
+    void startUp();
 
     Dynaset* peopleRs() const { return PeopleRs.get(); }
 

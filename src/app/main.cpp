@@ -14,7 +14,6 @@ int main(int argc, char* argv[]) {
     bw::QtUserDialogs dialogs;
     bw::AppState app(dialogs);
     bw::frmMain window(app, arguments.join(' '));
-    window.show();
-    window.Form_Load();
+    window.startUp();
     return QApplication::exec();
 }

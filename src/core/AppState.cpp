@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QThread>
 
 namespace bw {
@@ -17,7 +18,8 @@ void defaultRetryPause(int attempt) {
 
 AppState::AppState(UserDialogs& dialogs, QLocale locale)
     : dialogs_(dialogs),
-      dates_(std::move(locale)),
+      dates_(locale),
+      order_(locale),
       ender_([] { ::_exit(1); }),
       retryPause_(defaultRetryPause) {}
 
@@ -59,6 +61,7 @@ bool AppState::RetriedWrite(const std::function<void()>& write) {
     LockRetryCount = 0;
     RetryUpdate = true;
     bool landed = false;
+    bool waiting = false;
     while (RetryUpdate && !programEnded_) {
         RetryUpdate = false;
         try {
@@ -66,10 +69,18 @@ bool AppState::RetriedWrite(const std::function<void()>& write) {
             landed = true;
         } catch (const DbError& error) {
             HandleDbError(error);
-            if (RetryUpdate && !programEnded_)
+            if (RetryUpdate && !programEnded_) {
+                if (!waiting)
+                    dialogs_.setBusy(true);
+                waiting = true;
+                // The windows keep painting while another copy holds the lock.
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                 retryPause_(LockRetryCount);
+            }
         }
     }
+    if (waiting)
+        dialogs_.setBusy(false);
     return landed;
 }
 

@@ -9,6 +9,7 @@
 
 #include "Engine.h"
 #include "RegionalDates.h"
+#include "TextOrder.h"
 #include "UserDialogs.h"
 
 namespace bw {
@@ -27,6 +28,8 @@ class AppState {
 
     UserDialogs& dialogs() { return dialogs_; }
     RegionalDates& dates() { return dates_; }
+    // The order of every list the user sees.
+    const TextOrder& order() const { return order_; }
 
     // Sets DataDirectory, DatabasePath and HelpFilePath from a folder.
     void setDataDirectory(QString directory);
@@ -82,6 +85,7 @@ class AppState {
 
     UserDialogs& dialogs_;
     RegionalDates dates_;
+    TextOrder order_;
     bool programEnded_ = false;
     std::function<void()> ender_;
     std::function<void(int)> retryPause_;

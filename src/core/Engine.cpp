@@ -485,8 +485,9 @@ void Recordset::rowDeleted() {
 
 // ---------------------------------------------------------------- dynaset
 
-Dynaset::Dynaset(std::shared_ptr<Connection> conn, const QString& sql, const Params& params)
-    : Recordset(std::move(conn), QString()), params_(params) {
+Dynaset::Dynaset(std::shared_ptr<Connection> conn, const QString& sql, const Params& params,
+                 UserSort sort)
+    : Recordset(std::move(conn), QString()), params_(params), sort_(std::move(sort)) {
     static const QRegularExpression shape(
         R"(^\s*select\s+\*\s+from\s+([A-Za-z_][A-Za-z0-9_]*)(.*)$)",
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
@@ -495,7 +496,10 @@ Dynaset::Dynaset(std::shared_ptr<Connection> conn, const QString& sql, const Par
         throw DbError(DbErr::SyntaxError,
                       "A dynaset needs a query of the form Select * from table.");
     table_ = match.captured(1);
-    sql_ = "SELECT rowid FROM " + quoteIdentifier(table_) + match.captured(2);
+    QStringList selected{"rowid"};
+    for (const QString& column : sort_.columns)
+        selected.append(quoteIdentifier(column));
+    sql_ = "SELECT " + selected.join(", ") + " FROM " + quoteIdentifier(table_) + match.captured(2);
     loadTableColumns();
     load();
 }
@@ -503,8 +507,41 @@ Dynaset::Dynaset(std::shared_ptr<Connection> conn, const QString& sql, const Par
 void Dynaset::load() {
     rowids_.clear();
     Statement select(conn(), sql_, params_);
-    while (select.step())
-        rowids_.push_back(select.column(0).toLongLong());
+    if (!sort_.order) {
+        while (select.step())
+            rowids_.push_back(select.column(0).toLongLong());
+    } else {
+        struct Keyed {
+            qint64 rowid;
+            std::vector<QCollatorSortKey> keys;
+            QStringList texts;
+        };
+        std::vector<Keyed> rows;
+        const int n = int(sort_.columns.size());
+        while (select.step()) {
+            Keyed row{select.column(0).toLongLong(), {}, {}};
+            row.keys.reserve(size_t(n));
+            for (int i = 1; i <= n; ++i) {
+                const QVariant value = select.column(i);
+                row.texts.append(value.isNull() ? QString() : value.toString());
+                row.keys.push_back(sort_.order->sortKey(row.texts.last()));
+            }
+            rows.push_back(std::move(row));
+        }
+        std::stable_sort(rows.begin(), rows.end(), [n](const Keyed& a, const Keyed& b) {
+            for (int i = 0; i < n; ++i)
+                if (const int order = a.keys[size_t(i)].compare(b.keys[size_t(i)]))
+                    return order < 0;
+            // Names that differ only in letter case keep a fixed order.
+            for (int i = 0; i < n; ++i)
+                if (const int order = QString::compare(a.texts[i], b.texts[i]))
+                    return order < 0;
+            return false;
+        });
+        rowids_.reserve(rows.size());
+        for (const Keyed& row : rows)
+            rowids_.push_back(row.rowid);
+    }
     gone_.assign(rowids_.size(), false);
     deletedCount_ = 0;
     settle(0, 1);
@@ -937,8 +974,9 @@ void Database::close() {
     conn_->close();
 }
 
-std::unique_ptr<Dynaset> Database::openDynaset(const QString& sql, const Params& params) {
-    return std::make_unique<Dynaset>(conn_, sql, params);
+std::unique_ptr<Dynaset> Database::openDynaset(const QString& sql, const Params& params,
+                                               UserSort sort) {
+    return std::make_unique<Dynaset>(conn_, sql, params, std::move(sort));
 }
 
 std::unique_ptr<Snapshot> Database::openSnapshot(const QString& sql, const Params& params) {

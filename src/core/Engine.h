@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DbError.h"
+#include "TextOrder.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -85,11 +86,19 @@ class Recordset {
     std::vector<bool> dirty_;
 };
 
+// Rows put in the user's order: by these text columns in turn (Null as empty
+// text), then in the order the query gave them.
+struct UserSort {
+    const TextOrder* order = nullptr;
+    QStringList columns;
+};
+
 // A dynaset: the row keys of a single-table query, each row read fresh from the
 // file when it becomes current. Rows added through it join its end.
 class Dynaset final : public Recordset {
   public:
-    Dynaset(std::shared_ptr<Connection> conn, const QString& sql, const Params& params);
+    Dynaset(std::shared_ptr<Connection> conn, const QString& sql, const Params& params,
+            UserSort sort = {});
     int recordCount() const override { return static_cast<int>(rowids_.size()) - deletedCount_; }
     void moveFirst() override;
     void moveLast() override;
@@ -119,6 +128,7 @@ class Dynaset final : public Recordset {
 
     QString sql_;
     Params params_;
+    UserSort sort_;
     int position_ = -1;
     std::vector<qint64> rowids_;
     std::vector<bool> gone_;
@@ -195,7 +205,8 @@ class Database {
     bool isExclusive() const { return exclusive_; }
     void close();
 
-    std::unique_ptr<Dynaset> openDynaset(const QString& sql, const Params& params = {});
+    std::unique_ptr<Dynaset> openDynaset(const QString& sql, const Params& params = {},
+                                         UserSort sort = {});
     std::unique_ptr<Snapshot> openSnapshot(const QString& sql, const Params& params = {});
     std::unique_ptr<TableRecordset> openTable(const QString& table);
 

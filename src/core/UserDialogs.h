@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QDialog;
+
 namespace bw {
 
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -36,6 +38,8 @@ class UserDialogs {
                                  const QString& initialPath) = 0;
     virtual void beep() = 0;
     virtual void setBusy(bool busy) = 0;
+    // Shows one of the program's own dialogs modally; returns its result code.
+    virtual int runModal(QDialog& dialog) = 0;
 
   protected:
     virtual MsgResult showMessage(const QString& text, const QString& title, MsgButtons buttons,

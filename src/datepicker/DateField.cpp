@@ -1,6 +1,7 @@
 #include "DateField.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "frmDateEnt.h"
@@ -33,10 +34,20 @@ void DateField::showPopup() {
         calendar.setWindowTitle(calendarCaption_);
     calendar.move(mapToGlobal(QPoint(0, height())));
     calendar.Form_Load();
-    calendar.exec();
+    app_.dialogs().runModal(calendar);
     setText(app_.dates().format(app_.PickedDate, "short date"));
     setFocus(Qt::OtherFocusReason);
     focusNextChild();
+}
+
+void DateField::keyPressEvent(QKeyEvent* event) {
+    // Enter settles the typed date, as leaving the field does; it runs nothing.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit left();
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 void DateField::focusOutEvent(QFocusEvent* event) {
@@ -46,15 +57,16 @@ void DateField::focusOutEvent(QFocusEvent* event) {
         emit left();
 }
 
-void TidyTypedDate(AppState& app, DateField& field) {
+bool TidyTypedDate(AppState& app, DateField& field) {
     if (field.text().isEmpty())
-        return;
+        return true;
     if (const std::optional<QDate> date = app.dates().toDate(field.text())) {
         field.setText(app.dates().format(*date, "ddddd"));
-        return;
+        return true;
     }
     field.setText(QString());
     app.dialogs().message("You must enter a valid date.");
+    return false;
 }
 
 }  // namespace bw

@@ -30,6 +30,7 @@ class DateField : public QComboBox {
 
   protected:
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QDate startingDate() const;
@@ -41,6 +42,7 @@ class DateField : public QComboBox {
 
 // The check run when the user leaves an issue or return date field: a date is
 // tidied to the short-date format; anything else is refused and emptied.
-void TidyTypedDate(AppState& app, DateField& field);
+// False when the text was refused.
+bool TidyTypedDate(AppState& app, DateField& field);
 
 }  // namespace bw

@@ -49,7 +49,7 @@ frmDateEnt::frmDateEnt(AppState& app, QWidget* parent) : QDialog(parent), app_(a
     Grid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int row = 2; row <= 6; ++row)
-        Grid1->AddItem(QString());
+        Grid1->AddItem({});
     Grid1->setMinimumHeight(Grid1->horizontalHeader()->sizeHint().height() +
                             6 * Grid1->verticalHeader()->defaultSectionSize() + 4);
     Grid1->installEventFilter(this);
@@ -76,6 +76,10 @@ frmDateEnt::frmDateEnt(AppState& app, QWidget* parent) : QDialog(parent), app_(a
     connect(Spin2, &SpinButton::SpinUp, this, [this] { stepYear(1); });
     connect(Grid1, &QTableWidget::cellClicked, this,
             [this](int row, int column) { Grid1_Click(row + 1, column); });
+    // A click on the heading row leaves the current cell as it was, and the
+    // click picks that day.
+    connect(Grid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this] { Grid1_Click(Grid1->currentRow() + 1, Grid1->currentColumn()); });
 }
 
 void frmDateEnt::Form_Load() {

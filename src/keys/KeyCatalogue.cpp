@@ -1,5 +1,7 @@
 #include "KeyCatalogue.h"
 
+#include <algorithm>
+
 namespace bw {
 
 namespace {
@@ -22,10 +24,6 @@ QString KeyCodeAsStored(const QString& typed) {
     QString code = typed;
     code.remove('"');
     return code;
-}
-
-bool KeyCodeAnswersFind(const QString& code, const QString& typed) {
-    return code.left(typed.size()).toUpper() == typed.toUpper();
 }
 
 QList<KeyFunction> KeyFunctionRows(Database& db, const QString& keyId) {
@@ -86,30 +84,30 @@ CatalogueWrite DeleteFunction(AppState& app, qint64 functId) {
     });
 }
 
-QStringList DistinctFunctionDescriptions(Database& db) {
-    QStringList descriptions;
+QStringList DistinctFunctionDescriptions(Database& db, const TextOrder& order) {
+    QStringList all;
+    auto rows = db.openSnapshot("SELECT FunctDesc FROM Functions");
+    for (; !rows->eof(); rows->moveNext())
+        if (const QString description = rows->text("FunctDesc"); !description.isEmpty())
+            all.append(description);
     // Equal texts sort next to each other, so each is listed once; texts that
     // differ only in letter case are listed apart.
-    auto rows = db.openSnapshot(
-        "SELECT FunctDesc FROM Functions ORDER BY FunctDesc COLLATE NOCASE, FunctDesc");
-    QString last;
-    for (; !rows->eof(); rows->moveNext()) {
-        const QString description = rows->text("FunctDesc");
-        if (description.isEmpty() || description == last)
-            continue;
-        descriptions.append(description);
-        last = description;
-    }
-    return descriptions;
+    order.sort(all);
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    return all;
 }
 
-QStringList KeysWithFunction(Database& db, const QString& description) {
+QStringList KeysWithFunction(Database& db, const QString& description, const TextOrder& order) {
     QStringList keys;
-    auto rows = db.openSnapshot("SELECT KeyID FROM Functions WHERE FunctDesc = ? ORDER BY KeyID",
-                                {description});
+    auto rows = db.openSnapshot("SELECT KeyID FROM Functions WHERE FunctDesc = ?", {description});
     for (; !rows->eof(); rows->moveNext())
         keys.append(rows->text("KeyID"));
+    order.sort(keys);
     return keys;
+}
+
+std::unique_ptr<Dynaset> OpenKeysInOrder(Database& db, const TextOrder& order) {
+    return db.openDynaset("SELECT * FROM Keys", {}, {&order, {"KeyID"}});
 }
 
 }  // namespace bw

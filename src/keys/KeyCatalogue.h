@@ -17,10 +17,6 @@ constexpr int kFunctionLength = 75;
 // A key code as it is stored: without double-quote characters.
 QString KeyCodeAsStored(const QString& typed);
 
-// True when a code found by the ">=" seek answers a Find for `typed`: it
-// begins with the typed text, letter case aside.
-bool KeyCodeAnswersFind(const QString& code, const QString& typed);
-
 struct KeyFunction {
     qint64 id;
     QString description;
@@ -48,9 +44,12 @@ CatalogueWrite AddFunction(AppState& app, const QString& keyId, const QString& d
 
 CatalogueWrite DeleteFunction(AppState& app, qint64 functId);
 
-// Each function description once (letter case counts), in ascending order.
-QStringList DistinctFunctionDescriptions(Database& db);
+// Each function description once (letter case counts), in the user's order.
+QStringList DistinctFunctionDescriptions(Database& db, const TextOrder& order);
 // The codes of the keys with exactly this description, in key-code order.
-QStringList KeysWithFunction(Database& db, const QString& description);
+QStringList KeysWithFunction(Database& db, const QString& description, const TextOrder& order);
+
+// The key catalogue in the user's key-code order, one key at a time.
+std::unique_ptr<Dynaset> OpenKeysInOrder(Database& db, const TextOrder& order);
 
 }  // namespace bw

@@ -54,7 +54,8 @@ frmKeyByFunction::frmKeyByFunction(AppState& app, QWidget* parent)
 void frmKeyByFunction::Form_Load() {
     List1->clear();
     QStringList descriptions;
-    app_.Guarded([&] { descriptions = DistinctFunctionDescriptions(*app_.KeyDatabase); });
+    app_.Guarded(
+        [&] { descriptions = DistinctFunctionDescriptions(*app_.KeyDatabase, app_.order()); });
     if (descriptions.isEmpty()) {
         app_.dialogs().message("There are no key functions defined in the database yet.",
                                "No Functions Found");
@@ -69,8 +70,10 @@ void frmKeyByFunction::List1_Click() {
     if (selected.isEmpty())
         return;
     // The description goes to the engine as a value, quotes and all.
-    app_.Guarded(
-        [&] { List2->addItems(KeysWithFunction(*app_.KeyDatabase, selected.first()->text())); });
+    app_.Guarded([&] {
+        List2->addItems(
+            KeysWithFunction(*app_.KeyDatabase, selected.first()->text(), app_.order()));
+    });
 }
 
 void frmKeyByFunction::cmdSearch_Click() {

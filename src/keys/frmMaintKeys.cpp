@@ -127,10 +127,7 @@ void frmMaintKeys::buildControls() {
 }
 
 void frmMaintKeys::Form_Load() {
-    app_.Guarded([&] {
-        KeysRs = app_.KeyDatabase->openTable("Keys");
-        KeysRs->setIndex("KeyID");
-    });
+    app_.Guarded([&] { KeysRs = OpenKeysInOrder(*app_.KeyDatabase, app_.order()); });
     if (hasKeys()) {
         app_.Guarded([&] { KeysRs->moveFirst(); });
         ShowCurrentKey();
@@ -244,14 +241,13 @@ void frmMaintKeys::cmdFind_Click() {
         return;
     }
     const QString answer = app_.dialogs().input("Enter the key code to find:", "Find Key");
-    const QString shown = currentKey();
     bool found = false;
+    // The first key, in the order the user reads them, whose code begins with
+    // the answer, letter case aside in every alphabet; the key on display stays
+    // current when there is none.
     app_.Guarded([&] {
-        KeysRs->seek(">=", answer);
-        found = !KeysRs->noMatch() && KeyCodeAnswersFind(KeysRs->text("KeyID"), answer);
-        // The key on display stays current when the search fails.
-        if (!found && !KeysRs->noMatch())
-            KeysRs->seek("=", shown);
+        KeysRs->findFirst("starts_with_nocase(KeyID, ?)", {answer});
+        found = !KeysRs->noMatch();
     });
     if (!found) {
         app_.dialogs().message("That key was not found.", "No Records Match");
@@ -278,10 +274,10 @@ void frmMaintKeys::cmdAdd_Click() {
     }
     if (!ValidateKeyCode())
         return;
+    const QString shown = currentKey();
     if (!SaveKeyFields())
         return;
-    if (KeysRs->recordCount() == 1)
-        app_.Guarded([&] { KeysRs->moveFirst(); });
+    reloadKeys(shown);
     ClearKeyFields();
     txtKeyID->setFocus();
 }
@@ -292,7 +288,7 @@ void frmMaintKeys::cmdUpdate_Click() {
     if (!SaveKeyFields())
         return;
     cmdAdd->setText("&Add New");
-    seekOrFirst(txtKeyID->text());
+    reloadKeys(txtKeyID->text());
     txtKeyID->setEnabled(false);
     ShowCurrentKey();
     ShowKeyBrowseButtons();
@@ -301,10 +297,15 @@ void frmMaintKeys::cmdUpdate_Click() {
 
 void frmMaintKeys::seekOrFirst(const QString& keyId) {
     app_.Guarded([&] {
-        KeysRs->seek("=", keyId);
+        KeysRs->findFirst("KeyID = ?", {keyId});
         if (KeysRs->noMatch())
             KeysRs->moveFirst();
     });
+}
+
+void frmMaintKeys::reloadKeys(const QString& keyId) {
+    app_.Guarded([&] { KeysRs->requery(); });
+    seekOrFirst(keyId);
 }
 
 void frmMaintKeys::cmdCancel_Click() {
@@ -372,6 +373,7 @@ void frmMaintKeys::cmdDelete_Click() {
     if (app_.dialogs().message("Are you sure that you want to delete this key?", "Delete Key",
                                MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return;
+    const int position = KeysRs->absolutePosition();
     const CatalogueWrite outcome = DeleteKeyWithFunctions(app_, keyId);
     if (outcome == CatalogueWrite::Refused) {
         // Another copy assigned the key while the question was up.
@@ -380,12 +382,10 @@ void frmMaintKeys::cmdDelete_Click() {
     }
     if (outcome != CatalogueWrite::Written)
         return;
+    // The next key, or the new last key when the deleted one was last.
+    app_.Guarded([&] { KeysRs->requery(); });
     if (hasKeys()) {
-        app_.Guarded([&] {
-            KeysRs->moveNext();
-            if (KeysRs->eof())
-                KeysRs->moveLast();
-        });
+        app_.Guarded([&] { KeysRs->moveToPosition(position); });
     } else {
         ClearKeyFields();
         DisableKeyFields();
@@ -421,8 +421,8 @@ bool frmMaintKeys::keyStillThere() {
         return true;
     app_.dialogs().message(
         QString("The key %1 has been deleted by another user of the register.").arg(keyId));
+    reloadKeys(keyId);
     if (hasKeys()) {
-        seekOrFirst(keyId);
         ShowCurrentKey();
     } else {
         ClearKeyFields();
@@ -435,7 +435,7 @@ void frmMaintKeys::cmdAddFunction_Click() {
     if (!KeysRs || txtKeyID->text().isEmpty() || !keyStillThere())
         return;
     frmAddFunct dialog(app_, txtKeyID->text(), this);
-    dialog.exec();
+    app_.dialogs().runModal(dialog);
     ShowCurrentKey();
 }
 

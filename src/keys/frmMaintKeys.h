@@ -22,7 +22,7 @@ class frmMaintKeys : public QWidget {
     ~frmMaintKeys() override;
 
     void Form_Load();
-    TableRecordset* keysRs() const { return KeysRs.get(); }
+    Dynaset* keysRs() const { return KeysRs.get(); }
 
     void ClearKeyFields();
     void DisableKeyFields();
@@ -60,9 +60,11 @@ class frmMaintKeys : public QWidget {
     bool keyStillThere();
     // Moves to the stored key, or to the first key when it is not there.
     void seekOrFirst(const QString& keyId);
+    // Reads the keys again, in order, and moves to this one (or the first).
+    void reloadKeys(const QString& keyId);
 
     AppState& app_;
-    std::unique_ptr<TableRecordset> KeysRs;
+    std::unique_ptr<Dynaset> KeysRs;
     bool AddingKey = false;
 
     QLabel* Label1;

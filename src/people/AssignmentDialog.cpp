@@ -7,6 +7,7 @@
 
 #include "Assignments.h"
 #include "DateField.h"
+#include "PressOnEnter.h"
 
 namespace bw {
 
@@ -32,9 +33,11 @@ AssignmentDialog::AssignmentDialog(AppState& app, const QString& caption,
 
     cmdOk = new QPushButton("&Ok", this);
     cmdOk->setObjectName("cmdOk");
-    cmdOk->setDefault(true);
     cmdCancel = new QPushButton("&Cancel", this);
     cmdCancel->setObjectName("cmdCancel");
+    // No default button: Enter runs OK only where the dialog says so.
+    for (QPushButton* button : {cmdOk, cmdCancel})
+        PressOnEnter(button);
 
     layout_ = new QGridLayout(this);
     layout_->addWidget(Label2, 0, 0);
@@ -94,7 +97,7 @@ void AssignmentDialog::List1_Click() {
     const std::optional<QString> key = selectedKey();
     if (!key)
         return;
-    app_.Guarded([&] { List2->addItems(KeyFunctions(*app_.KeyDatabase, *key)); });
+    app_.Guarded([&] { List2->addItems(KeyFunctions(*app_.KeyDatabase, *key, app_.order())); });
 }
 
 void AssignmentDialog::reportChangedElsewhere(const QString& text) {

@@ -34,59 +34,63 @@ std::optional<Assignment> firstAssignment(Database& db, qint64 peopleId, const Q
 
 }  // namespace
 
-QStringList AssignedKeyRows(Database& db, const RegionalDates& dates, qint64 peopleId) {
-    QStringList rows;
+QList<QStringList> AssignedKeyRows(Database& db, const RegionalDates& dates, const TextOrder& order,
+                                   qint64 peopleId) {
+    QList<QStringList> rows;
     auto functions = db.openTable("Functions");
     functions->setIndex("KeyID");
-    auto assignments = db.openSnapshot(kPersonAssignments, {peopleId});
-    for (; !assignments->eof(); assignments->moveNext()) {
-        const QString keyId = assignments->text("KeyID");
-        const QString issued = dates.format(assignments->value("IssuedDate").toDate(), "ddddd");
-        const QString returned = dates.format(assignments->value("ReturnedDate").toDate(), "ddddd");
+    for (const Assignment& assignment : PersonAssignments(db, order, peopleId)) {
+        const QString& keyId = assignment.keyId;
+        const QString issued = dates.format(assignment.issued, "ddddd");
+        const QString returned = dates.format(assignment.returned, "ddddd");
         functions->seek("=", keyId);
         if (functions->noMatch()) {
-            rows.append(QStringList{keyId, QString(), issued, returned}.join('\t'));
+            rows.append({keyId, QString(), issued, returned});
             continue;
         }
-        rows.append(QStringList{keyId, functions->text("FunctDesc"), issued, returned}.join('\t'));
+        rows.append({keyId, functions->text("FunctDesc"), issued, returned});
         for (functions->moveNext();
              !functions->eof() && functions->text("KeyID").compare(keyId, Qt::CaseInsensitive) == 0;
              functions->moveNext())
-            rows.append("\t" + functions->text("FunctDesc") + "\t\t");
+            rows.append({QString(), functions->text("FunctDesc"), QString(), QString()});
     }
     return rows;
 }
 
-QStringList KeyFunctions(Database& db, const QString& keyId) {
+QStringList KeyFunctions(Database& db, const QString& keyId, const TextOrder& order) {
     QStringList descriptions;
     auto functions = db.openSnapshot("SELECT * FROM Functions WHERE KeyID = ?", {keyId});
     for (; !functions->eof(); functions->moveNext())
         descriptions.append(functions->text("FunctDesc"));
-    std::stable_sort(
-        descriptions.begin(), descriptions.end(),
-        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    order.sort(descriptions);
     return descriptions;
 }
 
-QStringList AllKeyCodes(Database& db) {
+QStringList AllKeyCodes(Database& db, const TextOrder& order) {
     QStringList codes;
     auto keys = db.openSnapshot("SELECT * FROM Keys ORDER BY KeyID");
     for (; !keys->eof(); keys->moveNext())
         codes.append(keys->text("KeyID"));
+    order.sort(codes);
     return codes;
 }
 
-QList<Assignment> PersonAssignments(Database& db, qint64 peopleId) {
+QList<Assignment> PersonAssignments(Database& db, const TextOrder& order, qint64 peopleId) {
     QList<Assignment> list;
     auto rows = db.openSnapshot(kPersonAssignments, {peopleId});
     for (; !rows->eof(); rows->moveNext())
         list.append(assignmentOf(*rows));
+    // Key-code order as the user reads it; issue order within one key.
+    std::stable_sort(list.begin(), list.end(), [&](const Assignment& a, const Assignment& b) {
+        return order.lessThan(a.keyId, b.keyId);
+    });
     return list;
 }
 
-QStringList PersonKeyCodes(Database& db, qint64 peopleId, bool outstandingOnly) {
+QStringList PersonKeyCodes(Database& db, const TextOrder& order, qint64 peopleId,
+                           bool outstandingOnly) {
     QStringList codes;
-    for (const Assignment& a : PersonAssignments(db, peopleId))
+    for (const Assignment& a : PersonAssignments(db, order, peopleId))
         if (!outstandingOnly || !a.returned.isValid())
             codes.append(a.keyId);
     return codes;

@@ -13,15 +13,15 @@ namespace bw {
 // grid and the three key dialogs read and write.
 
 // One grid row per assignment in key-code order (key code, first function,
-// issued, returned), followed by one row per further function of that key;
-// each row's cells separated by tabs.
-QStringList AssignedKeyRows(Database& db, const RegionalDates& dates, qint64 peopleId);
+// issued, returned), followed by one row per further function of that key.
+QList<QStringList> AssignedKeyRows(Database& db, const RegionalDates& dates, const TextOrder& order,
+                                   qint64 peopleId);
 
 // The descriptions of a key's functions, sorted as a sorted list shows them.
-QStringList KeyFunctions(Database& db, const QString& keyId);
+QStringList KeyFunctions(Database& db, const QString& keyId, const TextOrder& order);
 
 // Every key code in the register, in key-code order.
-QStringList AllKeyCodes(Database& db);
+QStringList AllKeyCodes(Database& db, const TextOrder& order);
 
 struct Assignment {
     qint64 id = 0;
@@ -31,11 +31,12 @@ struct Assignment {
 };
 
 // The person's assignments in key-code order (issue order within one key).
-QList<Assignment> PersonAssignments(Database& db, qint64 peopleId);
+QList<Assignment> PersonAssignments(Database& db, const TextOrder& order, qint64 peopleId);
 
 // The key codes of the person's assignments in that order; with
 // `outstandingOnly`, only of those still out.
-QStringList PersonKeyCodes(Database& db, qint64 peopleId, bool outstandingOnly);
+QStringList PersonKeyCodes(Database& db, const TextOrder& order, qint64 peopleId,
+                           bool outstandingOnly);
 
 bool PersonExists(Database& db, qint64 peopleId);
 

@@ -17,8 +17,9 @@ frmDeleteKey::frmDeleteKey(AppState& app, QWidget* parent)
 void frmDeleteKey::Form_Load() {
     app_.KeyDeletionComment.clear();
     Check1->setChecked(true);
-    app_.Guarded(
-        [&] { fillKeyList(PersonKeyCodes(*app_.KeyDatabase, app_.CurrentPeopleID, false)); });
+    app_.Guarded([&] {
+        fillKeyList(PersonKeyCodes(*app_.KeyDatabase, app_.order(), app_.CurrentPeopleID, false));
+    });
 }
 
 void frmDeleteKey::cmdOk_Click() {

@@ -18,7 +18,7 @@ frmIssueKey::frmIssueKey(AppState& app, QWidget* parent)
 
 void frmIssueKey::Form_Load() {
     dcIssueDate->setText(app_.DefaultIssueDate);
-    app_.Guarded([&] { fillKeyList(AllKeyCodes(*app_.KeyDatabase)); });
+    app_.Guarded([&] { fillKeyList(AllKeyCodes(*app_.KeyDatabase, app_.order())); });
 }
 
 bool frmIssueKey::eventFilter(QObject* watched, QEvent* event) {
@@ -33,7 +33,12 @@ bool frmIssueKey::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmIssueKey::cmdOk_Click() {
+    // The date as leaving the field would leave it: tidied, or refused and
+    // emptied; the next issue starts from it either way.
+    const bool dateRead = TidyTypedDate(app_, *dcIssueDate);
     app_.DefaultIssueDate = dcIssueDate->text();
+    if (!dateRead)
+        return;
     const std::optional<QString> key = selectedKey();
     if (!key) {
         nothingSelected(
@@ -41,13 +46,8 @@ void frmIssueKey::cmdOk_Click() {
         return;
     }
     std::optional<QDate> issued;
-    if (!dcIssueDate->text().isEmpty()) {
+    if (!dcIssueDate->text().isEmpty())
         issued = app_.dates().toDate(dcIssueDate->text());
-        if (!issued) {
-            TidyTypedDate(app_, *dcIssueDate);
-            return;
-        }
-    }
     switch (IssueKey(app_, app_.CurrentPeopleID, *key, issued)) {
         case WriteOutcome::Written:
             accept();

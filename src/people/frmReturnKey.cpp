@@ -15,8 +15,9 @@ frmReturnKey::frmReturnKey(AppState& app, QWidget* parent)
 
 void frmReturnKey::Form_Load() {
     dcReturnDate->setText(app_.DefaultReturnDate);
-    app_.Guarded(
-        [&] { fillKeyList(PersonKeyCodes(*app_.KeyDatabase, app_.CurrentPeopleID, true)); });
+    app_.Guarded([&] {
+        fillKeyList(PersonKeyCodes(*app_.KeyDatabase, app_.order(), app_.CurrentPeopleID, true));
+    });
 }
 
 void frmReturnKey::cmdOk_Click() {
@@ -32,11 +33,11 @@ void frmReturnKey::cmdOk_Click() {
             "Missing Date");
         return;
     }
-    const std::optional<QDate> returned = app_.dates().toDate(dcReturnDate->text());
-    if (!returned) {
-        TidyTypedDate(app_, *dcReturnDate);
+    if (!TidyTypedDate(app_, *dcReturnDate))
         return;
-    }
+    const std::optional<QDate> returned = app_.dates().toDate(dcReturnDate->text());
+    if (!returned)
+        return;
     switch (ReturnKey(app_, app_.CurrentPeopleID, *key, *returned)) {
         case WriteOutcome::Written:
             accept();

@@ -62,8 +62,7 @@ void HeadingGrid::styleFixedColumn(int row) {
         cell->setBackground(palette().button());
 }
 
-void HeadingGrid::AddItem(const QString& tabSeparated) {
-    const QStringList cells = tabSeparated.split('\t');
+void HeadingGrid::AddItem(const QStringList& cells) {
     const int row = rowCount();
     insertRow(row);
     for (int c = 0; c < columnCount(); ++c)

@@ -7,7 +7,7 @@ namespace bw {
 
 // A grid whose row 0 is the heading row and whose first column is drawn in
 // heading style, counted as the program counts them: the heading is row 0, the
-// first data row is row 1. Rows are added as tab-separated text.
+// first data row is row 1. Rows are added as lists of cells.
 class HeadingGrid : public QTableWidget {
     Q_OBJECT
   public:
@@ -22,7 +22,7 @@ class HeadingGrid : public QTableWidget {
     void widenColumnsToContents();
     QString cellText(int row, int column) const;
     void setCellText(int row, int column, const QString& text);
-    void AddItem(const QString& tabSeparated);
+    void AddItem(const QStringList& cells);
     void RemoveItem(int row);
     // Row 1 with its cells emptied and every further row removed.
     void clearToOneRow();

@@ -14,6 +14,19 @@ QWidget* owner() {
     return QApplication::activeWindow();
 }
 
+// A question asked while the program waits shows the normal pointer.
+struct NormalPointer {
+    NormalPointer() : pushed(QGuiApplication::overrideCursor() != nullptr) {
+        if (pushed)
+            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~NormalPointer() {
+        if (pushed)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    bool pushed;
+};
+
 QMessageBox::Icon qtIcon(MsgIcon icon) {
     switch (icon) {
         case MsgIcon::Question:
@@ -34,6 +47,7 @@ QMessageBox::Icon qtIcon(MsgIcon icon) {
 
 MsgResult QtUserDialogs::showMessage(const QString& text, const QString& title, MsgButtons buttons,
                                      MsgIcon icon) {
+    const NormalPointer pointer;
     QMessageBox box(qtIcon(icon), title, text, QMessageBox::NoButton, owner());
     box.setTextFormat(Qt::PlainText);
     switch (buttons) {
@@ -65,6 +79,7 @@ MsgResult QtUserDialogs::showMessage(const QString& text, const QString& title, 
 
 QString QtUserDialogs::askText(const QString& prompt, const QString& title,
                                const QString& defaultText) {
+    const NormalPointer pointer;
     bool ok = false;
     const QString text =
         QInputDialog::getText(owner(), title, prompt, QLineEdit::Normal, defaultText, &ok);
@@ -97,6 +112,10 @@ QString QtUserDialogs::saveFileName(const QString& title, const QString& filter,
     // The callers ask about replacing a file themselves, as the program always has.
     return QFileDialog::getSaveFileName(owner(), title, initialPath, qtFilter(filter), nullptr,
                                         QFileDialog::DontConfirmOverwrite);
+}
+
+int QtUserDialogs::runModal(QDialog& dialog) {
+    return dialog.exec();
 }
 
 void QtUserDialogs::beep() {

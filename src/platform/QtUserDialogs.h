@@ -17,6 +17,7 @@ class QtUserDialogs : public UserDialogs {
                          const QString& initialPath) override;
     void beep() override;
     void setBusy(bool busy) override;
+    int runModal(QDialog& dialog) override;
 
     // "Text Files (*.txt)|*.txt|All Files (*.*)|*.*" as a Qt filter list.
     static QString qtFilter(const QString& filter);

@@ -153,7 +153,13 @@ void TestFrmMain::startUpProblemsAreReportedAndNothingIsLost() {
         QFile::setPermissions(s.reg.path(), QFile::ReadOwner | QFile::ReadGroup);
     const QByteArray before = bw::test::readFileBytes(s.reg.path());
 
-    s.start("-d " + directory);
+    // Start-up messages come before the window shows.
+    s.reg.closeDb();
+    s.window = std::make_unique<frmMain>(s.reg.app, "-d " + directory);
+    s.reg.dialogs.onMessage = [&](const auto&) { QVERIFY(!s.window->isVisible()); };
+    s.window->startUp();
+    QVERIFY(s.window->isVisible());
+    s.reg.dialogs.onMessage = nullptr;
 
     const QStringList shown = s.reg.dialogs.messageTexts();
     QVERIFY2(!shown.isEmpty() && shown[0].startsWith(firstMessage), qPrintable(shown.join('\n')));

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 #include "RegisterFixture.h"
 #include "RegisterSchema.h"
@@ -35,14 +36,20 @@ void TestHandleDbError::lockConflictsAreRetriedSilently() {
     SecondCopy writer(f.path(), "write");
     QVERIFY(writer.started());
     int conflicts = 0;
+    bool eventsRan = false;
     f.app.setRetryPause([&](int) {
         if (++conflicts == 2)
             writer.release();
     });
+    // While it waits the program shows the busy pointer and keeps handling
+    // events, so its windows keep painting.
+    QTimer::singleShot(0, [&] { eventsRan = true; });
     const bool landed = f.app.RetriedWrite(
         [&] { f.app.KeyDatabase->execute("INSERT INTO Keys (KeyID) VALUES ('K-1')"); });
     QVERIFY(landed);
     QCOMPARE(conflicts, 2);
+    QVERIFY(eventsRan);
+    QCOMPARE(f.dialogs.busyChanges, QList<bool>({true, false}));
     QVERIFY(f.dialogs.calls.isEmpty());
     QCOMPARE(f.scalar("SELECT count(*) FROM Keys").toInt(), 1);
 }
@@ -93,12 +100,14 @@ void TestHandleDbError::otherErrorsShowNumberAndTextAndTheCallerCarriesOn() {
     RegisterFixture f;
     f.addKey("K-1");
     f.app.KeyDatabase = Database::open(f.path());
-    bool nextStepRan = false;
-    const bool ran = f.app.Guarded(
+    // Two steps of one routine: the first fails on a duplicate, the second runs.
+    const bool first = f.app.Guarded(
         [&] { f.app.KeyDatabase->execute("INSERT INTO Keys (KeyID) VALUES ('k-1')"); });
-    nextStepRan = true;
-    QVERIFY(!ran);
-    QVERIFY(nextStepRan);
+    const bool second = f.app.Guarded(
+        [&] { f.app.KeyDatabase->execute("INSERT INTO Keys (KeyID) VALUES ('K-2')"); });
+    QVERIFY(!first);
+    QVERIFY(second);
+    QCOMPARE(f.scalar("SELECT group_concat(KeyID) FROM Keys").toString(), "K-1,K-2");
     const auto shown = f.dialogs.messages();
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown[0].text.startsWith("3022  The changes you requested"));

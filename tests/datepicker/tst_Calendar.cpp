@@ -65,6 +65,7 @@ class TestCalendar : public QObject {
     void steppingKeepsTheDayWhereItCan();
     void stepsStopAtTheLastYear();
     void emptyCellsAndTheCloseBoxPickNothing();
+    void headingRowClickPicksTheCurrentDay();
     void dateFieldDropDown();
     void dateFieldWithoutADateStartsToday();
     void issueAndReturnFieldsMoveEarlyYearsACenturyOn();
@@ -140,6 +141,15 @@ void TestCalendar::stepsStopAtTheLastYear() {
     QCOMPARE(cal.dialog->calendarDate(), QDate(9999, 11, 1));
 }
 
+void TestCalendar::headingRowClickPicksTheCurrentDay() {
+    Calendar cal(QDate(2024, 3, 15));
+    auto* header = cal.grid()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
+    QCOMPARE(cal.reg.app.PickedDate, QDate(2024, 3, 15));
+    QCOMPARE(cal.dialog->result(), int(QDialog::Accepted));
+}
+
 void TestCalendar::emptyCellsAndTheCloseBoxPickNothing() {
     Calendar cal(QDate(2025, 3, 15));
     cal.clickCell(1, 0);  // before the first day
@@ -173,9 +183,9 @@ struct FieldWindow {
 };
 
 // Opens the field's calendar, notes what it shows and clicks a day (0: none).
-QString dropDownAndPick(DateField* field, int day, QString* shownOnOpening) {
-    bw::test::whenModalOpens([=](QWidget* modal) {
-        auto* dialog = qobject_cast<frmDateEnt*>(modal);
+QString dropDownAndPick(RegisterFixture& reg, DateField* field, int day, QString* shownOnOpening) {
+    reg.dialogs.onModal([=](QDialog& modal) {
+        auto* dialog = qobject_cast<frmDateEnt*>(&modal);
         QVERIFY(dialog);
         auto* grid = dialog->findChild<HeadingGrid*>("Grid1");
         *shownOnOpening = dialog->findChild<QLineEdit*>("txtMonth")->text() + " " +
@@ -203,13 +213,13 @@ void TestCalendar::dateFieldDropDown() {
     FieldWindow w(reg.app);
     w.field->setText("3/15/2024");
     QString opened;
-    QCOMPARE(dropDownAndPick(w.field, 2, &opened), "3/2/2024");
+    QCOMPARE(dropDownAndPick(reg, w.field, 2, &opened), "3/2/2024");
     QCOMPARE(opened, "March 15, 2024");
     QCOMPARE(w.window.focusWidget(), w.next);  // moved on as a Tab would
 
     // Closed without a pick: the field gets the starting date back.
     w.field->setFocus();
-    QCOMPARE(dropDownAndPick(w.field, 0, &opened), "3/2/2024");
+    QCOMPARE(dropDownAndPick(reg, w.field, 0, &opened), "3/2/2024");
 }
 
 void TestCalendar::dateFieldWithoutADateStartsToday() {
@@ -220,7 +230,7 @@ void TestCalendar::dateFieldWithoutADateStartsToday() {
     for (const QString text : {"", "not a date"}) {
         w.field->setText(text);
         QString opened;
-        QCOMPARE(dropDownAndPick(w.field, 0, &opened), reg.app.dates().shortDate(today));
+        QCOMPARE(dropDownAndPick(reg, w.field, 0, &opened), reg.app.dates().shortDate(today));
         QCOMPARE(opened, QString("%1 %2, %3")
                              .arg(QLocale(QLocale::English).monthName(today.month()))
                              .arg(today.day())
@@ -234,14 +244,14 @@ void TestCalendar::issueAndReturnFieldsMoveEarlyYearsACenturyOn() {
     FieldWindow w(reg.app);
     QString opened;
     w.field->setText("6/10/1935");
-    dropDownAndPick(w.field, 0, &opened);
+    dropDownAndPick(reg, w.field, 0, &opened);
     QCOMPARE(opened, "June 10, 1935");
     w.field->setCenturyWindow(true);
     w.field->setText("6/10/1935");
-    QCOMPARE(dropDownAndPick(w.field, 0, &opened), "6/10/2035");
+    QCOMPARE(dropDownAndPick(reg, w.field, 0, &opened), "6/10/2035");
     QCOMPARE(opened, "June 10, 2035");
     w.field->setText("6/10/1951");
-    dropDownAndPick(w.field, 0, &opened);
+    dropDownAndPick(reg, w.field, 0, &opened);
     QCOMPARE(opened, "June 10, 1951");
 }
 

@@ -13,7 +13,6 @@ using namespace bw;
 using bw::test::click;
 using bw::test::RegisterFixture;
 using bw::test::typeInto;
-using bw::test::whenModalOpens;
 
 namespace {
 
@@ -51,13 +50,13 @@ struct Catalogue {
     }
     // Adds a function through the dialog, typed or pasted.
     void addFunction(const QString& text, bool paste = false) {
-        whenModalOpens([=](QWidget* dialog) {
-            auto* box = dialog->findChild<LimitedLineEdit*>("Text1");
+        reg.dialogs.onModal([=](QDialog& dialog) {
+            auto* box = dialog.findChild<LimitedLineEdit*>("Text1");
             if (paste)
                 box->setText(text);
             else
                 QTest::keyClicks(box, text);
-            bw::test::click(dialog, "cmdOk");
+            bw::test::click(&dialog, "cmdOk");
         });
         click("cmdAddFunction");
     }
@@ -144,21 +143,34 @@ void TestKeyCatalogue::findMatchesTheStartOfTheCode_data() {
                                                  << "";
     QTest::newRow("non-ASCII code") << "Ö"
                                     << "Ö-1";
+    QTest::newRow("non-ASCII code in the other case") << "ä"
+                                                      << "Ä-2";
 }
 
 void TestKeyCatalogue::findMatchesTheStartOfTheCode() {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     Catalogue c;
-    for (const QString key : {"B-20", "a-10", "C-3", "%_*", "Ö-1"})
+    for (const QString key : {"B-20", "a-10", "C-3", "%_*", "Ö-1", "Ä-2"})
         c.reg.addKey(key);
     c.open();
+    // The keys in the user's order: "Ä-2" among the A's, "Ö-1" after "C-3".
+    QStringList order;
+    c.click("cmdFirst");
+    for (int i = 0; i < 6; ++i) {
+        order << c.code();
+        c.click("cmdNext");
+    }
+    QCOMPARE(order, QStringList({"%_*", "a-10", "Ä-2", "B-20", "C-3", "Ö-1"}));
     c.click("cmdLast");
     c.click("cmdPrevious");
     c.reg.dialogs.answerText(typed);
     c.click("cmdFind");
-    QCOMPARE(c.reg.dialogs.calls[0].title, "Find Key");
-    QCOMPARE(c.reg.dialogs.calls[0].text, "Enter the key code to find:");
+    const auto asked = std::find_if(c.reg.dialogs.calls.begin(), c.reg.dialogs.calls.end(),
+                                    [](const auto& call) { return call.kind == "input"; });
+    QVERIFY(asked != c.reg.dialogs.calls.end());
+    QCOMPARE(asked->title, "Find Key");
+    QCOMPARE(asked->text, "Enter the key code to find:");
     if (shown.isEmpty()) {
         QCOMPARE(c.reg.dialogs.messages().size(), 1);
         QCOMPARE(c.reg.dialogs.messages()[0].title, "No Records Match");
@@ -392,7 +404,7 @@ void TestKeyCatalogue::findKeyByFunction() {
     reg.addKey("K-3", {"Main entrance", "Boiler room"});
     reg.addKey("K-1", {"Main entrance", "main entrance", "Say \"cheese\""});
     reg.addKey("K-2", {"Boiler room", "Main entrance"});
-    reg.addKey("K-4", {"Kitchen"});
+    reg.addKey("K-4", {"Kitchen", "École annexe", "Zone B"});
     reg.app.KeyDatabase = Database::open(reg.path());
     frmKeyByFunction window(reg.app);
     window.Form_Load();
@@ -405,11 +417,12 @@ void TestKeyCatalogue::findKeyByFunction() {
             all << list->item(i)->text();
         return all;
     };
-    QCOMPARE(texts(functions), QStringList({"Boiler room", "Kitchen", "Main entrance",
-                                            "main entrance", "Say \"cheese\""}));
-    functions->setCurrentRow(2);
+    QCOMPARE(texts(functions),
+             QStringList({"Boiler room", "École annexe", "Kitchen", "Main entrance",
+                          "main entrance", "Say \"cheese\"", "Zone B"}));
+    functions->setCurrentRow(3);
     QCOMPARE(texts(keys), QStringList({"K-1", "K-2", "K-3"}));
-    functions->setCurrentRow(4);
+    functions->setCurrentRow(5);
     QCOMPARE(texts(keys), QStringList{"K-1"});
 
     // Search steps through the matches and wraps to the top.

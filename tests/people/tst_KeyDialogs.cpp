@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include "DateField.h"
@@ -82,6 +83,9 @@ class TestKeyDialogs : public QObject {
     void deleteListsEveryAssignmentAndLeavesANote_data();
     void deleteListsEveryAssignmentAndLeavesANote();
     void deleteMeetsADeletionByAnotherCopy();
+    void enterRunsOkOnlyWhereTheDialogSaysSo();
+    void defaultIssueDateIsTheSettledDate_data();
+    void defaultIssueDateIsTheSettledDate();
 };
 
 void TestKeyDialogs::issueListsEveryKeyAndTheClickedKeysFunctions() {
@@ -352,6 +356,67 @@ void TestKeyDialogs::deleteMeetsADeletionByAnotherCopy() {
     bw::test::click(dialog.get(), "cmdCancel");
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
     QCOMPARE(f.reg.app.KeyDeletionComment, QString());
+}
+
+void TestKeyDialogs::enterRunsOkOnlyWhereTheDialogSaysSo() {
+    DialogFixture f;
+    f.reg.addKey("K-1");
+    f.reg.assign(f.person, "K-1", QDate(2024, 1, 1));
+    f.reg.assign(f.person, "K-1", QDate(2024, 2, 1));
+    auto deletion = f.open<frmDeleteKey>();
+    select(deletion.get(), 0);
+    QTest::keyClick(deletion->findChild<QListWidget*>("List1"), Qt::Key_Return);
+    QTest::keyClick(deletion->findChild<QWidget*>("Check1"), Qt::Key_Return);
+    QVERIFY(deletion->isVisible());
+    auto giveBack = f.open<frmReturnKey>();
+    select(giveBack.get(), 0);
+    QTest::keyClick(giveBack->findChild<QListWidget*>("List1"), Qt::Key_Return);
+    QTest::keyClick(giveBack->findChild<QWidget*>("dcReturnDate"), Qt::Key_Return);
+    QVERIFY(giveBack->isVisible());
+    QCOMPARE(f.reg.scalar("SELECT count(*) FROM PeoplesKeys WHERE ReturnedDate IS NULL").toInt(),
+             2);
+    // Enter on the focused button presses it, as Space does.
+    auto* ok = deletion->findChild<QPushButton*>("cmdOk");
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Return);
+    QCOMPARE(deletion->result(), int(QDialog::Accepted));
+    QCOMPARE(f.reg.scalar("SELECT count(*) FROM PeoplesKeys").toInt(), 1);
+}
+
+void TestKeyDialogs::defaultIssueDateIsTheSettledDate_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("issued");
+    QTest::newRow("short year") << "3/5/24"
+                                << "3/5/2024" << 1;
+    QTest::newRow("refused") << "junk"
+                             << "" << 0;
+}
+
+void TestKeyDialogs::defaultIssueDateIsTheSettledDate() {
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(int, issued);
+    DialogFixture f;
+    f.reg.addKey("K-1");
+    auto dialog = f.open<frmIssueKey>();
+    select(dialog.get(), 0);
+    // OK run while the focus stays in the date field, as by a default button.
+    bw::test::typeInto(dialog.get(), "dcIssueDate", typed);
+    dialog->findChild<QPushButton*>("cmdOk")->click();
+    QCOMPARE(f.reg.app.DefaultIssueDate, kept);
+    QCOMPARE(f.reg.scalar("SELECT count(*) FROM PeoplesKeys").toInt(), issued);
+    if (issued)
+        QCOMPARE(f.reg.scalar("SELECT IssuedDate FROM PeoplesKeys").toString(), "2024-03-05");
+    else
+        QCOMPARE(f.reg.dialogs.messageTexts(), QStringList{"You must enter a valid date."});
+
+    // Enter in the field settles the date without issuing.
+    dialog = f.open<frmIssueKey>();
+    bw::test::typeInto(dialog.get(), "dcIssueDate", "12-1-25");
+    QTest::keyClick(dialog->findChild<QWidget*>("dcIssueDate"), Qt::Key_Enter);
+    QCOMPARE(dateText(dialog.get(), "dcIssueDate"), "12/1/2025");
+    QVERIFY(dialog->isVisible());
 }
 
 QTEST_MAIN(TestKeyDialogs)

@@ -58,6 +58,9 @@ class TestPersonBrowser : public QObject {
     void deletionNoteIsAppendedToTheComments();
     void personDeletedByAnotherCopy();
     void personChangedByAnotherCopyWhileEditing();
+    void tabbingThroughIsNotEditing();
+    void gridCellsHoldTheirOwnText();
+    void namesFollowTheUsersLanguage();
 };
 
 void TestPersonBrowser::firstPersonAddedToAnEmptyRegister() {
@@ -354,14 +357,14 @@ void TestPersonBrowser::deletionNoteIsAppendedToTheComments() {
     m.start();
     const QString today = m.reg.app.dates().shortDate(QDate::currentDate());
 
-    bw::test::whenModalOpens([](QWidget* dialog) { bw::test::click(dialog, "cmdCancel"); });
+    m.reg.dialogs.onModal([](QDialog& dialog) { bw::test::click(&dialog, "cmdCancel"); });
     m.click("cmdDeleteKey");
     QCOMPARE(m.text("txtComments"), "Holds two keys.");
 
-    bw::test::whenModalOpens([](QWidget* dialog) {
-        auto* list = dialog->findChild<QListWidget*>("List1");
+    m.reg.dialogs.onModal([](QDialog& dialog) {
+        auto* list = dialog.findChild<QListWidget*>("List1");
         list->setCurrentRow(0);
-        bw::test::click(dialog, "cmdOk");
+        bw::test::click(&dialog, "cmdOk");
     });
     m.click("cmdDeleteKey");
     const QString note = "Key K-1  Issued: 3/15/2024  Deleted: " + today;
@@ -370,10 +373,10 @@ void TestPersonBrowser::deletionNoteIsAppendedToTheComments() {
     QCOMPARE(gridRows(m), QStringList({"K-2|||"}));
 
     // Deleted with the note box cleared: nothing more is appended.
-    bw::test::whenModalOpens([](QWidget* dialog) {
-        dialog->findChild<QListWidget*>("List1")->setCurrentRow(0);
-        dialog->findChild<QCheckBox*>("Check1")->setChecked(false);
-        bw::test::click(dialog, "cmdOk");
+    m.reg.dialogs.onModal([](QDialog& dialog) {
+        dialog.findChild<QListWidget*>("List1")->setCurrentRow(0);
+        dialog.findChild<QCheckBox*>("Check1")->setChecked(false);
+        bw::test::click(&dialog, "cmdOk");
     });
     m.click("cmdDeleteKey");
     QCOMPARE(m.reg.scalar("SELECT Comments FROM People").toString(), "Holds two keys.\r\n" + note);
@@ -424,6 +427,53 @@ void TestPersonBrowser::personChangedByAnotherCopyWhileEditing() {
     m.click("cmdUpdate");  // saving again replaces their change
     QCOMPARE(state(m), "browsing");
     QCOMPARE(m.reg.scalar("SELECT Comments FROM People").toString(), "Mine");
+}
+
+void TestPersonBrowser::tabbingThroughIsNotEditing() {
+    MainWindowFixture m;
+    m.reg.addPerson("Able", "Ann");
+    m.start();
+    m.showActive();
+    auto* last = m.get<QWidget>("txtLastName");
+    last->setFocus();
+    QTest::keyClick(last, Qt::Key_Tab);
+    last->setFocus();
+    QTest::keyClick(last, Qt::Key_Backtab);
+    QCOMPARE(state(m), "browsing");
+    last->setFocus();
+    QTest::keyClick(last, Qt::Key_End);
+    QTest::keyClicks(last, "s");
+    QCOMPARE(state(m), "editing");
+}
+
+void TestPersonBrowser::gridCellsHoldTheirOwnText() {
+    MainWindowFixture m;
+    const qint64 ann = m.reg.addPerson("Able", "Ann");
+    m.reg.addKey("K-1", {"Store\tnorth | yard; gate"});
+    m.reg.assign(ann, "K-1", QDate(2024, 3, 15));
+    m.start();
+    QCOMPARE(gridRows(m), QStringList({"K-1|Store\tnorth | yard; gate|3/15/2024|"}));
+}
+
+void TestPersonBrowser::namesFollowTheUsersLanguage() {
+    // Accented first letters among their base letters, case aside; Find folds
+    // case in every alphabet.
+    MainWindowFixture m;
+    for (const QString last : {"Zeller", "Örn", "adams", "École", "Owen", "Ebert"})
+        m.reg.addPerson(last, "A");
+    m.start();
+    QStringList order;
+    for (int i = 0; i < 6; ++i) {
+        order << m.text("txtLastName");
+        m.click("cmdNext");
+    }
+    QCOMPARE(order, QStringList({"adams", "Ebert", "École", "Örn", "Owen", "Zeller"}));
+    m.reg.dialogs.answerText("öR");
+    m.click("cmdFind");
+    QCOMPARE(m.text("txtLastName"), "Örn");
+    m.reg.dialogs.answerText("éC");
+    m.click("cmdFind");
+    QCOMPARE(m.text("txtLastName"), "École");
 }
 
 QTEST_MAIN(TestPersonBrowser)

@@ -110,6 +110,7 @@ class TestPrintEngine : public QObject {
     void widthsInTheDesktopNumberFormat_data();
     void widthsInTheDesktopNumberFormat();
     void printDialogChoicesAreHonoured();
+    void everyButtonHasItsOwnMnemonic();
 };
 
 void TestPrintEngine::headingRowOpensEveryPage() {
@@ -534,6 +535,18 @@ void TestPrintEngine::printDialogChoicesAreHonoured() {
     const QString text = pdfText(dir.filePath("chosen.pdf"));
     QVERIFY(!text.contains("Row 1\n") && text.contains("Page 2") && text.contains("Page 3"));
     QVERIFY(!text.contains("Page 4"));
+}
+
+void TestPrintEngine::everyButtonHasItsOwnMnemonic() {
+    Output out;
+    QStringList keys;
+    for (const QAbstractButton* button : out.window->findChildren<QAbstractButton*>()) {
+        const int amp = int(button->text().indexOf('&'));
+        if (amp >= 0)
+            keys << button->text().mid(amp + 1, 1).toUpper();
+    }
+    QVERIFY(keys.size() >= 3);
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
 }
 
 QTEST_MAIN(TestPrintEngine)

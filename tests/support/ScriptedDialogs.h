@@ -3,6 +3,7 @@
 #include <QList>
 #include <QQueue>
 #include <QString>
+#include <functional>
 
 #include "UserDialogs.h"
 
@@ -29,6 +30,11 @@ class ScriptedDialogs : public UserDialogs {
                          const QString& initialPath) override;
     void beep() override { ++beeps; }
     void setBusy(bool busy) override { busyChanges.append(busy); }
+    // The next modal dialog is shown and handed to `act`, which works it as a
+    // user would; it is closed afterwards if `act` left it open. A dialog that
+    // opens with no action queued fails the test.
+    void onModal(std::function<void(QDialog&)> act) { modalActions.enqueue(std::move(act)); }
+    int runModal(QDialog& dialog) override;
 
     // Messages only, in the order shown.
     QList<Call> messages() const;
@@ -37,6 +43,7 @@ class ScriptedDialogs : public UserDialogs {
     QList<Call> calls;
     QQueue<MsgResult> messageAnswers;
     QQueue<QString> textAnswers;
+    QQueue<std::function<void(QDialog&)>> modalActions;
     int beeps = 0;
     QList<bool> busyChanges;
     // Called as each message is shown, for tests that act while a box is up.

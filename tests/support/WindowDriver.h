@@ -2,10 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -13,23 +13,6 @@
 #include "frmMain.h"
 
 namespace bw::test {
-
-// Runs `act` on the next modal window to open, while the code that opened it
-// waits in its event loop; the window is closed afterwards if `act` left it open.
-inline void whenModalOpens(std::function<void(QWidget*)> act) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, poll] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            QTimer::singleShot(5, *poll);
-            return;
-        }
-        act(modal);
-        if (modal->isVisible())
-            modal->close();
-    };
-    QTimer::singleShot(0, *poll);
-}
 
 inline void click(QWidget* window, const QString& button) {
     auto* target = window->findChild<QAbstractButton*>(button);
