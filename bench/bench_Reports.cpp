@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,14 +31,10 @@ class SilentDialogs : public bw::UserDialogs {
     QString askText(const QString&, const QString&, const QString&) override { return {}; }
 };
 
-double residentMegabytes() {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
+// Memory the program holds on the heap right now. Resident size alone would
+// hide what a document takes once freed pages of an earlier run are reused.
+double heapMegabytes() {
+    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
 struct Fixture {
@@ -55,11 +52,10 @@ struct Fixture {
         e.setPreview(true);
         e.Action(bw::VSPrinter::kStartDoc);
         e.setHeader("Keys and Functions||Page %d");
-        QString table = app.HeadingFormat;
-        table.reserve(rows * 40);
+        // One table string per row, as the table-format reports write them.
         for (int i = 0; i < rows; ++i)
-            table += QString("A-%1|Room %1, north wing|3/15/2024|4/1/2024;").arg(i);
-        e.setTableString(table);
+            e.setTableString(app.HeadingFormat +
+                             QString("A-%1|Room %1, north wing|3/15/2024|4/1/2024;").arg(i));
         e.Action(bw::VSPrinter::kEndDoc);
     }
 
@@ -77,14 +73,18 @@ struct Fixture {
 
 void BM_TableReportLayout(benchmark::State& state) {
     Fixture f;
-    const double before = residentMegabytes();
-    for (auto _ : state)
+    double documentMegabytes = 0;
+    for (auto _ : state) {
+        f.window.engine().Action(bw::VSPrinter::kStartDoc);
+        const double before = heapMegabytes();
         f.tableReport(60000);
+        documentMegabytes = heapMegabytes() - before;
+    }
     const int pages = f.window.engine().pageCount();
     state.counters["pages"] = pages;
     state.counters["pages_per_s"] =
         benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
-    state.counters["document_MB"] = residentMegabytes() - before;
+    state.counters["document_MB"] = documentMegabytes;
 }
 BENCHMARK(BM_TableReportLayout)->Unit(benchmark::kMillisecond);
 
@@ -103,7 +103,7 @@ void BM_OpenPreview(benchmark::State& state) {
     Fixture f;
     f.textReport(2000);
     f.window.resize(900, 700);
-    const double before = residentMegabytes();
+    const double before = heapMegabytes();
     QImage screen(f.window.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         // Showing the window and painting what is in view, at the start and
@@ -114,7 +114,7 @@ void BM_OpenPreview(benchmark::State& state) {
         f.window.render(&screen);
     }
     state.counters["pages"] = f.window.engine().pageCount();
-    state.counters["preview_MB"] = residentMegabytes() - before;
+    state.counters["preview_MB"] = heapMegabytes() - before;
 }
 BENCHMARK(BM_OpenPreview)->Unit(benchmark::kMillisecond);
 

@@ -66,7 +66,7 @@ frmMain::frmMain(AppState& app, QString commandLine, QWidget* parent)
     setWindowTitle("Brasswick");
     buildControls();
     buildMenus();
-    replacedListener_ = app_.addDatabaseReplacedListener([this] { openPeople(); });
+    replacedListener_ = app_.addDatabaseReplacedListener([this] { registerReplaced(); });
 }
 
 frmMain::~frmMain() {
@@ -418,8 +418,43 @@ qint64 frmMain::currentPeopleId() const {
     return PeopleRs->value("PeopleID").toLongLong();
 }
 
+void frmMain::registerReplaced() {
+    openPeople();
+    if (!PeopleRs)
+        return;
+    // The records follow the person on display, so every later write acts on
+    // that person.
+    app_.Guarded([&] {
+        if (shownPeopleId_)
+            PeopleRs->findFirst("PeopleID = ?", {shownPeopleId_});
+        if (!shownPeopleId_ || PeopleRs->noMatch())
+            PeopleRs->moveFirst();
+    });
+    if (filling_) {
+        refill_ = true;
+        return;
+    }
+    // What the user is typing stays on screen for Update to save.
+    if (PersonEdited || AddingPerson)
+        return;
+    ShowCurrentPerson();
+}
+
 void frmMain::ShowCurrentPerson() {
     PersonEdited = true;
+    filling_ = true;
+    // A repair in the middle of the drawing starts it again on the new records.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        refill_ = false;
+        fillPerson();
+        if (!refill_)
+            break;
+    }
+    filling_ = false;
+    PersonEdited = false;
+}
+
+void frmMain::fillPerson() {
     app_.Guarded([&] {
         // The person may have been changed or deleted by another copy since the
         // row was read: show it as the register holds it now.
@@ -431,10 +466,12 @@ void frmMain::ShowCurrentPerson() {
         }
         Grid1->clearToOneRow();
         if (PeopleRs->recordCount() == 0) {
+            shownPeopleId_ = 0;
             ClearPersonFields();
             DisablePersonFields();
             return;
         }
+        shownPeopleId_ = currentPeopleId();
         setBoxText(txtFirstName, PeopleRs->text("FirstName"));
         setBoxText(txtLastName, PeopleRs->text("LastName"));
         setBoxText(txtComments, PeopleRs->text("Comments"));
@@ -446,7 +483,6 @@ void frmMain::ShowCurrentPerson() {
             Grid1->RemoveItem(1);
         Grid1->widenColumnsToContents();
     });
-    PersonEdited = false;
 }
 
 void frmMain::MarkPersonEdited() {
@@ -507,9 +543,16 @@ void frmMain::cutNameToLimit(QLineEdit* box) {
         setBoxText(box, box->text().left(kNameLength));
 }
 
+bool frmMain::recordsOnShownPerson() {
+    if (PeopleRs->hasCurrentRow() && currentPeopleId() == shownPeopleId_)
+        return true;
+    PeopleRs->findFirst("PeopleID = ?", {shownPeopleId_});
+    return !PeopleRs->noMatch();
+}
+
 bool frmMain::personStillThere() {
     bool there = true;
-    app_.Guarded([&] { there = PersonExists(*app_.KeyDatabase, currentPeopleId()); });
+    app_.Guarded([&] { there = PersonExists(*app_.KeyDatabase, shownPeopleId_); });
     if (there)
         return true;
     app_.dialogs().message("This person has been deleted by another user of the register.");
@@ -627,9 +670,10 @@ void frmMain::cmdUpdate_Click() {
             return;
         setCaption(cmdAdd, "&Add New");
     } else {
-        const qint64 id = currentPeopleId();
+        const qint64 id = shownPeopleId_;
         bool there = true;
-        app_.Guarded([&] { there = PersonExists(*app_.KeyDatabase, id); });
+        app_.Guarded(
+            [&] { there = PersonExists(*app_.KeyDatabase, id) && recordsOnShownPerson(); });
         if (!there) {
             // What the user typed is kept: saving again adds the person anew.
             app_.dialogs().message(
@@ -674,7 +718,7 @@ void frmMain::cmdDelete_Click() {
             "Are you sure that you want to delete this person and all of their key assignments?",
             "Delete Person", MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return;
-    const qint64 id = currentPeopleId();
+    const qint64 id = shownPeopleId_;
     const int position = PeopleRs->absolutePosition();
     // The person and every assignment go together, or not at all.
     app_.RetriedWrite([&] {
@@ -689,7 +733,7 @@ void frmMain::cmdDelete_Click() {
 void frmMain::cmdAddKey_Click() {
     if (!hasPeople() || !personStillThere())
         return;
-    app_.CurrentPeopleID = currentPeopleId();
+    app_.CurrentPeopleID = shownPeopleId_;
     frmIssueKey dialog(app_, this);
     dialog.Form_Load();
     app_.dialogs().runModal(dialog);
@@ -699,7 +743,7 @@ void frmMain::cmdAddKey_Click() {
 void frmMain::cmdReturnKey_Click() {
     if (!hasPeople() || !personStillThere())
         return;
-    app_.CurrentPeopleID = currentPeopleId();
+    app_.CurrentPeopleID = shownPeopleId_;
     frmReturnKey dialog(app_, this);
     dialog.Form_Load();
     app_.dialogs().runModal(dialog);
@@ -709,13 +753,16 @@ void frmMain::cmdReturnKey_Click() {
 void frmMain::cmdDeleteKey_Click() {
     if (!hasPeople() || !personStillThere())
         return;
-    app_.CurrentPeopleID = currentPeopleId();
+    app_.CurrentPeopleID = shownPeopleId_;
     app_.KeyDeletionComment.clear();
     frmDeleteKey dialog(app_, this);
     dialog.Form_Load();
     app_.dialogs().runModal(dialog);
     if (!app_.KeyDeletionComment.isEmpty()) {
         if (app_.Guarded([&] {
+                if (!recordsOnShownPerson())
+                    throw DbError(DbErr::RecordDeleted,
+                                  "This person has been deleted by another user.");
                 PeopleRs->reread();
                 PeopleRs->edit();
                 QString comments = PeopleRs->text("Comments");

@@ -59,6 +59,10 @@ class frmMain : public QMainWindow {
     QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption, int help = 0);
     void setUpGrid();
     void openPeople();
+    // After a repair replaced the register: the records reopen on the person on
+    // display, and the window redraws unless the user is typing.
+    void registerReplaced();
+    void fillPerson();
     void Form_Unload();
     // With no register open, nothing that would touch it stays available.
     void offerNoRegister();
@@ -88,6 +92,9 @@ class frmMain : public QMainWindow {
     // Before an action on the person on display: false, after a message and a
     // fresh display, when another copy has deleted the person meanwhile.
     bool personStillThere();
+    // Puts the records on the person on display; false when that person is not
+    // among them. May raise the engine's errors.
+    bool recordsOnShownPerson();
     // Reads the people again and shows the person with this ID, or the one now
     // at `fallbackPosition` when that person is gone.
     void refreshPeople(qint64 showId, int fallbackPosition);
@@ -104,6 +111,10 @@ class frmMain : public QMainWindow {
     bool unloaded_ = false;
     bool programFilling_ = false;
     bool registerOpen_ = false;
+    // The person whose record the window shows (0: none).
+    qint64 shownPeopleId_ = 0;
+    bool filling_ = false;
+    bool refill_ = false;
     int replacedListener_ = 0;
 
     QLabel* Label2;

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <limits>
+#include <optional>
 
 #include "Engine.h"
 #include "EngineInternals.h"
@@ -17,68 +19,147 @@ namespace {
 struct TableShape {
     const char* name;
     QStringList columns;
+    int counter;  // which Settings counter hands out its IDs; -1 for none
 };
 
 const TableShape kTables[] = {
-    {"People", {"PeopleID", "LastName", "FirstName", "Comments"}},
-    {"Keys", {"KeyID"}},
-    {"Functions", {"FunctID", "KeyID", "FunctDesc"}},
-    {"PeoplesKeys", {"PeopKeysID", "PeopleID", "KeyID", "IssuedDate", "ReturnedDate"}},
+    {"People", {"PeopleID", "LastName", "FirstName", "Comments"}, 0},
+    {"Keys", {"KeyID"}, -1},
+    {"Functions", {"FunctID", "KeyID", "FunctDesc"}, 1},
+    {"PeoplesKeys", {"PeopKeysID", "PeopleID", "KeyID", "IssuedDate", "ReturnedDate"}, 2},
 };
 
 bool isDamage(const DbError& e) {
     return e.number() == DbErr::Damaged;
 }
 
-// Copies every row of one table that can still be read, stepping over damaged
-// stretches. Returns false when nothing of the table could be read at all.
-bool salvageTable(Connection& from, Connection& to, const TableShape& table) {
-    const QString columns = table.columns.join(", ");
-    QStringList marks;
-    for (int i = 0; i < table.columns.size(); ++i)
-        marks.append("?");
-    const QString insert = QString("INSERT OR IGNORE INTO %1 (%2) VALUES (%3)")
-                               .arg(table.name, columns, marks.join(", "));
-    qint64 after = std::numeric_limits<qint64>::min();
-    bool readAny = false;
-    qint64 gap = 1;
-    for (int attempts = 0; attempts < 64; ++attempts) {
+// Rows of a damaged stretch narrower than this are looked up one by one.
+constexpr quint64 kProbeSpan = 4096;
+// However the file is damaged, one table's salvage takes at most this many
+// single-row look-ups.
+constexpr qint64 kProbeBudget = qint64(1) << 18;
+// Record IDs are 32-bit numbers.
+constexpr qint64 kHighestId = (qint64(1) << 31) - 1;
+
+// Copies the rows of one table whose rowid lies strictly between `low` and
+// `high`. When a damaged page stops the read, the rest of the range is split in
+// halves, down to stretches small enough to look up row by row, so every row
+// that can be read on its own is kept.
+class TableSalvage {
+  public:
+    TableSalvage(Connection& from, Connection& to, const TableShape& table)
+        : from_(from), to_(to), table_(table.name) {
+        const QString columns = table.columns.join(", ");
+        QStringList marks;
+        for (int i = 0; i < table.columns.size(); ++i)
+            marks.append("?");
+        insert_ = QString("INSERT OR IGNORE INTO %1 (%2) VALUES (%3)")
+                      .arg(table.name, columns, marks.join(", "));
+        range_ = QString("SELECT rowid, %1 FROM %2 WHERE rowid > ? AND rowid < ? ORDER BY rowid")
+                     .arg(columns, table.name);
+        single_ = QString("SELECT rowid, %1 FROM %2 WHERE rowid = ?").arg(columns, table.name);
+    }
+
+    // False when nothing of the table could be read at all; an empty table
+    // that reads as empty counts as read.
+    bool run(qint64 counter) {
+        // The search stays between the lowest and the highest row the table can
+        // still tell, or the IDs it can have handed out.
+        const std::optional<qint64> lowest = bound("min");
+        const std::optional<qint64> highest = bound("max");
+        // Neither end of the table can be reached: its root page is gone.
+        if (!lowest && !highest && !readable_)
+            return false;
+        const qint64 low = lowest ? *lowest - 1 : 0;
+        const qint64 high =
+            highest ? std::max(*highest, counter) + 1 : std::max(counter + 1, kHighestId);
+        copyRange(low, high);
+        return readable_;
+    }
+
+  private:
+    std::optional<qint64> bound(const char* which) {
         try {
-            Statement select(from,
-                             QString("SELECT rowid, %1 FROM %2 WHERE rowid > ? ORDER BY rowid")
-                                 .arg(columns, table.name),
-                             {after});
-            while (select.step()) {
-                Row row = select.row({}, 0);
-                after = row.takeFirst().toLongLong();
-                to.run(insert, row);
-                readAny = true;
-                gap = 1;
-            }
-            return true;
+            Statement select(from_, QString("SELECT %1(rowid) FROM %2").arg(which, table_));
+            const bool any = select.step() && !select.column(0).isNull();
+            readable_ = true;
+            if (any)
+                return select.column(0).toLongLong();
         } catch (const DbError& e) {
             if (!isDamage(e))
                 throw;
-            if (after == std::numeric_limits<qint64>::min())
-                after = 0;
-            after += gap;
-            gap = std::min<qint64>(gap * 2, qint64(1) << 30);
         }
+        return std::nullopt;
     }
-    return readAny;
-}
 
-void setCounters(Connection& from, Connection& to) {
-    QList<qint64> old{1, 1, 1};
+    void copy(const Statement& select) {
+        Row row = select.row({}, 0);
+        row.removeFirst();
+        to_.run(insert_, row);
+    }
+
+    void copyRange(qint64 low, qint64 high) {
+        qint64 after = low;
+        try {
+            Statement select(from_, range_, {after, high});
+            while (select.step()) {
+                after = select.column(0).toLongLong();
+                copy(select);
+            }
+            readable_ = true;
+            return;
+        } catch (const DbError& e) {
+            if (!isDamage(e))
+                throw;
+        }
+        const quint64 span = quint64(high) - quint64(after);
+        if (span <= kProbeSpan) {
+            for (qint64 id = after + 1; id < high && probes_ < kProbeBudget; ++id, ++probes_) {
+                try {
+                    Statement select(from_, single_, {id});
+                    if (select.step())
+                        copy(select);
+                    readable_ = true;
+                } catch (const DbError& e) {
+                    if (!isDamage(e))
+                        throw;
+                }
+            }
+            return;
+        }
+        if (probes_ >= kProbeBudget)
+            return;
+        const qint64 middle = qint64(quint64(after) + span / 2);
+        copyRange(after, middle + 1);
+        copyRange(middle, high);
+    }
+
+    Connection& from_;
+    Connection& to_;
+    QString table_;
+    QString insert_;
+    QString range_;
+    QString single_;
+    qint64 probes_ = 0;
+    bool readable_ = false;
+};
+
+// The damaged register's ID counters, where they can still be read.
+QList<qint64> readCounters(Connection& from) {
+    QList<qint64> counters{1, 1, 1};
     try {
         Statement settings(from, "SELECT NextPeopleID, NextFunctID, NextPeopKeysID FROM Settings");
         if (settings.step())
             for (int i = 0; i < 3; ++i)
-                old[i] = settings.column(i).toLongLong();
+                counters[i] = settings.column(i).toLongLong();
     } catch (const DbError& e) {
         if (!isDamage(e))
             throw;
     }
+    return counters;
+}
+
+void setCounters(const QList<qint64>& old, Connection& to) {
     const QStringList counters = registerCounters();
     const char* const idQueries[] = {"SELECT max(PeopleID) FROM People",
                                      "SELECT max(FunctID) FROM Functions",
@@ -92,20 +173,37 @@ void setCounters(Connection& from, Connection& to) {
     to.run("INSERT INTO Settings (" + counters.join(", ") + ") VALUES (?, ?, ?)", next);
 }
 
+QString journalOf(const QString& path) {
+    return path + "-journal";
+}
+
+// A journal left behind by a crash belongs to its register: it moves and is
+// copied with it, or nothing happens at all. Left under the register's name, it
+// would be replayed into the repaired file.
 void moveWithJournal(const QString& from, const QString& to) {
-    if (!QFile::rename(from, to))
+    const bool journal = QFile::exists(journalOf(from));
+    if (journal && !QFile::rename(journalOf(from), journalOf(to)))
+        throw DbError(DbErr::DiskError,
+                      QString("Could not move the journal of '%1' aside.").arg(from));
+    if (!QFile::rename(from, to)) {
+        if (journal)
+            QFile::rename(journalOf(to), journalOf(from));
         throw DbError(DbErr::DiskError, QString("Could not move '%1' aside.").arg(from));
-    if (QFile::exists(from + "-journal"))
-        QFile::rename(from + "-journal", to + "-journal");
+    }
+}
+
+void removeFile(const QString& path) {
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        throw DbError(DbErr::DiskError, QString("Could not remove '%1'.").arg(path));
 }
 
 void copyWithJournal(const QString& from, const QString& to) {
-    QFile::remove(to);
-    QFile::remove(to + "-journal");
+    removeFile(to);
+    removeFile(journalOf(to));
     if (!QFile::copy(from, to))
         throw DbError(DbErr::DiskError, QString("Could not copy '%1'.").arg(from));
-    if (QFile::exists(from + "-journal"))
-        QFile::copy(from + "-journal", to + "-journal");
+    if (QFile::exists(journalOf(from)) && !QFile::copy(journalOf(from), journalOf(to)))
+        throw DbError(DbErr::DiskError, QString("Could not copy the journal of '%1'.").arg(from));
 }
 
 sqlite3* openFile(const QString& path, int flags) {
@@ -138,26 +236,29 @@ QString Database::repair(const QString& path) {
 
     // Rows are read from a scratch copy, so the damaged original stays exactly
     // as it was, and a hot journal is rolled back into the copy only.
-    copyWithJournal(path, scratch);
-    QFile::remove(building);
     bool salvaged = false;
     try {
+        copyWithJournal(path, scratch);
+        removeFile(building);
         Connection from(scratch, openFile(scratch, SQLITE_OPEN_READWRITE), -1);
         Connection to(building, openFile(building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), -1);
         to.inTransaction([&] {
             createRegisterSchema(to);
-            for (const TableShape& table : kTables)
-                salvaged = salvageTable(from, to, table) || salvaged;
-            setCounters(from, to);
+            const QList<qint64> counters = readCounters(from);
+            for (const TableShape& table : kTables) {
+                const qint64 counter = table.counter >= 0 ? counters[table.counter] : 0;
+                salvaged = TableSalvage(from, to, table).run(counter) || salvaged;
+            }
+            setCounters(counters, to);
         });
     } catch (...) {
-        QFile::remove(scratch);
-        QFile::remove(scratch + "-journal");
-        QFile::remove(building);
+        for (const QString& leftOver : {scratch, journalOf(scratch), building})
+            if (QFileInfo(leftOver).isFile())
+                QFile::remove(leftOver);
         throw;
     }
     QFile::remove(scratch);
-    QFile::remove(scratch + "-journal");
+    QFile::remove(journalOf(scratch));
     if (!salvaged) {
         QFile::remove(building);
         throw DbError(DbErr::Damaged,

@@ -32,9 +32,26 @@ frmMaintKeys::frmMaintKeys(AppState& app, QWidget* parent)
     setWindowTitle("Maintain Keys");
     setProperty("helpContext", 11);
     buildControls();
+    replacedListener_ = app_.addDatabaseReplacedListener([this] { registerReplaced(); });
 }
 
-frmMaintKeys::~frmMaintKeys() = default;
+frmMaintKeys::~frmMaintKeys() {
+    app_.removeDatabaseReplacedListener(replacedListener_);
+}
+
+void frmMaintKeys::registerReplaced() {
+    if (!KeysRs)
+        return;
+    const QString shown = currentKey();
+    KeysRs.reset();
+    app_.Guarded([&] { KeysRs = OpenKeysInOrder(*app_.KeyDatabase, app_.order()); });
+    if (!KeysRs)
+        return;
+    seekOrFirst(shown);
+    // A code being typed stays in the box.
+    if (!AddingKey)
+        ShowCurrentKey();
+}
 
 void frmMaintKeys::buildControls() {
     Label1 = new QLabel("Key Code", this);

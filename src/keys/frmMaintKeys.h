@@ -62,10 +62,13 @@ class frmMaintKeys : public QWidget {
     void seekOrFirst(const QString& keyId);
     // Reads the keys again, in order, and moves to this one (or the first).
     void reloadKeys(const QString& keyId);
+    // After a repair replaced the register: the keys reopen on the key shown.
+    void registerReplaced();
 
     AppState& app_;
     std::unique_ptr<Dynaset> KeysRs;
     bool AddingKey = false;
+    int replacedListener_ = 0;
 
     QLabel* Label1;
     QLabel* Label2;

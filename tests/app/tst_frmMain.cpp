@@ -41,6 +41,8 @@ class TestFrmMain : public QObject {
     void menuTreeIsComplete();
     void tabOrderAndAccessibleNames();
     void exitClosesTheRegisterAndTheOtherWindows();
+    void repairWhileBrowsingKeepsToThePersonShown();
+    void repairWhileEditingSavesToThePersonTyped();
 };
 
 void TestFrmMain::dataDirectoryComesFromTheCommandLine_data() {
@@ -308,6 +310,73 @@ void TestFrmMain::exitClosesTheRegisterAndTheOtherWindows() {
     QVERIFY(!db->isOpen());
     QVERIFY(!s.reg.app.SettingsRs);
     QVERIFY(!s.window->peopleRs());
+}
+
+namespace {
+
+// Five people, each holding a key whose function fills a page of its own, so
+// that one person's key can be damaged alone.
+void addPeopleWithPageSizedKeys(RegisterFixture& reg) {
+    const QStringList names{"Ash", "Birch", "Cedar", "Dogwood", "Elm"};
+    for (int i = 0; i < names.size(); ++i) {
+        const qint64 id = reg.addPerson(names[i], "Tree");
+        const QString key = QString("K-%1").arg(i + 1);
+        reg.addKey(key, {QString("MARK-%1 ").arg(i + 1) + QString(3000, 'x')});
+        reg.assign(id, key, QDate(2024, 3, i + 1));
+    }
+}
+
+// The people as the register holds them, read through the program's own handle
+// (a repaired register is held exclusively).
+QStringList lastNames(RegisterFixture& reg) {
+    QStringList names;
+    auto rows = reg.app.KeyDatabase->openSnapshot(
+        "SELECT LastName, FirstName FROM People ORDER BY LastName");
+    for (; !rows->eof(); rows->moveNext())
+        names << rows->text("LastName") + ":" + rows->text("FirstName");
+    return names;
+}
+
+}  // namespace
+
+void TestFrmMain::repairWhileBrowsingKeepsToThePersonShown() {
+    Started s;
+    addPeopleWithPageSizedKeys(s.reg);
+    s.start();
+    s.click("cmdNext");
+    QVERIFY(bw::test::damagePageHolding(s.reg.path(), "MARK-3"));
+    // Drawing Cedar meets the damage: the register is repaired silently.
+    s.click("cmdNext");
+    QVERIFY2(s.reg.dialogs.calls.isEmpty(), qPrintable(s.reg.dialogs.messageTexts().join('\n')));
+    QCOMPARE(QDir(s.reg.dir()).entryList({"brasswick.damaged-*"}).size(), 1);
+    QCOMPARE(s.text("txtLastName"), "Cedar");
+    QCOMPARE(s.window->peopleRs()->text("LastName"), "Cedar");
+
+    // Delete acts on the person on display.
+    s.reg.dialogs.answer(MsgResult::Yes);
+    s.click("cmdDelete");
+    QCOMPARE(lastNames(s.reg), QStringList({"Ash:Tree", "Birch:Tree", "Dogwood:Tree", "Elm:Tree"}));
+    QCOMPARE(s.text("txtLastName"), "Dogwood");
+}
+
+void TestFrmMain::repairWhileEditingSavesToThePersonTyped() {
+    Started s;
+    addPeopleWithPageSizedKeys(s.reg);
+    s.start();
+    s.click("cmdNext");
+    s.type("txtFirstName", "Silver");
+    QVERIFY(bw::test::damagePageHolding(s.reg.path(), "MARK-5"));
+    // Another window's read meets the damage while Birch is being edited.
+    s.reg.app.Guarded([&] {
+        s.reg.app.KeyDatabase->scalar("SELECT FunctDesc FROM Functions WHERE KeyID = 'K-5'");
+    });
+    QVERIFY(s.reg.dialogs.calls.isEmpty());
+    QCOMPARE(s.text("txtFirstName"), "Silver");
+    QCOMPARE(s.text("txtLastName"), "Birch");
+    s.click("cmdUpdate");
+    QCOMPARE(lastNames(s.reg),
+             QStringList({"Ash:Tree", "Birch:Silver", "Cedar:Tree", "Dogwood:Tree", "Elm:Tree"}));
+    QCOMPARE(s.text("txtLastName"), "Birch");
 }
 
 QTEST_MAIN(TestFrmMain)

@@ -28,6 +28,8 @@ class TestHandleDbError : public QObject {
     void registerInUseEndsTheProgram();
     void damagedRegisterIsRepairedKeepingTheOriginal();
     void registerBeyondRepairIsReportedAndLeftAlone();
+    void repairKeepsEveryReadableRow();
+    void journalThatCannotBeCopiedStopsTheRepair();
 };
 
 void TestHandleDbError::lockConflictsAreRetriedSilently() {
@@ -189,6 +191,65 @@ void TestHandleDbError::registerBeyondRepairIsReportedAndLeftAlone() {
     QCOMPARE(bw::test::readFileBytes(f.path()), damaged);
     QVERIFY(keptCopies(f).isEmpty());
     QCOMPARE(f.programEnds, 0);
+}
+
+void TestHandleDbError::repairKeepsEveryReadableRow() {
+    RegisterFixture f;
+    const qint64 person = f.addPerson("Able", "Ann");
+    f.addKey("K");
+    const int rows = 3000;
+    f.db().transaction([&] {
+        for (int i = 1; i <= rows; ++i)
+            f.db().execute("INSERT INTO PeoplesKeys (PeopKeysID, PeopleID, KeyID) VALUES (?, ?, ?)",
+                           {i, person, QString("Q%1").arg(i, 5, 10, QChar('0'))});
+    });
+    f.closeDb();
+    // One page in the middle of the table.
+    QVERIFY(bw::test::damagePageHolding(f.path(), "Q01500"));
+
+    // What can be read row by row from the damaged file.
+    const QString copy = f.dir() + "probe.mdb";
+    QVERIFY(QFile::copy(f.path(), copy));
+    int readable = 0;
+    {
+        auto probe = Database::open(copy);
+        for (int i = 1; i <= rows; ++i) {
+            try {
+                readable +=
+                    probe->scalar("SELECT count(*) FROM PeoplesKeys WHERE rowid = ?", {i}).toInt();
+            } catch (const DbError&) {
+            }
+        }
+    }
+    QVERIFY2(readable < rows && readable > rows - 300, qPrintable(QString::number(readable)));
+
+    Database::repair(f.path());
+    auto repaired = Database::open(f.path());
+    QCOMPARE(repaired->scalar("SELECT count(*) FROM PeoplesKeys").toInt(), readable);
+    QCOMPARE(repaired->scalar("SELECT count(*) FROM People").toInt(), 1);
+}
+
+void TestHandleDbError::journalThatCannotBeCopiedStopsTheRepair() {
+    // A journal left by a crash must go wherever its register goes; when it
+    // cannot, nothing is repaired and the original stays as it was.
+    RegisterFixture f;
+    f.addPerson("Able", "Ann");
+    f.closeDb();
+    QVERIFY(bw::test::writeFileBytes(f.path(), QByteArray(4096, '\x7f'), 4096));
+    QVERIFY(bw::test::writeFileBytes(f.path() + "-journal", QByteArray(512, '\x01')));
+    QVERIFY(QDir(f.dir()).mkdir("brasswick.mdb.salvage-journal"));  // in the copy's way
+    const QByteArray damaged = bw::test::readFileBytes(f.path());
+
+    f.app.setDataDirectory(f.dir());
+    f.app.HandleDbError(DbError(DbErr::Damaged, "damaged"));
+
+    const QStringList shown = f.dialogs.messageTexts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].startsWith("3043  ") && shown[0].contains("journal"), qPrintable(shown[0]));
+    QCOMPARE(bw::test::readFileBytes(f.path()), damaged);
+    QCOMPARE(bw::test::readFileBytes(f.path() + "-journal"), QByteArray(512, '\x01'));
+    QVERIFY(keptCopies(f).isEmpty());
+    QVERIFY(!QFileInfo::exists(f.path() + ".salvage"));
 }
 
 QTEST_GUILESS_MAIN(TestHandleDbError)

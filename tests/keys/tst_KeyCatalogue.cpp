@@ -81,6 +81,7 @@ class TestKeyCatalogue : public QObject {
     void findKeyByFunction();
     void findKeyByFunctionOnAnEmptyCatalogue();
     void mainWindowOpensOneOfEach();
+    void followsARepairOfTheRegister();
 };
 
 void TestKeyCatalogue::emptyCatalogue() {
@@ -478,6 +479,25 @@ void TestKeyCatalogue::mainWindowOpensOneOfEach() {
     QVERIFY(finder && finder->isVisible());
     m.window->close();
     QVERIFY(!keys->isVisible());
+}
+
+void TestKeyCatalogue::followsARepairOfTheRegister() {
+    Catalogue c;
+    for (int i = 1; i <= 4; ++i)
+        c.reg.addKey(QString("K-%1").arg(i), {QString("MARK-%1 ").arg(i) + QString(3000, 'x')});
+    c.reg.closeDb();
+    c.reg.app.setDataDirectory(c.reg.dir());
+    c.open();
+    c.click("cmdNext");
+    QVERIFY(bw::test::damagePageHolding(c.reg.path(), "MARK-4"));
+    c.reg.app.Guarded([&] {
+        c.reg.app.KeyDatabase->scalar("SELECT FunctDesc FROM Functions WHERE KeyID = 'K-4'");
+    });
+    QCOMPARE(c.code(), "K-2");
+    c.click("cmdNext");
+    QVERIFY2(c.reg.dialogs.calls.isEmpty(), qPrintable(c.reg.dialogs.messageTexts().join('\n')));
+    QCOMPARE(c.code(), "K-3");
+    QCOMPARE(c.functions().size(), 1);
 }
 
 QTEST_MAIN(TestKeyCatalogue)

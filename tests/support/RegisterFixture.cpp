@@ -64,6 +64,21 @@ bool writeFileBytes(const QString& path, const QByteArray& bytes, qint64 offset)
     return file.write(bytes) == bytes.size();
 }
 
+bool damagePageHolding(const QString& path, const QByteArray& marker) {
+    constexpr qint64 kPageSize = 4096;
+    const QByteArray bytes = readFileBytes(path);
+    QByteArray counter = bytes.mid(24, 4);
+    counter[3] = char(counter[3] + 1);
+    bool found = false;
+    // The table's page and any index page that holds the same text.
+    for (qint64 at = bytes.indexOf(marker); at >= kPageSize; at = bytes.indexOf(marker, at + 1)) {
+        found = true;
+        if (!writeFileBytes(path, QByteArray(kPageSize, '\xff'), at / kPageSize * kPageSize))
+            return false;
+    }
+    return found && writeFileBytes(path, counter, 24);
+}
+
 struct SecondCopy::Process {
     QProcess process;
 };

@@ -44,6 +44,10 @@ class RegisterFixture {
 QByteArray readFileBytes(const QString& path);
 // Writes bytes over a file from `offset`, or as the whole file when offset is -1.
 bool writeFileBytes(const QString& path, const QByteArray& bytes, qint64 offset = -1);
+// Fills every page of a register that holds `marker` (a table's and an
+// index's) with garbage, as a failing disk would, and marks the file changed so that open
+// connections read it afresh. False when the marker is not in the file.
+bool damagePageHolding(const QString& path, const QByteArray& marker);
 
 // Runs the lock-holding helper as a second process.
 class SecondCopy {
