@@ -45,22 +45,21 @@ struct Fixture {
     Fixture() { window.engine().setPaperSize(QPageSize(QPageSize::Letter)); }
 
     void tableReport(int rows) {
-        app.RepeatHeading = true;
-        app.HeadingFormat = "1500|3500|1500|>1500;";
-        app.HeadingText = "Key Code|Function|Issued|Returned;";
+        const QString format = "1500|3500|1500|>1500;";
         bw::VSPrinter& e = window.engine();
         e.setPreview(true);
         e.Action(bw::VSPrinter::kStartDoc);
+        e.setRepeatedHeading(bw::ParseTableFormat(format),
+                             {"Key Code", "Function", "Issued", "Returned"}, Qt::lightGray);
         e.setHeader("Keys and Functions||Page %d");
         // One table string per row, as the table-format reports write them.
         for (int i = 0; i < rows; ++i)
-            e.setTableString(app.HeadingFormat +
+            e.setTableString(format +
                              QString("A-%1|Room %1, north wing|3/15/2024|4/1/2024;").arg(i));
         e.Action(bw::VSPrinter::kEndDoc);
     }
 
     void textReport(int pages) {
-        app.RepeatHeading = false;
         bw::VSPrinter& e = window.engine();
         e.Action(bw::VSPrinter::kStartDoc);
         e.setHeader("People and Keys||Page %d");

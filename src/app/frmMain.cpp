@@ -14,6 +14,7 @@
 
 #include "Assignments.h"
 #include "HeadingGrid.h"
+#include "ReportCommands.h"
 #include "frmDeleteKey.h"
 #include "frmIssueKey.h"
 #include "frmKeyByFunction.h"
@@ -160,11 +161,9 @@ void frmMain::buildControls() {
     for (int i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    // The report and help buttons wait for the reports and the help pages.
-    for (QPushButton* pending : {cmdReport, cmdHelp}) {
-        pending->setEnabled(false);
-        pending->setProperty("pending", true);
-    }
+    // The help button waits for the help pages.
+    cmdHelp->setEnabled(false);
+    cmdHelp->setProperty("pending", true);
 
     connect(cmdFirst, &QPushButton::clicked, this, &frmMain::cmdFirst_Click);
     connect(cmdPrevious, &QPushButton::clicked, this, &frmMain::cmdPrevious_Click);
@@ -178,6 +177,7 @@ void frmMain::buildControls() {
     connect(cmdAddKey, &QPushButton::clicked, this, &frmMain::cmdAddKey_Click);
     connect(cmdReturnKey, &QPushButton::clicked, this, &frmMain::cmdReturnKey_Click);
     connect(cmdDeleteKey, &QPushButton::clicked, this, &frmMain::cmdDeleteKey_Click);
+    connect(cmdReport, &QPushButton::clicked, this, &frmMain::cmdReport_Click);
     connect(txtFirstName, &QLineEdit::textEdited, this, &frmMain::MarkPersonEdited);
     connect(txtLastName, &QLineEdit::textEdited, this, &frmMain::MarkPersonEdited);
     connect(txtComments, &QPlainTextEdit::textChanged, this, [this] {
@@ -231,16 +231,15 @@ void frmMain::buildMenus() {
         item->setProperty("index", i + 1);
         item->setCheckable(true);
         item->setChecked(i == 0);
-        pending << item;
+        connect(item, &QAction::triggered, this, [this, i] { mnuFormat_Click(i + 1); });
+        mnuFormat.append(item);
     }
     addSeparator(mnuReports, "mnuDash4");
-    QAction* mnuIssueDates = addMenuItem(mnuReports, "mnuIssueDates", "Include &Issue Dates", 24);
+    mnuIssueDates = addMenuItem(mnuReports, "mnuIssueDates", "Include &Issue Dates", 24);
     mnuIssueDates->setCheckable(true);
     mnuIssueDates->setChecked(true);
-    QAction* mnuReturnedKeys =
-        addMenuItem(mnuReports, "mnuReturnedKeys", "Include &Returned Keys", 25);
+    mnuReturnedKeys = addMenuItem(mnuReports, "mnuReturnedKeys", "Include &Returned Keys", 25);
     mnuReturnedKeys->setCheckable(true);
-    pending << mnuIssueDates << mnuReturnedKeys;
     addSeparator(mnuReports, "mnuDash2");
     const QStringList reports{"&Keys && Functions",
                               "Keys && Functions && People",
@@ -254,7 +253,8 @@ void frmMain::buildMenus() {
         QAction* item = addMenuItem(mnuReports, QString("mnuReport(%1)").arg(i + 1), reports[i],
                                     i < 4 ? reportHelp[i] : 0);
         item->setProperty("index", i + 1);
-        pending << item;
+        connect(item, &QAction::triggered, this, [this, i] { mnuReport_Click(i + 1); });
+        mnuReport.append(item);
     }
     addSeparator(mnuReports, "mnuDash5");
     QMenu* mnuCustomReportsMenu = addMenu(mnuReports, "mnuCustomReportsMenu", "Custom Reports", 0);
@@ -342,6 +342,8 @@ void frmMain::offerNoRegister() {
     registerOpen_ = false;
     mnuMaintKeys->setEnabled(false);
     mnuKeybyFunction->setEnabled(false);
+    for (QAction* item : mnuReport)
+        item->setEnabled(false);
     DisablePersonFields();
     for (QPushButton* button :
          {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdAdd, cmdDelete, cmdFind, cmdReport})
@@ -824,7 +826,34 @@ static void showSingle(QPointer<Window>& window, AppState& app, QWidget* owner) 
 }
 
 void frmMain::mnuMaintKeys_Click() {
+    const bool opening = !maintKeys_;
     showSingle(maintKeys_, app_, this);
+    if (opening)
+        maintKeys_->setReportAction([this](const QString& keyId) { ShowKeyReport(app_, keyId); });
+}
+
+void frmMain::mnuFormat_Click(int index) {
+    for (QAction* item : mnuFormat)
+        item->setChecked(false);
+    mnuFormat[index - 1]->setChecked(true);
+}
+
+void frmMain::mnuReport_Click(int index) {
+    ReportOptions options;
+    options.report = index;
+    options.form = mnuFormat[0]->isChecked()   ? ReportForm::Table
+                   : mnuFormat[1]->isChecked() ? ReportForm::List
+                                               : ReportForm::File;
+    options.issueDates = mnuIssueDates->isChecked();
+    options.returnedKeys = mnuReturnedKeys->isChecked();
+    RunStandardReportCommand(app_, options);
+}
+
+void frmMain::cmdReport_Click() {
+    if (!hasPeople())
+        return;
+    ShowPersonReport(app_, {shownPeopleId_, txtFirstName->text(), txtLastName->text(),
+                            txtComments->toPlainText()});
 }
 
 void frmMain::mnuKeybyFunction_Click() {

@@ -69,6 +69,9 @@ class frmMain : public QMainWindow {
     void mnuExit_Click();
     void mnuMaintKeys_Click();
     void mnuKeybyFunction_Click();
+    void mnuFormat_Click(int index);
+    void mnuReport_Click(int index);
+    void cmdReport_Click();
 
     void cmdFirst_Click();
     void cmdPrevious_Click();
@@ -140,6 +143,10 @@ class frmMain : public QMainWindow {
     QPushButton* cmdUpdate;
     QPushButton* cmdHelp;
     QAction* mnuMaintKeys;
+    QList<QAction*> mnuFormat;
+    QAction* mnuIssueDates;
+    QAction* mnuReturnedKeys;
+    QList<QAction*> mnuReport;
     QAction* mnuKeybyFunction;
     QPointer<frmMaintKeys> maintKeys_;
     QPointer<frmKeyByFunction> keyByFunction_;

@@ -67,10 +67,6 @@ class AppState {
     int LockRetryCount = 0;
     bool RetryUpdate = false;
 
-    // The heading row that table-format reports repeat at the top of every page.
-    QString HeadingFormat;
-    QString HeadingText;
-    bool RepeatHeading = false;
     // The one report output window, while it exists.
     QPointer<QObject> OutputWindow;
 

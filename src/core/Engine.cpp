@@ -887,7 +887,7 @@ FileKind fileKind(const QString& path) {
 
 }  // namespace
 
-void requireRegisterFile(const QString& path) {
+void requireRegisterFile(const QString& path, bool forWriting) {
     const QFileInfo info(path);
     if (!info.dir().exists())
         throw DbError(DbErr::PathNotFound,
@@ -912,6 +912,13 @@ void requireRegisterFile(const QString& path) {
         case FileKind::Sqlite:
             break;
     }
+    if (!forWriting) {
+        if (!info.isReadable())
+            throw DbError(
+                DbErr::NoPermission,
+                QString("You do not have permission to read the register '%1'.").arg(path));
+        return;
+    }
     // A file without any write permission is read-only even for a user, such as
     // the administrator, whom the system would let write to it.
     const bool markedReadOnly =
@@ -926,9 +933,14 @@ void requireRegisterFile(const QString& path) {
 
 // Copies of the program agree on who holds the register through a lock file
 // beside it: shared holders lock it shared, an exclusive holder alone.
-int holdRegister(const QString& path, bool exclusive) {
+int holdRegister(const QString& path, bool exclusive, bool readOnly) {
     const QByteArray lockPath = QFile::encodeName(path + "-lock");
-    const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0 && readOnly) {
+        fd = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+    }
     if (fd < 0)
         throw DbError(DbErr::NoPermission,
                       QString("Could not use '%1': its lock file cannot be created.").arg(path));
@@ -941,11 +953,20 @@ int holdRegister(const QString& path, bool exclusive) {
 }
 
 std::shared_ptr<Database> Database::open(const QString& path, bool exclusive) {
-    requireRegisterFile(path);
-    const int lockFd = holdRegister(path, exclusive);
+    return openAs(path, exclusive, false);
+}
+
+std::shared_ptr<Database> Database::openReadOnly(const QString& path) {
+    return openAs(path, false, true);
+}
+
+std::shared_ptr<Database> Database::openAs(const QString& path, bool exclusive, bool readOnly) {
+    requireRegisterFile(path, !readOnly);
+    const int lockFd = holdRegister(path, exclusive, readOnly);
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(
+        QFile::encodeName(path).constData(), &db,
+        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX, nullptr);
     auto conn = std::make_shared<Connection>(path, db, lockFd);
     if (rc != SQLITE_OK)
         throw errorFromSqlite(db, rc, path);
@@ -985,6 +1006,46 @@ std::unique_ptr<Snapshot> Database::openSnapshot(const QString& sql, const Param
 
 std::unique_ptr<TableRecordset> Database::openTable(const QString& table) {
     return std::make_unique<TableRecordset>(conn_, table);
+}
+
+std::unique_ptr<Cursor> Database::openCursor(const QString& sql, const Params& params) {
+    return std::make_unique<Cursor>(conn_, sql, params);
+}
+
+// ---------------------------------------------------------------- cursor
+
+Cursor::Cursor(std::shared_ptr<Connection> conn, const QString& sql, const Params& params)
+    : conn_(std::move(conn)), statement_(std::make_unique<Statement>(*conn_, sql, params)) {}
+
+Cursor::~Cursor() = default;
+
+bool Cursor::next() {
+    return statement_->step();
+}
+
+QVariant Cursor::value(int column) const {
+    return statement_->column(column);
+}
+
+bool Cursor::isNull(int column) const {
+    return sqlite3_column_type(statement_->stmt_, column) == SQLITE_NULL;
+}
+
+QString Cursor::text(int column) const {
+    if (isNull(column))
+        return {};
+    return QString::fromUtf8(
+        reinterpret_cast<const char*>(sqlite3_column_text(statement_->stmt_, column)),
+        sqlite3_column_bytes(statement_->stmt_, column));
+}
+
+QDate Cursor::date(int column) const {
+    if (isNull(column))
+        return {};
+    const QVariant stored = dateFromStorage(text(column));
+    if (stored.typeId() == QMetaType::QDateTime)
+        return stored.toDateTime().date();
+    return stored.toDate();
 }
 
 int Database::execute(const QString& sql, const Params& params) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -187,11 +188,40 @@ class TableRecordset final : public Recordset {
     qint64 rowid_ = -1;
 };
 
+class Statement;
+
+// A forward-only read of a query's rows, one at a time, for work that passes
+// over the register once without copying it: reports. It keeps the register
+// open for reading until it is destroyed.
+class Cursor {
+  public:
+    Cursor(std::shared_ptr<Connection> conn, const QString& sql, const Params& params);
+    ~Cursor();
+    Cursor(const Cursor&) = delete;
+    Cursor& operator=(const Cursor&) = delete;
+
+    // Moves to the next row; false when there is none.
+    bool next();
+    QVariant value(int column) const;
+    // Null as empty text.
+    QString text(int column) const;
+    bool isNull(int column) const;
+    // A stored date; invalid for Null or anything that is not a date.
+    QDate date(int column) const;
+    qint64 number(int column) const { return value(column).toLongLong(); }
+
+  private:
+    std::shared_ptr<Connection> conn_;
+    std::unique_ptr<Statement> statement_;
+};
+
 // An open database file. Opening takes a shared or exclusive hold on the file
 // that other copies of the program respect.
 class Database {
   public:
     static std::shared_ptr<Database> open(const QString& path, bool exclusive = false);
+    // For reading only: the file may be read-only, and nothing is written.
+    static std::shared_ptr<Database> openReadOnly(const QString& path);
     // Salvages every readable row of a damaged register into a fresh file at
     // `path`. The damaged file is kept beside it; its new path is returned.
     static QString repair(const QString& path);
@@ -209,6 +239,7 @@ class Database {
                                          UserSort sort = {});
     std::unique_ptr<Snapshot> openSnapshot(const QString& sql, const Params& params = {});
     std::unique_ptr<TableRecordset> openTable(const QString& table);
+    std::unique_ptr<Cursor> openCursor(const QString& sql, const Params& params = {});
 
     // Runs one statement; returns the number of rows it changed.
     int execute(const QString& sql, const Params& params = {});
@@ -222,6 +253,7 @@ class Database {
     std::shared_ptr<Connection> connection() const { return conn_; }
 
   private:
+    static std::shared_ptr<Database> openAs(const QString& path, bool exclusive, bool readOnly);
     Database(std::shared_ptr<Connection> conn, bool exclusive)
         : conn_(std::move(conn)), exclusive_(exclusive) {}
     std::shared_ptr<Connection> conn_;

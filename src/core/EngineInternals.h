@@ -14,11 +14,13 @@ DbError errorFromSqlite(sqlite3* db, int rc, const QString& path);
 // A stored date text read back as a QDate (or QDateTime when it has a time).
 QVariant dateFromStorage(const QString& text);
 
-// Throws the numbered error for a register file that cannot be opened for
-// writing: missing, not a register, from the Windows program, or read-only.
-void requireRegisterFile(const QString& path);
+// Throws the numbered error for a register file that cannot be opened: missing,
+// not a register, from the Windows program, or (when it must be written)
+// read-only.
+void requireRegisterFile(const QString& path, bool forWriting = true);
 // Takes the shared or exclusive hold on a register; returns the lock's handle.
-int holdRegister(const QString& path, bool exclusive);
+// A reader that may not create the lock file reads without a hold (-1).
+int holdRegister(const QString& path, bool exclusive, bool readOnly = false);
 
 class Connection {
   public:
@@ -45,6 +47,8 @@ class Connection {
 };
 
 class Statement {
+    friend class Cursor;
+
   public:
     Statement(Connection& conn, const QString& sql, const Params& params = {});
     ~Statement();

@@ -80,7 +80,7 @@ void frmMaintKeys::buildControls() {
     cmdAddFunction = makeButton(this, "cmdAddFunction", "Add a Function");
     cmdDeleteFunction = makeButton(this, "cmdDeleteFunction", "Delete a Function");
     cmdReport = makeButton(this, "cmdReport", "Report");
-    // The single-key report comes with the report engine.
+    // The report belongs to the reports, which the window is handed.
     cmdReport->setProperty("pending", true);
     cmdFirst = makeButton(this, "cmdFirst", "&First");
     cmdPrevious = makeButton(this, "cmdPrevious", "&Previous");
@@ -141,6 +141,19 @@ void frmMaintKeys::buildControls() {
     connect(cmdAddFunction, &QPushButton::clicked, this, &frmMaintKeys::cmdAddFunction_Click);
     connect(cmdDeleteFunction, &QPushButton::clicked, this, &frmMaintKeys::cmdDeleteFunction_Click);
     connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdReport, &QPushButton::clicked, this, &frmMaintKeys::cmdReport_Click);
+}
+
+void frmMaintKeys::setReportAction(std::function<void(const QString&)> action) {
+    reportAction_ = std::move(action);
+    cmdReport->setProperty("pending", !reportAction_);
+    cmdReport->setEnabled(reportAction_ && !AddingKey);
+}
+
+void frmMaintKeys::cmdReport_Click() {
+    if (!hasKeys() || !reportAction_)
+        return;
+    reportAction_(currentKey());
 }
 
 void frmMaintKeys::Form_Load() {

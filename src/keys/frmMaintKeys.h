@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "AppState.h"
@@ -22,6 +23,9 @@ class frmMaintKeys : public QWidget {
     ~frmMaintKeys() override;
 
     void Form_Load();
+    // What the Report button does with the key on display; until it is set
+    // the button stays disabled.
+    void setReportAction(std::function<void(const QString& keyId)> action);
     Dynaset* keysRs() const { return KeysRs.get(); }
 
     void ClearKeyFields();
@@ -55,6 +59,7 @@ class frmMaintKeys : public QWidget {
     void cmdAddFunction_Click();
     void cmdDeleteFunction_Click();
     void copySelectedFunction();
+    void cmdReport_Click();
     // Before adding a function: false, after a message and a fresh display,
     // when another copy has deleted the key on display.
     bool keyStillThere();
@@ -69,6 +74,7 @@ class frmMaintKeys : public QWidget {
     std::unique_ptr<Dynaset> KeysRs;
     bool AddingKey = false;
     int replacedListener_ = 0;
+    std::function<void(const QString&)> reportAction_;
 
     QLabel* Label1;
     QLabel* Label2;

@@ -5,15 +5,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "PageRenderer.h"
+#include "PdfExport.h"
 
 namespace bw {
 
@@ -52,6 +52,10 @@ frmOutput::frmOutput(AppState& app, QWidget* parent)
     setWindowTitle("Report Output");
     VSPrinter_ = new VSPrinter(this);
     VSPrinter_->setObjectName("VSPrinter");
+    // Documents are laid out on the default printer's paper, when there is one.
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (!printer.isNull() && printer.defaultPageSize().isValid())
+        VSPrinter_->setPaperSize(printer.defaultPageSize());
     preview_ = new PagePreview(*VSPrinter_, this);
     preview_->setObjectName("VSPrinterPreview");
     preview_->setAccessibleName("Report preview");
@@ -109,7 +113,6 @@ frmOutput::frmOutput(AppState& app, QWidget* parent)
     layout->addLayout(buttons);
     resize(8100 / 15, 5835 / 15 + 60);
 
-    connect(VSPrinter_, &VSPrinter::NewPage, this, &frmOutput::VSPrinter_NewPage);
     VSPrinter_->setPrintHandler([this] { printDocument(); });
     connect(cmdFirstPage, &QToolButton::clicked, this, [this] { preview_->showPage(0); });
     connect(cmdPreviousPage, &QToolButton::clicked, this,
@@ -122,13 +125,6 @@ frmOutput::frmOutput(AppState& app, QWidget* parent)
     connect(cmdPrint, &QPushButton::clicked, this, &frmOutput::cmdPrint_Click);
     connect(cmdSavePdf, &QPushButton::clicked, this, &frmOutput::cmdSavePdf_Click);
     connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
-}
-
-void frmOutput::VSPrinter_NewPage() {
-    if (!app_.RepeatHeading)
-        return;
-    const QColor shade(app_.ShadeColour.red, app_.ShadeColour.green, app_.ShadeColour.blue);
-    VSPrinter_->AddTable(app_.HeadingFormat, "", app_.HeadingText, shade, shade, true);
 }
 
 void frmOutput::ShowOutput() {
@@ -190,26 +186,13 @@ void frmOutput::cmdSavePdf_Click() {
 }
 
 bool frmOutput::SaveAsPdf(const QString& path) {
-    QSaveFile file(path);
-    bool written = false;
-    if (file.open(QIODevice::WriteOnly)) {
-        app_.dialogs().setBusy(true);
-        {
-            QPdfWriter writer(&file);
-            writer.setTitle(windowTitle());
-            writer.setCreator("Brasswick");
-            writer.setResolution(1200);
-            writer.setPageLayout(DocumentLayout(*VSPrinter_));
-            written = PaintDocument(writer, *VSPrinter_);
-        }
-        app_.dialogs().setBusy(false);
-        written = written && file.commit();
-    }
-    if (!written) {
-        file.cancelWriting();
+    app_.dialogs().setBusy(true);
+    QString error;
+    const bool written = WritePdf(*VSPrinter_, path, windowTitle(), &error);
+    app_.dialogs().setBusy(false);
+    if (!written)
         app_.dialogs().message(
-            QString("The PDF file %1 could not be written: %2").arg(path, file.errorString()));
-    }
+            QString("The PDF file %1 could not be written: %2").arg(path, error));
     return written;
 }
 

@@ -32,12 +32,10 @@ class frmOutput : public QWidget {
     void setPrinterChooser(std::function<bool(QPrinter&)> chooser) {
         chooser_ = std::move(chooser);
     }
-    // Writes the document to a PDF file through a temporary file, so a failed
-    // write never leaves a half-written file. False (with a message) on failure.
+    // Writes the document to a PDF file; false, after a message, on failure.
     bool SaveAsPdf(const QString& path);
 
   private:
-    void VSPrinter_NewPage();
     void cmdPrint_Click();
     void cmdSavePdf_Click();
     void printDocument();

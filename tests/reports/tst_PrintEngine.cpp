@@ -31,20 +31,22 @@ struct Output {
     }
     ~Output() { delete reg.app.OutputWindow.data(); }
     VSPrinter& engine() { return window->engine(); }
+    void setHeading(const QString& format, const QString& heading) {
+        QString captions = heading;
+        captions.chop(1);
+        engine().setRepeatedHeading(ParseTableFormat(format), captions.split('|'), kGrey);
+    }
     const std::vector<PrintPage>& pages() { return engine().document().pages; }
     void tableReport(const QString& format, const QString& heading, int rows,
                      const QString& rowText = "K-%1|Room %1;") {
-        reg.app.RepeatHeading = true;
-        reg.app.HeadingFormat = format;
-        reg.app.HeadingText = heading;
         engine().setPreview(true);
         engine().setPreDocument(3);
         engine().Action(VSPrinter::kStartDoc);
+        setHeading(format, heading);
         engine().setHeader("Key Report||Page %d");
-        QString body = format;
+        // One table string per row, as the table-format reports write them.
         for (int i = 1; i <= rows; ++i)
-            body += rowText.arg(i);
-        engine().setTableString(body);
+            engine().setTableString(format + rowText.arg(i));
         engine().Action(VSPrinter::kEndDoc);
     }
 };
@@ -153,10 +155,8 @@ void TestPrintEngine::secondTableReportUsesItsOwnHeading() {
 
 void TestPrintEngine::textPagesOpenWithTheHeadingToo() {
     Output out;
-    out.reg.app.RepeatHeading = true;
-    out.reg.app.HeadingFormat = "4000;";
-    out.reg.app.HeadingText = "Heading;";
     out.engine().Action(VSPrinter::kStartDoc);
+    out.setHeading("4000;", "Heading;");
     for (int i = 0; i < 120; ++i)
         out.engine().appendText(QString("Line %1\r\n").arg(i));
     out.engine().Action(VSPrinter::kEndDoc);
@@ -169,10 +169,9 @@ void TestPrintEngine::textPagesOpenWithTheHeadingToo() {
 
 void TestPrintEngine::listFormatHasNoHeading() {
     Output out;
-    out.reg.app.RepeatHeading = false;
-    out.reg.app.HeadingFormat = "4000;";
-    out.reg.app.HeadingText = "Heading;";
     out.engine().Action(VSPrinter::kStartDoc);
+    out.setHeading("4000;", "Heading;");
+    out.engine().Action(VSPrinter::kStartDoc);  // a new document has no heading of its own
     out.engine().appendText("Only text");
     out.engine().Action(VSPrinter::kEndDoc);
     QCOMPARE(out.pages().size(), size_t(1));
@@ -272,7 +271,6 @@ void TestPrintEngine::newDocumentDiscardsTheOldOne() {
     Output out;
     out.tableReport("2000;", "H;", 200, "R%1;");
     QVERIFY(out.pages().size() > 2);
-    out.reg.app.RepeatHeading = false;
     out.engine().Action(VSPrinter::kStartDoc);
     out.engine().appendText("Fresh");
     out.engine().Action(VSPrinter::kEndDoc);

@@ -8,7 +8,7 @@ namespace bw::test {
 
 MsgResult ScriptedDialogs::showMessage(const QString& text, const QString& title,
                                        MsgButtons buttons, MsgIcon icon) {
-    calls.append({"message", text, title, buttons, icon});
+    calls.append({"message", text, title, buttons, icon, {}});
     if (onMessage)
         onMessage(calls.last());
     if (!messageAnswers.isEmpty())
@@ -20,7 +20,7 @@ MsgResult ScriptedDialogs::showMessage(const QString& text, const QString& title
 
 int ScriptedDialogs::runModal(QDialog& dialog) {
     calls.append(
-        {"modal", dialog.objectName(), dialog.windowTitle(), MsgButtons::Ok, MsgIcon::None});
+        {"modal", dialog.objectName(), dialog.windowTitle(), MsgButtons::Ok, MsgIcon::None, {}});
     if (modalActions.isEmpty()) {
         QTest::qFail(qPrintable("unexpected dialog " + dialog.objectName()), __FILE__, __LINE__);
         return QDialog::Rejected;
@@ -37,17 +37,19 @@ int ScriptedDialogs::runModal(QDialog& dialog) {
 
 QString ScriptedDialogs::askText(const QString& prompt, const QString& title,
                                  const QString& defaultText) {
-    calls.append({"input", prompt, title, MsgButtons::OkCancel, MsgIcon::None});
+    calls.append({"input", prompt, title, MsgButtons::OkCancel, MsgIcon::None, {}});
     return textAnswers.isEmpty() ? defaultText : textAnswers.dequeue();
 }
 
-QString ScriptedDialogs::openFileName(const QString& title, const QString&, const QString&) {
-    calls.append({"open", QString(), title, MsgButtons::OkCancel, MsgIcon::None});
+QString ScriptedDialogs::openFileName(const QString& title, const QString& filter,
+                                      const QString& initialPath) {
+    calls.append({"open", initialPath, title, MsgButtons::OkCancel, MsgIcon::None, filter});
     return textAnswers.isEmpty() ? QString() : textAnswers.dequeue();
 }
 
-QString ScriptedDialogs::saveFileName(const QString& title, const QString&, const QString&) {
-    calls.append({"save", QString(), title, MsgButtons::OkCancel, MsgIcon::None});
+QString ScriptedDialogs::saveFileName(const QString& title, const QString& filter,
+                                      const QString& initialPath) {
+    calls.append({"save", initialPath, title, MsgButtons::OkCancel, MsgIcon::None, filter});
     return textAnswers.isEmpty() ? QString() : textAnswers.dequeue();
 }
 

@@ -19,6 +19,7 @@ class ScriptedDialogs : public UserDialogs {
         QString title;
         MsgButtons buttons = MsgButtons::Ok;
         MsgIcon icon = MsgIcon::None;
+        QString filter;  // file dialogs: the filter; text holds the initial path
     };
 
     void answer(MsgResult result) { messageAnswers.enqueue(result); }

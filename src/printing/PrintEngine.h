@@ -76,8 +76,16 @@ class VSPrinter : public QObject {
     void setPrintHandler(std::function<void()> handler) { printHandler_ = std::move(handler); }
 
     // Three sections split at "|": left, centre, right; "%d" is the page number.
-    void setHeader(const QString& header) { header_ = header; }
-    void setFooter(const QString& footer) { footer_ = footer; }
+    void setHeader(const QString& header) { header_ = header.split('|'); }
+    void setFooter(const QString& footer) { footer_ = footer.split('|'); }
+    // The same, section by section, for texts that may hold "|" themselves.
+    void setHeaderSections(const QStringList& sections) { header_ = sections; }
+    void setFooterSections(const QStringList& sections) { footer_ = sections; }
+    // A shaded heading row placed at the top of every page of the document,
+    // before the page-start notification; empty captions for none. Starting a
+    // document clears it.
+    void setRepeatedHeading(const QList<TableColumn>& columns, const QStringList& captions,
+                            const QColor& shade);
 
     // Continues the current line; CR LF ends it; long lines wrap at word
     // boundaries and text flows onto new pages.
@@ -129,7 +137,7 @@ class VSPrinter : public QObject {
     // Width of a text in the text font, in twips.
     double textWidth(const QString& text) const;
     void placeHeaderAndFooter(int pageIndex);
-    void placeSections(PrintPage& page, const QString& sections, bool header, int pageNumber);
+    void placeSections(PrintPage& page, QStringList sections, bool header, int pageNumber);
 
     PrintDocument doc_;
     QPageSize paper_;
@@ -143,8 +151,11 @@ class VSPrinter : public QObject {
     // Where the body of the current page starts, below what the page-start
     // notification put there.
     double pageBodyTop_ = 0;
-    QString header_;
-    QString footer_;
+    QStringList header_;
+    QStringList footer_;
+    QList<TableColumn> headingColumns_;
+    QStringList headingCaptions_;
+    QColor headingShade_;
     QFont textFont_;
     QFont secondFont_;
     QFontMetricsF textMetrics_;
@@ -156,8 +167,8 @@ class VSPrinter : public QObject {
     std::function<void()> printHandler_;
 };
 
-// The printer's default paper, or Letter or A4 by the desktop's locale when no
-// printer is set up.
+// Letter or A4, by the desktop's locale: the paper a document starts on until
+// the caller knows the printer's.
 QPageSize DefaultPaper();
 
 }  // namespace bw

@@ -1,7 +1,6 @@
 #include "PrintEngine.h"
 
 #include <QLocale>
-#include <QPrinterInfo>
 #include <algorithm>
 
 namespace bw {
@@ -32,15 +31,9 @@ QFont twipFont(double points, bool bold) {
 }  // namespace
 
 QPageSize DefaultPaper() {
-    static const QPageSize paper = [] {
-        const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-        if (!printer.isNull() && printer.defaultPageSize().isValid())
-            return printer.defaultPageSize();
-        return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
-                   ? QPageSize(QPageSize::Letter)
-                   : QPageSize(QPageSize::A4);
-    }();
-    return paper;
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+               ? QPageSize(QPageSize::Letter)
+               : QPageSize(QPageSize::A4);
 }
 
 VSPrinter::VSPrinter(QObject* parent)
@@ -102,6 +95,8 @@ void VSPrinter::startDocument() {
     doc_.pageSize = orientedSize();
     header_.clear();
     footer_.clear();
+    headingColumns_.clear();
+    headingCaptions_.clear();
     open_ = true;
     newPage();
 }
@@ -119,6 +114,8 @@ void VSPrinter::newPage() {
     x_ = left();
     y_ = top();
     inPageStart_ = true;
+    if (!headingCaptions_.isEmpty())
+        addTableRow(headingColumns_, headingCaptions_, headingShade_);
     emit NewPage();
     inPageStart_ = false;
     pageBodyTop_ = y_;
@@ -299,6 +296,20 @@ void VSPrinter::AddTable(const QString& format, const QString& header, const QSt
                hasHeader);
 }
 
+void VSPrinter::setRepeatedHeading(const QList<TableColumn>& columns, const QStringList& captions,
+                                   const QColor& shade) {
+    headingColumns_ = columns;
+    headingCaptions_ = captions;
+    headingShade_ = shade;
+    // A document already open gets the heading on its current, still empty page.
+    if (open_ && !captions.isEmpty() && !doc_.pages.empty() && doc_.pages.back().items.empty()) {
+        inPageStart_ = true;
+        addTableRow(columns, captions, shade);
+        inPageStart_ = false;
+        pageBodyTop_ = y_;
+    }
+}
+
 void VSPrinter::addTableRow(const QList<TableColumn>& columns, const QStringList& cells,
                             const QColor& shade) {
     startTable();
@@ -417,9 +428,7 @@ void VSPrinter::placeRow(const QList<TableColumn>& columns, const QStringList& c
 
 // Left, centre and right sections on one line when they fit apart; otherwise
 // each gets a column of its own and wraps inside it, so none is overprinted.
-void VSPrinter::placeSections(PrintPage& page, const QString& sections, bool header,
-                              int pageNumber) {
-    QStringList parts = sections.split('|');
+void VSPrinter::placeSections(PrintPage& page, QStringList parts, bool header, int pageNumber) {
     while (parts.size() < 3)
         parts.append(QString());
     double widths[3];
@@ -470,9 +479,9 @@ void VSPrinter::placeSections(PrintPage& page, const QString& sections, bool hea
 
 void VSPrinter::placeHeaderAndFooter(int pageIndex) {
     PrintPage& page = doc_.pages[size_t(pageIndex)];
-    if (!header_.isEmpty())
+    if (!header_.join(QString()).isEmpty())
         placeSections(page, header_, true, pageIndex + 1);
-    if (!footer_.isEmpty())
+    if (!footer_.join(QString()).isEmpty())
         placeSections(page, footer_, false, pageIndex + 1);
 }
 

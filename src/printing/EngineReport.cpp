@@ -1,0 +1,32 @@
+#include "EngineReport.h"
+
+namespace bw {
+
+QList<TableColumn> EngineReportSink::tableColumns(const QList<ReportColumn>& columns) {
+    QList<TableColumn> table;
+    for (const ReportColumn& column : columns)
+        table.append({column.width, column.rightAligned ? Qt::AlignRight : Qt::AlignLeft});
+    return table;
+}
+
+void EngineReportSink::begin(const PageSections& header, const RepeatedHeading& heading) {
+    engine_.setPreview(true);
+    engine_.setPreDocument(3);
+    engine_.Action(VSPrinter::kStartDoc);
+    engine_.setHeaderSections({header.left, header.centre, header.right});
+    engine_.setRepeatedHeading(tableColumns(heading.columns), heading.captions, shade_);
+}
+
+void EngineReportSink::line(const QString& text) {
+    engine_.appendText(text + "\r\n");
+}
+
+void EngineReportSink::row(const QList<ReportColumn>& columns, const QStringList& cells) {
+    engine_.addTableRow(tableColumns(columns), cells);
+}
+
+void EngineReportSink::end() {
+    engine_.Action(VSPrinter::kEndDoc);
+}
+
+}  // namespace bw

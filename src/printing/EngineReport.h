@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+
+#include "PrintEngine.h"
+#include "ReportSink.h"
+
+namespace bw {
+
+// A report laid out by the print engine, for the preview, the printer and
+// PDF: lines as appended text, rows as table rows, the heading row shaded at
+// the top of every page.
+class EngineReportSink : public ReportSink {
+  public:
+    EngineReportSink(VSPrinter& engine, const QColor& shade) : engine_(engine), shade_(shade) {}
+
+    void begin(const PageSections& header, const RepeatedHeading& heading) override;
+    void line(const QString& text) override;
+    void row(const QList<ReportColumn>& columns, const QStringList& cells) override;
+    void end() override;
+
+    static QList<TableColumn> tableColumns(const QList<ReportColumn>& columns);
+
+  private:
+    VSPrinter& engine_;
+    QColor shade_;
+};
+
+}  // namespace bw

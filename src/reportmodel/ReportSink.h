@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace bw {
+
+// A report's column: its width in twips and whether its cells align right.
+struct ReportColumn {
+    double width = 1440;
+    bool rightAligned = false;
+};
+
+// The page header's three sections; "%d" in a section is the page number.
+struct PageSections {
+    QString left;
+    QString centre;
+    QString right;
+};
+
+// The heading row a table repeats at the top of every page.
+struct RepeatedHeading {
+    QList<ReportColumn> columns;
+    QStringList captions;
+    bool isEmpty() const { return captions.isEmpty(); }
+};
+
+// Where a report goes as it is read: the print engine, a text file, a test's
+// transcript. Reports produce lines and rows of real cells, in one pass; an
+// output decides how they look. User text is never parsed again on the way.
+class ReportSink {
+  public:
+    virtual ~ReportSink() = default;
+
+    virtual void begin(const PageSections& header, const RepeatedHeading& heading) = 0;
+    // One whole line; a blank line is empty text. Line breaks inside the text
+    // (typed comments) are kept.
+    virtual void line(const QString& text) = 0;
+    // One table row: a cell for each column; missing cells are blank.
+    virtual void row(const QList<ReportColumn>& columns, const QStringList& cells) = 0;
+    virtual void end() = 0;
+};
+
+}  // namespace bw

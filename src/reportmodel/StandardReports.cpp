@@ -1,0 +1,409 @@
+#include "StandardReports.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace bw {
+
+namespace {
+
+const QString kIndent = "   ";
+const QString kIndent2 = "      ";
+
+struct ReportShape {
+    const char* title;
+    QList<double> widths;
+    QStringList captions;
+};
+
+const ReportShape& shapeOf(int report) {
+    static const ReportShape shapes[kStandardReportCount] = {
+        {"Brasswick Report of Keys and Functions", {2000, 4320}, {"Key Code", "Function"}},
+        {"Brasswick Report of Keys, Functions and People",
+         {2000, 4320, 4320},
+         {"Key Code", "Function", "Name"}},
+        {"Brasswick Report of People and Keys", {2880, 2880}, {"Name", "Key Code"}},
+        {"Brasswick Report of People, Keys and Functions",
+         {2880, 2880, 4320},
+         {"Name", "Key Code", "Function"}},
+        {"Brasswick Report of People, Keys and Functions",
+         {2880, 2880, 4320},
+         {"Name", "Key Code", "Function"}},
+        {"Brasswick Report of Functions and Keys", {4320, 2880}, {"Function", "Key Code"}},
+        {"Brasswick Report of Functions, Keys and People",
+         {4320, 2000, 3200},
+         {"Function", "Key Code", "Name"}},
+    };
+    return shapes[std::clamp(report, 1, kStandardReportCount) - 1];
+}
+
+QList<ReportColumn> columnsOf(const QList<double>& widths) {
+    QList<ReportColumn> columns;
+    for (const double width : widths)
+        columns.append({width, false});
+    return columns;
+}
+
+QString personName(const QString& first, const QString& last) {
+    return (first + " " + last).trimmed();
+}
+
+// SQLite's NOCASE order, which the report queries sort by: bytes of the UTF-8
+// text with A to Z folded.
+int nocaseCompare(const QString& a, const QString& b) {
+    const QByteArray x = a.toUtf8().toLower(), y = b.toUtf8().toLower();
+    return x.compare(y);
+}
+
+// The shared state of one report run.
+class Report {
+  public:
+    Report(Database& db, const RegionalDates& dates, const ReportOptions& options, ReportSink& sink)
+        : db_(db),
+          dates_(dates),
+          options_(options),
+          sink_(sink),
+          columns_(columnsOf(shapeOf(options.report).widths)) {}
+
+    void run(const QDate& today) {
+        const ReportShape& shape = shapeOf(options_.report);
+        RepeatedHeading heading;
+        if (table())
+            heading = {columns_, shape.captions};
+        sink_.begin({dates_.format(today, "ddddd"), shape.title, "Page %d"}, heading);
+        switch (options_.report) {
+            case 1:
+            case 2:
+                keysWithFunctions();
+                break;
+            case 3:
+            case 4:
+            case 5:
+                peopleWithKeys();
+                break;
+            default:
+                functionsWithKeys();
+        }
+        sink_.end();
+    }
+
+  private:
+    bool table() const { return options_.form == ReportForm::Table; }
+    QString date(const QDate& day) const { return dates_.format(day, "ddddd"); }
+    QString outstandingOnly(const QString& column) const {
+        return options_.returnedKeys ? QString() : " AND " + column + " IS NULL";
+    }
+    void addRow(const QStringList& cells) { sink_.row(columns_, cells); }
+
+    // Reports 1 and 2: keys with their functions and, for report 2, holders.
+    void keysWithFunctions();
+    // Reports 3, 4 and 5: people with their keys.
+    void peopleWithKeys();
+    // Reports 6 and 7: function descriptions with their keys.
+    void functionsWithKeys();
+
+    QString holderText(const Cursor& holders, bool tableForm) const;
+
+    Database& db_;
+    const RegionalDates& dates_;
+    const ReportOptions& options_;
+    ReportSink& sink_;
+    QList<ReportColumn> columns_;
+};
+
+// The name of a report 2 holder with the dates the report shows.
+QString Report::holderText(const Cursor& holders, bool tableForm) const {
+    QString text = personName(holders.text(1), holders.text(2));
+    if (!options_.issueDates)
+        return text;
+    const QDate issued = holders.date(3), returned = holders.date(4);
+    if (tableForm)
+        return text + " " + date(issued) + "-" + date(returned);
+    if (issued.isValid())
+        text += kIndent + "Issued: " + date(issued);
+    if (returned.isValid())
+        text += kIndent + "Returned: " + date(returned);
+    return text;
+}
+
+void Report::keysWithFunctions() {
+    const bool withHolders = options_.report == 2;
+    // Report 2 also walks the codes of assignments whose key has no row of its
+    // own, so that no holder is ever left out.
+    const QString keySql =
+        withHolders ? "SELECT KeyID FROM Keys UNION SELECT ifnull(KeyID, '') FROM PeoplesKeys "
+                      "WHERE 1" +
+                          outstandingOnly("ReturnedDate") + " ORDER BY 1"
+                    : QString("SELECT KeyID FROM Keys ORDER BY KeyID");
+    auto keys = db_.openCursor(keySql);
+    auto functions = db_.openCursor(
+        "SELECT KeyID, ifnull(FunctDesc, '') FROM Functions ORDER BY KeyID, FunctID");
+    std::unique_ptr<Cursor> holders;
+    if (withHolders)
+        holders = db_.openCursor(
+            "SELECT ifnull(pk.KeyID, ''), p.FirstName, p.LastName, pk.IssuedDate, "
+            "pk.ReturnedDate FROM PeoplesKeys pk LEFT JOIN People p ON pk.PeopleID = p.PeopleID "
+            "WHERE 1" +
+            outstandingOnly("pk.ReturnedDate") +
+            " ORDER BY ifnull(pk.KeyID, ''), p.LastName, p.FirstName, pk.PeopKeysID");
+    bool functionReady = functions->next();
+    bool holderReady = holders && holders->next();
+    while (keys->next()) {
+        const QString key = keys->text(0);
+        QStringList descriptions, holderTexts;
+        while (functionReady && nocaseCompare(functions->text(0), key) < 0)
+            functionReady = functions->next();
+        while (functionReady && nocaseCompare(functions->text(0), key) == 0) {
+            descriptions.append(functions->text(1));
+            functionReady = functions->next();
+        }
+        // Whether any holder of this or a later key is still to come.
+        const bool holdersLeft = holderReady;
+        while (holderReady && nocaseCompare(holders->text(0), key) <= 0) {
+            if (nocaseCompare(holders->text(0), key) == 0)
+                holderTexts.append(holderText(*holders, table()));
+            holderReady = holders->next();
+        }
+        if (table()) {
+            const qsizetype rows = std::max<qsizetype>(
+                {qsizetype(1), descriptions.size(), withHolders ? holderTexts.size() : 0});
+            for (qsizetype i = 0; i < rows; ++i) {
+                QStringList cells{i == 0 ? key : QString(), descriptions.value(i)};
+                if (withHolders)
+                    cells.append(holderTexts.value(i));
+                addRow(cells);
+            }
+            continue;
+        }
+        sink_.line(key + "'s Functions");
+        for (const QString& description : descriptions)
+            sink_.line(kIndent + description);
+        if (withHolders && holdersLeft) {
+            sink_.line(key + "'s Owners");
+            for (const QString& holder : holderTexts)
+                sink_.line(kIndent + holder);
+        }
+        sink_.line(QString());
+    }
+}
+
+void Report::peopleWithKeys() {
+    const bool withFunctions = options_.report != 3;
+    const bool withComments = options_.report == 5;
+    auto rows = db_.openCursor(
+        QString("SELECT p.PeopleID, p.FirstName, p.LastName, p.Comments, pk.PeopKeysID, "
+                "pk.KeyID, pk.IssuedDate, pk.ReturnedDate, %1 FROM People p LEFT JOIN "
+                "PeoplesKeys pk ON pk.PeopleID = p.PeopleID%2%3 ORDER BY p.LastName, "
+                "p.FirstName, p.PeopleID, pk.KeyID, pk.PeopKeysID%4")
+            .arg(withFunctions ? "f.FunctID, ifnull(f.FunctDesc, '')" : "NULL, NULL",
+                 outstandingOnly("pk.ReturnedDate"),
+                 withFunctions ? " LEFT JOIN Functions f ON f.KeyID = pk.KeyID" : "",
+                 withFunctions ? ", f.FunctID" : ""));
+    bool ready = rows->next();
+    while (ready) {
+        const qint64 person = rows->number(0);
+        const QString name = personName(rows->text(1), rows->text(2));
+        const QString comments = rows->text(3);
+        if (!table())
+            sink_.line(name);
+        QString nameCell = name;
+        bool anyKey = false;
+        while (ready && rows->number(0) == person) {
+            if (rows->isNull(4)) {
+                ready = rows->next();
+                continue;
+            }
+            anyKey = true;
+            const qint64 assignment = rows->number(4);
+            QString keyCell = rows->text(5) + "  ";
+            if (options_.issueDates) {
+                if (const QDate issued = rows->date(6); issued.isValid())
+                    keyCell += date(issued) + "-";
+                if (const QDate returned = rows->date(7); returned.isValid())
+                    keyCell += date(returned);
+            }
+            if (!table())
+                sink_.line(kIndent + keyCell);
+            bool firstFunction = true;
+            while (ready && rows->number(0) == person && !rows->isNull(4) &&
+                   rows->number(4) == assignment) {
+                if (withFunctions && !rows->isNull(8)) {
+                    if (!table())
+                        sink_.line(kIndent2 + rows->text(9));
+                    else if (firstFunction)
+                        addRow({nameCell, keyCell, rows->text(9)});
+                    else
+                        addRow({QString(), QString(), rows->text(9)});
+                    firstFunction = false;
+                }
+                ready = rows->next();
+            }
+            if (table() && firstFunction) {
+                if (withFunctions)
+                    addRow({nameCell, keyCell, QString()});
+                else
+                    addRow({nameCell, keyCell});
+            }
+            nameCell.clear();
+        }
+        if (table() && !anyKey)
+            addRow({name});
+        if (withComments && !comments.isEmpty()) {
+            if (table())
+                sink_.row({{10080, false}}, {"Comments: " + comments});
+            else
+                sink_.line(comments);
+        }
+        if (!table())
+            sink_.line(QString());
+    }
+}
+
+void Report::functionsWithKeys() {
+    const bool withHolders = options_.report == 7;
+    // Descriptions that differ only in letter case sort apart but next to each
+    // other, so each description is written once with all its keys.
+    auto rows = db_.openCursor(
+        QString("SELECT ifnull(f.FunctDesc, ''), f.KeyID, f.FunctID, %1 FROM Functions f%2 "
+                "ORDER BY ifnull(f.FunctDesc, '') COLLATE NOCASE, ifnull(f.FunctDesc, ''), "
+                "f.KeyID, f.FunctID%3")
+            .arg(withHolders ? "pk.PeopKeysID, p.FirstName, p.LastName, pk.IssuedDate, "
+                               "pk.ReturnedDate"
+                             : "NULL, NULL, NULL, NULL, NULL",
+                 withHolders ? " LEFT JOIN PeoplesKeys pk ON pk.KeyID = f.KeyID" +
+                                   outstandingOnly("pk.ReturnedDate") +
+                                   " LEFT JOIN People p ON p.PeopleID = pk.PeopleID"
+                             : QString(),
+                 withHolders ? ", p.LastName, p.FirstName, pk.PeopKeysID" : ""));
+    QString previous;
+    bool ready = rows->next();
+    while (ready) {
+        const QString description = rows->text(0);
+        const QString key = rows->text(1);
+        const qint64 function = rows->number(2);
+        const bool newGroup = description != previous;
+        previous = description;
+        if (!table()) {
+            if (newGroup)
+                sink_.line(description);
+            sink_.line(kIndent + key);
+        }
+        const QString functionCell = newGroup ? description : QString();
+        bool firstHolder = true;
+        while (ready && rows->number(2) == function && rows->text(0) == description) {
+            if (withHolders && !rows->isNull(3)) {
+                QString holder = personName(rows->text(4), rows->text(5));
+                if (options_.issueDates)
+                    holder += "  " + date(rows->date(6)) + "-" + date(rows->date(7));
+                if (!table())
+                    sink_.line(kIndent2 + holder);
+                else if (firstHolder)
+                    addRow({functionCell, key, holder});
+                else
+                    addRow({QString(), QString(), holder});
+                firstHolder = false;
+            }
+            ready = rows->next();
+        }
+        if (table() && firstHolder) {
+            if (withHolders)
+                addRow({functionCell, key, QString()});
+            else
+                addRow({functionCell, key});
+        }
+    }
+}
+
+}  // namespace
+
+QString StandardReportTitle(int report) {
+    return shapeOf(report).title;
+}
+
+RepeatedHeading StandardReportHeading(int report) {
+    return {columnsOf(shapeOf(report).widths), shapeOf(report).captions};
+}
+
+void RunStandardReport(Database& db, const RegionalDates& dates, const ReportOptions& options,
+                       ReportSink& sink, const QDate& today) {
+    Report(db, dates, options, sink).run(today);
+}
+
+bool ReadPerson(Database& db, qint64 peopleId, PersonOnDisplay& person) {
+    auto row = db.openCursor("SELECT FirstName, LastName, Comments FROM People WHERE PeopleID = ?",
+                             {peopleId});
+    if (!row->next())
+        return false;
+    person = {peopleId, row->text(0), row->text(1), row->text(2)};
+    return true;
+}
+
+void RunPersonReport(Database& db, const RegionalDates& dates, const PersonOnDisplay& person,
+                     ReportSink& sink, const QDate& today) {
+    const QString name =
+        person.firstName + (person.firstName.isEmpty() ? "" : " ") + person.lastName;
+    sink.begin({dates.format(today, "ddddd"), "Brasswick Report for " + name, "Page %d"}, {});
+    auto rows = db.openCursor(
+        "SELECT pk.PeopKeysID, pk.KeyID, pk.IssuedDate, pk.ReturnedDate, f.FunctID, "
+        "ifnull(f.FunctDesc, '') FROM PeoplesKeys pk LEFT JOIN Functions f ON f.KeyID = "
+        "pk.KeyID WHERE pk.PeopleID = ? ORDER BY pk.KeyID, pk.PeopKeysID, f.FunctDesc, f.FunctID",
+        {person.peopleId});
+    bool ready = rows->next();
+    if (ready)
+        sink.line(name + "'s Keys:");
+    const bool anyKey = ready;
+    while (ready) {
+        const qint64 assignment = rows->number(0);
+        QString line = kIndent + rows->text(1);
+        if (const QDate issued = rows->date(2); issued.isValid())
+            line += kIndent + "Issued: " + dates.format(issued, "ddddd");
+        if (const QDate returned = rows->date(3); returned.isValid())
+            line += kIndent + "Returned: " + dates.format(returned, "ddddd");
+        sink.line(line);
+        for (; ready && rows->number(0) == assignment; ready = rows->next())
+            if (!rows->isNull(4))
+                sink.line(kIndent2 + rows->text(5));
+    }
+    if (anyKey)
+        sink.line(QString());
+    if (!person.comments.isEmpty()) {
+        sink.line(name + "'s Comments:");
+        sink.line(person.comments);
+    }
+    sink.end();
+}
+
+void RunKeyReport(Database& db, const RegionalDates& dates, const QString& keyId, ReportSink& sink,
+                  const QDate& today) {
+    sink.begin({dates.format(today, "ddddd"), "Brasswick Report for " + keyId, "Page %d"}, {});
+    auto functions = db.openCursor(
+        "SELECT ifnull(FunctDesc, '') FROM Functions WHERE KeyID = ? ORDER BY FunctDesc, FunctID",
+        {keyId});
+    bool anyFunction = false;
+    while (functions->next()) {
+        if (!anyFunction)
+            sink.line(keyId + "'s Functions:");
+        anyFunction = true;
+        sink.line(kIndent + functions->text(0));
+    }
+    if (anyFunction)
+        sink.line(QString());
+    auto holders = db.openCursor(
+        "SELECT p.FirstName, p.LastName, pk.IssuedDate, pk.ReturnedDate FROM PeoplesKeys pk "
+        "LEFT JOIN People p ON pk.PeopleID = p.PeopleID WHERE pk.KeyID = ? ORDER BY pk.KeyID, "
+        "p.LastName, p.FirstName, pk.PeopKeysID",
+        {keyId});
+    for (bool first = true; holders->next(); first = false) {
+        if (first)
+            sink.line(keyId + "'s Owners:");
+        QString line = kIndent + personName(holders->text(0), holders->text(1)) + "  ";
+        if (const QDate issued = holders->date(2); issued.isValid())
+            line += dates.format(issued, "short date") + " - ";
+        if (const QDate returned = holders->date(3); returned.isValid())
+            line += dates.format(returned, "short date");
+        sink.line(line);
+    }
+    sink.end();
+}
+
+}  // namespace bw

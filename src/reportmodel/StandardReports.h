@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "Engine.h"
+#include "RegionalDates.h"
+#include "ReportSink.h"
+
+namespace bw {
+
+// The seven standard reports over the register, and the per-person and per-key
+// reports. Each reads the register forward in one pass and writes into a sink.
+
+enum class ReportForm { Table, List, File };
+
+struct ReportOptions {
+    int report = 1;  // 1 to 7, as the Reports menu numbers them
+    ReportForm form = ReportForm::Table;
+    bool issueDates = true;
+    bool returnedKeys = false;
+};
+
+constexpr int kStandardReportCount = 7;
+
+// The centre section of a standard report's page header.
+QString StandardReportTitle(int report);
+// The heading row of a standard report in table form.
+RepeatedHeading StandardReportHeading(int report);
+
+// Runs a standard report; `today` is the date in the page header. Raises the
+// engine's errors.
+void RunStandardReport(Database& db, const RegionalDates& dates, const ReportOptions& options,
+                       ReportSink& sink, const QDate& today);
+
+// The person on display: the names and comments as the window shows them.
+struct PersonOnDisplay {
+    qint64 peopleId = 0;
+    QString firstName;
+    QString lastName;
+    QString comments;
+};
+
+// Every assignment of the person with its key's functions, and the comments.
+void RunPersonReport(Database& db, const RegionalDates& dates, const PersonOnDisplay& person,
+                     ReportSink& sink, const QDate& today);
+// The person as the register holds them; false when there is no such person.
+bool ReadPerson(Database& db, qint64 peopleId, PersonOnDisplay& person);
+
+// The key's functions and everyone who has held it.
+void RunKeyReport(Database& db, const RegionalDates& dates, const QString& keyId, ReportSink& sink,
+                  const QDate& today);
+
+}  // namespace bw

@@ -1,0 +1,183 @@
+#include <QAction>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ReportFixture.h"
+#include "WindowDriver.h"
+#include "frmMaintKeys.h"
+#include "frmOutput.h"
+
+using namespace bw;
+using bw::test::MainWindowFixture;
+
+namespace {
+
+QString pdfText(const QString& path) {
+    QProcess process;
+    process.start("pdftotext", {"-layout", path, "-"});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The main window over the report register.
+struct Reports : MainWindowFixture {
+    Reports() {
+        bw::test::ReportRegister r;
+        QFile::remove(reg.path());
+        QVERIFY(QFile::copy(r.reg.path(), reg.path()));
+        start();
+    }
+    QAction* menu(const QString& name) const { return window->findChild<QAction*>(name); }
+    frmOutput* output() const { return qobject_cast<frmOutput*>(reg.app.OutputWindow.data()); }
+    QStringList cellsOnPage(int page) const {
+        QStringList cells;
+        for (const PlacedText& item : output()->engine().document().pages[size_t(page)].items)
+            if (item.cell)
+                cells << item.text;
+        return cells;
+    }
+};
+
+}  // namespace
+
+class TestReportWindows : public QObject {
+    Q_OBJECT
+  private slots:
+    void menuOptionsStartAsTheyAlwaysDo();
+    void tableAndListFormsShowInTheOutputWindow();
+    void fileFormGoesToTheFileChosen();
+    void tableFormPdfKeepsEveryColumnAndItsHeading();
+    void personAndKeyReportButtons();
+};
+
+void TestReportWindows::menuOptionsStartAsTheyAlwaysDo() {
+    Reports m;
+    QVERIFY(m.menu("mnuFormat(1)")->isChecked());
+    QVERIFY(m.menu("mnuIssueDates")->isChecked());
+    QVERIFY(!m.menu("mnuReturnedKeys")->isChecked());
+    for (int i = 1; i <= 7; ++i)
+        QVERIFY(m.menu(QString("mnuReport(%1)").arg(i))->isEnabled());
+    // Exactly one format is checked.
+    for (int pick : {3, 2, 2, 1}) {
+        m.menu(QString("mnuFormat(%1)").arg(pick))->trigger();
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(m.menu(QString("mnuFormat(%1)").arg(i))->isChecked(), i == pick);
+    }
+    m.menu("mnuReturnedKeys")->trigger();
+    QVERIFY(m.menu("mnuReturnedKeys")->isChecked());
+}
+
+void TestReportWindows::tableAndListFormsShowInTheOutputWindow() {
+    Reports m;
+    m.menu("mnuReport(3)")->trigger();
+    QVERIFY(m.output() && m.output()->isVisible());
+    QStringList cells = m.cellsOnPage(0);
+    QCOMPARE(cells.mid(0, 4), QStringList({"Name", "Key Code", "Ann Able", "A-1  1/5/2024-"}));
+    QCOMPARE(m.reg.dialogs.busyChanges, QList<bool>({true, false}));
+
+    // List form in the same window: the same document is rebuilt, no heading.
+    m.menu("mnuFormat(2)")->trigger();
+    m.menu("mnuReport(1)")->trigger();
+    QVERIFY(m.cellsOnPage(0).isEmpty());
+    QStringList texts;
+    for (const PlacedText& item : m.output()->engine().document().pages[0].items)
+        texts << item.text;
+    QVERIFY(texts.contains("A-1's Functions") && texts.contains("   Store; north | yard"));
+    QVERIFY(texts.contains("Brasswick Report of Keys and Functions"));
+    delete m.output();
+}
+
+void TestReportWindows::fileFormGoesToTheFileChosen() {
+    Reports m;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("keys.txt");
+    m.menu("mnuFormat(3)")->trigger();
+    m.reg.dialogs.answerText(path);
+    m.menu("mnuReport(6)")->trigger();
+    const auto save = m.reg.dialogs.calls.first();
+    QCOMPARE(save.kind, "save");
+    QCOMPARE(save.text, "KeyRpt.txt");
+    QCOMPARE(save.filter, "Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
+    bw::test::ReportRegister r;
+    QCOMPARE(bw::test::readFileBytes(path), r.file(6));
+    QVERIFY(!m.output());
+
+    // Cancelled: nothing written. Replacing asks first; No keeps the old file.
+    m.menu("mnuReport(1)")->trigger();
+    QCOMPARE(bw::test::readFileBytes(path), r.file(6));
+    m.reg.dialogs.answerText(path);
+    m.reg.dialogs.answer(MsgResult::No);
+    m.menu("mnuReport(1)")->trigger();
+    QCOMPARE(m.reg.dialogs.messages().last().title, "File Exists");
+    QCOMPARE(bw::test::readFileBytes(path), r.file(6));
+    m.reg.dialogs.answerText(path);
+    m.reg.dialogs.answer(MsgResult::Yes);
+    m.menu("mnuReport(1)")->trigger();
+    QCOMPARE(bw::test::readFileBytes(path), r.file(1));
+
+    // A folder that cannot be written leaves nothing and says so.
+    m.reg.dialogs.answerText(dir.filePath("no-folder/keys.txt"));
+    m.menu("mnuReport(1)")->trigger();
+    QVERIFY(m.reg.dialogs.messages().last().text.startsWith("The report could not be written"));
+    QVERIFY(!QFile::exists(dir.filePath("no-folder/keys.txt")));
+}
+
+void TestReportWindows::tableFormPdfKeepsEveryColumnAndItsHeading() {
+    Reports m;
+    {
+        auto& db = m.reg.db();
+        db.transaction([&] {
+            for (int i = 1; i <= 120; ++i) {
+                const QString key = QString("K-%1").arg(i, 3, 10, QChar('0'));
+                db.execute("INSERT INTO Keys (KeyID) VALUES (?)", {key});
+                db.execute("INSERT INTO Functions (FunctID, KeyID, FunctDesc) VALUES (?, ?, ?)",
+                           {1000 + i, key, "Room " + QString::number(i)});
+                db.execute("INSERT INTO PeoplesKeys (PeopKeysID, PeopleID, KeyID) VALUES (?, 4, ?)",
+                           {1000 + i, key});
+            }
+        });
+        m.reg.closeDb();
+    }
+    m.menu("mnuReport(2)")->trigger();
+    QVERIFY(m.output()->engine().pageCount() >= 3);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report2.pdf");
+    QVERIFY(m.output()->SaveAsPdf(path));
+    const QString text = pdfText(path);
+    // The heading row on every page, and the third column, Name, never cut off.
+    QCOMPARE(text.count("Key Code"), m.output()->engine().pageCount());
+    QCOMPARE(text.count(QRegularExpression("\\bName\\b")), m.output()->engine().pageCount());
+    QVERIFY(text.contains("K-120") && text.contains("Room 120"));
+    QCOMPARE(text.count("Dee Dunn"), 120 + 2);
+    delete m.output();
+}
+
+void TestReportWindows::personAndKeyReportButtons() {
+    Reports m;
+    m.menu("mnuFormat(3)")->trigger();  // the menu's options do not touch these reports
+    m.type("txtComments", "Typed just now");
+    m.click("cmdCancel");
+    m.click("cmdReport");
+    QStringList texts;
+    for (const PlacedText& item : m.output()->engine().document().pages[0].items)
+        texts << item.text;
+    QVERIFY(texts.contains("Brasswick Report for Ann Able"));
+    QVERIFY(texts.contains("   B-2   Issued: 2/1/2024   Returned: 3/1/2024"));
+    QVERIFY(texts.contains("Holds a master key."));
+
+    auto* keys = new frmMaintKeys(m.reg.app);
+    keys->Form_Load();
+    QVERIFY(!keys->findChild<QWidget*>("cmdReport")->isEnabled());
+    keys->setReportAction([&](const QString& key) { texts = {key}; });
+    QVERIFY(keys->findChild<QWidget*>("cmdReport")->isEnabled());
+    bw::test::click(keys, "cmdNext");
+    bw::test::click(keys, "cmdReport");
+    QCOMPARE(texts, QStringList{"B-2"});
+    delete keys;
+    delete m.output();
+}
+
+QTEST_MAIN(TestReportWindows)
+#include "tst_ReportWindows.moc"

@@ -1,0 +1,291 @@
+#include <QTest>
+
+#include "ReportFixture.h"
+
+using namespace bw;
+using bw::test::crlf;
+using bw::test::ReportRegister;
+
+class TestStandardReports : public QObject {
+    Q_OBJECT
+  private slots:
+    void fileForm_data();
+    void fileForm();
+    void tableForm_data();
+    void tableForm();
+    void optionsWidenAndNarrow_data();
+    void optionsWidenAndNarrow();
+    void listFormIsTheFileFormOnPages();
+    void headersAndHeadings();
+    void singleRecordReports();
+};
+
+void TestStandardReports::fileForm_data() {
+    QTest::addColumn<int>("report");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("1 keys and functions") << 1
+                                          << QStringList{"A-1's Functions",
+                                                         "   Main entrance",
+                                                         "   Store; north | yard",
+                                                         "",
+                                                         "B-2's Functions",
+                                                         "   Boiler room",
+                                                         "",
+                                                         "C-3's Functions",
+                                                         "   ",
+                                                         "",
+                                                         "D-4's Functions",
+                                                         "   Main entrance",
+                                                         "",
+                                                         "E-5's Functions",
+                                                         "   main entrance",
+                                                         ""};
+    // Z-9 has no key of its own: its holder is still listed under it; B-2 was
+    // returned, yet its "'s Owners" line stays while holders of later keys remain.
+    QTest::newRow("2 keys, functions and people") << 2
+                                                  << QStringList{"A-1's Functions",
+                                                                 "   Main entrance",
+                                                                 "   Store; north | yard",
+                                                                 "A-1's Owners",
+                                                                 "   Ann Able   Issued: 1/5/2024",
+                                                                 "   Dee Dunn   Issued: 5/6/2024",
+                                                                 "",
+                                                                 "B-2's Functions",
+                                                                 "   Boiler room",
+                                                                 "B-2's Owners",
+                                                                 "",
+                                                                 "C-3's Functions",
+                                                                 "   ",
+                                                                 "C-3's Owners",
+                                                                 "   Cy; Carter | Jr",
+                                                                 "",
+                                                                 "D-4's Functions",
+                                                                 "   Main entrance",
+                                                                 "D-4's Owners",
+                                                                 "",
+                                                                 "E-5's Functions",
+                                                                 "   main entrance",
+                                                                 "E-5's Owners",
+                                                                 "",
+                                                                 "Z-9's Functions",
+                                                                 "Z-9's Owners",
+                                                                 "   Dee Dunn   Issued: 4/2/2024",
+                                                                 ""};
+    QTest::newRow("3 people and keys") << 3
+                                       << QStringList{"Ann Able",
+                                                      "   A-1  1/5/2024-",
+                                                      "",
+                                                      "Bo Baker",
+                                                      "",
+                                                      "Cy; Carter | Jr",
+                                                      "   C-3  ",
+                                                      "",
+                                                      "Dee Dunn",
+                                                      "   A-1  5/6/2024-",
+                                                      "   Z-9  4/2/2024-",
+                                                      ""};
+    const QStringList withFunctions{"Ann Able",
+                                    "   A-1  1/5/2024-",
+                                    "      Main entrance",
+                                    "      Store; north | yard",
+                                    "",
+                                    "Bo Baker",
+                                    "",
+                                    "Cy; Carter | Jr",
+                                    "   C-3  ",
+                                    "      ",
+                                    "",
+                                    "Dee Dunn",
+                                    "   A-1  5/6/2024-",
+                                    "      Main entrance",
+                                    "      Store; north | yard",
+                                    "   Z-9  4/2/2024-",
+                                    ""};
+    QTest::newRow("4 people, keys and functions") << 4 << withFunctions;
+    QStringList withComments = withFunctions;
+    withComments.insert(4, "Works nights.\r\nHolds a master key.");
+    QTest::newRow("5 with comments") << 5 << withComments;
+    // Descriptions that differ only in case stay apart, each written once.
+    QTest::newRow("6 functions and keys")
+        << 6 << QStringList{"   C-3", "Boiler room",   "   B-2", "Main entrance",       "   A-1",
+                            "   D-4", "main entrance", "   E-5", "Store; north | yard", "   A-1"};
+    QTest::newRow("7 functions, keys and people") << 7
+                                                  << QStringList{"   C-3",
+                                                                 "      Cy; Carter | Jr  -",
+                                                                 "Boiler room",
+                                                                 "   B-2",
+                                                                 "Main entrance",
+                                                                 "   A-1",
+                                                                 "      Ann Able  1/5/2024-",
+                                                                 "      Dee Dunn  5/6/2024-",
+                                                                 "   D-4",
+                                                                 "main entrance",
+                                                                 "   E-5",
+                                                                 "Store; north | yard",
+                                                                 "   A-1",
+                                                                 "      Ann Able  1/5/2024-",
+                                                                 "      Dee Dunn  5/6/2024-"};
+}
+
+void TestStandardReports::fileForm() {
+    QFETCH(int, report);
+    QFETCH(QStringList, lines);
+    ReportRegister r;
+    QCOMPARE(QString::fromUtf8(r.file(report)), QString::fromUtf8(crlf(lines)));
+}
+
+void TestStandardReports::tableForm_data() {
+    QTest::addColumn<int>("report");
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::newRow("1") << 1
+                       << QList<QStringList>{{"A-1", "Main entrance"}, {"", "Store; north | yard"},
+                                             {"B-2", "Boiler room"},   {"C-3", ""},
+                                             {"D-4", "Main entrance"}, {"E-5", "main entrance"}};
+    // Functions and holders side by side, not combined.
+    QTest::newRow("2") << 2
+                       << QList<QStringList>{{"A-1", "Main entrance", "Ann Able 1/5/2024-"},
+                                             {"", "Store; north | yard", "Dee Dunn 5/6/2024-"},
+                                             {"B-2", "Boiler room", ""},
+                                             {"C-3", "", "Cy; Carter | Jr -"},
+                                             {"D-4", "Main entrance", ""},
+                                             {"E-5", "main entrance", ""},
+                                             {"Z-9", "", "Dee Dunn 4/2/2024-"}};
+    QTest::newRow("3") << 3
+                       << QList<QStringList>{{"Ann Able", "A-1  1/5/2024-"},
+                                             {"Bo Baker"},
+                                             {"Cy; Carter | Jr", "C-3  "},
+                                             {"Dee Dunn", "A-1  5/6/2024-"},
+                                             {"", "Z-9  4/2/2024-"}};
+    const QList<QStringList> withFunctions{{"Ann Able", "A-1  1/5/2024-", "Main entrance"},
+                                           {"", "", "Store; north | yard"},
+                                           {"Bo Baker"},
+                                           {"Cy; Carter | Jr", "C-3  ", ""},
+                                           {"Dee Dunn", "A-1  5/6/2024-", "Main entrance"},
+                                           {"", "", "Store; north | yard"},
+                                           {"", "Z-9  4/2/2024-", ""}};
+    QTest::newRow("4") << 4 << withFunctions;
+    QList<QStringList> withComments = withFunctions;
+    withComments.insert(2, {"Comments: Works nights.\r\nHolds a master key."});
+    QTest::newRow("5") << 5 << withComments;
+    QTest::newRow("6") << 6 << QList<QStringList>{{"", "C-3"},
+                                                  {"Boiler room", "B-2"},
+                                                  {"Main entrance", "A-1"},
+                                                  {"", "D-4"},
+                                                  {"main entrance", "E-5"},
+                                                  {"Store; north | yard", "A-1"}};
+    QTest::newRow("7") << 7
+                       << QList<QStringList>{{"", "C-3", "Cy; Carter | Jr  -"},
+                                             {"Boiler room", "B-2", ""},
+                                             {"Main entrance", "A-1", "Ann Able  1/5/2024-"},
+                                             {"", "", "Dee Dunn  5/6/2024-"},
+                                             {"", "D-4", ""},
+                                             {"main entrance", "E-5", ""},
+                                             {"Store; north | yard", "A-1", "Ann Able  1/5/2024-"},
+                                             {"", "", "Dee Dunn  5/6/2024-"}};
+}
+
+void TestStandardReports::tableForm() {
+    QFETCH(int, report);
+    QFETCH(QList<QStringList>, rows);
+    ReportRegister r;
+    const auto transcript = r.run(report, ReportForm::Table);
+    QCOMPARE(transcript.rows, rows);
+    QVERIFY(transcript.lines.isEmpty());
+    QVERIFY(transcript.ended);
+    if (report == 5)
+        QCOMPARE(transcript.rowColumns[2].first().width, 10080.0);
+}
+
+void TestStandardReports::optionsWidenAndNarrow_data() {
+    QTest::addColumn<int>("report");
+    QTest::addColumn<bool>("dates");
+    QTest::addColumn<bool>("returned");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("3 returned keys in, no dates")
+        << 3 << false << true
+        << QStringList{"Ann Able", "   A-1  ",        "   B-2  ", "", "Bo Baker",
+                       "",         "Cy; Carter | Jr", "   C-3  ", "", "Dee Dunn",
+                       "   A-1  ", "   Z-9  ",        ""};
+    QTest::newRow("2 returned keys in, with dates")
+        << 2 << true << true
+        << QStringList{"B-2's Functions", "   Boiler room", "B-2's Owners",
+                       "   Ann Able   Issued: 2/1/2024   Returned: 3/1/2024", ""};
+    QTest::newRow("7 no dates") << 7 << false << false
+                                << QStringList{"   C-3", "      Cy; Carter | Jr", "Boiler room"};
+}
+
+void TestStandardReports::optionsWidenAndNarrow() {
+    QFETCH(int, report);
+    QFETCH(bool, dates);
+    QFETCH(bool, returned);
+    QFETCH(QStringList, lines);
+    ReportRegister r;
+    const QString all = QString::fromUtf8(r.file(report, dates, returned));
+    QVERIFY2(all.contains(QString::fromUtf8(crlf(lines))), qPrintable(all));
+    if (!dates)
+        QVERIFY(!all.contains("/2024"));
+}
+
+void TestStandardReports::listFormIsTheFileFormOnPages() {
+    ReportRegister r;
+    for (int report = 1; report <= kStandardReportCount; ++report) {
+        const auto list = r.run(report, ReportForm::List);
+        QCOMPARE(QString::fromUtf8(bw::test::crlf(list.lines)), QString::fromUtf8(r.file(report)));
+        QVERIFY(list.heading.isEmpty());
+        QVERIFY(list.rows.isEmpty());
+    }
+}
+
+void TestStandardReports::headersAndHeadings() {
+    ReportRegister r;
+    const auto table = r.run(7, ReportForm::Table);
+    QCOMPARE(table.header.left, "12/12/2026");
+    QCOMPARE(table.header.centre, "Brasswick Report of Functions, Keys and People");
+    QCOMPARE(table.header.right, "Page %d");
+    QCOMPARE(table.heading.captions, QStringList({"Function", "Key Code", "Name"}));
+    QCOMPARE(table.heading.columns[1].width, 2000.0);
+    // An empty register: the header and the heading row, nothing else.
+    bw::test::RegisterFixture empty;
+    bw::test::ReportTranscript nothing;
+    RunStandardReport(empty.db(), empty.app.dates(), {2, ReportForm::Table, true, false}, nothing,
+                      QDate(2026, 12, 12));
+    QVERIFY(nothing.rows.isEmpty() && nothing.ended);
+    QCOMPARE(nothing.heading.captions.size(), 3);
+}
+
+void TestStandardReports::singleRecordReports() {
+    ReportRegister r;
+    // The person as the window shows them: an empty first name leaves no blank.
+    bw::test::ReportTranscript person;
+    RunPersonReport(r.reg.db(), r.reg.app.dates(),
+                    {1, "Ann", "Able", "Works nights.\nHolds a master key."}, person,
+                    QDate(2026, 12, 12));
+    QCOMPARE(person.header.centre, "Brasswick Report for Ann Able");
+    QCOMPARE(person.lines,
+             QStringList({"Ann Able's Keys:", "   A-1   Issued: 1/5/2024", "      Main entrance",
+                          "      Store; north | yard",
+                          "   B-2   Issued: 2/1/2024   Returned: 3/1/2024", "      Boiler room", "",
+                          "Ann Able's Comments:", "Works nights.\nHolds a master key."}));
+    QVERIFY(person.heading.isEmpty());
+    bw::test::ReportTranscript bo;
+    RunPersonReport(r.reg.db(), r.reg.app.dates(), {2, "", "Baker", ""}, bo, QDate(2026, 12, 12));
+    QCOMPARE(bo.header.centre, "Brasswick Report for Baker");
+    QVERIFY(bo.lines.isEmpty());
+
+    bw::test::ReportTranscript key;
+    RunKeyReport(r.reg.db(), r.reg.app.dates(), "A-1", key, QDate(2026, 12, 12));
+    QCOMPARE(key.header.centre, "Brasswick Report for A-1");
+    QCOMPARE(
+        key.lines,
+        QStringList({"A-1's Functions:", "   Main entrance", "   Store; north | yard", "",
+                     "A-1's Owners:", "   Ann Able  1/5/2024 - ", "   Dee Dunn  5/6/2024 - "}));
+    bw::test::ReportTranscript returned;
+    RunKeyReport(r.reg.db(), r.reg.app.dates(), "B-2", returned, QDate(2026, 12, 12));
+    QCOMPARE(returned.lines.last(), "   Ann Able  2/1/2024 - 3/1/2024");
+    bw::test::ReportTranscript bare;
+    RunKeyReport(r.reg.db(), r.reg.app.dates(), "D-4", bare, QDate(2026, 12, 12));
+    QCOMPARE(bare.lines, QStringList({"D-4's Functions:", "   Main entrance", ""}));
+}
+
+QTEST_GUILESS_MAIN(TestStandardReports)
+#include "tst_StandardReports.moc"
