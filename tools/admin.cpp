@@ -1,24 +1,32 @@
 // brasswick-admin: creates, fills and checks registers from the command line.
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include "DemoRegister.h"
 #include "Engine.h"
 #include "RegisterSchema.h"
+#include "ReportCommand.h"
 
 namespace {
 
 QTextStream out(stdout);
 QTextStream err(stderr);
 
-int usage() {
-    err << "Usage:\n"
+QString usageText() {
+    return "Usage:\n"
            "  brasswick-admin init DIR                 create an empty register DIR/brasswick.mdb\n"
            "  brasswick-admin demo DIR [--people N] [--keys N]\n"
            "                                           create a demo register\n"
-           "  brasswick-admin check DIR                check a register's integrity\n";
+           "  brasswick-admin check DIR                check a register's integrity\n" +
+           bw::ReportCommandUsage() +
+           "  brasswick-admin --help                   this text\n"
+           "Exit status: 0 on success, 1 when the work failed, 2 for a wrong command line.\n";
+}
+
+int usage() {
+    err << usageText();
     return 2;
 }
 
@@ -37,8 +45,23 @@ bool readCount(const QStringList& args, int& i, int& value) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv);
+    // Reports laid out on pages need fonts, so a GUI application without a
+    // screen of its own.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Only the tool's own messages reach standard error.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtFatalMsg)
+            err << message << "\n";
+    });
+    QGuiApplication application(argc, argv);
     const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
+        out << usageText();
+        return 0;
+    }
+    if (args.size() >= 2 && args[1] == "report")
+        return bw::RunReportCommand(args.mid(2), out, err);
     if (args.size() < 3)
         return usage();
     const QString command = args[1];

@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "RegisterFixture.h"
+#include "ReportFixture.h"
 
 using namespace bw;
 
@@ -15,12 +16,21 @@ struct Run {
     QString output;
 };
 
-Run admin(const QStringList& args) {
+Run admin(const QStringList& args, QByteArray* standardOutput = nullptr) {
     QProcess process;
     process.start(BRASSWICK_ADMIN, args);
     process.waitForFinished(120000);
-    return {process.exitCode(),
-            QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError())};
+    const QByteArray output = process.readAllStandardOutput();
+    if (standardOutput)
+        *standardOutput = output;
+    return {process.exitCode(), QString::fromUtf8(output + process.readAllStandardError())};
+}
+
+QString pdfText(const QString& path) {
+    QProcess process;
+    process.start("pdftotext", {"-layout", path, "-"});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 }  // namespace
@@ -31,6 +41,9 @@ class TestAdmin : public QObject {
     void initCreatesAnEmptyRegisterAndNeverOverwrites();
     void demoIsARealisticRegister();
     void checkReportsWhatIsWrong();
+    void reportsRunAsTheMenuRunsThem();
+    void reportErrorsAreClearAndLeaveNothing_data();
+    void reportErrorsAreClearAndLeaveNothing();
 };
 
 void TestAdmin::initCreatesAnEmptyRegisterAndNeverOverwrites() {
@@ -98,6 +111,92 @@ void TestAdmin::checkReportsWhatIsWrong() {
 
     QTemporaryDir empty;
     QVERIFY(admin({"check", empty.path()}).exitCode != 0);
+}
+
+void TestAdmin::reportsRunAsTheMenuRunsThem() {
+    bw::test::ReportRegister r;
+    r.reg.closeDb();
+    const QString dir = r.reg.dir();
+    // Standard output gets exactly the bytes "Save to File" writes.
+    for (int report = 1; report <= kStandardReportCount; ++report) {
+        QByteArray text;
+        QCOMPARE(admin({"report", dir, "--report", QString::number(report)}, &text).exitCode, 0);
+        QCOMPARE(text, r.file(report));
+    }
+    QByteArray text;
+    QCOMPARE(admin({"report", dir, "--report", "3", "--no-dates", "--returned"}, &text).exitCode,
+             0);
+    QCOMPARE(text, r.file(3, false, true));
+
+    QTemporaryDir out;
+    const QString file = out.filePath("keys.txt");
+    QCOMPARE(admin({"report", dir, "--report", "2", "-o", file}, &text).exitCode, 0);
+    QVERIFY(text.isEmpty());
+    QCOMPARE(bw::test::readFileBytes(file), r.file(2));
+
+    QCOMPARE(admin({"report", dir, "--person", "1"}, &text).exitCode, 0);
+    QVERIFY(text.startsWith("Ann Able's Keys:\r\n   A-1   Issued: 1/5/2024\r\n"));
+    QVERIFY(text.endsWith("Ann Able's Comments:\r\nWorks nights.\r\nHolds a master key.\r\n"));
+    QCOMPARE(admin({"report", dir, "--key", "B-2"}, &text).exitCode, 0);
+    QCOMPARE(text, QByteArray("B-2's Functions:\r\n   Boiler room\r\n\r\nB-2's Owners:\r\n"
+                              "   Ann Able  2/1/2024 - 3/1/2024\r\n"));
+
+    // PDF of the table form, as the preview shows it.
+    const QString pdf = out.filePath("report.pdf");
+    QCOMPARE(admin({"report", dir, "--report", "7", "--pdf", pdf}, &text).exitCode, 0);
+    QVERIFY(text.isEmpty());
+    const QString laidOut = pdfText(pdf);
+    QVERIFY2(laidOut.contains("Brasswick Report of Functions, Keys and People") &&
+                 laidOut.contains("Key Code") && laidOut.contains("5/6/2024-"),
+             qPrintable(laidOut));
+    QCOMPARE(admin({"report", dir, "--report", "1", "--format", "list", "--pdf", pdf}).exitCode, 0);
+    QVERIFY(pdfText(pdf).contains("A-1's Functions") && !pdfText(pdf).contains("Key Code"));
+    QVERIFY(admin({"--help"}).output.contains("--returned, --no-returned"));
+}
+
+void TestAdmin::reportErrorsAreClearAndLeaveNothing_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("report 8") << QStringList{"--report", "8"} << 2 << "not a report number";
+    QTest::newRow("no report") << QStringList{} << 2 << "exactly one of";
+    QTest::newRow("two reports") << QStringList{"--report", "1", "--key", "A-1"} << 2
+                                 << "exactly one of";
+    QTest::newRow("unknown option")
+        << QStringList{"--report", "1", "--colour"} << 2 << "Unknown option '--colour'";
+    QTest::newRow("unknown person") << QStringList{"--person", "99"} << 1 << "no person";
+    QTest::newRow("unknown key") << QStringList{"--key", "Q-1"} << 1 << "no key 'Q-1'";
+    QTest::newRow("file form as PDF")
+        << QStringList{"--report", "1", "--format", "file", "--pdf", "x.pdf"} << 2
+        << "has no pages";
+    QTest::newRow("unwritable text")
+        << QStringList{"--report", "1", "-o", "@missing/r.txt"} << 1 << "could not write";
+    QTest::newRow("unwritable PDF")
+        << QStringList{"--report", "1", "--pdf", "@missing/r.pdf"} << 1 << "could not write";
+    QTest::newRow("missing register")
+        << QStringList{"@empty", "--report", "1"} << 1 << "Could not find file";
+}
+
+void TestAdmin::reportErrorsAreClearAndLeaveNothing() {
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    bw::test::ReportRegister r;
+    r.reg.closeDb();
+    QTemporaryDir out;
+    QDir(out.path()).mkdir("empty");
+    QStringList full{"report"};
+    if (args.isEmpty() || args.first() != "@empty")
+        full << r.reg.dir();
+    for (const QString& arg : args)
+        full << (arg.startsWith('@') ? out.filePath(arg.mid(1)) : arg);
+    QByteArray text;
+    const Run run = admin(full, &text);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY(text.isEmpty());
+    QVERIFY2(run.output.startsWith("brasswick-admin report: ") && run.output.contains(message),
+             qPrintable(run.output));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestAdmin)
