@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <memory>
 
 #include "DemoRegister.h"
 #include "Engine.h"
@@ -54,7 +55,15 @@ int main(int argc, char* argv[]) {
         if (type == QtFatalMsg)
             err << message << "\n";
     });
-    QGuiApplication application(argc, argv);
+    // Only a PDF needs fonts, and so a GUI application; text starts faster.
+    bool pages = false;
+    for (int i = 1; i < argc; ++i)
+        pages = pages || qstrcmp(argv[i], "--pdf") == 0;
+    std::unique_ptr<QCoreApplication> application;
+    if (pages)
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    else
+        application = std::make_unique<QCoreApplication>(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
         out << usageText();

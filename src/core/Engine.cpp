@@ -1039,6 +1039,12 @@ QString Cursor::text(int column) const {
         sqlite3_column_bytes(statement_->stmt_, column));
 }
 
+QByteArrayView Cursor::bytes(int column) const {
+    const auto* data =
+        reinterpret_cast<const char*>(sqlite3_column_text(statement_->stmt_, column));
+    return QByteArrayView(data, sqlite3_column_bytes(statement_->stmt_, column));
+}
+
 QDate Cursor::date(int column) const {
     if (isNull(column))
         return {};

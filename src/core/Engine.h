@@ -205,6 +205,9 @@ class Cursor {
     QVariant value(int column) const;
     // Null as empty text.
     QString text(int column) const;
+    // The text as it is stored, in UTF-8, without a copy: valid until the next
+    // move.
+    QByteArrayView bytes(int column) const;
     bool isNull(int column) const;
     // A stored date; invalid for Null or anything that is not a date.
     QDate date(int column) const;

@@ -3,6 +3,8 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <algorithm>
+#include <tuple>
 
 namespace bw {
 
@@ -10,28 +12,59 @@ void PaintPage(QPainter& painter, const VSPrinter& engine, int pageIndex, const 
     const PrintDocument& doc = engine.document();
     if (pageIndex < 0 || pageIndex >= engine.pageCount())
         return;
+    const std::vector<PlacedText>& items = doc.pages[size_t(pageIndex)].items;
     const double scale = target.width() / doc.pageSize.width();
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(scale, scale);
     painter.fillRect(QRectF(QPointF(0, 0), doc.pageSize), Qt::white);
-    const QPen border(QColor(128, 128, 128), 0);
-    for (const PlacedText& item : doc.pages[size_t(pageIndex)].items) {
+
+    // Shades, then every cell border in one go, then the text: a printer or a
+    // PDF file gets few changes of pen, and shared edges are drawn once.
+    QList<QLineF> borders;
+    for (const PlacedText& item : items) {
         if (item.shade.isValid())
             painter.fillRect(item.rect, item.shade);
         if (item.cell) {
-            painter.setPen(border);
-            painter.drawRect(item.rect);
+            const QRectF& r = item.rect;
+            borders << QLineF(r.topLeft(), r.topRight()) << QLineF(r.topLeft(), r.bottomLeft());
+            borders << QLineF(r.topRight(), r.bottomRight())
+                    << QLineF(r.bottomLeft(), r.bottomRight());
         }
+    }
+    std::sort(borders.begin(), borders.end(), [](const QLineF& a, const QLineF& b) {
+        return std::make_tuple(a.x1(), a.y1(), a.x2(), a.y2()) <
+               std::make_tuple(b.x1(), b.y1(), b.x2(), b.y2());
+    });
+    borders.erase(std::unique(borders.begin(), borders.end()), borders.end());
+    painter.setPen(QPen(QColor(128, 128, 128), 0));
+    painter.drawLines(borders);
+
+    painter.setPen(Qt::black);
+    int font = -1;
+    for (const PlacedText& item : items) {
         if (item.text.isEmpty())
             continue;
-        painter.setPen(Qt::black);
-        painter.setFont(engine.font(item.font));
+        if (item.font != font) {
+            font = item.font;
+            painter.setFont(engine.font(font));
+        }
         QRectF area = item.rect;
         if (item.cell)
             area.adjust(VSPrinter::kCellPadX, VSPrinter::kCellPadY, -VSPrinter::kCellPadX,
                         -VSPrinter::kCellPadY);
-        painter.drawText(area, int(item.alignment | Qt::AlignTop), item.text);
+        // The engine has broken the text into lines already: each is drawn at
+        // its place, without laying it out again.
+        double baseline = area.top() + engine.ascent();
+        for (const QString& line : item.text.split('\n')) {
+            double x = area.left();
+            if (item.alignment & (Qt::AlignRight | Qt::AlignHCenter)) {
+                const double room = area.width() - engine.textWidth(line);
+                x += item.alignment & Qt::AlignRight ? room : room / 2;
+            }
+            painter.drawText(QPointF(x, baseline), line);
+            baseline += engine.lineHeight();
+        }
     }
     painter.restore();
 }

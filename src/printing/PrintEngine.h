@@ -104,6 +104,9 @@ class VSPrinter : public QObject {
 
     const QFont& font(int which) const { return which ? secondFont_ : textFont_; }
     double lineHeight() const { return lineHeight_; }
+    double ascent() const { return textMetrics_.ascent(); }
+    // Width of a text in the text font, in twips.
+    double textWidth(const QString& text) const;
 
   signals:
     void NewPage();
@@ -134,8 +137,6 @@ class VSPrinter : public QObject {
     // breaks, and between characters of a word that is wider on its own.
     QStringList wrapLines(const QString& text, double width) const;
     QStringList breakWord(const QString& word, double width) const;
-    // Width of a text in the text font, in twips.
-    double textWidth(const QString& text) const;
     void placeHeaderAndFooter(int pageIndex);
     void placeSections(PrintPage& page, QStringList sections, bool header, int pageNumber);
 

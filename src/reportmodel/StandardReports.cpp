@@ -48,12 +48,84 @@ QString personName(const QString& first, const QString& last) {
     return (first + " " + last).trimmed();
 }
 
-// SQLite's NOCASE order, which the report queries sort by: bytes of the UTF-8
-// text with A to Z folded.
-int nocaseCompare(const QString& a, const QString& b) {
-    const QByteArray x = a.toUtf8().toLower(), y = b.toUtf8().toLower();
-    return x.compare(y);
+// SQLite's NOCASE order, which the report queries sort by: the bytes of the
+// UTF-8 text, with A to Z folded.
+int nocaseCompare(QByteArrayView a, QByteArrayView b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto x = uchar(a[i] >= 'A' && a[i] <= 'Z' ? a[i] + 32 : a[i]);
+        const auto y = uchar(b[i] >= 'A' && b[i] <= 'Z' ? b[i] + 32 : b[i]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
+
+QString outstandingOnly(const ReportOptions& options, const QString& column) {
+    return options.returnedKeys ? QString() : " AND " + column + " IS NULL";
+}
+
+}  // namespace
+
+QStringList StandardReportQueries(const ReportOptions& options) {
+    const auto outstanding = [&](const QString& column) {
+        return outstandingOnly(options, column);
+    };
+    switch (options.report) {
+        case 1:
+        case 2: {
+            const bool withHolders = options.report == 2;
+            // Report 2 also walks the codes of assignments whose key has no row of
+            // its own, so that no holder is ever left out.
+            QStringList queries{
+                withHolders ? "SELECT KeyID FROM Keys UNION SELECT ifnull(KeyID, '') FROM "
+                              "PeoplesKeys WHERE 1" +
+                                  outstanding("ReturnedDate") + " ORDER BY 1"
+                            : QString("SELECT KeyID FROM Keys ORDER BY KeyID"),
+                "SELECT KeyID, ifnull(FunctDesc, '') FROM Functions ORDER BY KeyID, FunctID"};
+            if (withHolders)
+                queries << "SELECT ifnull(pk.KeyID, ''), p.FirstName, p.LastName, pk.IssuedDate, "
+                           "pk.ReturnedDate FROM PeoplesKeys pk LEFT JOIN People p ON pk.PeopleID "
+                           "= p.PeopleID WHERE 1" +
+                               outstanding("pk.ReturnedDate") +
+                               " ORDER BY ifnull(pk.KeyID, ''), p.LastName, p.FirstName, "
+                               "pk.PeopKeysID";
+            return queries;
+        }
+        case 3:
+        case 4:
+        case 5: {
+            const bool withFunctions = options.report != 3;
+            return {QString("SELECT p.PeopleID, p.FirstName, p.LastName, p.Comments, "
+                            "pk.PeopKeysID, pk.KeyID, pk.IssuedDate, pk.ReturnedDate, %1 FROM "
+                            "People p LEFT JOIN PeoplesKeys pk ON pk.PeopleID = p.PeopleID%2%3 "
+                            "ORDER BY p.LastName, p.FirstName, p.PeopleID, pk.KeyID, "
+                            "pk.PeopKeysID%4")
+                        .arg(withFunctions ? "f.FunctID, ifnull(f.FunctDesc, '')" : "NULL, NULL",
+                             outstanding("pk.ReturnedDate"),
+                             withFunctions ? " LEFT JOIN Functions f ON f.KeyID = pk.KeyID" : "",
+                             withFunctions ? ", f.FunctID" : "")};
+        }
+        default: {
+            const bool withHolders = options.report == 7;
+            // Descriptions that differ only in letter case sort apart but next to
+            // each other, so each description is written once with all its keys.
+            return {QString("SELECT ifnull(f.FunctDesc, ''), f.KeyID, f.FunctID, %1 FROM "
+                            "Functions f%2 ORDER BY ifnull(f.FunctDesc, '') COLLATE NOCASE, "
+                            "ifnull(f.FunctDesc, ''), f.KeyID, f.FunctID%3")
+                        .arg(withHolders ? "pk.PeopKeysID, p.FirstName, p.LastName, "
+                                           "pk.IssuedDate, pk.ReturnedDate"
+                                         : "NULL, NULL, NULL, NULL, NULL",
+                             withHolders ? " LEFT JOIN PeoplesKeys pk ON pk.KeyID = f.KeyID" +
+                                               outstanding("pk.ReturnedDate") +
+                                               " LEFT JOIN People p ON p.PeopleID = pk.PeopleID"
+                                         : QString(),
+                             withHolders ? ", p.LastName, p.FirstName, pk.PeopKeysID" : "")};
+        }
+    }
+}
+
+namespace {
 
 // The shared state of one report run.
 class Report {
@@ -90,9 +162,6 @@ class Report {
   private:
     bool table() const { return options_.form == ReportForm::Table; }
     QString date(const QDate& day) const { return dates_.format(day, "ddddd"); }
-    QString outstandingOnly(const QString& column) const {
-        return options_.returnedKeys ? QString() : " AND " + column + " IS NULL";
-    }
     void addRow(const QStringList& cells) { sink_.row(columns_, cells); }
 
     // Reports 1 and 2: keys with their functions and, for report 2, holders.
@@ -128,39 +197,28 @@ QString Report::holderText(const Cursor& holders, bool tableForm) const {
 
 void Report::keysWithFunctions() {
     const bool withHolders = options_.report == 2;
-    // Report 2 also walks the codes of assignments whose key has no row of its
-    // own, so that no holder is ever left out.
-    const QString keySql =
-        withHolders ? "SELECT KeyID FROM Keys UNION SELECT ifnull(KeyID, '') FROM PeoplesKeys "
-                      "WHERE 1" +
-                          outstandingOnly("ReturnedDate") + " ORDER BY 1"
-                    : QString("SELECT KeyID FROM Keys ORDER BY KeyID");
-    auto keys = db_.openCursor(keySql);
-    auto functions = db_.openCursor(
-        "SELECT KeyID, ifnull(FunctDesc, '') FROM Functions ORDER BY KeyID, FunctID");
+    const QStringList queries = StandardReportQueries(options_);
+    auto keys = db_.openCursor(queries[0]);
+    auto functions = db_.openCursor(queries[1]);
     std::unique_ptr<Cursor> holders;
     if (withHolders)
-        holders = db_.openCursor(
-            "SELECT ifnull(pk.KeyID, ''), p.FirstName, p.LastName, pk.IssuedDate, "
-            "pk.ReturnedDate FROM PeoplesKeys pk LEFT JOIN People p ON pk.PeopleID = p.PeopleID "
-            "WHERE 1" +
-            outstandingOnly("pk.ReturnedDate") +
-            " ORDER BY ifnull(pk.KeyID, ''), p.LastName, p.FirstName, pk.PeopKeysID");
+        holders = db_.openCursor(queries[2]);
     bool functionReady = functions->next();
     bool holderReady = holders && holders->next();
     while (keys->next()) {
         const QString key = keys->text(0);
+        const QByteArray keyBytes = key.toUtf8();
         QStringList descriptions, holderTexts;
-        while (functionReady && nocaseCompare(functions->text(0), key) < 0)
+        while (functionReady && nocaseCompare(functions->bytes(0), keyBytes) < 0)
             functionReady = functions->next();
-        while (functionReady && nocaseCompare(functions->text(0), key) == 0) {
+        while (functionReady && nocaseCompare(functions->bytes(0), keyBytes) == 0) {
             descriptions.append(functions->text(1));
             functionReady = functions->next();
         }
         // Whether any holder of this or a later key is still to come.
         const bool holdersLeft = holderReady;
-        while (holderReady && nocaseCompare(holders->text(0), key) <= 0) {
-            if (nocaseCompare(holders->text(0), key) == 0)
+        while (holderReady && nocaseCompare(holders->bytes(0), keyBytes) <= 0) {
+            if (nocaseCompare(holders->bytes(0), keyBytes) == 0)
                 holderTexts.append(holderText(*holders, table()));
             holderReady = holders->next();
         }
@@ -190,15 +248,7 @@ void Report::keysWithFunctions() {
 void Report::peopleWithKeys() {
     const bool withFunctions = options_.report != 3;
     const bool withComments = options_.report == 5;
-    auto rows = db_.openCursor(
-        QString("SELECT p.PeopleID, p.FirstName, p.LastName, p.Comments, pk.PeopKeysID, "
-                "pk.KeyID, pk.IssuedDate, pk.ReturnedDate, %1 FROM People p LEFT JOIN "
-                "PeoplesKeys pk ON pk.PeopleID = p.PeopleID%2%3 ORDER BY p.LastName, "
-                "p.FirstName, p.PeopleID, pk.KeyID, pk.PeopKeysID%4")
-            .arg(withFunctions ? "f.FunctID, ifnull(f.FunctDesc, '')" : "NULL, NULL",
-                 outstandingOnly("pk.ReturnedDate"),
-                 withFunctions ? " LEFT JOIN Functions f ON f.KeyID = pk.KeyID" : "",
-                 withFunctions ? ", f.FunctID" : ""));
+    auto rows = db_.openCursor(StandardReportQueries(options_).first());
     bool ready = rows->next();
     while (ready) {
         const qint64 person = rows->number(0);
@@ -261,20 +311,7 @@ void Report::peopleWithKeys() {
 
 void Report::functionsWithKeys() {
     const bool withHolders = options_.report == 7;
-    // Descriptions that differ only in letter case sort apart but next to each
-    // other, so each description is written once with all its keys.
-    auto rows = db_.openCursor(
-        QString("SELECT ifnull(f.FunctDesc, ''), f.KeyID, f.FunctID, %1 FROM Functions f%2 "
-                "ORDER BY ifnull(f.FunctDesc, '') COLLATE NOCASE, ifnull(f.FunctDesc, ''), "
-                "f.KeyID, f.FunctID%3")
-            .arg(withHolders ? "pk.PeopKeysID, p.FirstName, p.LastName, pk.IssuedDate, "
-                               "pk.ReturnedDate"
-                             : "NULL, NULL, NULL, NULL, NULL",
-                 withHolders ? " LEFT JOIN PeoplesKeys pk ON pk.KeyID = f.KeyID" +
-                                   outstandingOnly("pk.ReturnedDate") +
-                                   " LEFT JOIN People p ON p.PeopleID = pk.PeopleID"
-                             : QString(),
-                 withHolders ? ", p.LastName, p.FirstName, pk.PeopKeysID" : ""));
+    auto rows = db_.openCursor(StandardReportQueries(options_).first());
     QString previous;
     bool ready = rows->next();
     while (ready) {

@@ -28,6 +28,10 @@ QString StandardReportTitle(int report);
 // The heading row of a standard report in table form.
 RepeatedHeading StandardReportHeading(int report);
 
+// The statements a standard report reads the register with, in the order it
+// opens them: plain SQL that any SQLite tool, or a server database, runs.
+QStringList StandardReportQueries(const ReportOptions& options);
+
 // Runs a standard report; `today` is the date in the page header. Raises the
 // engine's errors.
 void RunStandardReport(Database& db, const RegionalDates& dates, const ReportOptions& options,

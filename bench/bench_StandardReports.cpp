@@ -1,0 +1,152 @@
+// The standard reports on a large demo register: each report's file form, run
+// by brasswick-admin, beside the sqlite3 shell emitting the same rows from the
+// same file; the peak memory of each run; and report 4 in table form laid out
+// and written to PDF.
+//
+// BRASSWICK_BENCH_PEOPLE sets the register's size (default 100,000 people and
+// a fifth as many keys).
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "DemoRegister.h"
+#include "EngineReport.h"
+#include "PdfExport.h"
+#include "StandardReports.h"
+
+extern char** environ;
+
+namespace {
+
+struct ChildRun {
+    double seconds = 0;
+    double peakMegabytes = 0;
+    bool ok = false;
+};
+
+// Runs a program with its standard output thrown away; its time and peak
+// resident memory come from the system's account of that one child.
+ChildRun runChild(const QStringList& command) {
+    std::vector<QByteArray> words;
+    for (const QString& word : command)
+        words.push_back(word.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    QElapsedTimer timer;
+    timer.start();
+    pid_t pid = 0;
+    ChildRun run;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        run.seconds = timer.nsecsElapsed() / 1e9;
+        run.peakMegabytes = usage.ru_maxrss / 1024.0;
+        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return run;
+}
+
+struct Registers {
+    QTemporaryDir large;
+    QTemporaryDir small;
+    int people = 100000;
+    Registers() {
+        people = qEnvironmentVariableIntValue("BRASSWICK_BENCH_PEOPLE");
+        if (people <= 0)
+            people = 100000;
+        bw::createDemoRegister(QDir(large.path()).filePath("brasswick.mdb"),
+                               {people, std::max(1, people / 5)});
+        bw::createDemoRegister(QDir(small.path()).filePath("brasswick.mdb"), {1000, 200});
+    }
+    static Registers& get() {
+        static Registers registers;
+        return registers;
+    }
+};
+
+void BM_ReportFileForm(benchmark::State& state) {
+    const int report = int(state.range(0));
+    Registers& registers = Registers::get();
+    const QString dir = registers.large.path();
+    const QString file = QDir(dir).filePath("brasswick.mdb");
+    const bw::ReportOptions options{report, bw::ReportForm::File, true, false};
+    ChildRun ours, shell, small;
+    for (auto _ : state) {
+        ours = runChild({BRASSWICK_ADMIN, "report", dir, "--report", QString::number(report)});
+        shell = runChild(
+            {"sqlite3", "-readonly", file, bw::StandardReportQueries(options).join(";\n") + ";"});
+        small = runChild({BRASSWICK_ADMIN, "report", registers.small.path(), "--report",
+                          QString::number(report)});
+        state.SetIterationTime(ours.seconds);
+    }
+    if (!ours.ok || !shell.ok)
+        state.SkipWithError("a run failed");
+    state.counters["people"] = registers.people;
+    state.counters["sqlite3_s"] = shell.seconds;
+    state.counters["ratio"] = ours.seconds / shell.seconds;
+    state.counters["peak_MB"] = ours.peakMegabytes;
+    state.counters["peak_MB_1000_people"] = small.peakMegabytes;
+}
+BENCHMARK(BM_ReportFileForm)
+    ->DenseRange(1, bw::kStandardReportCount)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_Report4TableToPdf(benchmark::State& state) {
+    Registers& registers = Registers::get();
+    auto db = bw::Database::openReadOnly(QDir(registers.large.path()).filePath("brasswick.mdb"));
+    bw::RegionalDates dates;
+    dates.ChkDateFmt();
+    const QString pdf = QDir(registers.large.path()).filePath("report4.pdf");
+    int pages = 0;
+    double layoutSeconds = 0, pdfSeconds = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        bw::VSPrinter engine;
+        bw::EngineReportSink sink(engine, QColor(200, 200, 200));
+        bw::RunStandardReport(*db, dates, {4, bw::ReportForm::Table, true, false}, sink,
+                              QDate::currentDate());
+        layoutSeconds = timer.nsecsElapsed() / 1e9;
+        timer.restart();
+        if (!bw::WritePdf(engine, pdf, "Report 4"))
+            state.SkipWithError("the PDF could not be written");
+        pdfSeconds = timer.nsecsElapsed() / 1e9;
+        pages = engine.pageCount();
+    }
+    state.counters["pages"] = pages;
+    state.counters["layout_s"] = layoutSeconds;
+    state.counters["pdf_s"] = pdfSeconds;
+    state.counters["pages_per_s"] =
+        benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Report4TableToPdf)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
