@@ -163,7 +163,13 @@ QString RegionalDates::FormatDate(int intMonth, int intDay, int intYear) const {
 }
 
 QString RegionalDates::shortDate(const QDate& date) const {
-    return date.isValid() ? locale_.toString(date, format_) : QString();
+    if (!date.isValid())
+        return {};
+    // Reports write the same few thousand days again and again.
+    QString& shown = shown_[date.toJulianDay()];
+    if (shown.isEmpty())
+        shown = locale_.toString(date, format_);
+    return shown;
 }
 
 QString RegionalDates::monthName(int month) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QLocale>
 #include <QString>
 #include <optional>
@@ -48,6 +49,7 @@ class RegionalDates {
 
     QLocale locale_;
     QString format_;
+    mutable QHash<qint64, QString> shown_;
 };
 
 }  // namespace bw

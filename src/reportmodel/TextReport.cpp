@@ -5,9 +5,11 @@
 namespace bw {
 
 void TextReportWriter::write(QString text) {
-    text.replace("\r\n", "\n");
-    text.replace('\r', '\n');
-    text.replace('\n', "\r\n");
+    if (text.contains('\r') || text.contains('\n')) {
+        text.replace("\r\n", "\n");
+        text.replace('\r', '\n');
+        text.replace('\n', "\r\n");
+    }
     text += "\r\n";
     const QByteArray bytes = text.toUtf8();
     if (ok_ && out_.write(bytes) != bytes.size())
