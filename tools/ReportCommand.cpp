@@ -137,6 +137,9 @@ int RunReportCommand(const QStringList& args, QTextStream& out, QTextStream& err
     }
     try {
         auto db = Database::openReadOnly(QDir(request.dir).filePath("brasswick.mdb"));
+        // A copy of the program in the middle of a write holds the register
+        // for a moment.
+        db->setBusyTimeout(30000);
         RegionalDates dates;
         dates.ChkDateFmt();
         PersonOnDisplay person;

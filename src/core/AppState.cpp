@@ -46,18 +46,14 @@ void AppState::EndProgramNow() {
 }
 
 bool AppState::Guarded(const std::function<void()>& step) {
-    if (programEnded_)
-        return false;
-    try {
-        step();
-        return true;
-    } catch (const DbError& error) {
-        HandleDbError(error);
-        return false;
-    }
+    // A read held up by another copy's lock waits as a write does: a step is
+    // never given up, nor a list shown empty, because of a lock.
+    return RetriedWrite(step);
 }
 
 bool AppState::RetriedWrite(const std::function<void()>& write) {
+    if (programEnded_)
+        return false;
     LockRetryCount = 0;
     RetryUpdate = true;
     bool landed = false;

@@ -40,7 +40,8 @@ class AppState {
     // write landed.
     bool RetriedWrite(const std::function<void()>& write);
     // Runs a step whose database error goes to HandleDbError; the caller then
-    // carries on with its next step. True when the step ran without error.
+    // carries on with its next step. A lock conflict is retried as in a
+    // retried write. True when the step ran without error.
     bool Guarded(const std::function<void()>& step);
 
     // Ends the program at once: no further event, no shutdown routine.

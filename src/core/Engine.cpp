@@ -20,8 +20,6 @@ namespace bw {
 
 namespace {
 
-constexpr int kReadBusyMs = 3000;
-
 QString quoteIdentifier(const QString& name) {
     QString quoted = name;
     quoted.replace('"', "\"\"");
@@ -237,7 +235,7 @@ QVariant dateFromStorage(const QString& text) {
 Connection::Connection(QString path, sqlite3* db, int lockFd)
     : path_(std::move(path)), db_(db), lockFd_(lockFd) {
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, kReadBusyMs);
+    sqlite3_busy_timeout(db_, busyTimeoutMs_);
     sqlite3_create_function(db_, "starts_with_nocase", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                             nullptr, startsWithNoCase, nullptr, nullptr);
     sqlite3_create_function(db_, "equals_nocase", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
@@ -252,6 +250,20 @@ sqlite3* Connection::db() const {
     if (!db_)
         throw DbError(DbErr::ObjectClosed, "The register has been closed.");
     return db_;
+}
+
+void Connection::requireIntact() {
+    Statement check(*this, "PRAGMA quick_check");
+    if (!check.step() || check.column(0).toString() != "ok")
+        throw DbError(DbErr::Damaged, QString("The register '%1' is damaged.").arg(path_));
+    while (check.step()) {
+    }
+}
+
+void Connection::setBusyTimeout(int milliseconds) {
+    busyTimeoutMs_ = milliseconds;
+    if (db_)
+        sqlite3_busy_timeout(db_, milliseconds);
 }
 
 void Connection::close() {
@@ -294,7 +306,7 @@ void Connection::inTransaction(const std::function<void()>& work) {
         Connection& c;
         ~RestoreTimeout() {
             if (c.db_)
-                sqlite3_busy_timeout(c.db_, kReadBusyMs);
+                sqlite3_busy_timeout(c.db_, c.busyTimeoutMs_);
         }
     } restore{*this};
 
@@ -338,9 +350,12 @@ void Recordset::loadTableColumns() {
 std::optional<Row> Recordset::readRow(qint64 rowid) const {
     Statement select(conn(), "SELECT * FROM " + quoteIdentifier(table_) + " WHERE rowid = ?",
                      {rowid});
-    if (!select.step())
-        return std::nullopt;
-    return select.row(types_);
+    if (select.step())
+        return select.row(types_);
+    // A row the recordset knew of is gone: deleted by another copy, or lost in
+    // a damaged page, which must be repaired rather than taken for a deletion.
+    conn().requireIntact();
+    return std::nullopt;
 }
 
 int Recordset::fieldIndex(const QString& field) const {
@@ -976,6 +991,8 @@ std::shared_ptr<Database> Database::openAs(const QString& path, bool exclusive, 
         throw DbError(DbErr::UnrecognisedFormat,
                       QString("'%1' is not a Brasswick register: it has no table %2.")
                           .arg(path, missing.join(", ")));
+    // Damage inside the tables is found before anything is read or written.
+    conn->requireIntact();
     return std::shared_ptr<Database>(new Database(conn, exclusive));
 }
 
@@ -989,6 +1006,10 @@ const QString& Database::path() const {
 
 bool Database::isOpen() const {
     return conn_->isOpen();
+}
+
+void Database::setBusyTimeout(int milliseconds) {
+    conn_->setBusyTimeout(milliseconds);
 }
 
 void Database::close() {

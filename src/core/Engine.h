@@ -254,6 +254,9 @@ class Database {
     qint64 takeNextId(const QString& counter);
 
     std::shared_ptr<Connection> connection() const { return conn_; }
+    // How long reads wait for another copy's lock before they report it; 0, the
+    // program's own setting, reports it at once to the retry loop.
+    void setBusyTimeout(int milliseconds);
 
   private:
     static std::shared_ptr<Database> openAs(const QString& path, bool exclusive, bool readOnly);

@@ -34,6 +34,12 @@ class Connection {
     bool isOpen() const { return db_ != nullptr; }
     void close();
     DbError error(int rc) const;
+    // How long a read waits inside SQLite for another copy's lock before it
+    // reports the conflict. Writes never wait there: their callers retry.
+    void setBusyTimeout(int milliseconds);
+    // Throws the damaged-register error unless SQLite's quick check finds the
+    // file sound (about 0.07 s for a 100,000-person register).
+    void requireIntact();
 
     void run(const QString& sql, const Params& params = {});
     // One write transaction; nested calls join the outer one.
@@ -44,6 +50,9 @@ class Connection {
     sqlite3* db_;
     int lockFd_;
     int transactionDepth_ = 0;
+    // The program waits and retries in its own loop, where its windows keep
+    // painting; tools that have no such loop wait here.
+    int busyTimeoutMs_ = 0;
 };
 
 class Statement {

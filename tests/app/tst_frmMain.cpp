@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,6 +44,7 @@ class TestFrmMain : public QObject {
     void exitClosesTheRegisterAndTheOtherWindows();
     void repairWhileBrowsingKeepsToThePersonShown();
     void repairWhileEditingSavesToThePersonTyped();
+    void readsWaitForAnotherCopysLock();
 };
 
 void TestFrmMain::dataDirectoryComesFromTheCommandLine_data() {
@@ -377,6 +379,43 @@ void TestFrmMain::repairWhileEditingSavesToThePersonTyped() {
     QCOMPARE(lastNames(s.reg),
              QStringList({"Ash:Tree", "Birch:Silver", "Cedar:Tree", "Dogwood:Tree", "Elm:Tree"}));
     QCOMPARE(s.text("txtLastName"), "Birch");
+}
+
+void TestFrmMain::readsWaitForAnotherCopysLock() {
+    Started s;
+    const qint64 ann = s.reg.addPerson("Able", "Ann");
+    s.reg.addKey("K-1", {"Room 1"});
+    s.reg.addKey("K-2");
+    s.reg.assign(ann, "K-1", QDate(2024, 3, 15));
+    s.reg.closeDb();
+    // Start-up while another copy holds the register for a moment: the program
+    // waits, retrying, with the busy pointer, and opens as usual.
+    auto lock = std::make_unique<SecondCopy>(s.reg.path(), "read-lock");
+    QVERIFY(lock->started());
+    int waits = 0;
+    s.reg.app.setRetryPause([&](int) {
+        if (++waits == 3)
+            lock.reset();
+    });
+    s.start();
+    QCOMPARE(waits, 3);
+    QVERIFY2(s.reg.dialogs.calls.isEmpty(), qPrintable(s.reg.dialogs.messageTexts().join('\n')));
+    QCOMPARE(s.text("txtLastName"), "Able");
+    QCOMPARE(s.reg.dialogs.busyChanges, QList<bool>({true, false}));
+
+    // The key list of Issue Key is never shown empty because of a lock.
+    lock = std::make_unique<SecondCopy>(s.reg.path(), "read-lock");
+    waits = 0;
+    QStringList listed;
+    s.reg.dialogs.onModal([&](QDialog& dialog) {
+        auto* list = dialog.findChild<QListWidget*>("List1");
+        for (int i = 0; i < list->count(); ++i)
+            listed << list->item(i)->text();
+    });
+    s.click("cmdAddKey");
+    QVERIFY(waits >= 3);
+    QCOMPARE(listed, QStringList({"K-1", "K-2"}));
+    QVERIFY(s.reg.dialogs.messages().isEmpty());
 }
 
 QTEST_MAIN(TestFrmMain)

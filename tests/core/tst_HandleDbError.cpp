@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -30,6 +31,7 @@ class TestHandleDbError : public QObject {
     void registerBeyondRepairIsReportedAndLeftAlone();
     void repairKeepsEveryReadableRow();
     void journalThatCannotBeCopiedStopsTheRepair();
+    void damageInsideATableIsFoundWhenTheRegisterOpens();
 };
 
 void TestHandleDbError::lockConflictsAreRetriedSilently() {
@@ -210,17 +212,16 @@ void TestHandleDbError::repairKeepsEveryReadableRow() {
     // What can be read row by row from the damaged file.
     const QString copy = f.dir() + "probe.mdb";
     QVERIFY(QFile::copy(f.path(), copy));
-    int readable = 0;
-    {
-        auto probe = Database::open(copy);
-        for (int i = 1; i <= rows; ++i) {
-            try {
-                readable +=
-                    probe->scalar("SELECT count(*) FROM PeoplesKeys WHERE rowid = ?", {i}).toInt();
-            } catch (const DbError&) {
-            }
-        }
-    }
+    // The sqlite3 shell looks each row up on its own and carries on past errors.
+    QString lookups;
+    for (int i = 1; i <= rows; ++i)
+        lookups += QString("SELECT 'row' FROM PeoplesKeys WHERE rowid = %1;\n").arg(i);
+    QProcess shell;
+    shell.start("sqlite3", {copy});
+    shell.write(lookups.toUtf8());
+    shell.closeWriteChannel();
+    QVERIFY(shell.waitForFinished(60000));
+    const int readable = int(shell.readAllStandardOutput().count("row"));
     QVERIFY2(readable < rows && readable > rows - 300, qPrintable(QString::number(readable)));
 
     Database::repair(f.path());
@@ -250,6 +251,31 @@ void TestHandleDbError::journalThatCannotBeCopiedStopsTheRepair() {
     QCOMPARE(bw::test::readFileBytes(f.path() + "-journal"), QByteArray(512, '\x01'));
     QVERIFY(keptCopies(f).isEmpty());
     QVERIFY(!QFileInfo::exists(f.path() + ".salvage"));
+}
+
+void TestHandleDbError::damageInsideATableIsFoundWhenTheRegisterOpens() {
+    RegisterFixture f;
+    f.db().transaction([&] {
+        for (int i = 1; i <= 2000; ++i)
+            f.db().execute("INSERT INTO People (PeopleID, LastName, Comments) VALUES (?, ?, ?)",
+                           {i, QString("P%1").arg(i, 4, 10, QChar('0')), QString(300, 'c')});
+        f.db().execute("UPDATE Settings SET NextPeopleID = 2001");
+    });
+    f.closeDb();
+    // Three pages of people: the schema reads fine, the damage is inside.
+    for (const char* marker : {"P0500", "P1000", "P1500"})
+        QVERIFY(bw::test::damagePageHolding(f.path(), marker));
+    const QByteArray damaged = bw::test::readFileBytes(f.path());
+
+    f.app.setDataDirectory(f.dir());
+    f.app.Guarded([&] { f.app.KeyDatabase = Database::open(f.app.DatabasePath); });
+
+    QVERIFY2(f.dialogs.calls.isEmpty(), qPrintable(f.dialogs.messageTexts().join('\n')));
+    QCOMPARE(keptCopies(f).size(), 1);
+    QCOMPARE(bw::test::readFileBytes(f.dir() + keptCopies(f)[0]), damaged);
+    const int kept = f.app.KeyDatabase->scalar("SELECT count(*) FROM People").toInt();
+    QVERIFY2(kept > 1800 && kept < 2000, qPrintable(QString::number(kept)));
+    QCOMPARE(f.app.KeyDatabase->takeNextId("NextPeopleID"), 2001);
 }
 
 QTEST_GUILESS_MAIN(TestHandleDbError)

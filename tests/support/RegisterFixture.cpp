@@ -14,8 +14,10 @@ RegisterFixture::RegisterFixture(QLocale locale) : app(dialogs, std::move(locale
 }
 
 Database& RegisterFixture::db() {
-    if (!db_ || !db_->isOpen())
+    if (!db_ || !db_->isOpen()) {
         db_ = Database::open(path());
+        db_->setBusyTimeout(10000);
+    }
     return *db_;
 }
 

@@ -20,9 +20,12 @@ int main(int argc, char* argv[]) {
     std::shared_ptr<bw::Database> held;
     sqlite3* writer = nullptr;
     try {
-        if (mode == "write") {
+        if (mode == "write" || mode == "read-lock") {
+            // "write" holds the lock of a writer; "read-lock" keeps readers out
+            // too, as a copy does while it commits.
             sqlite3_open(QFile::encodeName(path).constData(), &writer);
-            if (sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+            const char* begin = mode == "write" ? "BEGIN IMMEDIATE" : "BEGIN EXCLUSIVE";
+            if (sqlite3_exec(writer, begin, nullptr, nullptr, nullptr) != SQLITE_OK)
                 return 1;
         } else {
             held = bw::Database::open(path, mode == "exclusive");
