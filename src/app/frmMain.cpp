@@ -14,7 +14,9 @@
 
 #include "Assignments.h"
 #include "HeadingGrid.h"
+#include "LimitedLineEdit.h"
 #include "ReportCommands.h"
+#include "TextLimits.h"
 #include "frmDeleteKey.h"
 #include "frmIssueKey.h"
 #include "frmKeyByFunction.h"
@@ -81,16 +83,16 @@ void frmMain::buildControls() {
     setCentralWidget(VideoSoftElastic1);
 
     Label3 = makeLabel(VideoSoftElastic1, "Label3", "First and Middle Names");
-    txtFirstName = new QLineEdit(VideoSoftElastic1);
+    txtFirstName = new LimitedLineEdit(kNameLength, VideoSoftElastic1);
     txtFirstName->setObjectName("txtFirstName");
-    txtFirstName->setMaxLength(kNameLength);
+    txtFirstName->explainControlCharacters(app_.dialogs());
     setHelp(txtFirstName, 14);
     labelFor(Label3, txtFirstName);
 
     Label2 = makeLabel(VideoSoftElastic1, "Label2", "Last Name");
-    txtLastName = new QLineEdit(VideoSoftElastic1);
+    txtLastName = new LimitedLineEdit(kNameLength, VideoSoftElastic1);
     txtLastName->setObjectName("txtLastName");
-    txtLastName->setMaxLength(kNameLength);
+    txtLastName->explainControlCharacters(app_.dialogs());
     setHelp(txtLastName, 14);
     labelFor(Label2, txtLastName);
 
@@ -520,20 +522,31 @@ QVariant stored(QString text, bool multiLine = false) {
 }  // namespace
 
 bool frmMain::SavePersonFields() {
+    return app_.RetriedWrite([&] { saveFieldsIntoRecord(); });
+}
+
+void frmMain::saveFieldsIntoRecord() {
     cutNameToLimit(txtFirstName);
     cutNameToLimit(txtLastName);
     PeopleRs->setValue("FirstName", stored(txtFirstName->text()));
     PeopleRs->setValue("LastName", stored(txtLastName->text()));
     PeopleRs->setValue("Comments", stored(txtComments->toPlainText(), true));
-    return app_.RetriedWrite([&] { PeopleRs->update(); });
+    PeopleRs->update();
 }
 
 qint64 frmMain::addPersonFromFields() {
     qint64 id = 0;
     if (!app_.Guarded([&] { PeopleRs->addNew(); }))
         return 0;
-    if (!app_.RetriedWrite([&] { id = app_.KeyDatabase->takeNextId("NextPeopleID"); }) ||
-        !app_.Guarded([&] { PeopleRs->setValue("PeopleID", id); }) || !SavePersonFields()) {
+    // The ID and the person land together: a crash between them leaves no gap.
+    const bool saved = app_.RetriedWrite([&] {
+        app_.KeyDatabase->transaction([&] {
+            id = app_.KeyDatabase->takeNextId("NextPeopleID");
+            PeopleRs->setValue("PeopleID", id);
+            saveFieldsIntoRecord();
+        });
+    });
+    if (!saved) {
         PeopleRs->cancelUpdate();
         return 0;
     }
@@ -541,8 +554,8 @@ qint64 frmMain::addPersonFromFields() {
 }
 
 void frmMain::cutNameToLimit(QLineEdit* box) {
-    if (box->text().size() > kNameLength)
-        setBoxText(box, box->text().left(kNameLength));
+    if (CharacterCount(box->text()) > kNameLength)
+        setBoxText(box, CutToCharacters(box->text(), kNameLength));
 }
 
 bool frmMain::recordsOnShownPerson() {

@@ -18,6 +18,7 @@ class QPushButton;
 namespace bw {
 
 class HeadingGrid;
+class LimitedLineEdit;
 class frmKeyByFunction;
 class frmMaintKeys;
 
@@ -48,6 +49,8 @@ class frmMain : public QMainWindow {
     void MarkPersonEdited();
     bool SavePersonFields();
     bool ValidatePersonName();
+    // The boxes into the pending record, saved: one attempt of a retried write.
+    void saveFieldsIntoRecord();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -124,8 +127,8 @@ class frmMain : public QMainWindow {
     QLabel* Label3;
     QLabel* Label4;
     QLabel* Label5;
-    QLineEdit* txtFirstName;
-    QLineEdit* txtLastName;
+    LimitedLineEdit* txtFirstName;
+    LimitedLineEdit* txtLastName;
     HeadingGrid* Grid1;
     QPushButton* cmdAddKey;
     QPushButton* cmdReturnKey;

@@ -117,12 +117,23 @@ void createRegister(const QString& path) {
 QStringList checkRegister(const QString& path) {
     if (!QFileInfo::exists(path))
         return {QString("Could not find file '%1'.").arg(path)};
+    // Read and write, as any SQLite client opens it, so that a journal left by
+    // a crash is rolled back first; only a file that cannot be written is read
+    // as it stands.
+    const bool writable =
+        QFileInfo(path).isWritable() && QFileInfo(QFileInfo(path).absolutePath()).isWritable();
     sqlite3* db = nullptr;
     const int rc =
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                        writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr);
     Connection conn(path, db, -1);
     if (rc != SQLITE_OK)
         return {errorFromSqlite(db, rc, path).text()};
+    conn.setBusyTimeout(10000);
+    if (!writable && QFileInfo::exists(path + "-journal"))
+        return {
+            "A journal left by an interrupted write lies beside the register; it needs "
+            "recovery by a program that may write to it (open it once with Brasswick)."};
 
     QStringList findings;
     try {

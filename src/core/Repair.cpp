@@ -71,8 +71,10 @@ class TableSalvage {
         if (!lowest && !highest && !readable_)
             return false;
         const qint64 low = lowest ? *lowest - 1 : 0;
-        const qint64 high =
-            highest ? std::max(*highest, counter) + 1 : std::max(counter + 1, kHighestId);
+        // Without a readable highest row, the counter bounds the IDs handed out.
+        const qint64 high = highest   ? std::max(*highest, counter) + 1
+                            : counter ? counter + qint64(kProbeSpan)
+                                      : kHighestId;
         copyRange(low, high);
         return readable_;
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "TextLimits.h"
+
 namespace bw {
 
 namespace {
@@ -70,7 +72,17 @@ CatalogueWrite AddFunction(AppState& app, const QString& keyId, const QString& d
             return CatalogueWrite::Gone;
         const qint64 id = db.takeNextId("NextFunctID");
         db.execute("INSERT INTO Functions (FunctID, KeyID, FunctDesc) VALUES (?, ?, ?)",
-                   {id, keyId, description.left(kFunctionLength)});
+                   {id, keyId, CutToCharacters(description, kFunctionLength)});
+        return CatalogueWrite::Written;
+    });
+}
+
+CatalogueWrite AddKey(AppState& app, const QString& keyId) {
+    Database& db = *app.KeyDatabase;
+    return retriedTransaction(app, [&] {
+        if (KeyCodeTaken(db, keyId))
+            return CatalogueWrite::Refused;
+        db.execute("INSERT INTO Keys (KeyID) VALUES (?)", {keyId});
         return CatalogueWrite::Written;
     });
 }

@@ -44,6 +44,11 @@ CatalogueWrite AddFunction(AppState& app, const QString& keyId, const QString& d
 
 CatalogueWrite DeleteFunction(AppState& app, qint64 functId);
 
+// Adds a key. Refused when the code is taken, letter case aside in every
+// alphabet: the check runs in the same transaction as the insert, so two
+// copies can never both pass it.
+CatalogueWrite AddKey(AppState& app, const QString& keyId);
+
 // Each function description once (letter case counts), in the user's order.
 QStringList DistinctFunctionDescriptions(Database& db, const TextOrder& order);
 // The codes of the keys with exactly this description, in key-code order.

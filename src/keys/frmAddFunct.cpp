@@ -26,6 +26,7 @@ frmAddFunct::frmAddFunct(AppState& app, QString keyId, QWidget* parent)
             "function to store more information.",
             "Function Description Too Long");
     });
+    Text1->explainControlCharacters(app_.dialogs());
     Text1->installEventFilter(this);
     cmdOk = new QPushButton("&Ok", this);
     cmdOk->setObjectName("cmdOk");

@@ -66,6 +66,7 @@ void frmMaintKeys::buildControls() {
             "information.",
             "Key Code Too Long");
     });
+    txtKeyID->explainControlCharacters(app_.dialogs());
     txtKeyID->installEventFilter(this);
 
     Label2 = new QLabel("Functions", this);
@@ -376,15 +377,18 @@ bool frmMaintKeys::ValidateKeyCode() {
 
 bool frmMaintKeys::SaveKeyFields() {
     txtKeyID->setText(KeyCodeAsStored(txtKeyID->text()));
-    if (!app_.Guarded([&] {
-            KeysRs->addNew();
-            KeysRs->setValue("KeyID", txtKeyID->text());
-        }))
-        return false;
-    if (app_.RetriedWrite([&] { KeysRs->update(); }))
-        return true;
-    KeysRs->cancelUpdate();
-    return false;
+    switch (AddKey(app_, txtKeyID->text())) {
+        case CatalogueWrite::Written:
+            return true;
+        case CatalogueWrite::Refused:
+            // Another copy stored the code since it was checked.
+            app_.dialogs().message(
+                "That Key already exists in the program's database.  It cannot be added.",
+                "Duplicate Key");
+            return false;
+        default:
+            return false;
+    }
 }
 
 void frmMaintKeys::cmdDelete_Click() {

@@ -3,14 +3,37 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "TextLimits.h"
+
 namespace bw {
 
-LimitedLineEdit::LimitedLineEdit(int limit, QWidget* parent) : QLineEdit(parent), limit_(limit) {}
+LimitedLineEdit::LimitedLineEdit(int limit, QWidget* parent) : QLineEdit(parent), limit_(limit) {
+    // Pasted tabs, line breaks and control characters become blanks.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& edited) {
+        QString clean = edited;
+        if (!BlankOutControlCharacters(clean))
+            return;
+        const int cursor = cursorPosition();
+        setText(clean);
+        setCursorPosition(cursor);
+        emit textEdited(clean);
+        if (onControlCharacters_)
+            onControlCharacters_();
+    });
+}
+
+void LimitedLineEdit::explainControlCharacters(UserDialogs& dialogs) {
+    onControlCharacters_ = [&dialogs] {
+        dialogs.message(
+            "Tabs, line breaks and other control characters cannot be part of this box's text, "
+            "so they have been replaced by blanks.");
+    };
+}
 
 bool LimitedLineEdit::cutToLimit() {
-    if (text().size() <= limit_)
+    if (CharacterCount(text()) <= limit_)
         return false;
-    setText(text().left(limit_));
+    setText(CutToCharacters(text(), limit_));
     if (onCut_)
         onCut_();
     return true;
@@ -20,7 +43,8 @@ void LimitedLineEdit::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     const bool printable = !typed.isEmpty() && typed.at(0).isPrint() &&
                            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (printable && text().size() - selectedText().size() + typed.size() > limit_) {
+    const QString kept = text().remove(selectionStart(), selectedText().size());
+    if (printable && CharacterCount(kept) + CharacterCount(typed) > limit_) {
         event->accept();
         return;
     }

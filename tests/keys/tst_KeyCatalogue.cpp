@@ -52,10 +52,13 @@ struct Catalogue {
     void addFunction(const QString& text, bool paste = false) {
         reg.dialogs.onModal([=](QDialog& dialog) {
             auto* box = dialog.findChild<LimitedLineEdit*>("Text1");
-            if (paste)
-                box->setText(text);
-            else
+            box->setFocus();
+            if (paste) {
+                QApplication::clipboard()->setText(text);
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            } else {
                 QTest::keyClicks(box, text);
+            }
             bw::test::click(&dialog, "cmdOk");
         });
         click("cmdAddFunction");
@@ -82,6 +85,8 @@ class TestKeyCatalogue : public QObject {
     void findKeyByFunctionOnAnEmptyCatalogue();
     void mainWindowOpensOneOfEach();
     void followsARepairOfTheRegister();
+    void aCodeStoredByAnotherCopyMeanwhileIsRefused();
+    void descriptionsAreCutBetweenCharacters();
 };
 
 void TestKeyCatalogue::emptyCatalogue() {
@@ -498,6 +503,51 @@ void TestKeyCatalogue::followsARepairOfTheRegister() {
     QVERIFY2(c.reg.dialogs.calls.isEmpty(), qPrintable(c.reg.dialogs.messageTexts().join('\n')));
     QCOMPARE(c.code(), "K-3");
     QCOMPARE(c.functions().size(), 1);
+}
+
+void TestKeyCatalogue::aCodeStoredByAnotherCopyMeanwhileIsRefused() {
+    Catalogue c;
+    c.reg.addKey("K-1");
+    c.reg.closeDb();
+    c.open();
+    c.click("cmdAdd");
+    auto* code = c.window->findChild<QLineEdit*>("txtKeyID");
+    code->setFocus();
+    QApplication::clipboard()->setText("ä9");
+    QTest::keyClick(code, Qt::Key_V, Qt::ControlModifier);
+    // Another copy holds the register as the key is saved, and stores "Ä9"
+    // before the save gets its turn.
+    auto other = std::make_unique<bw::test::SecondCopy>(c.reg.path(), "write");
+    QVERIFY(other->started());
+    c.reg.app.setRetryPause([&](int) {
+        if (!other)
+            return;
+        other.reset();
+        c.reg.db().execute("INSERT INTO Keys (KeyID) VALUES ('Ä9')");
+    });
+    c.click("cmdUpdate");
+    QCOMPARE(c.reg.dialogs.messages().last().title, "Duplicate Key");
+    QCOMPARE(c.keys(), QStringList({"K-1", "Ä9"}));
+}
+
+void TestKeyCatalogue::descriptionsAreCutBetweenCharacters() {
+    Catalogue c;
+    c.reg.addKey("K-1");
+    c.reg.closeDb();
+    c.open();
+    // 74 letters and an accented e written as e and a combining accent: the
+    // accent would be the 76th character, so the letter goes with it.
+    c.addFunction(QString(74, 'a') + "e\u0301", true);
+    // 74 letters and an emoji: 75 characters, kept whole.
+    c.addFunction(QString(74, 'b') + "\U0001F511", true);
+    // A pasted tab and line break become blanks, and the user is told.
+    c.addFunction("Store\tnorth\nyard", true);
+    auto rows = c.reg.db().openSnapshot("SELECT FunctDesc FROM Functions ORDER BY FunctID");
+    QStringList stored;
+    for (; !rows->eof(); rows->moveNext())
+        stored << rows->text("FunctDesc");
+    QCOMPARE(stored,
+             QStringList({QString(74, 'a'), QString(74, 'b') + "\U0001F511", "Store north yard"}));
 }
 
 QTEST_MAIN(TestKeyCatalogue)

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QClipboard>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -61,6 +62,7 @@ class TestPersonBrowser : public QObject {
     void tabbingThroughIsNotEditing();
     void gridCellsHoldTheirOwnText();
     void namesFollowTheUsersLanguage();
+    void namesAreCutBetweenCharacters();
 };
 
 void TestPersonBrowser::firstPersonAddedToAnEmptyRegister() {
@@ -474,6 +476,32 @@ void TestPersonBrowser::namesFollowTheUsersLanguage() {
     m.reg.dialogs.answerText("éC");
     m.click("cmdFind");
     QCOMPARE(m.text("txtLastName"), "École");
+}
+
+void TestPersonBrowser::namesAreCutBetweenCharacters() {
+    MainWindowFixture m;
+    m.start();
+    m.showActive();
+    const auto paste = [&](const QString& box, const QString& text) {
+        auto* target = m.get<QLineEdit>(box);
+        target->setFocus();
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    };
+    m.click("cmdAdd");
+    // 39 letters and an emoji are 40 characters: kept whole.
+    paste("txtFirstName", QString(39, 'a') + "\U0001F511");
+    // 40 letters and an emoji: the emoji is cut, not half of it.
+    paste("txtLastName", QString(40, 'b') + "\U0001F511");
+    // A tab and a line break become blanks, and the user is told.
+    m.click("cmdUpdate");
+    QCOMPARE(m.reg.scalar("SELECT FirstName FROM People").toString(),
+             QString(39, 'a') + "\U0001F511");
+    QCOMPARE(m.reg.scalar("SELECT LastName FROM People").toString(), QString(40, 'b'));
+    m.type("txtFirstName", "x");
+    paste("txtFirstName", "Ann\tMarie\nLee");
+    QCOMPARE(m.text("txtFirstName"), "xAnn Marie Lee");
+    QVERIFY(m.reg.dialogs.messages().last().text.startsWith("Tabs, line breaks"));
 }
 
 QTEST_MAIN(TestPersonBrowser)

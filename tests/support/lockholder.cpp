@@ -19,6 +19,17 @@ int main(int argc, char* argv[]) {
     const std::string mode = argv[2];
     std::shared_ptr<bw::Database> held;
     sqlite3* writer = nullptr;
+    if (mode == "crash") {
+        // A writer that dies in the middle of a transaction, after some of its
+        // pages reached the file: the journal it leaves must be rolled back.
+        sqlite3_open(QFile::encodeName(path).constData(), &writer);
+        sqlite3_exec(writer,
+                     "PRAGMA cache_size = 1; BEGIN; UPDATE People SET Comments = "
+                     "hex(randomblob(400));",
+                     nullptr, nullptr, nullptr);
+        std::cout << "ready" << std::endl;
+        std::_Exit(9);
+    }
     try {
         if (mode == "write" || mode == "read-lock") {
             // "write" holds the lock of a writer; "read-lock" keeps readers out

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +42,7 @@ class TestAdmin : public QObject {
     void initCreatesAnEmptyRegisterAndNeverOverwrites();
     void demoIsARealisticRegister();
     void checkReportsWhatIsWrong();
+    void checkRollsBackWhatACrashLeft();
     void reportsRunAsTheMenuRunsThem();
     void reportErrorsAreClearAndLeaveNothing_data();
     void reportErrorsAreClearAndLeaveNothing();
@@ -111,6 +113,22 @@ void TestAdmin::checkReportsWhatIsWrong() {
 
     QTemporaryDir empty;
     QVERIFY(admin({"check", empty.path()}).exitCode != 0);
+}
+
+void TestAdmin::checkRollsBackWhatACrashLeft() {
+    bw::test::RegisterFixture f;
+    f.db().transaction([&] {
+        for (int i = 0; i < 500; ++i)
+            f.addPerson(QString("Person %1").arg(i), "A", "as it was");
+    });
+    f.closeDb();
+    bw::test::SecondCopy crashed(f.path(), "crash");
+    QVERIFY(crashed.started());
+    crashed.release();
+    QVERIFY(QFileInfo::exists(f.path() + "-journal"));
+    const Run run = admin({"check", f.dir()});
+    QVERIFY2(run.exitCode == 0 && run.output.contains("sound"), qPrintable(run.output));
+    QCOMPARE(f.scalar("SELECT count(*) FROM People WHERE Comments = 'as it was'").toInt(), 500);
 }
 
 void TestAdmin::reportsRunAsTheMenuRunsThem() {
