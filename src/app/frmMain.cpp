@@ -536,11 +536,12 @@ void frmMain::saveFieldsIntoRecord() {
 
 qint64 frmMain::addPersonFromFields() {
     qint64 id = 0;
-    if (!app_.Guarded([&] { PeopleRs->addNew(); }))
-        return 0;
     // The ID and the person land together: a crash between them leaves no gap.
+    // Each attempt starts the record afresh, as a commit refused by another
+    // copy's lock undoes all of it.
     const bool saved = app_.RetriedWrite([&] {
         app_.KeyDatabase->transaction([&] {
+            PeopleRs->addNew();
             id = app_.KeyDatabase->takeNextId("NextPeopleID");
             PeopleRs->setValue("PeopleID", id);
             saveFieldsIntoRecord();

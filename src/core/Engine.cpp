@@ -642,6 +642,9 @@ qint64 Dynaset::currentRowid() const {
 }
 
 void Dynaset::rowInserted(qint64 rowid) {
+    // A row added again after its first commit was refused keeps one place.
+    if (!rowids_.empty() && rowids_.back() == rowid)
+        return;
     rowids_.push_back(rowid);
     gone_.push_back(false);
     // An added row joins the set; the row that was current stays current.

@@ -63,6 +63,7 @@ class TestPersonBrowser : public QObject {
     void gridCellsHoldTheirOwnText();
     void namesFollowTheUsersLanguage();
     void namesAreCutBetweenCharacters();
+    void aCommitRefusedByAReaderIsRetriedWhole();
 };
 
 void TestPersonBrowser::firstPersonAddedToAnEmptyRegister() {
@@ -502,6 +503,36 @@ void TestPersonBrowser::namesAreCutBetweenCharacters() {
     paste("txtFirstName", "Ann\tMarie\nLee");
     QCOMPARE(m.text("txtFirstName"), "xAnn Marie Lee");
     QVERIFY(m.reg.dialogs.messages().last().text.startsWith("Tabs, line breaks"));
+}
+
+void TestPersonBrowser::aCommitRefusedByAReaderIsRetriedWhole() {
+    MainWindowFixture m;
+    m.reg.addPerson("Able", "Ann");
+    m.start();
+    auto reader = std::make_unique<bw::test::SecondCopy>(m.reg.path(), "read");
+    QVERIFY(reader->started());
+    int waits = 0;
+    m.reg.app.setRetryPause([&](int) {
+        if (++waits == 2)
+            reader.reset();
+    });
+    m.click("cmdAdd");
+    m.type("txtLastName", "Baker");
+    m.click("cmdUpdate");
+    QVERIFY(waits >= 2);
+    QVERIFY2(m.reg.dialogs.calls.isEmpty(), qPrintable(m.reg.dialogs.messageTexts().join('\n')));
+    QCOMPARE(m.reg.scalar("SELECT count(*) FROM People WHERE LastName = 'Baker'").toInt(), 1);
+    QCOMPARE(m.reg.scalar("SELECT NextPeopleID FROM Settings").toInt(), 3);
+    QCOMPARE(m.text("txtLastName"), "Baker");
+    // The new person is listed once.
+    m.click("cmdFirst");
+    QStringList order;
+    for (int i = 0; i < 3; ++i) {
+        order << m.text("txtLastName");
+        m.click("cmdNext");
+    }
+    QCOMPARE(order, QStringList({"Able", "Baker", "Baker"}));
+    QCOMPARE(m.window->peopleRs()->recordCount(), 2);
 }
 
 QTEST_MAIN(TestPersonBrowser)

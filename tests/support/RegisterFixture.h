@@ -52,7 +52,8 @@ bool damagePageHolding(const QString& path, const QByteArray& marker);
 // Runs the lock-holding helper as a second process.
 class SecondCopy {
   public:
-    // mode: "write" holds a write lock; "read-lock" a lock that keeps readers
+    // mode: "read" holds a reader's lock, which lets writers begin but not
+    // commit; "write" holds a write lock; "read-lock" a lock that keeps readers
     // out as well; "exclusive" and "shared" hold the register as a copy of the
     // program opened with that mode does.
     SecondCopy(const QString& path, const QString& mode);

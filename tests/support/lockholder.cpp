@@ -31,7 +31,13 @@ int main(int argc, char* argv[]) {
         std::_Exit(9);
     }
     try {
-        if (mode == "write" || mode == "read-lock") {
+        if (mode == "read") {
+            // A copy in the middle of a read: writers may begin, not commit.
+            sqlite3_open(QFile::encodeName(path).constData(), &writer);
+            if (sqlite3_exec(writer, "BEGIN; SELECT count(*) FROM Settings;", nullptr, nullptr,
+                             nullptr) != SQLITE_OK)
+                return 1;
+        } else if (mode == "write" || mode == "read-lock") {
             // "write" holds the lock of a writer; "read-lock" keeps readers out
             // too, as a copy does while it commits.
             sqlite3_open(QFile::encodeName(path).constData(), &writer);

@@ -1,0 +1,436 @@
+// brasswick-stress: the standing stress suite. Several copies of the program
+// write one register through the program's own write paths while another
+// process takes the register's lock in bursts; writers are killed at random
+// points; damaged and misplaced files are opened. Afterwards every write that
+// reported success must be in the register, and the register must be sound.
+//
+//   brasswick-stress [--workers N] [--seconds S] [--kills K]
+//
+// Exit status 0 when nothing was lost, 1 otherwise. Internal roles:
+//   brasswick-stress --worker DIR INDEX SECONDS SEED
+//   brasswick-stress --burster DIR SECONDS SEED
+
+#include <signal.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <random>
+
+#include "AppState.h"
+#include "Assignments.h"
+#include "DemoRegister.h"
+#include "KeyCatalogue.h"
+#include "RegisterSchema.h"
+#include "frmMain.h"
+
+namespace {
+
+QTextStream out(stdout);
+QTextStream err(stderr);
+
+// A user who always keeps trying and answers nothing else.
+class PatientUser : public bw::UserDialogs {
+  public:
+    QStringList shown;
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    void beep() override {}
+    void setBusy(bool) override {}
+    int runModal(QDialog&) override { return 0; }
+
+  protected:
+    bw::MsgResult showMessage(const QString& text, const QString&, bw::MsgButtons buttons,
+                              bw::MsgIcon) override {
+        shown << text;
+        return buttons == bw::MsgButtons::YesNo ? bw::MsgResult::Yes : bw::MsgResult::Ok;
+    }
+    QString askText(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+QString registerPath(const QString& dir) {
+    return QDir(dir).filePath("brasswick.mdb");
+}
+
+// One copy of the program at work: people added through the main window, keys,
+// functions, issues and returns through the register's own write paths. Each
+// write that reports success is printed as soon as it has landed.
+int runWorker(const QString& dir, int index, int seconds, quint32 seed) {
+    PatientUser user;
+    bw::AppState app(user);
+    app.setProgramEnder([] { ::_exit(3); });
+    bw::frmMain window(app, "-d " + dir);
+    window.Form_Load();
+    std::mt19937 random(seed);
+    const QDeadlineTimer deadline(seconds * 1000);
+    const auto pick = [&](const QString& sql) {
+        QVariant value;
+        app.Guarded([&] { value = app.KeyDatabase->scalar(sql); });
+        return value;
+    };
+    const auto report = [&](const QString& line) {
+        out << line << "\n";
+        out.flush();
+    };
+    for (int n = 1; !deadline.hasExpired(); ++n) {
+        const QString tag = QString("W%1-%2").arg(index).arg(n);
+        // Dates no other write uses, so each write can be found again.
+        const QDate day = QDate(1900, 1, 1).addDays(index * 20000 + n);
+        switch (random() % 5) {
+            case 0: {
+                window.findChild<QAbstractButton*>("cmdAdd")->click();
+                window.findChild<QLineEdit*>("txtFirstName")->setText("Stress");
+                window.findChild<QLineEdit*>("txtLastName")->setText(tag);
+                window.findChild<QAbstractButton*>("cmdUpdate")->click();
+                // Saved: the window is back to browsing, on the new person.
+                const bool saved = window.findChild<QWidget*>("cmdUpdate")->isHidden() &&
+                                   window.peopleRs()->hasCurrentRow() &&
+                                   window.peopleRs()->text("LastName") == tag;
+                if (saved)
+                    report("person " + tag);
+                else if (!window.findChild<QWidget*>("cmdCancel")->isHidden())
+                    window.findChild<QAbstractButton*>("cmdCancel")->click();
+                break;
+            }
+            case 1:
+                if (bw::AddKey(app, tag) == bw::CatalogueWrite::Written)
+                    report("key " + tag);
+                break;
+            case 2: {
+                const QString key =
+                    pick("SELECT KeyID FROM Keys ORDER BY random() LIMIT 1").toString();
+                if (!key.isEmpty() &&
+                    bw::AddFunction(app, key, "F" + tag) == bw::CatalogueWrite::Written)
+                    report("function F" + tag);
+                break;
+            }
+            case 3: {
+                const qint64 person =
+                    pick("SELECT PeopleID FROM People ORDER BY random() LIMIT 1").toLongLong();
+                const QString key =
+                    pick("SELECT KeyID FROM Keys ORDER BY random() LIMIT 1").toString();
+                if (person && !key.isEmpty() &&
+                    bw::IssueKey(app, person, key, day) == bw::WriteOutcome::Written)
+                    report(QString("issue %1 %2").arg(person).arg(day.toString(Qt::ISODate)));
+                break;
+            }
+            default: {
+                QVariantList out;
+                app.Guarded([&] {
+                    auto row = app.KeyDatabase->openSnapshot(
+                        "SELECT PeopleID, KeyID FROM PeoplesKeys WHERE ReturnedDate IS NULL "
+                        "ORDER BY random() LIMIT 1");
+                    if (!row->eof())
+                        out = {row->value("PeopleID"), row->value("KeyID")};
+                });
+                if (out.size() == 2 && bw::ReturnKey(app, out[0].toLongLong(), out[1].toString(),
+                                                     day) == bw::WriteOutcome::Written)
+                    report(QString("return %1").arg(day.toString(Qt::ISODate)));
+            }
+        }
+        if (app.programEnded())
+            return 3;
+    }
+    for (const QString& message : user.shown)
+        err << "worker " << index << " was told: " << message << "\n";
+    return 0;
+}
+
+// Another copy that takes the register's lock in bursts, sometimes keeping
+// readers out as well.
+int runBurster(const QString& dir, int seconds, quint32 seed) {
+    std::mt19937 random(seed);
+    sqlite3* db = nullptr;
+    if (sqlite3_open(QFile::encodeName(registerPath(dir)).constData(), &db) != SQLITE_OK)
+        return 1;
+    sqlite3_busy_timeout(db, 2000);
+    const QDeadlineTimer deadline(seconds * 1000);
+    while (!deadline.hasExpired()) {
+        const char* begin = random() % 4 == 0 ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE";
+        if (sqlite3_exec(db, begin, nullptr, nullptr, nullptr) == SQLITE_OK) {
+            QThread::msleep(20 + random() % 180);
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        }
+        QThread::msleep(20 + random() % 80);
+    }
+    sqlite3_close(db);
+    return 0;
+}
+
+struct Tally {
+    int operations = 0;
+    int lost = 0;
+    QStringList problems;
+};
+
+// Every write a worker reported is in the register.
+void verifyReported(bw::Database& db, const QStringList& lines, Tally& tally) {
+    for (const QString& line : lines) {
+        const QStringList words = line.split(' ');
+        if (words.size() < 2)
+            continue;
+        ++tally.operations;
+        QVariant found;
+        if (words[0] == "person")
+            found = db.scalar("SELECT count(*) FROM People WHERE LastName = ?", {words[1]});
+        else if (words[0] == "key")
+            found = db.scalar("SELECT count(*) FROM Keys WHERE KeyID = ?", {words[1]});
+        else if (words[0] == "function")
+            found = db.scalar("SELECT count(*) FROM Functions WHERE FunctDesc = ?", {words[1]});
+        else if (words[0] == "issue" && words.size() == 3)
+            found =
+                db.scalar("SELECT count(*) FROM PeoplesKeys WHERE PeopleID = ? AND IssuedDate = ?",
+                          {words[1].toLongLong(), words[2]});
+        else if (words[0] == "return")
+            found =
+                db.scalar("SELECT count(*) FROM PeoplesKeys WHERE ReturnedDate = ?", {words[1]});
+        if (found.toInt() < 1) {
+            ++tally.lost;
+            tally.problems << "lost: " + line;
+        }
+    }
+}
+
+void verifyRegister(const QString& dir, const QStringList& reported, Tally& tally) {
+    try {
+        auto db = bw::Database::open(registerPath(dir));
+        db->setBusyTimeout(10000);
+        verifyReported(*db, reported, tally);
+    } catch (const bw::DbError& e) {
+        tally.problems << "the register does not open: " + e.text();
+    }
+    for (const QString& finding : bw::checkRegister(registerPath(dir)))
+        tally.problems << finding;
+}
+
+QStringList linesOf(QProcess& process) {
+    return QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+void contention(int workers, int seconds, Tally& tally) {
+    QTemporaryDir dir;
+    bw::createDemoRegister(registerPath(dir.path()), {60, 30});
+    const QString self = QCoreApplication::applicationFilePath();
+    QProcess burster;
+    burster.start(self, {"--burster", dir.path(), QString::number(seconds), "7"});
+    std::vector<std::unique_ptr<QProcess>> copies;
+    for (int i = 1; i <= workers; ++i) {
+        copies.push_back(std::make_unique<QProcess>());
+        copies.back()->start(self, {"--worker", dir.path(), QString::number(i),
+                                    QString::number(seconds), QString::number(1000 + i)});
+    }
+    QStringList reported;
+    for (auto& copy : copies) {
+        copy->waitForFinished(seconds * 1000 + 120000);
+        reported << linesOf(*copy);
+        const QString told = QString::fromUtf8(copy->readAllStandardError());
+        if (told.contains("was told"))
+            tally.problems << told.trimmed();
+        if (copy->exitCode() != 0)
+            tally.problems << QString("a worker ended with %1: %2")
+                                  .arg(copy->exitCode())
+                                  .arg(QString::fromUtf8(copy->readAllStandardError()));
+    }
+    burster.waitForFinished(seconds * 1000 + 60000);
+    verifyRegister(dir.path(), reported, tally);
+}
+
+void crashes(int kills, Tally& tally) {
+    QTemporaryDir dir;
+    bw::createDemoRegister(registerPath(dir.path()), {60, 30});
+    const QString self = QCoreApplication::applicationFilePath();
+    std::mt19937 random(42);
+    QStringList reported;
+    for (int k = 1; k <= kills; ++k) {
+        QProcess worker;
+        worker.start(self,
+                     {"--worker", dir.path(), QString::number(k), "60", QString::number(5000 + k)});
+        worker.waitForStarted();
+        QThread::msleep(150 + random() % 600);
+        ::kill(pid_t(worker.processId()), SIGKILL);
+        worker.waitForFinished();
+        reported << linesOf(worker);
+        // The register opens as the program opens it, without a message.
+        PatientUser user;
+        bw::AppState app(user);
+        app.setDataDirectory(dir.path());
+        app.Guarded([&] { app.KeyDatabase = bw::Database::open(app.DatabasePath); });
+        if (!user.shown.isEmpty())
+            tally.problems << "after kill " + QString::number(k) + ": " + user.shown.join("; ");
+        app.KeyDatabase.reset();
+        const QStringList findings = bw::checkRegister(registerPath(dir.path()));
+        for (const QString& finding : findings)
+            tally.problems << "after kill " + QString::number(k) + ": " + finding;
+    }
+    verifyRegister(dir.path(), reported, tally);
+}
+
+// Rows of a table the sqlite3 shell can read one by one from a damaged file.
+int readableRows(const QString& path, const QString& table, int upTo) {
+    QString lookups;
+    for (int i = 1; i <= upTo; ++i)
+        lookups += QString("SELECT 'row' FROM %1 WHERE rowid = %2;\n").arg(table).arg(i);
+    QProcess shell;
+    shell.start("sqlite3", {path});
+    shell.write(lookups.toUtf8());
+    shell.closeWriteChannel();
+    shell.waitForFinished(120000);
+    return int(shell.readAllStandardOutput().count("row"));
+}
+
+void damage(Tally& tally) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> spoil;
+    };
+    const auto overwrite = [](const QString& path, const QByteArray& bytes, qint64 at) {
+        QFile file(path);
+        file.open(QIODevice::ReadWrite);
+        file.seek(at);
+        file.write(bytes);
+    };
+    const auto pagesHolding = [&](const QString& path, const QByteArray& marker) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        file.close();
+        for (qsizetype at = bytes.indexOf(marker); at >= 4096; at = bytes.indexOf(marker, at + 1))
+            overwrite(path, QByteArray(4096, '\x5a'), at / 4096 * 4096);
+        QByteArray counter = bytes.mid(24, 4);
+        counter[3] = char(counter[3] + 1);
+        overwrite(path, counter, 24);
+    };
+    const std::vector<Case> cases{
+        {"truncated", [](const QString& path) { QFile(path).resize(QFile(path).size() / 2); }},
+        {"garbage in the header",
+         [&](const QString& path) { overwrite(path, QByteArray(100, '\x13'), 0); }},
+        {"garbage in a table's pages",
+         [&](const QString& path) { pagesHolding(path, "Person 0150"); }},
+        {"garbage in an index", [&](const QString& path) { pagesHolding(path, "Index 0300"); }},
+        {"a register of the Windows program",
+         [&](const QString& path) {
+             QByteArray jet(4096, '\0');
+             jet.replace(4, 15, "Standard Jet DB");
+             QFile file(path);
+             file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+             file.write(jet);
+         }},
+        {"a folder in place of the file",
+         [](const QString& path) {
+             QFile::remove(path);
+             QDir().mkdir(path);
+         }},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path = registerPath(dir.path());
+        bw::createRegister(path);
+        {
+            auto db = bw::Database::open(path);
+            db->transaction([&] {
+                for (int i = 1; i <= 500; ++i)
+                    db->execute(
+                        "INSERT INTO People (PeopleID, LastName, FirstName, Comments) VALUES (?, "
+                        "?, ?, ?)",
+                        {i, QString("Person %1").arg(i, 4, 10, QChar('0')),
+                         QString("Index %1").arg(i, 4, 10, QChar('0')), QString(200, 'c')});
+                db->execute("UPDATE Settings SET NextPeopleID = 501");
+            });
+        }
+        c.spoil(path);
+        QFile original(path);
+        const QByteArray before =
+            original.open(QIODevice::ReadOnly) ? original.readAll() : QByteArray();
+        original.close();
+        const int readable = QFileInfo(path).isFile() ? readableRows(path, "People", 500) : 0;
+        PatientUser user;
+        bw::AppState app(user);
+        app.setDataDirectory(dir.path());
+        app.Guarded([&] { app.KeyDatabase = bw::Database::open(app.DatabasePath); });
+        const QStringList kept = QDir(dir.path()).entryList({"brasswick.damaged-*"}, QDir::Files);
+        ++tally.operations;
+        if (app.KeyDatabase && app.KeyDatabase->isOpen()) {
+            // Repaired: every readable row kept, the damaged file beside it.
+            const int rows = app.KeyDatabase->scalar("SELECT count(*) FROM People").toInt();
+            if (rows < readable)
+                tally.problems << QString("%1: %2 people kept of %3 readable")
+                                      .arg(c.name)
+                                      .arg(rows)
+                                      .arg(readable);
+            QFile copy(QDir(dir.path()).filePath(kept.value(0)));
+            if (!kept.isEmpty() && (!copy.open(QIODevice::ReadOnly) || copy.readAll() != before))
+                tally.problems << QString(c.name) + ": the damaged file was not kept as it was";
+            app.KeyDatabase.reset();
+            for (const QString& finding : bw::checkRegister(path))
+                tally.problems << QString(c.name) + ": " + finding;
+        } else if (user.shown.isEmpty() ||
+                   !user.shown[0].contains(QRegularExpression("^3\\d\\d\\d  "))) {
+            tally.problems << QString(c.name) + ": neither repaired nor a clear message";
+        }
+        out << "  " << c.name << ": "
+            << (kept.isEmpty() ? "message: " + user.shown.value(0) : "repaired, original kept")
+            << "\n";
+    }
+}
+
+int usage() {
+    err << "Usage: brasswick-stress [--workers N] [--seconds S] [--kills K]\n"
+           "  --workers N   copies writing the register at once (default 8)\n"
+           "  --seconds S   how long they write (default 5)\n"
+           "  --kills K     writers killed at random points (default 50)\n"
+           "Exit status: 0 when every reported write is in the register and it is sound.\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.value(0) == "--worker" && args.size() == 5)
+        return runWorker(args[1], args[2].toInt(), args[3].toInt(), args[4].toUInt());
+    if (args.value(0) == "--burster" && args.size() == 4)
+        return runBurster(args[1], args[2].toInt(), args[3].toUInt());
+    int workers = 8, seconds = 5, kills = 50;
+    for (int i = 0; i < args.size(); ++i) {
+        bool ok = i + 1 < args.size();
+        const int value = ok ? args[i + 1].toInt(&ok) : 0;
+        if (!ok || value < 0)
+            return usage();
+        if (args[i] == "--workers")
+            workers = value;
+        else if (args[i] == "--seconds")
+            seconds = value;
+        else if (args[i] == "--kills")
+            kills = value;
+        else
+            return usage();
+        ++i;
+    }
+    Tally tally;
+    contention(workers, seconds, tally);
+    out << "contention: " << workers << " copies for " << seconds << " s, " << tally.operations
+        << " reported writes, " << tally.lost << " lost\n";
+    const int before = tally.operations;
+    crashes(kills, tally);
+    out << "crashes: " << kills << " kills, " << tally.operations - before << " reported writes, "
+        << tally.lost << " lost in all\n";
+    out << "damage:\n";
+    damage(tally);
+    for (const QString& problem : tally.problems)
+        err << "problem: " << problem << "\n";
+    out << (tally.problems.isEmpty() ? "nothing lost, the register sound\n" : "PROBLEMS FOUND\n");
+    return tally.problems.isEmpty() ? 0 : 1;
+}
