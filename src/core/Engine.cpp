@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <unordered_set>
 
@@ -533,13 +534,18 @@ void Dynaset::load() {
         };
         std::vector<Keyed> rows;
         const int n = int(sort_.columns.size());
+        // Names repeat: each text's key is made once.
+        QHash<QString, QCollatorSortKey> keys;
         while (select.step()) {
             Keyed row{select.column(0).toLongLong(), {}, {}};
             row.keys.reserve(size_t(n));
             for (int i = 1; i <= n; ++i) {
                 const QVariant value = select.column(i);
                 row.texts.append(value.isNull() ? QString() : value.toString());
-                row.keys.push_back(sort_.order->sortKey(row.texts.last()));
+                auto key = keys.constFind(row.texts.last());
+                if (key == keys.constEnd())
+                    key = keys.insert(row.texts.last(), sort_.order->sortKey(row.texts.last()));
+                row.keys.push_back(*key);
             }
             rows.push_back(std::move(row));
         }

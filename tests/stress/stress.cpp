@@ -169,6 +169,7 @@ int runBurster(const QString& dir, int seconds, quint32 seed) {
 
 struct Tally {
     int operations = 0;
+    int lockPrompts = 0;
     int lost = 0;
     QStringList problems;
 };
@@ -233,9 +234,14 @@ void contention(int workers, int seconds, Tally& tally) {
     for (auto& copy : copies) {
         copy->waitForFinished(seconds * 1000 + 120000);
         reported << linesOf(*copy);
-        const QString told = QString::fromUtf8(copy->readAllStandardError());
-        if (told.contains("was told"))
-            tally.problems << told.trimmed();
+        // Asked to keep trying after a hundred conflicts, the patient user says
+        // Yes; any other message is a problem.
+        for (const QString& line : QString::fromUtf8(copy->readAllStandardError()).split('\n')) {
+            if (line.contains("Could not update locked record"))
+                ++tally.lockPrompts;
+            else if (line.contains("was told"))
+                tally.problems << line;
+        }
         if (copy->exitCode() != 0)
             tally.problems << QString("a worker ended with %1: %2")
                                   .arg(copy->exitCode())
@@ -422,7 +428,8 @@ int main(int argc, char* argv[]) {
     Tally tally;
     contention(workers, seconds, tally);
     out << "contention: " << workers << " copies for " << seconds << " s, " << tally.operations
-        << " reported writes, " << tally.lost << " lost\n";
+        << " reported writes, " << tally.lost << " lost, " << tally.lockPrompts
+        << " Locked Record questions answered Yes\n";
     const int before = tally.operations;
     crashes(kills, tally);
     out << "crashes: " << kills << " kills, " << tally.operations - before << " reported writes, "

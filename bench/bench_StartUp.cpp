@@ -1,0 +1,81 @@
+// Start-up on a large register: the main window's load routine (open with the
+// integrity check, the people in the user's order, the first person shown),
+// and the integrity check alone.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include "AppState.h"
+#include "DemoRegister.h"
+#include "frmMain.h"
+
+namespace {
+
+class SilentDialogs : public bw::UserDialogs {
+  public:
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    void beep() override {}
+    void setBusy(bool) override {}
+    int runModal(QDialog&) override { return 0; }
+
+  protected:
+    bw::MsgResult showMessage(const QString&, const QString&, bw::MsgButtons,
+                              bw::MsgIcon) override {
+        return bw::MsgResult::Ok;
+    }
+    QString askText(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+struct Register {
+    QTemporaryDir dir;
+    int people = 100000;
+    Register() {
+        people = qEnvironmentVariableIntValue("BRASSWICK_BENCH_PEOPLE");
+        if (people <= 0)
+            people = 100000;
+        bw::createDemoRegister(QDir(dir.path()).filePath("brasswick.mdb"),
+                               {people, std::max(1, people / 2)});
+    }
+    static Register& get() {
+        static Register reg;
+        return reg;
+    }
+};
+
+void BM_MainWindowLoad(benchmark::State& state) {
+    Register& reg = Register::get();
+    for (auto _ : state) {
+        SilentDialogs dialogs;
+        bw::AppState app(dialogs);
+        bw::frmMain window(app, "-d " + reg.dir.path());
+        window.Form_Load();
+        if (!window.peopleRs() || window.peopleRs()->recordCount() != reg.people)
+            state.SkipWithError("the register did not open");
+    }
+    state.counters["people"] = reg.people;
+}
+BENCHMARK(BM_MainWindowLoad)->Unit(benchmark::kMillisecond);
+
+void BM_IntegrityCheckAtOpen(benchmark::State& state) {
+    Register& reg = Register::get();
+    for (auto _ : state)
+        bw::Database::open(QDir(reg.dir.path()).filePath("brasswick.mdb"));
+}
+BENCHMARK(BM_IntegrityCheckAtOpen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
