@@ -5,8 +5,8 @@
 #include <random>
 
 #include "Engine.h"
-#include "EngineInternals.h"
 #include "RegisterSchema.h"
+#include "SqliteLayer.h"
 
 namespace bw {
 

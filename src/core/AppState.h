@@ -39,6 +39,24 @@ class AppState {
     // Runs a write, retrying it while another copy holds a lock. True when the
     // write landed.
     bool RetriedWrite(const std::function<void()>& write);
+    // Runs `attempt` as one write transaction, retried while another copy holds
+    // a lock; returns what the attempt that committed returned, or
+    // `notWritten`. Each attempt takes the register as it is then, since a
+    // repair may have replaced it.
+    template <typename Outcome, typename Attempt>
+    Outcome RetriedTransaction(Outcome notWritten, Attempt&& attempt) {
+        Outcome outcome = notWritten;
+        RetriedWrite([&] {
+            const std::shared_ptr<Database> db = KeyDatabase;
+            if (!db)
+                throw DbError(DbErr::ObjectClosed, "No register is open.");
+            Outcome result = notWritten;
+            db->transaction([&] { result = attempt(*db); });
+            outcome = result;
+        });
+        return outcome;
+    }
+
     // Runs a step whose database error goes to HandleDbError; the caller then
     // carries on with its next step. A lock conflict is retried as in a
     // retried write. True when the step ran without error.

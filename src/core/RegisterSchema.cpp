@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "EngineInternals.h"
+#include "SqliteLayer.h"
 
 namespace bw {
 

@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "Engine.h"
-#include "EngineInternals.h"
 #include "RegisterSchema.h"
+#include "SqliteLayer.h"
 
 namespace bw {
 

@@ -6,22 +6,6 @@
 
 namespace bw {
 
-namespace {
-
-// Runs a catalogue write as one retried transaction; `work` returns the
-// outcome of one attempt, which counts only once the transaction committed.
-CatalogueWrite retriedTransaction(AppState& app, const std::function<CatalogueWrite()>& work) {
-    CatalogueWrite outcome = CatalogueWrite::NotWritten;
-    app.RetriedWrite([&] {
-        CatalogueWrite attempt = CatalogueWrite::NotWritten;
-        app.KeyDatabase->transaction([&] { attempt = work(); });
-        outcome = attempt;
-    });
-    return outcome;
-}
-
-}  // namespace
-
 QString KeyCodeAsStored(const QString& typed) {
     QString code = typed;
     code.remove('"');
@@ -55,8 +39,7 @@ bool KeyIsAssigned(Database& db, const QString& keyId) {
 }
 
 CatalogueWrite DeleteKeyWithFunctions(AppState& app, const QString& keyId) {
-    Database& db = *app.KeyDatabase;
-    return retriedTransaction(app, [&] {
+    return app.RetriedTransaction(CatalogueWrite::NotWritten, [&](Database& db) {
         if (KeyIsAssigned(db, keyId))
             return CatalogueWrite::Refused;
         db.execute("DELETE FROM Functions WHERE KeyID = ?", {keyId});
@@ -66,8 +49,7 @@ CatalogueWrite DeleteKeyWithFunctions(AppState& app, const QString& keyId) {
 }
 
 CatalogueWrite AddFunction(AppState& app, const QString& keyId, const QString& description) {
-    Database& db = *app.KeyDatabase;
-    return retriedTransaction(app, [&] {
+    return app.RetriedTransaction(CatalogueWrite::NotWritten, [&](Database& db) {
         if (!KeyExists(db, keyId))
             return CatalogueWrite::Gone;
         const qint64 id = db.takeNextId("NextFunctID");
@@ -78,8 +60,7 @@ CatalogueWrite AddFunction(AppState& app, const QString& keyId, const QString& d
 }
 
 CatalogueWrite AddKey(AppState& app, const QString& keyId) {
-    Database& db = *app.KeyDatabase;
-    return retriedTransaction(app, [&] {
+    return app.RetriedTransaction(CatalogueWrite::NotWritten, [&](Database& db) {
         if (KeyCodeTaken(db, keyId))
             return CatalogueWrite::Refused;
         db.execute("INSERT INTO Keys (KeyID) VALUES (?)", {keyId});
@@ -88,8 +69,7 @@ CatalogueWrite AddKey(AppState& app, const QString& keyId) {
 }
 
 CatalogueWrite DeleteFunction(AppState& app, qint64 functId) {
-    Database& db = *app.KeyDatabase;
-    return retriedTransaction(app, [&] {
+    return app.RetriedTransaction(CatalogueWrite::NotWritten, [&](Database& db) {
         return db.execute("DELETE FROM Functions WHERE FunctID = ?", {functId}) > 0
                    ? CatalogueWrite::Written
                    : CatalogueWrite::Gone;

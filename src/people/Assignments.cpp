@@ -102,72 +102,45 @@ bool PersonExists(Database& db, qint64 peopleId) {
 
 WriteOutcome IssueKey(AppState& app, qint64 peopleId, const QString& keyId,
                       const std::optional<QDate>& issued) {
-    WriteOutcome outcome = WriteOutcome::NotWritten;
-    Database& db = *app.KeyDatabase;
-    app.RetriedWrite([&] {
-        WriteOutcome attempt = WriteOutcome::NotWritten;
-        // The checks and the row land together, so an assignment never refers
-        // to a person or a key that another copy deleted a moment before.
-        db.transaction([&] {
-            if (!PersonExists(db, peopleId)) {
-                attempt = WriteOutcome::PersonGone;
-                return;
-            }
-            if (!keyExists(db, keyId)) {
-                attempt = WriteOutcome::KeyGone;
-                return;
-            }
-            const qint64 id = db.takeNextId("NextPeopKeysID");
-            db.execute(
-                "INSERT INTO PeoplesKeys (PeopKeysID, PeopleID, KeyID, IssuedDate, ReturnedDate) "
-                "VALUES (?, ?, ?, ?, NULL)",
-                {id, peopleId, keyId, issued ? QVariant(*issued) : QVariant()});
-            attempt = WriteOutcome::Written;
-        });
-        outcome = attempt;
+    // The checks and the row land together, so an assignment never refers to a
+    // person or a key that another copy deleted a moment before.
+    return app.RetriedTransaction(WriteOutcome::NotWritten, [&](Database& db) {
+        if (!PersonExists(db, peopleId))
+            return WriteOutcome::PersonGone;
+        if (!keyExists(db, keyId))
+            return WriteOutcome::KeyGone;
+        const qint64 id = db.takeNextId("NextPeopKeysID");
+        db.execute(
+            "INSERT INTO PeoplesKeys (PeopKeysID, PeopleID, KeyID, IssuedDate, ReturnedDate) "
+            "VALUES (?, ?, ?, ?, NULL)",
+            {id, peopleId, keyId, issued ? QVariant(*issued) : QVariant()});
+        return WriteOutcome::Written;
     });
-    return outcome;
 }
 
 WriteOutcome ReturnKey(AppState& app, qint64 peopleId, const QString& keyId,
                        const QDate& returned) {
-    WriteOutcome outcome = WriteOutcome::NotWritten;
-    Database& db = *app.KeyDatabase;
-    app.RetriedWrite([&] {
-        WriteOutcome attempt = WriteOutcome::NotWritten;
-        db.transaction([&] {
-            const std::optional<Assignment> out = firstAssignment(db, peopleId, keyId, true);
-            if (!out) {
-                attempt = WriteOutcome::AssignmentGone;
-                return;
-            }
-            db.execute("UPDATE PeoplesKeys SET ReturnedDate = ? WHERE PeopKeysID = ?",
-                       {returned, out->id});
-            attempt = WriteOutcome::Written;
-        });
-        outcome = attempt;
+    return app.RetriedTransaction(WriteOutcome::NotWritten, [&](Database& db) {
+        const std::optional<Assignment> out = firstAssignment(db, peopleId, keyId, true);
+        if (!out)
+            return WriteOutcome::AssignmentGone;
+        db.execute("UPDATE PeoplesKeys SET ReturnedDate = ? WHERE PeopKeysID = ?",
+                   {returned, out->id});
+        return WriteOutcome::Written;
     });
-    return outcome;
 }
 
 WriteOutcome DeleteAssignment(AppState& app, qint64 peopleId, const QString& keyId, QString* note) {
-    WriteOutcome outcome = WriteOutcome::NotWritten;
     Assignment deleted;
-    Database& db = *app.KeyDatabase;
-    app.RetriedWrite([&] {
-        WriteOutcome attempt = WriteOutcome::NotWritten;
-        db.transaction([&] {
+    const WriteOutcome outcome =
+        app.RetriedTransaction(WriteOutcome::NotWritten, [&](Database& db) {
             const std::optional<Assignment> row = firstAssignment(db, peopleId, keyId, false);
-            if (!row) {
-                attempt = WriteOutcome::AssignmentGone;
-                return;
-            }
+            if (!row)
+                return WriteOutcome::AssignmentGone;
             db.execute("DELETE FROM PeoplesKeys WHERE PeopKeysID = ?", {row->id});
             deleted = *row;
-            attempt = WriteOutcome::Written;
+            return WriteOutcome::Written;
         });
-        outcome = attempt;
-    });
     if (note && outcome == WriteOutcome::Written)
         *note = DeletionNote(app.dates(), deleted, QDate::currentDate());
     return outcome;

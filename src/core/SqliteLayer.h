@@ -1,12 +1,14 @@
 #pragma once
 
-// The engine layer's own pieces; only the engine and the register tools use them.
+// The SQLite layer: statements, connections and transactions, and the numbered
+// errors SQLite's results become. Only the engine layer and the register tools
+// use it.
 
 #include <QString>
 #include <QVariant>
 #include <functional>
 
-#include "Engine.h"
+#include "Recordsets.h"
 
 namespace bw {
 
@@ -14,13 +16,8 @@ DbError errorFromSqlite(sqlite3* db, int rc, const QString& path);
 // A stored date text read back as a QDate (or QDateTime when it has a time).
 QVariant dateFromStorage(const QString& text);
 
-// Throws the numbered error for a register file that cannot be opened: missing,
-// not a register, from the Windows program, or (when it must be written)
-// read-only.
-void requireRegisterFile(const QString& path, bool forWriting = true);
-// Takes the shared or exclusive hold on a register; returns the lock's handle.
-// A reader that may not create the lock file reads without a hold (-1).
-int holdRegister(const QString& path, bool exclusive, bool readOnly = false);
+// A table or column name as an SQL identifier.
+QString QuoteIdentifier(const QString& name);
 
 class Connection {
   public:

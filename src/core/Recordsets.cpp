@@ -1,0 +1,626 @@
+#include "Recordsets.h"
+
+#include <sqlite3.h>
+
+#include <QCollatorSortKey>
+#include <QHash>
+#include <QRegularExpression>
+#include <unordered_set>
+
+#include "SqliteLayer.h"
+
+namespace bw {
+
+namespace {
+
+DbError recordDeleted() {
+    return DbError(DbErr::RecordDeleted, "This record has been deleted by another user.");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- recordset
+
+Recordset::Recordset(std::shared_ptr<Connection> conn, QString table)
+    : conn_(std::move(conn)), table_(std::move(table)) {}
+
+Recordset::~Recordset() = default;
+
+Connection& Recordset::conn() const {
+    if (!conn_)
+        throw DbError(DbErr::ObjectClosed, "The recordset has been closed.");
+    return *conn_;
+}
+
+void Recordset::loadTableColumns() {
+    Statement info(conn(), "PRAGMA table_info(" + QuoteIdentifier(table_) + ")");
+    while (info.step()) {
+        columns_.append(info.column(1).toString());
+        types_.append(info.column(2).toString());
+    }
+    if (columns_.isEmpty())
+        throw DbError(DbErr::Other, QString("The table '%1' does not exist.").arg(table_));
+}
+
+std::optional<Row> Recordset::readRow(qint64 rowid) const {
+    Statement select(conn(), "SELECT * FROM " + QuoteIdentifier(table_) + " WHERE rowid = ?",
+                     {rowid});
+    if (select.step())
+        return select.row(types_);
+    // A row the recordset knew of is gone: deleted by another copy, or lost in
+    // a damaged page, which must be repaired rather than taken for a deletion.
+    conn().requireIntact();
+    return std::nullopt;
+}
+
+int Recordset::fieldIndex(const QString& field) const {
+    for (int i = 0; i < columns_.size(); ++i)
+        if (columns_[i].compare(field, Qt::CaseInsensitive) == 0)
+            return i;
+    throw DbError(DbErr::ItemNotFound,
+                  QString("Item '%1' not found in this collection.").arg(field));
+}
+
+const Row& Recordset::currentRow() const {
+    if (!hasCurrent_)
+        throw DbError(DbErr::NoCurrentRecord, "No current record.");
+    return current_;
+}
+
+QVariant Recordset::value(const QString& field) const {
+    const int i = fieldIndex(field);
+    if (mode_ != Mode::None)
+        return buffer_[i];
+    return currentRow()[i];
+}
+
+QString Recordset::text(const QString& field) const {
+    const QVariant v = value(field);
+    return v.isNull() ? QString() : v.toString();
+}
+
+void Recordset::setValue(const QString& field, const QVariant& value) {
+    const int i = fieldIndex(field);
+    if (mode_ == Mode::None)
+        throw DbError(DbErr::Other, "Update without AddNew or Edit.");
+    buffer_[i] = value;
+    dirty_[i] = true;
+}
+
+void Recordset::requireWritable() const {
+    conn();
+    if (readOnly_ || table_.isEmpty())
+        throw DbError(DbErr::ReadOnly, "Cannot update. The recordset is read-only.");
+}
+
+void Recordset::addNew() {
+    requireWritable();
+    mode_ = Mode::Adding;
+    buffer_ = Row(columns_.size());
+    dirty_.assign(columns_.size(), false);
+}
+
+void Recordset::edit() {
+    requireWritable();
+    const qint64 rowid = currentRowid();
+    currentRow();
+    if (!readRow(rowid))
+        throw recordDeleted();
+    // The row as it was read is the base: Update refuses to overwrite a change
+    // another copy made after that.
+    original_ = current_;
+    buffer_ = current_;
+    dirty_.assign(columns_.size(), false);
+    mode_ = Mode::Editing;
+}
+
+void Recordset::cancelUpdate() {
+    mode_ = Mode::None;
+}
+
+void Recordset::update() {
+    requireWritable();
+    if (mode_ == Mode::None)
+        throw DbError(DbErr::Other, "Update without AddNew or Edit.");
+    QStringList names;
+    Params values;
+    for (int i = 0; i < columns_.size(); ++i) {
+        if (dirty_[i]) {
+            names.append(QuoteIdentifier(columns_[i]));
+            values.append(buffer_[i]);
+        }
+    }
+    const QString table = QuoteIdentifier(table_);
+    if (mode_ == Mode::Adding) {
+        qint64 rowid = -1;
+        conn().inTransaction([&] {
+            QStringList marks;
+            for (int i = 0; i < names.size(); ++i)
+                marks.append("?");
+            const QString sql = names.isEmpty() ? "INSERT INTO " + table + " DEFAULT VALUES"
+                                                : "INSERT INTO " + table + " (" + names.join(", ") +
+                                                      ") VALUES (" + marks.join(", ") + ")";
+            conn().run(sql, values);
+            rowid = sqlite3_last_insert_rowid(conn().db());
+        });
+        mode_ = Mode::None;
+        rowInserted(rowid);
+        return;
+    }
+    const qint64 rowid = currentRowid();
+    conn().inTransaction([&] {
+        std::optional<Row> now = readRow(rowid);
+        if (!now)
+            throw recordDeleted();
+        if (*now != original_) {
+            // The next Edit starts from their version, so saving again replaces it.
+            current_ = *now;
+            throw DbError(DbErr::DataChanged,
+                          "Another user changed this record while you were editing it, so your "
+                          "change was not saved. Save again to replace their change, or cancel "
+                          "to see it.");
+        }
+        if (names.isEmpty())
+            return;
+        QStringList sets;
+        for (const QString& name : names)
+            sets.append(name + " = ?");
+        Params bound = values;
+        bound.append(rowid);
+        conn().run("UPDATE " + table + " SET " + sets.join(", ") + " WHERE rowid = ?", bound);
+    });
+    mode_ = Mode::None;
+    if (std::optional<Row> saved = readRow(rowid))
+        current_ = *saved;
+}
+
+void Recordset::deleteCurrent() {
+    requireWritable();
+    currentRow();
+    const qint64 rowid = currentRowid();
+    conn().inTransaction([&] {
+        conn().run("DELETE FROM " + QuoteIdentifier(table_) + " WHERE rowid = ?", {rowid});
+        if (sqlite3_changes(conn().db()) == 0)
+            throw recordDeleted();
+    });
+    mode_ = Mode::None;
+    rowDeleted();
+}
+
+void Recordset::rowInserted(qint64) {}
+
+void Recordset::rowDeleted() {
+    hasCurrent_ = false;
+}
+
+// ---------------------------------------------------------------- dynaset
+
+Dynaset::Dynaset(std::shared_ptr<Connection> conn, const QString& sql, const Params& params,
+                 UserSort sort)
+    : Recordset(std::move(conn), QString()), params_(params), sort_(std::move(sort)) {
+    static const QRegularExpression shape(
+        R"(^\s*select\s+\*\s+from\s+([A-Za-z_][A-Za-z0-9_]*)(.*)$)",
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = shape.match(sql);
+    if (!match.hasMatch())
+        throw DbError(DbErr::SyntaxError,
+                      "A dynaset needs a query of the form Select * from table.");
+    table_ = match.captured(1);
+    QStringList selected{"rowid"};
+    for (const QString& column : sort_.columns)
+        selected.append(QuoteIdentifier(column));
+    sql_ = "SELECT " + selected.join(", ") + " FROM " + QuoteIdentifier(table_) + match.captured(2);
+    loadTableColumns();
+    load();
+}
+
+void Dynaset::load() {
+    rowids_.clear();
+    Statement select(conn(), sql_, params_);
+    if (!sort_.order) {
+        while (select.step())
+            rowids_.push_back(select.column(0).toLongLong());
+    } else {
+        struct Keyed {
+            qint64 rowid;
+            std::vector<QCollatorSortKey> keys;
+            QStringList texts;
+        };
+        std::vector<Keyed> rows;
+        const int n = int(sort_.columns.size());
+        // Names repeat: each text's key is made once.
+        QHash<QString, QCollatorSortKey> keys;
+        while (select.step()) {
+            Keyed row{select.column(0).toLongLong(), {}, {}};
+            row.keys.reserve(size_t(n));
+            for (int i = 1; i <= n; ++i) {
+                const QVariant value = select.column(i);
+                row.texts.append(value.isNull() ? QString() : value.toString());
+                auto key = keys.constFind(row.texts.last());
+                if (key == keys.constEnd())
+                    key = keys.insert(row.texts.last(), sort_.order->sortKey(row.texts.last()));
+                row.keys.push_back(*key);
+            }
+            rows.push_back(std::move(row));
+        }
+        std::stable_sort(rows.begin(), rows.end(), [n](const Keyed& a, const Keyed& b) {
+            for (int i = 0; i < n; ++i)
+                if (const int order = a.keys[size_t(i)].compare(b.keys[size_t(i)]))
+                    return order < 0;
+            // Names that differ only in letter case keep a fixed order.
+            for (int i = 0; i < n; ++i)
+                if (const int order = QString::compare(a.texts[i], b.texts[i]))
+                    return order < 0;
+            return false;
+        });
+        rowids_.reserve(rows.size());
+        for (const Keyed& row : rows)
+            rowids_.push_back(row.rowid);
+    }
+    gone_.assign(rowids_.size(), false);
+    deletedCount_ = 0;
+    settle(0, 1);
+}
+
+void Dynaset::requery() {
+    load();
+}
+
+void Dynaset::reread() {
+    if (!hasCurrent_)
+        return;
+    if (std::optional<Row> row = readRow(rowids_[position_])) {
+        current_ = std::move(*row);
+        return;
+    }
+    gone_[position_] = true;
+    ++deletedCount_;
+    hasCurrent_ = false;
+}
+
+int Dynaset::absolutePosition() const {
+    if (!hasCurrent_)
+        return -1;
+    int live = 0;
+    for (int p = 0; p < position_; ++p)
+        live += gone_[p] ? 0 : 1;
+    return live;
+}
+
+void Dynaset::moveToPosition(int position) {
+    int live = -1;
+    for (int p = 0; p < static_cast<int>(rowids_.size()); ++p) {
+        if (!gone_[p] && ++live == position) {
+            settle(p, 1);
+            return;
+        }
+    }
+    moveLast();
+}
+
+void Dynaset::settle(int position, int step) {
+    const int n = static_cast<int>(rowids_.size());
+    for (int p = position; p >= 0 && p < n; p += step) {
+        if (gone_[p])
+            continue;
+        if (std::optional<Row> row = readRow(rowids_[p])) {
+            position_ = p;
+            current_ = std::move(*row);
+            hasCurrent_ = true;
+            bof_ = eof_ = false;
+            return;
+        }
+        // Deleted by another copy since the recordset was opened.
+        gone_[p] = true;
+        ++deletedCount_;
+    }
+    hasCurrent_ = false;
+    const bool empty = recordCount() == 0;
+    position_ = step > 0 ? n : -1;
+    bof_ = empty || step < 0;
+    eof_ = empty || step > 0;
+}
+
+void Dynaset::moveFirst() {
+    settle(0, 1);
+}
+void Dynaset::moveLast() {
+    settle(static_cast<int>(rowids_.size()) - 1, -1);
+}
+void Dynaset::moveNext() {
+    if (!eof_)
+        settle(position_ + 1, 1);
+}
+void Dynaset::movePrevious() {
+    if (!bof_)
+        settle(position_ - 1, -1);
+}
+
+qint64 Dynaset::currentRowid() const {
+    currentRow();
+    return rowids_[position_];
+}
+
+void Dynaset::rowInserted(qint64 rowid) {
+    // A row added again after its first commit was refused keeps one place.
+    if (!rowids_.empty() && rowids_.back() == rowid)
+        return;
+    rowids_.push_back(rowid);
+    gone_.push_back(false);
+    // An added row joins the set; the row that was current stays current.
+    if (!hasCurrent_ && recordCount() == 1) {
+        bof_ = eof_ = false;
+        position_ = static_cast<int>(rowids_.size());
+        eof_ = true;
+    }
+}
+
+void Dynaset::rowDeleted() {
+    gone_[position_] = true;
+    ++deletedCount_;
+    hasCurrent_ = false;
+}
+
+void Dynaset::findFirst(const QString& condition, const Params& params) {
+    std::unordered_set<qint64> matching;
+    Statement select(conn(),
+                     "SELECT rowid FROM " + QuoteIdentifier(table_) + " WHERE (" + condition + ")",
+                     params);
+    while (select.step())
+        matching.insert(select.column(0).toLongLong());
+    for (int p = 0; p < static_cast<int>(rowids_.size()); ++p) {
+        if (gone_[p] || !matching.count(rowids_[p]))
+            continue;
+        if (std::optional<Row> row = readRow(rowids_[p])) {
+            position_ = p;
+            current_ = std::move(*row);
+            hasCurrent_ = true;
+            bof_ = eof_ = false;
+            noMatch_ = false;
+            return;
+        }
+    }
+    noMatch_ = true;
+}
+
+// ---------------------------------------------------------------- snapshot
+
+Snapshot::Snapshot(std::shared_ptr<Connection> conn, const QString& sql, const Params& params)
+    : Recordset(std::move(conn), QString()) {
+    readOnly_ = true;
+    Statement select(this->conn(), sql, params);
+    for (int i = 0; i < select.columnCount(); ++i) {
+        columns_.append(select.columnName(i));
+        types_.append(select.columnType(i));
+    }
+    while (select.step())
+        rows_.push_back(select.row(types_));
+    go(0);
+}
+
+void Snapshot::go(int position) {
+    const int n = static_cast<int>(rows_.size());
+    if (position >= 0 && position < n) {
+        position_ = position;
+        current_ = rows_[position];
+        hasCurrent_ = true;
+        bof_ = eof_ = false;
+        return;
+    }
+    hasCurrent_ = false;
+    position_ = position < 0 ? -1 : n;
+    bof_ = n == 0 || position < 0;
+    eof_ = n == 0 || position >= n;
+}
+
+void Snapshot::findFirst(const std::function<bool(const Recordset&)>& matches) {
+    const int start = position_;
+    for (go(0); !eof_; go(position_ + 1)) {
+        if (matches(*this)) {
+            noMatch_ = false;
+            return;
+        }
+    }
+    go(start);
+    noMatch_ = true;
+}
+
+void Snapshot::moveFirst() {
+    go(0);
+}
+void Snapshot::moveLast() {
+    go(static_cast<int>(rows_.size()) - 1);
+}
+void Snapshot::moveNext() {
+    if (!eof_)
+        go(position_ + 1);
+}
+void Snapshot::movePrevious() {
+    if (!bof_)
+        go(position_ - 1);
+}
+
+// ---------------------------------------------------------------- table
+
+TableRecordset::TableRecordset(std::shared_ptr<Connection> conn, const QString& table)
+    : Recordset(std::move(conn), table) {
+    loadTableColumns();
+    moveFirst();
+}
+
+void TableRecordset::setIndex(const QString& indexName) {
+    Statement owner(conn(), "SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = ?",
+                    {indexName});
+    QStringList columns;
+    if (owner.step() && owner.column(0).toString().compare(table_, Qt::CaseInsensitive) == 0) {
+        Statement info(conn(), "PRAGMA index_info(" + QuoteIdentifier(indexName) + ")");
+        while (info.step())
+            columns.append(info.column(2).toString());
+    } else if (columns_.contains(indexName, Qt::CaseInsensitive)) {
+        // A key column's own index (the primary key) goes by the column's name.
+        columns.append(indexName);
+    } else {
+        throw DbError(DbErr::ItemNotFound,
+                      QString("'%1' is not an index in this table.").arg(indexName));
+    }
+    indexColumns_ = columns;
+    moveFirst();
+}
+
+QString TableRecordset::orderBy(bool descending) const {
+    QStringList keys;
+    for (const QString& column : indexColumns_)
+        keys.append(QuoteIdentifier(column) + (descending ? " DESC" : ""));
+    keys.append(descending ? "rowid DESC" : "rowid");
+    return keys.join(", ");
+}
+
+Params TableRecordset::keyOfCurrent() const {
+    Params key;
+    for (const QString& column : indexColumns_)
+        key.append(current_[fieldIndex(column)]);
+    key.append(rowid_);
+    return key;
+}
+
+QString TableRecordset::afterCurrent(bool forward) const {
+    QStringList columns;
+    QStringList marks;
+    for (const QString& column : indexColumns_) {
+        columns.append(QuoteIdentifier(column));
+        marks.append("?");
+    }
+    columns.append("rowid");
+    marks.append("?");
+    const QString op = forward ? " > " : " < ";
+    if (columns.size() == 1)
+        return "rowid" + op + "?";
+    return "(" + columns.join(", ") + ")" + op + "(" + marks.join(", ") + ")";
+}
+
+std::optional<Row> TableRecordset::fetch(const QString& where, const Params& params,
+                                         bool descending) const {
+    Statement select(conn(),
+                     "SELECT rowid, * FROM " + QuoteIdentifier(table_) +
+                         (where.isEmpty() ? QString() : " WHERE " + where) + " ORDER BY " +
+                         orderBy(descending) + " LIMIT 1",
+                     params);
+    if (!select.step())
+        return std::nullopt;
+    Row row;
+    row.append(select.column(0));
+    row.append(select.row(types_, 1));
+    return row;
+}
+
+void TableRecordset::land(std::optional<Row> row, bool forward) {
+    if (!row) {
+        hasCurrent_ = false;
+        bof_ = !forward;
+        eof_ = forward;
+        return;
+    }
+    rowid_ = row->takeFirst().toLongLong();
+    current_ = std::move(*row);
+    hasCurrent_ = true;
+    bof_ = eof_ = false;
+}
+
+void TableRecordset::moveFirst() {
+    land(fetch({}, {}, false), true);
+    if (!hasCurrent_)
+        bof_ = true;
+}
+
+void TableRecordset::moveLast() {
+    land(fetch({}, {}, true), false);
+    if (!hasCurrent_)
+        eof_ = true;
+}
+
+void TableRecordset::moveNext() {
+    if (eof_)
+        return;
+    if (rowid_ < 0) {
+        moveFirst();
+        return;
+    }
+    land(fetch(afterCurrent(true), keyOfCurrent(), false), true);
+}
+
+void TableRecordset::movePrevious() {
+    if (bof_)
+        return;
+    if (rowid_ < 0) {
+        moveLast();
+        return;
+    }
+    land(fetch(afterCurrent(false), keyOfCurrent(), true), false);
+}
+
+void TableRecordset::seek(const QString& op, const QVariant& key) {
+    if (indexColumns_.isEmpty())
+        throw DbError(DbErr::Other, "Seek needs an index.");
+    if (op != "=" && op != ">=")
+        throw DbError(DbErr::SyntaxError, QString("Seek does not support '%1'.").arg(op));
+    std::optional<Row> row =
+        fetch(QuoteIdentifier(indexColumns_.first()) + " " + op + " ?", {key}, false);
+    noMatch_ = !row;
+    if (row)
+        land(std::move(row), true);
+}
+
+int TableRecordset::recordCount() const {
+    Statement count(conn(), "SELECT count(*) FROM " + QuoteIdentifier(table_));
+    count.step();
+    return count.column(0).toInt();
+}
+
+void TableRecordset::rowDeleted() {
+    // The deleted row's key is kept so that MoveNext carries on after it.
+    hasCurrent_ = false;
+}
+
+// ---------------------------------------------------------------- cursor
+
+Cursor::Cursor(std::shared_ptr<Connection> conn, const QString& sql, const Params& params)
+    : conn_(std::move(conn)), statement_(std::make_unique<Statement>(*conn_, sql, params)) {}
+
+Cursor::~Cursor() = default;
+
+bool Cursor::next() {
+    return statement_->step();
+}
+
+QVariant Cursor::value(int column) const {
+    return statement_->column(column);
+}
+
+bool Cursor::isNull(int column) const {
+    return sqlite3_column_type(statement_->stmt_, column) == SQLITE_NULL;
+}
+
+QString Cursor::text(int column) const {
+    if (isNull(column))
+        return {};
+    return QString::fromUtf8(
+        reinterpret_cast<const char*>(sqlite3_column_text(statement_->stmt_, column)),
+        sqlite3_column_bytes(statement_->stmt_, column));
+}
+
+QByteArrayView Cursor::bytes(int column) const {
+    const auto* data =
+        reinterpret_cast<const char*>(sqlite3_column_text(statement_->stmt_, column));
+    return QByteArrayView(data, sqlite3_column_bytes(statement_->stmt_, column));
+}
+
+QDate Cursor::date(int column) const {
+    if (isNull(column))
+        return {};
+    const QVariant stored = dateFromStorage(text(column));
+    if (stored.typeId() == QMetaType::QDateTime)
+        return stored.toDateTime().date();
+    return stored.toDate();
+}
+
+}  // namespace bw

@@ -1,0 +1,211 @@
+#include "RegisterFile.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "RegisterSchema.h"
+#include "SqliteLayer.h"
+
+namespace bw {
+
+// ---------------------------------------------------------------- database
+
+namespace {
+
+enum class FileKind { Missing, Empty, Sqlite, Jet, Unknown };
+
+FileKind fileKind(const QString& path) {
+    QFile file(path);
+    if (!file.exists())
+        return FileKind::Missing;
+    if (!file.open(QIODevice::ReadOnly))
+        return FileKind::Unknown;
+    const QByteArray head = file.read(32);
+    if (head.isEmpty())
+        return FileKind::Empty;
+    if (head.startsWith(QByteArray("SQLite format 3\0", 16)))
+        return FileKind::Sqlite;
+    if (head.mid(4, 15) == "Standard Jet DB" || head.mid(4, 15) == "Standard ACE DB")
+        return FileKind::Jet;
+    return FileKind::Unknown;
+}
+
+}  // namespace
+
+void requireRegisterFile(const QString& path, bool forWriting) {
+    const QFileInfo info(path);
+    if (!info.dir().exists())
+        throw DbError(DbErr::PathNotFound,
+                      QString("'%1' is not a valid path. Make sure that the folder exists and "
+                              "that you are connected to the place where it resides.")
+                          .arg(QDir::toNativeSeparators(info.absolutePath())));
+    switch (fileKind(path)) {
+        case FileKind::Missing:
+            throw DbError(DbErr::FileNotFound, QString("Could not find file '%1'.").arg(path));
+        case FileKind::Jet:
+            throw DbError(DbErr::JetRegister,
+                          QString("'%1' is a register from the earlier Windows program. This "
+                                  "version cannot read that format; the file has not been "
+                                  "changed.")
+                              .arg(path));
+        case FileKind::Empty:
+        case FileKind::Unknown:
+            throw DbError(DbErr::UnrecognisedFormat,
+                          QString("Unrecognized database format '%1'. The file is not a "
+                                  "Brasswick register; it has not been changed.")
+                              .arg(path));
+        case FileKind::Sqlite:
+            break;
+    }
+    if (!forWriting) {
+        if (!info.isReadable())
+            throw DbError(
+                DbErr::NoPermission,
+                QString("You do not have permission to read the register '%1'.").arg(path));
+        return;
+    }
+    // A file without any write permission is read-only even for a user, such as
+    // the administrator, whom the system would let write to it.
+    const bool markedReadOnly =
+        !(info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    if (markedReadOnly || !info.isReadable() || !info.isWritable() ||
+        !QFileInfo(info.absolutePath()).isWritable())
+        throw DbError(DbErr::NoPermission,
+                      QString("The register '%1' is read-only, or you do not have permission to "
+                              "change it or its folder. Brasswick needs to write to the register.")
+                          .arg(path));
+}
+
+// Copies of the program agree on who holds the register through a lock file
+// beside it: shared holders lock it shared, an exclusive holder alone.
+int holdRegister(const QString& path, bool exclusive, bool readOnly) {
+    const QByteArray lockPath = QFile::encodeName(path + "-lock");
+    int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0 && readOnly) {
+        fd = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+    }
+    if (fd < 0)
+        throw DbError(DbErr::NoPermission,
+                      QString("Could not use '%1': its lock file cannot be created.").arg(path));
+    if (::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+        ::close(fd);
+        throw DbError(DbErr::FileInUse,
+                      QString("Could not use '%1'; file already in use.").arg(path));
+    }
+    return fd;
+}
+
+std::shared_ptr<Database> Database::open(const QString& path, bool exclusive) {
+    return openAs(path, exclusive, false);
+}
+
+std::shared_ptr<Database> Database::openReadOnly(const QString& path) {
+    return openAs(path, false, true);
+}
+
+std::shared_ptr<Database> Database::openAs(const QString& path, bool exclusive, bool readOnly) {
+    requireRegisterFile(path, !readOnly);
+    const int lockFd = holdRegister(path, exclusive, readOnly);
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(
+        QFile::encodeName(path).constData(), &db,
+        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const DbError error = errorFromSqlite(db, rc, path);
+        sqlite3_close_v2(db);
+        if (lockFd >= 0)
+            ::close(lockFd);
+        throw error;
+    }
+    auto conn = std::make_shared<Connection>(path, db, lockFd);
+    // Reading the schema is the first touch of the file's pages: damage shows here.
+    const QStringList missing = missingRegisterTables(*conn);
+    if (!missing.isEmpty())
+        throw DbError(DbErr::UnrecognisedFormat,
+                      QString("'%1' is not a Brasswick register: it has no table %2.")
+                          .arg(path, missing.join(", ")));
+    // Damage inside the tables is found before anything is read or written.
+    conn->requireIntact();
+    return std::shared_ptr<Database>(new Database(conn, exclusive));
+}
+
+Database::~Database() {
+    close();
+}
+
+const QString& Database::path() const {
+    return conn_->path();
+}
+
+bool Database::isOpen() const {
+    return conn_->isOpen();
+}
+
+void Database::setBusyTimeout(int milliseconds) {
+    conn_->setBusyTimeout(milliseconds);
+}
+
+void Database::close() {
+    conn_->close();
+}
+
+std::unique_ptr<Dynaset> Database::openDynaset(const QString& sql, const Params& params,
+                                               UserSort sort) {
+    return std::make_unique<Dynaset>(conn_, sql, params, std::move(sort));
+}
+
+std::unique_ptr<Snapshot> Database::openSnapshot(const QString& sql, const Params& params) {
+    return std::make_unique<Snapshot>(conn_, sql, params);
+}
+
+std::unique_ptr<TableRecordset> Database::openTable(const QString& table) {
+    return std::make_unique<TableRecordset>(conn_, table);
+}
+
+std::unique_ptr<Cursor> Database::openCursor(const QString& sql, const Params& params) {
+    return std::make_unique<Cursor>(conn_, sql, params);
+}
+
+int Database::execute(const QString& sql, const Params& params) {
+    int changed = 0;
+    conn_->inTransaction([&] {
+        conn_->run(sql, params);
+        changed = sqlite3_changes(conn_->db());
+    });
+    return changed;
+}
+
+QVariant Database::scalar(const QString& sql, const Params& params) {
+    Statement select(*conn_, sql, params);
+    return select.step() ? select.column(0) : QVariant();
+}
+
+void Database::transaction(const std::function<void()>& work) {
+    conn_->inTransaction(work);
+}
+
+qint64 Database::takeNextId(const QString& counter) {
+    if (!registerCounters().contains(counter))
+        throw DbError(DbErr::ItemNotFound, QString("'%1' is not an ID counter.").arg(counter));
+    qint64 taken = 0;
+    conn_->inTransaction([&] {
+        Statement raise(*conn_, "UPDATE Settings SET " + counter + " = " + counter +
+                                    " + 1 RETURNING " + counter + " - 1");
+        if (!raise.step())
+            throw DbError(DbErr::NoCurrentRecord, "The register has no Settings row.");
+        taken = raise.column(0).toLongLong();
+        while (raise.step()) {
+        }
+    });
+    return taken;
+}
+
+}  // namespace bw

@@ -1,0 +1,69 @@
+#pragma once
+
+// The register file: opening it shared, exclusive or read-only, the hold
+// copies of the program agree on, the checks a file must pass, and repair.
+
+#include <QString>
+#include <memory>
+
+#include "Recordsets.h"
+
+namespace bw {
+
+// An open database file. Opening takes a shared or exclusive hold on the file
+// that other copies of the program respect.
+class Database {
+  public:
+    static std::shared_ptr<Database> open(const QString& path, bool exclusive = false);
+    // For reading only: the file may be read-only, and nothing is written.
+    static std::shared_ptr<Database> openReadOnly(const QString& path);
+    // Salvages every readable row of a damaged register into a fresh file at
+    // `path`. The damaged file is kept beside it; its new path is returned.
+    static QString repair(const QString& path);
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const QString& path() const;
+    bool isOpen() const;
+    bool isExclusive() const { return exclusive_; }
+    void close();
+
+    std::unique_ptr<Dynaset> openDynaset(const QString& sql, const Params& params = {},
+                                         UserSort sort = {});
+    std::unique_ptr<Snapshot> openSnapshot(const QString& sql, const Params& params = {});
+    std::unique_ptr<TableRecordset> openTable(const QString& table);
+    std::unique_ptr<Cursor> openCursor(const QString& sql, const Params& params = {});
+
+    // Runs one statement; returns the number of rows it changed.
+    int execute(const QString& sql, const Params& params = {});
+    QVariant scalar(const QString& sql, const Params& params = {});
+    // Runs `work` in one write transaction: all of it lands, or none of it.
+    void transaction(const std::function<void()>& work);
+    // Adds 1 to a counter of the Settings row and returns the value it had, in
+    // one statement, so two copies never take the same value.
+    qint64 takeNextId(const QString& counter);
+
+    std::shared_ptr<Connection> connection() const { return conn_; }
+    // How long reads wait for another copy's lock before they report it; 0, the
+    // program's own setting, reports it at once to the retry loop.
+    void setBusyTimeout(int milliseconds);
+
+  private:
+    static std::shared_ptr<Database> openAs(const QString& path, bool exclusive, bool readOnly);
+    Database(std::shared_ptr<Connection> conn, bool exclusive)
+        : conn_(std::move(conn)), exclusive_(exclusive) {}
+    std::shared_ptr<Connection> conn_;
+    bool exclusive_;
+};
+
+// Throws the numbered error for a register file that cannot be opened: missing,
+// not a register, from the Windows program, or (when it must be written)
+// read-only.
+void requireRegisterFile(const QString& path, bool forWriting = true);
+// Takes the shared or exclusive hold on a register; returns the lock's handle.
+// A reader that may not create the lock file reads without a hold (-1).
+int holdRegister(const QString& path, bool exclusive, bool readOnly = false);
+
+}  // namespace bw

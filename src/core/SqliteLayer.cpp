@@ -1,0 +1,334 @@
+#include "SqliteLayer.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+
+namespace bw {
+
+namespace {
+
+// starts_with_nocase(text, prefix): a prefix test that ignores case in every
+// alphabet, with no wildcard characters at all.
+void startsWithNoCase(sqlite3_context* context, int, sqlite3_value** args) {
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL || sqlite3_value_type(args[1]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(args[0])),
+                                        sqlite3_value_bytes(args[0]));
+    const auto prefix = QString::fromUtf8(
+        reinterpret_cast<const char*>(sqlite3_value_text(args[1])), sqlite3_value_bytes(args[1]));
+    sqlite3_result_int(context, text.startsWith(prefix, Qt::CaseInsensitive) ? 1 : 0);
+}
+
+// equals_nocase(a, b): equality that ignores case in every alphabet, where the
+// NOCASE collation folds only A to Z.
+void equalsNoCase(sqlite3_context* context, int, sqlite3_value** args) {
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL || sqlite3_value_type(args[1]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto a = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(args[0])),
+                                     sqlite3_value_bytes(args[0]));
+    const auto b = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(args[1])),
+                                     sqlite3_value_bytes(args[1]));
+    sqlite3_result_int(context, a.compare(b, Qt::CaseInsensitive) == 0 ? 1 : 0);
+}
+
+bool isDateType(const QString& declared) {
+    return declared.compare("DATE", Qt::CaseInsensitive) == 0 ||
+           declared.compare("DATETIME", Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+QString QuoteIdentifier(const QString& name) {
+    QString quoted = name;
+    quoted.replace('"', "\"\"");
+    return '"' + quoted + '"';
+}
+
+// ---------------------------------------------------------------- errors
+
+DbError errorFromSqlite(sqlite3* db, int rc, const QString& path) {
+    const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return DbError(DbErr::PageLocked,
+                           "Could not update; the register is locked by another user.");
+        case SQLITE_CONSTRAINT:
+            if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
+                return DbError(DbErr::DuplicateKey,
+                               "The changes you requested were not successful because they "
+                               "would create duplicate values in the index or primary key.");
+            return DbError(DbErr::Other, message);
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return DbError(DbErr::Damaged, QString("The register '%1' is damaged.").arg(path));
+        case SQLITE_READONLY:
+            return DbError(DbErr::ReadOnly, "Cannot update. The register is read-only.");
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+            return DbError(DbErr::DiskError, "Disk or network error: " + message);
+        case SQLITE_CANTOPEN:
+            return DbError(DbErr::FileNotFound, QString("Could not find file '%1'.").arg(path));
+        case SQLITE_ERROR:
+            return DbError(DbErr::SyntaxError, "Error in query: " + message);
+        default:
+            return DbError(DbErr::Other, message);
+    }
+}
+
+// ---------------------------------------------------------------- statements
+
+Statement::Statement(Connection& conn, const QString& sql, const Params& params) : conn_(conn) {
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc =
+        sqlite3_prepare_v2(conn.db(), utf8.constData(), int(utf8.size()), &stmt_, nullptr);
+    if (rc != SQLITE_OK)
+        throw conn.error(rc);
+    for (int i = 0; i < params.size(); ++i)
+        bind(i + 1, params[i]);
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(stmt_);
+}
+
+void Statement::bind(int index, const QVariant& value) {
+    int rc = SQLITE_OK;
+    if (value.isNull()) {
+        rc = sqlite3_bind_null(stmt_, index);
+    } else {
+        switch (value.typeId()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+                rc = sqlite3_bind_int64(stmt_, index, value.toLongLong());
+                break;
+            case QMetaType::Double:
+                rc = sqlite3_bind_double(stmt_, index, value.toDouble());
+                break;
+            case QMetaType::QDate:
+                rc = bindText(index, value.toDate().toString(Qt::ISODate));
+                break;
+            case QMetaType::QDateTime:
+                rc = bindText(index, value.toDateTime().toString("yyyy-MM-ddTHH:mm:ss"));
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray bytes = value.toByteArray();
+                rc = sqlite3_bind_blob(stmt_, index, bytes.constData(), int(bytes.size()),
+                                       SQLITE_TRANSIENT);
+                break;
+            }
+            default:
+                rc = bindText(index, value.toString());
+        }
+    }
+    if (rc != SQLITE_OK)
+        throw conn_.error(rc);
+}
+
+int Statement::bindText(int index, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return sqlite3_bind_text(stmt_, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+bool Statement::step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    throw conn_.error(rc);
+}
+
+void Statement::rerun(const Params& params) {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    for (int i = 0; i < params.size(); ++i)
+        bind(i + 1, params[i]);
+    while (step()) {
+    }
+}
+
+int Statement::columnCount() const {
+    return sqlite3_column_count(stmt_);
+}
+
+QString Statement::columnName(int i) const {
+    return QString::fromUtf8(sqlite3_column_name(stmt_, i));
+}
+
+QString Statement::columnType(int i) const {
+    const char* declared = sqlite3_column_decltype(stmt_, i);
+    return declared ? QString::fromUtf8(declared) : QString();
+}
+
+QVariant Statement::column(int i, const QString& declaredType) const {
+    switch (sqlite3_column_type(stmt_, i)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_column_int64(stmt_, i)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(stmt_, i));
+        case SQLITE_BLOB: {
+            const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt_, i));
+            return QVariant(QByteArray(data, sqlite3_column_bytes(stmt_, i)));
+        }
+        default: {
+            const QString text =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
+                                  sqlite3_column_bytes(stmt_, i));
+            if (isDateType(declaredType))
+                return dateFromStorage(text);
+            return QVariant(text);
+        }
+    }
+}
+
+Row Statement::row(const QStringList& types, int first) const {
+    Row values;
+    const int n = columnCount();
+    values.reserve(n - first);
+    for (int i = first; i < n; ++i)
+        values.append(column(i, i - first < types.size() ? types[i - first] : columnType(i)));
+    return values;
+}
+
+QVariant dateFromStorage(const QString& text) {
+    if (text.size() == 10) {
+        const QDate date = QDate::fromString(text, Qt::ISODate);
+        if (date.isValid())
+            return date;
+    }
+    const QDateTime stamp = QDateTime::fromString(text, Qt::ISODate);
+    if (stamp.isValid())
+        return stamp;
+    return text;
+}
+
+// ---------------------------------------------------------------- connection
+
+Connection::Connection(QString path, sqlite3* db, int lockFd)
+    : path_(std::move(path)), db_(db), lockFd_(lockFd) {
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, busyTimeoutMs_);
+    using Function = void (*)(sqlite3_context*, int, sqlite3_value**);
+    const struct {
+        const char* name;
+        Function function;
+    } functions[] = {{"starts_with_nocase", startsWithNoCase}, {"equals_nocase", equalsNoCase}};
+    for (const auto& [name, function] : functions) {
+        const int rc = sqlite3_create_function(db_, name, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                               nullptr, function, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            const DbError error = this->error(rc);
+            close();
+            throw error;
+        }
+    }
+}
+
+Connection::~Connection() {
+    close();
+}
+
+sqlite3* Connection::db() const {
+    if (!db_)
+        throw DbError(DbErr::ObjectClosed, "The register has been closed.");
+    return db_;
+}
+
+void Connection::requireIntact() {
+    Statement check(*this, "PRAGMA quick_check");
+    if (!check.step() || check.column(0).toString() != "ok")
+        throw DbError(DbErr::Damaged, QString("The register '%1' is damaged.").arg(path_));
+    while (check.step()) {
+    }
+}
+
+void Connection::setBusyTimeout(int milliseconds) {
+    busyTimeoutMs_ = milliseconds;
+    if (db_)
+        sqlite3_busy_timeout(db_, milliseconds);
+}
+
+void Connection::close() {
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+    if (lockFd_ >= 0) {
+        ::close(lockFd_);
+        lockFd_ = -1;
+    }
+}
+
+DbError Connection::error(int rc) const {
+    return errorFromSqlite(db_, rc, path_);
+}
+
+void Connection::run(const QString& sql, const Params& params) {
+    Statement statement(*this, sql, params);
+    while (statement.step()) {
+    }
+}
+
+void Connection::inTransaction(const std::function<void()>& work) {
+    if (transactionDepth_ > 0) {
+        // A part of a larger write: when it fails, what it wrote is undone, so
+        // a caller that catches the failure never commits half of the part.
+        const QString savepoint = QString("part%1").arg(transactionDepth_);
+        run("SAVEPOINT " + savepoint);
+        ++transactionDepth_;
+        try {
+            work();
+        } catch (...) {
+            --transactionDepth_;
+            if (!sqlite3_get_autocommit(db_)) {
+                const QByteArray undo =
+                    ("ROLLBACK TO " + savepoint + "; RELEASE " + savepoint).toUtf8();
+                sqlite3_exec(db_, undo.constData(), nullptr, nullptr, nullptr);
+            }
+            throw;
+        }
+        --transactionDepth_;
+        run("RELEASE " + savepoint);
+        return;
+    }
+    // A write that meets another copy's lock fails at once; the retried write
+    // decides how long to wait.
+    sqlite3_busy_timeout(db(), 0);
+    struct RestoreTimeout {
+        Connection& c;
+        ~RestoreTimeout() {
+            if (c.db_)
+                sqlite3_busy_timeout(c.db_, c.busyTimeoutMs_);
+        }
+    } restore{*this};
+
+    run("BEGIN IMMEDIATE");
+    transactionDepth_ = 1;
+    try {
+        work();
+        run("COMMIT");
+    } catch (...) {
+        transactionDepth_ = 0;
+        if (!sqlite3_get_autocommit(db_))
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    transactionDepth_ = 0;
+}
+
+}  // namespace bw
