@@ -10,21 +10,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Controls.h"
 #include "KeyCatalogue.h"
 #include "LimitedLineEdit.h"
+#include "RecordEditor.h"
 #include "frmAddFunct.h"
 
 namespace bw {
-
-namespace {
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
-}  // namespace
 
 frmMaintKeys::frmMaintKeys(AppState& app, QWidget* parent)
     : QWidget(parent, Qt::Window), app_(app) {
@@ -49,7 +41,7 @@ void frmMaintKeys::registerReplaced() {
         return;
     seekOrFirst(shown);
     // A code being typed stays in the box.
-    if (!AddingKey)
+    if (!editor_->typing())
         ShowCurrentKey();
 }
 
@@ -78,25 +70,29 @@ void frmMaintKeys::buildControls() {
     List1->setAccessibleName(Label2->text());
     List1->installEventFilter(this);
 
-    cmdAddFunction = makeButton(this, "cmdAddFunction", "Add a Function");
-    cmdDeleteFunction = makeButton(this, "cmdDeleteFunction", "Delete a Function");
-    cmdReport = makeButton(this, "cmdReport", "Report");
+    cmdAddFunction = MakeButton(this, "cmdAddFunction", "Add a Function");
+    cmdDeleteFunction = MakeButton(this, "cmdDeleteFunction", "Delete a Function");
+    cmdReport = MakeButton(this, "cmdReport", "Report");
     // The report belongs to the reports, which the window is handed.
     cmdReport->setProperty("pending", true);
-    cmdFirst = makeButton(this, "cmdFirst", "&First");
-    cmdPrevious = makeButton(this, "cmdPrevious", "&Previous");
-    cmdNext = makeButton(this, "cmdNext", "&Next");
-    cmdLast = makeButton(this, "cmdLast", "&Last");
-    cmdAdd = makeButton(this, "cmdAdd", "&Add New");
-    cmdDelete = makeButton(this, "cmdDelete", "&Delete");
-    cmdFind = makeButton(this, "cmdFind", "F&ind");
-    cmdCancel = makeButton(this, "cmdCancel", "&Cancel");
-    cmdUpdate = makeButton(this, "cmdUpdate", "&Update");
-    cmdOk = makeButton(this, "cmdOk", "&Ok");
-    cmdCancel->hide();
-    cmdUpdate->hide();
-    txtKeyID->setEnabled(false);
-    cmdReport->setEnabled(false);
+    cmdFirst = MakeButton(this, "cmdFirst", "&First");
+    cmdPrevious = MakeButton(this, "cmdPrevious", "&Previous");
+    cmdNext = MakeButton(this, "cmdNext", "&Next");
+    cmdLast = MakeButton(this, "cmdLast", "&Last");
+    cmdAdd = MakeButton(this, "cmdAdd", "&Add New");
+    cmdDelete = MakeButton(this, "cmdDelete", "&Delete");
+    cmdFind = MakeButton(this, "cmdFind", "F&ind");
+    cmdCancel = MakeButton(this, "cmdCancel", "&Cancel");
+    cmdUpdate = MakeButton(this, "cmdUpdate", "&Update");
+    cmdOk = MakeButton(this, "cmdOk", "&Ok");
+    editor_ = std::make_unique<RecordEditor>(
+        RecordEditor::Controls{{List1},
+                               {txtKeyID},
+                               {cmdAddFunction, cmdDeleteFunction, cmdReport},
+                               {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdOk, cmdFind, cmdDelete},
+                               {cmdCancel, cmdUpdate},
+                               cmdAdd});
+    editor_->setMode(RecordEditor::Mode::Empty);
 
     auto* functionButtons = new QVBoxLayout;
     functionButtons->addWidget(cmdAddFunction);
@@ -148,7 +144,7 @@ void frmMaintKeys::buildControls() {
 void frmMaintKeys::setReportAction(std::function<void(const QString&)> action) {
     reportAction_ = std::move(action);
     cmdReport->setProperty("pending", !reportAction_);
-    cmdReport->setEnabled(reportAction_ && !AddingKey);
+    cmdReport->setEnabled(reportAction_ && editor_->mode() == RecordEditor::Mode::Browsing);
 }
 
 void frmMaintKeys::cmdReport_Click() {
@@ -159,12 +155,9 @@ void frmMaintKeys::cmdReport_Click() {
 
 void frmMaintKeys::Form_Load() {
     app_.Guarded([&] { KeysRs = OpenKeysInOrder(*app_.KeyDatabase, app_.order()); });
-    if (hasKeys()) {
+    if (hasKeys())
         app_.Guarded([&] { KeysRs->moveFirst(); });
-        ShowCurrentKey();
-    } else {
-        DisableKeyFields();
-    }
+    showBrowsing();
 }
 
 void frmMaintKeys::closeEvent(QCloseEvent* event) {
@@ -188,39 +181,16 @@ void frmMaintKeys::ClearKeyFields() {
     List1->clear();
 }
 
-void frmMaintKeys::DisableKeyFields() {
-    for (QWidget* control :
-         {static_cast<QWidget*>(txtKeyID), static_cast<QWidget*>(List1),
-          static_cast<QWidget*>(cmdAddFunction), static_cast<QWidget*>(cmdDeleteFunction)})
-        control->setEnabled(false);
-}
-
-void frmMaintKeys::EnableKeyFields() {
-    for (QWidget* control :
-         {static_cast<QWidget*>(txtKeyID), static_cast<QWidget*>(List1),
-          static_cast<QWidget*>(cmdAddFunction), static_cast<QWidget*>(cmdDeleteFunction)})
-        control->setEnabled(true);
-}
-
-void frmMaintKeys::ShowKeyEditButtons() {
-    for (QPushButton* button : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdOk, cmdFind, cmdDelete})
-        button->hide();
-    for (QPushButton* button : {cmdAddFunction, cmdDeleteFunction, cmdReport})
-        button->setEnabled(false);
-    cmdCancel->show();
-    cmdUpdate->show();
-}
-
-void frmMaintKeys::ShowKeyBrowseButtons() {
-    for (QPushButton* button :
-         {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdOk, cmdFind, cmdDelete, cmdAdd}) {
-        button->show();
-        button->setEnabled(true);
+// The window as it stands when nothing is being typed: a key on display, or
+// the empty state when there is none.
+void frmMaintKeys::showBrowsing() {
+    if (hasKeys()) {
+        editor_->setMode(RecordEditor::Mode::Browsing);
+        ShowCurrentKey();
+    } else {
+        ClearKeyFields();
+        editor_->setMode(RecordEditor::Mode::Empty);
     }
-    for (QPushButton* button : {cmdAddFunction, cmdDeleteFunction, cmdReport})
-        button->setEnabled(!button->property("pending").toBool());
-    cmdCancel->hide();
-    cmdUpdate->hide();
 }
 
 void frmMaintKeys::ShowCurrentKey() {
@@ -290,16 +260,11 @@ void frmMaintKeys::cmdFind_Click() {
 void frmMaintKeys::cmdAdd_Click() {
     if (!KeysRs)
         return;
-    if (cmdAdd->text() == "&Add New") {
+    if (editor_->mode() != RecordEditor::Mode::Adding) {
         if (hasKeys())
             app_.Guarded([&] { KeysRs->moveLast(); });
-        else
-            EnableKeyFields();
         ClearKeyFields();
-        ShowKeyEditButtons();
-        AddingKey = true;
-        txtKeyID->setEnabled(true);
-        cmdAdd->setText("&Add Another");
+        editor_->setMode(RecordEditor::Mode::Adding);
         txtKeyID->setFocus();
         return;
     }
@@ -318,12 +283,8 @@ void frmMaintKeys::cmdUpdate_Click() {
         return;
     if (!SaveKeyFields())
         return;
-    cmdAdd->setText("&Add New");
     reloadKeys(txtKeyID->text());
-    txtKeyID->setEnabled(false);
-    ShowCurrentKey();
-    ShowKeyBrowseButtons();
-    AddingKey = false;
+    showBrowsing();
 }
 
 void frmMaintKeys::seekOrFirst(const QString& keyId) {
@@ -340,18 +301,8 @@ void frmMaintKeys::reloadKeys(const QString& keyId) {
 }
 
 void frmMaintKeys::cmdCancel_Click() {
-    if (hasKeys()) {
-        ShowCurrentKey();
-    } else {
-        ClearKeyFields();
-        DisableKeyFields();
-    }
-    cmdAdd->setText("&Add New");
-    ShowKeyBrowseButtons();
-    txtKeyID->setEnabled(false);
-    AddingKey = false;
-    if (!hasKeys())
-        DisableKeyFields();
+    // Keys already stored with Add Another stay stored.
+    showBrowsing();
 }
 
 bool frmMaintKeys::ValidateKeyCode() {
@@ -418,13 +369,9 @@ void frmMaintKeys::cmdDelete_Click() {
         return;
     // The next key, or the new last key when the deleted one was last.
     app_.Guarded([&] { KeysRs->requery(); });
-    if (hasKeys()) {
+    if (hasKeys())
         app_.Guarded([&] { KeysRs->moveToPosition(position); });
-    } else {
-        ClearKeyFields();
-        DisableKeyFields();
-    }
-    ShowCurrentKey();
+    showBrowsing();
 }
 
 void frmMaintKeys::cmdDeleteFunction_Click() {
@@ -456,12 +403,7 @@ bool frmMaintKeys::keyStillThere() {
     app_.dialogs().message(
         QString("The key %1 has been deleted by another user of the register.").arg(keyId));
     reloadKeys(keyId);
-    if (hasKeys()) {
-        ShowCurrentKey();
-    } else {
-        ClearKeyFields();
-        DisableKeyFields();
-    }
+    showBrowsing();
     return false;
 }
 
@@ -486,10 +428,10 @@ bool frmMaintKeys::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (watched == txtKeyID && enter && cmdAdd->text() == "&Add Another" &&
+        if (watched == txtKeyID && enter && editor_->mode() == RecordEditor::Mode::Adding &&
             !txtKeyID->text().isEmpty()) {
             cmdUpdate_Click();
-            if (!AddingKey)
+            if (!editor_->typing())
                 cmdAddFunction->setFocus();
             return true;
         }

@@ -13,6 +13,7 @@ class QPushButton;
 namespace bw {
 
 class LimitedLineEdit;
+class RecordEditor;
 
 // "Maintain Keys": the key catalogue, one key at a time in key-code order with
 // the list of what it opens. Not modal: the main window stays usable.
@@ -29,10 +30,6 @@ class frmMaintKeys : public QWidget {
     Dynaset* keysRs() const { return KeysRs.get(); }
 
     void ClearKeyFields();
-    void DisableKeyFields();
-    void EnableKeyFields();
-    void ShowKeyEditButtons();
-    void ShowKeyBrowseButtons();
     void ShowCurrentKey();
     bool ValidateKeyCode();
     bool SaveKeyFields();
@@ -44,6 +41,7 @@ class frmMaintKeys : public QWidget {
   private:
     void buildControls();
     bool hasKeys() const;
+    void showBrowsing();
     QString currentKey() const;
     void navigate(const std::function<void()>& move, bool beepAtEnd, bool forward);
 
@@ -72,7 +70,7 @@ class frmMaintKeys : public QWidget {
 
     AppState& app_;
     std::unique_ptr<Dynaset> KeysRs;
-    bool AddingKey = false;
+    std::unique_ptr<RecordEditor> editor_;
     int replacedListener_ = 0;
     std::function<void(const QString&)> reportAction_;
 

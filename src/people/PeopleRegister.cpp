@@ -1,0 +1,75 @@
+#include "PeopleRegister.h"
+
+namespace bw {
+
+namespace {
+
+void setFields(Dynaset& people, const PersonFields& fields) {
+    people.setValue("FirstName", StoredText(fields.firstName));
+    people.setValue("LastName", StoredText(fields.lastName));
+    people.setValue("Comments", StoredText(fields.comments, true));
+}
+
+}  // namespace
+
+std::unique_ptr<Dynaset> OpenPeopleInOrder(Database& db, const TextOrder& order) {
+    return db.openDynaset("SELECT * FROM People ORDER BY PeopleID", {},
+                          {&order, {"LastName", "FirstName"}});
+}
+
+QVariant StoredText(QString text, bool multiLine) {
+    if (text.isEmpty())
+        return {};
+    if (multiLine) {
+        text.replace("\r\n", "\n");
+        text.replace('\n', "\r\n");
+    }
+    return text;
+}
+
+qint64 AddPerson(AppState& app, Dynaset& people, const PersonFields& fields) {
+    // A crash between the ID and the row leaves no gap. Each attempt starts the
+    // record afresh, as a commit refused by another copy's lock undoes it all.
+    const qint64 id = app.RetriedTransaction(qint64(0), [&](Database& db) {
+        people.addNew();
+        const qint64 taken = db.takeNextId("NextPeopleID");
+        people.setValue("PeopleID", taken);
+        setFields(people, fields);
+        people.update();
+        return taken;
+    });
+    if (!id)
+        people.cancelUpdate();
+    return id;
+}
+
+bool SavePerson(AppState& app, Dynaset& people, const PersonFields& fields) {
+    return app.RetriedWrite([&] {
+        setFields(people, fields);
+        people.update();
+    });
+}
+
+bool DeletePerson(AppState& app, qint64 peopleId) {
+    return app.RetriedTransaction(false, [&](Database& db) {
+        db.execute("DELETE FROM PeoplesKeys WHERE PeopleID = ?", {peopleId});
+        db.execute("DELETE FROM People WHERE PeopleID = ?", {peopleId});
+        return true;
+    });
+}
+
+bool AppendToComments(AppState& app, Dynaset& people, const QString& line) {
+    const bool written = app.RetriedWrite([&] {
+        people.reread();
+        people.edit();
+        QString comments = people.text("Comments");
+        if (!comments.isEmpty())
+            comments += app.CrLf;
+        people.setValue("Comments", comments + line);
+        people.update();
+    });
+    people.cancelUpdate();
+    return written;
+}
+
+}  // namespace bw

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+#include "AppState.h"
+
+namespace bw {
+
+// The register's side of the people: what the person browser reads and
+// writes, with no window involved.
+
+// The people in the user's order of last and first names.
+std::unique_ptr<Dynaset> OpenPeopleInOrder(Database& db, const TextOrder& order);
+
+// A person's text as the register keeps it: empty text as Null, and a note's
+// line breaks as CR LF.
+QVariant StoredText(QString text, bool multiLine = false);
+
+struct PersonFields {
+    QString firstName;
+    QString lastName;
+    QString comments;
+};
+
+// Adds a person with an ID from the NextPeopleID counter; the ID and the row
+// land together. The new row joins `people`. Returns the ID, or 0 when nothing
+// was written.
+qint64 AddPerson(AppState& app, Dynaset& people, const PersonFields& fields);
+
+// Saves the fields into the current record of `people`, which Edit has
+// opened; as a retried write.
+bool SavePerson(AppState& app, Dynaset& people, const PersonFields& fields);
+
+// Deletes the person and every one of their assignments, together.
+bool DeletePerson(AppState& app, qint64 peopleId);
+
+// Appends a line to the comments of the current record of `people`, after a
+// line break when there is text already.
+bool AppendToComments(AppState& app, Dynaset& people, const QString& line);
+
+}  // namespace bw

@@ -1,0 +1,573 @@
+#include "PersonBrowser.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "Assignments.h"
+#include "Controls.h"
+#include "HeadingGrid.h"
+#include "LimitedLineEdit.h"
+#include "PeopleRegister.h"
+#include "RecordEditor.h"
+#include "TextLimits.h"
+#include "frmDeleteKey.h"
+#include "frmIssueKey.h"
+#include "frmReturnKey.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kNameLength = 40;
+
+}  // namespace
+
+PersonBrowser::PersonBrowser(AppState& app, QWidget* parent) : QWidget(parent), app_(app) {
+    setObjectName("VideoSoftElastic1");
+    buildControls();
+    replacedListener_ = app_.addDatabaseReplacedListener([this] { registerReplaced(); });
+}
+
+PersonBrowser::~PersonBrowser() {
+    app_.removeDatabaseReplacedListener(replacedListener_);
+}
+
+void PersonBrowser::buildControls() {
+    QWidget* VideoSoftElastic1 = this;
+
+    Label3 = MakeLabel(VideoSoftElastic1, "Label3", "First and Middle Names");
+    txtFirstName = new LimitedLineEdit(kNameLength, VideoSoftElastic1);
+    txtFirstName->setObjectName("txtFirstName");
+    txtFirstName->explainControlCharacters(app_.dialogs());
+    SetHelp(txtFirstName, 14);
+    LabelFor(Label3, txtFirstName);
+
+    Label2 = MakeLabel(VideoSoftElastic1, "Label2", "Last Name");
+    txtLastName = new LimitedLineEdit(kNameLength, VideoSoftElastic1);
+    txtLastName->setObjectName("txtLastName");
+    txtLastName->explainControlCharacters(app_.dialogs());
+    SetHelp(txtLastName, 14);
+    LabelFor(Label2, txtLastName);
+
+    Label4 = MakeLabel(VideoSoftElastic1, "Label4", "Assigned Keys");
+    Grid1 = new HeadingGrid(4, VideoSoftElastic1);
+    Grid1->setObjectName("Grid1");
+    Grid1->setMinimumHeight(1440 / kTwipsPerPixel);
+    SetHelp(Grid1, 14);
+    LabelFor(Label4, Grid1);
+
+    cmdAddKey = MakeButton(VideoSoftElastic1, "cmdAddKey", "Issue Key", 17);
+    cmdReturnKey = MakeButton(VideoSoftElastic1, "cmdReturnKey", "Return Key", 18);
+    cmdDeleteKey = MakeButton(VideoSoftElastic1, "cmdDeleteKey", "Delete Key", 10);
+    cmdReport = MakeButton(VideoSoftElastic1, "cmdReport", "Report", 22);
+
+    Label5 = MakeLabel(VideoSoftElastic1, "Label5", "Comments");
+    txtComments = new QPlainTextEdit(VideoSoftElastic1);
+    txtComments->setObjectName("txtComments");
+    txtComments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtComments->setTabChangesFocus(true);
+    SetHelp(txtComments, 14);
+    LabelFor(Label5, txtComments);
+
+    cmdFirst = MakeButton(VideoSoftElastic1, "cmdFirst", "Fir&st", 21);
+    cmdPrevious = MakeButton(VideoSoftElastic1, "cmdPrevious", "&Previous", 21);
+    cmdNext = MakeButton(VideoSoftElastic1, "cmdNext", "&Next", 21);
+    cmdLast = MakeButton(VideoSoftElastic1, "cmdLast", "&Last", 21);
+    cmdAdd = MakeButton(VideoSoftElastic1, "cmdAdd", "&Add New", 16);
+    cmdDelete = MakeButton(VideoSoftElastic1, "cmdDelete", "&Delete", 20);
+    cmdFind = MakeButton(VideoSoftElastic1, "cmdFind", "F&ind", 21);
+    cmdCancel = MakeButton(VideoSoftElastic1, "cmdCancel", "&Cancel", 16);
+    cmdUpdate = MakeButton(VideoSoftElastic1, "cmdUpdate", "&Update", 16);
+    cmdHelp = MakeButton(VideoSoftElastic1, "cmdHelp", "Help", 14);
+
+    auto* layout = new QGridLayout(VideoSoftElastic1);
+    layout->addWidget(Label3, 0, 0, 1, 2);
+    layout->addWidget(Label2, 0, 2, 1, 2);
+    layout->addWidget(txtFirstName, 1, 0, 1, 2);
+    layout->addWidget(txtLastName, 1, 2, 1, 2);
+    layout->addWidget(Label4, 2, 0, 1, 4);
+    layout->addWidget(Grid1, 3, 0, 1, 4);
+    layout->addWidget(cmdAddKey, 4, 0);
+    layout->addWidget(cmdReturnKey, 4, 1);
+    layout->addWidget(cmdDeleteKey, 4, 2);
+    layout->addWidget(cmdReport, 4, 3);
+    layout->addWidget(Label5, 5, 0, 1, 4);
+    layout->addWidget(txtComments, 6, 0, 1, 4);
+    layout->addWidget(cmdFirst, 7, 0);
+    layout->addWidget(cmdPrevious, 7, 1);
+    layout->addWidget(cmdNext, 7, 2);
+    layout->addWidget(cmdLast, 7, 3);
+    layout->addWidget(cmdAdd, 8, 0);
+    // Cancel and Update stand where Delete and Find stand; one pair shows at a time.
+    layout->addWidget(cmdDelete, 8, 1);
+    layout->addWidget(cmdCancel, 8, 1);
+    layout->addWidget(cmdFind, 8, 2);
+    layout->addWidget(cmdUpdate, 8, 2);
+    layout->addWidget(cmdHelp, 8, 3);
+    layout->setRowStretch(3, 2);
+    layout->setRowStretch(6, 1);
+
+    const QList<QWidget*> tabOrder{txtFirstName, txtLastName, Grid1,       cmdAddKey, cmdReturnKey,
+                                   cmdDeleteKey, cmdReport,   txtComments, cmdFirst,  cmdPrevious,
+                                   cmdNext,      cmdLast,     cmdAdd,      cmdDelete, cmdFind,
+                                   cmdCancel,    cmdUpdate,   cmdHelp};
+    for (int i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    // The help button waits for the help pages.
+    cmdHelp->setEnabled(false);
+    cmdHelp->setProperty("pending", true);
+
+    connect(cmdFirst, &QPushButton::clicked, this, &PersonBrowser::cmdFirst_Click);
+    connect(cmdPrevious, &QPushButton::clicked, this, &PersonBrowser::cmdPrevious_Click);
+    connect(cmdNext, &QPushButton::clicked, this, &PersonBrowser::cmdNext_Click);
+    connect(cmdLast, &QPushButton::clicked, this, &PersonBrowser::cmdLast_Click);
+    connect(cmdFind, &QPushButton::clicked, this, &PersonBrowser::cmdFind_Click);
+    connect(cmdAdd, &QPushButton::clicked, this, &PersonBrowser::cmdAdd_Click);
+    connect(cmdUpdate, &QPushButton::clicked, this, &PersonBrowser::cmdUpdate_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &PersonBrowser::cmdCancel_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &PersonBrowser::cmdDelete_Click);
+    connect(cmdAddKey, &QPushButton::clicked, this, &PersonBrowser::cmdAddKey_Click);
+    connect(cmdReturnKey, &QPushButton::clicked, this, &PersonBrowser::cmdReturnKey_Click);
+    connect(cmdDeleteKey, &QPushButton::clicked, this, &PersonBrowser::cmdDeleteKey_Click);
+    connect(cmdReport, &QPushButton::clicked, this, &PersonBrowser::cmdReport_Click);
+    connect(txtFirstName, &QLineEdit::textEdited, this, &PersonBrowser::MarkPersonEdited);
+    connect(txtLastName, &QLineEdit::textEdited, this, &PersonBrowser::MarkPersonEdited);
+    connect(txtComments, &QPlainTextEdit::textChanged, this, [this] {
+        if (!programFilling_)
+            MarkPersonEdited();
+    });
+    txtFirstName->installEventFilter(this);
+    txtLastName->installEventFilter(this);
+
+    editor_ = std::make_unique<RecordEditor>(RecordEditor::Controls{
+        {txtFirstName, txtLastName, txtComments},
+        {},
+        {Grid1, cmdAddKey, cmdReturnKey, cmdDeleteKey, cmdReport},
+        {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdFind, cmdDelete, cmdHelp},
+        {cmdCancel, cmdUpdate},
+        cmdAdd});
+    editor_->setMode(RecordEditor::Mode::Empty);
+}
+
+void PersonBrowser::showFirstPerson() {
+    if (!hasPeople()) {
+        editor_->setMode(RecordEditor::Mode::Empty);
+        return;
+    }
+    app_.Guarded([&] {
+        PeopleRs->moveLast();
+        PeopleRs->moveFirst();
+    });
+    editor_->setMode(RecordEditor::Mode::Browsing);
+    ShowCurrentPerson();
+}
+
+void PersonBrowser::offerNoRegister() {
+    editor_->setMode(RecordEditor::Mode::Empty);
+    for (QPushButton* button :
+         {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdAdd, cmdDelete, cmdFind, cmdReport})
+        button->setEnabled(false);
+}
+
+void PersonBrowser::closeRecords() {
+    PeopleRs.reset();
+}
+
+void PersonBrowser::setReportAction(std::function<void(const ShownPerson&)> action) {
+    reportAction_ = std::move(action);
+}
+
+void PersonBrowser::cmdReport_Click() {
+    if (!hasPeople() || !reportAction_)
+        return;
+    reportAction_(
+        {shownPeopleId_, txtFirstName->text(), txtLastName->text(), txtComments->toPlainText()});
+}
+
+void PersonBrowser::openPeople() {
+    const auto requireRegister = [this](const QString& what) {
+        if (!app_.KeyDatabase || !app_.KeyDatabase->isOpen())
+            throw DbError(DbErr::ObjectClosed,
+                          QString("No register is open, so %1 cannot be read.").arg(what));
+    };
+    PeopleRs.reset();
+    app_.SettingsRs.reset();
+    app_.Guarded([&] {
+        requireRegister("the list of people");
+        PeopleRs = OpenPeopleInOrder(*app_.KeyDatabase, app_.order());
+    });
+    app_.Guarded([&] {
+        requireRegister("the ID counters");
+        app_.SettingsRs = app_.KeyDatabase->openDynaset("SELECT * FROM Settings");
+    });
+}
+
+void PersonBrowser::setUpGrid() {
+    Grid1->setColumnWidthsTwips({1150, 3200, 1070, 1070});
+    Grid1->setHeadings({"Key Code", "Functions", "Issued", "Returned"});
+}
+
+void PersonBrowser::setBoxText(QWidget* box, const QString& text) {
+    programFilling_ = true;
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->setText(text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+        plain->setPlainText(text);
+    programFilling_ = false;
+}
+
+void PersonBrowser::ClearPersonFields() {
+    setBoxText(txtFirstName, QString());
+    setBoxText(txtLastName, QString());
+    setBoxText(txtComments, QString());
+    Grid1->clearToOneRow();
+}
+
+bool PersonBrowser::hasPeople() const {
+    return PeopleRs && PeopleRs->recordCount() > 0;
+}
+
+qint64 PersonBrowser::currentPeopleId() const {
+    return PeopleRs->value("PeopleID").toLongLong();
+}
+
+void PersonBrowser::registerReplaced() {
+    openPeople();
+    if (!PeopleRs)
+        return;
+    // The records follow the person on display, so every later write acts on
+    // that person.
+    app_.Guarded([&] {
+        if (shownPeopleId_)
+            PeopleRs->findFirst("PeopleID = ?", {shownPeopleId_});
+        if (!shownPeopleId_ || PeopleRs->noMatch())
+            PeopleRs->moveFirst();
+    });
+    if (filling_) {
+        refill_ = true;
+        return;
+    }
+    // What the user is typing stays on screen for Update to save.
+    if (editor_->typing())
+        return;
+    ShowCurrentPerson();
+}
+
+void PersonBrowser::ShowCurrentPerson() {
+    filling_ = true;
+    // A repair in the middle of the drawing starts it again on the new records.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        refill_ = false;
+        fillPerson();
+        if (!refill_)
+            break;
+    }
+    filling_ = false;
+}
+
+void PersonBrowser::fillPerson() {
+    app_.Guarded([&] {
+        // The person may have been changed or deleted by another copy since the
+        // row was read: show it as the register holds it now.
+        PeopleRs->reread();
+        if (!PeopleRs->hasCurrentRow()) {
+            PeopleRs->moveNext();
+            if (PeopleRs->eof())
+                PeopleRs->movePrevious();
+        }
+        Grid1->clearToOneRow();
+        if (PeopleRs->recordCount() == 0) {
+            shownPeopleId_ = 0;
+            ClearPersonFields();
+            editor_->setMode(RecordEditor::Mode::Empty);
+            return;
+        }
+        shownPeopleId_ = currentPeopleId();
+        setBoxText(txtFirstName, PeopleRs->text("FirstName"));
+        setBoxText(txtLastName, PeopleRs->text("LastName"));
+        setBoxText(txtComments, PeopleRs->text("Comments"));
+        const QList<QStringList> rows =
+            AssignedKeyRows(*app_.KeyDatabase, app_.dates(), app_.order(), currentPeopleId());
+        for (const QStringList& row : rows)
+            Grid1->AddItem(row);
+        if (Grid1->Rows() > 2)
+            Grid1->RemoveItem(1);
+        Grid1->widenColumnsToContents();
+    });
+}
+
+void PersonBrowser::MarkPersonEdited() {
+    // Filling the boxes is no edit, and typing goes on in the mode it began in.
+    if (filling_ || programFilling_ || editor_->typing())
+        return;
+    editor_->setMode(RecordEditor::Mode::Editing);
+}
+
+bool PersonBrowser::ValidatePersonName() {
+    if (txtFirstName->text().isEmpty() && txtLastName->text().isEmpty()) {
+        app_.dialogs().message("You must enter a first or last name, or click Cancel",
+                               "Missing Name");
+        return false;
+    }
+    return true;
+}
+
+bool PersonBrowser::SavePersonFields() {
+    return SavePerson(app_, *PeopleRs, typedFields());
+}
+
+PersonFields PersonBrowser::typedFields() {
+    cutNameToLimit(txtFirstName);
+    cutNameToLimit(txtLastName);
+    return {txtFirstName->text(), txtLastName->text(), txtComments->toPlainText()};
+}
+
+qint64 PersonBrowser::addPersonFromFields() {
+    return AddPerson(app_, *PeopleRs, typedFields());
+}
+
+void PersonBrowser::cutNameToLimit(QLineEdit* box) {
+    if (CharacterCount(box->text()) > kNameLength)
+        setBoxText(box, CutToCharacters(box->text(), kNameLength));
+}
+
+bool PersonBrowser::recordsOnShownPerson() {
+    if (PeopleRs->hasCurrentRow() && currentPeopleId() == shownPeopleId_)
+        return true;
+    PeopleRs->findFirst("PeopleID = ?", {shownPeopleId_});
+    return !PeopleRs->noMatch();
+}
+
+bool PersonBrowser::personStillThere() {
+    bool there = true;
+    app_.Guarded([&] { there = PersonExists(*app_.KeyDatabase, shownPeopleId_); });
+    if (there)
+        return true;
+    app_.dialogs().message("This person has been deleted by another user of the register.");
+    refreshPeople(0, PeopleRs->absolutePosition());
+    return false;
+}
+
+void PersonBrowser::refreshPeople(qint64 showId, int fallbackPosition) {
+    app_.Guarded([&] {
+        PeopleRs->requery();
+        if (PeopleRs->recordCount() == 0)
+            return;
+        if (showId) {
+            PeopleRs->findFirst("PeopleID = ?", {showId});
+            if (!PeopleRs->noMatch())
+                return;
+        }
+        PeopleRs->moveToPosition(std::max(fallbackPosition, 0));
+    });
+    if (hasPeople()) {
+        ShowCurrentPerson();
+        return;
+    }
+    ClearPersonFields();
+    editor_->setMode(RecordEditor::Mode::Empty);
+}
+
+void PersonBrowser::cmdFirst_Click() {
+    if (!hasPeople())
+        return;
+    app_.Guarded([&] { PeopleRs->moveFirst(); });
+    ShowCurrentPerson();
+}
+
+void PersonBrowser::cmdLast_Click() {
+    if (!hasPeople())
+        return;
+    app_.Guarded([&] { PeopleRs->moveLast(); });
+    ShowCurrentPerson();
+}
+
+void PersonBrowser::cmdNext_Click() {
+    if (!hasPeople())
+        return;
+    app_.Guarded([&] {
+        PeopleRs->moveNext();
+        if (PeopleRs->eof())
+            PeopleRs->moveLast();
+    });
+    ShowCurrentPerson();
+}
+
+void PersonBrowser::cmdPrevious_Click() {
+    if (!hasPeople())
+        return;
+    app_.Guarded([&] {
+        PeopleRs->movePrevious();
+        if (PeopleRs->bof())
+            PeopleRs->moveFirst();
+    });
+    ShowCurrentPerson();
+}
+
+void PersonBrowser::cmdFind_Click() {
+    if (!PeopleRs)
+        return;
+    QString answer =
+        app_.dialogs().input("Enter the last name of the person to find:", "Find Person");
+    answer.remove('"');
+    // A plain prefix test: what the user types matches itself, wildcards and all.
+    bool found = false;
+    app_.Guarded([&] {
+        PeopleRs->findFirst("starts_with_nocase(LastName, ?)", {answer});
+        found = !PeopleRs->noMatch();
+    });
+    if (!found) {
+        app_.dialogs().message("That last name was not found.", "No Records Match");
+        return;
+    }
+    ShowCurrentPerson();
+}
+
+void PersonBrowser::cmdAdd_Click() {
+    if (!PeopleRs)
+        return;
+    if (editor_->mode() != RecordEditor::Mode::Adding) {
+        if (hasPeople())
+            app_.Guarded([&] { PeopleRs->moveLast(); });
+        ClearPersonFields();
+        editor_->setMode(RecordEditor::Mode::Adding);
+        txtFirstName->setFocus();
+        return;
+    }
+    if (!ValidatePersonName())
+        return;
+    if (!addPersonFromFields())
+        return;
+    if (PeopleRs->recordCount() == 1)
+        app_.Guarded([&] { PeopleRs->moveFirst(); });
+    ClearPersonFields();
+    txtFirstName->setFocus();
+}
+
+void PersonBrowser::cmdUpdate_Click() {
+    if (!ValidatePersonName())
+        return;
+    qint64 saved = 0;
+    if (editor_->mode() == RecordEditor::Mode::Adding) {
+        saved = addPersonFromFields();
+        if (!saved)
+            return;
+    } else {
+        const qint64 id = shownPeopleId_;
+        bool there = true;
+        app_.Guarded(
+            [&] { there = PersonExists(*app_.KeyDatabase, id) && recordsOnShownPerson(); });
+        if (!there) {
+            // What the user typed is kept: saving again adds the person anew.
+            app_.dialogs().message(
+                "This person has been deleted by another user while you were editing. Click "
+                "Update to save what you typed as a new person, or Cancel.");
+            editor_->setMode(RecordEditor::Mode::Adding);
+            return;
+        }
+        if (!app_.Guarded([&] { PeopleRs->edit(); }) || !SavePersonFields())
+            return;  // the message has been shown; the typed text stays for another try
+        saved = id;
+    }
+    app_.Guarded([&] { PeopleRs->findFirst("PeopleID = ?", {saved}); });
+    editor_->setMode(RecordEditor::Mode::Browsing);
+    ShowCurrentPerson();
+}
+
+void PersonBrowser::cmdCancel_Click() {
+    if (PeopleRs)
+        PeopleRs->cancelUpdate();
+    // After Add New this is the last person in name order, where Add New moved.
+    if (hasPeople()) {
+        editor_->setMode(RecordEditor::Mode::Browsing);
+        ShowCurrentPerson();
+    } else {
+        ClearPersonFields();
+        editor_->setMode(RecordEditor::Mode::Empty);
+    }
+}
+
+void PersonBrowser::cmdDelete_Click() {
+    if (!hasPeople())
+        return;
+    if (app_.dialogs().message(
+            "Are you sure that you want to delete this person and all of their key assignments?",
+            "Delete Person", MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+        return;
+    const qint64 id = shownPeopleId_;
+    const int position = PeopleRs->absolutePosition();
+    // The person and every assignment go together, or not at all.
+    DeletePerson(app_, id);
+    refreshPeople(0, position);
+}
+
+void PersonBrowser::cmdAddKey_Click() {
+    if (!hasPeople() || !personStillThere())
+        return;
+    app_.CurrentPeopleID = shownPeopleId_;
+    frmIssueKey dialog(app_, this);
+    dialog.Form_Load();
+    app_.dialogs().runModal(dialog);
+    ShowCurrentPerson();
+}
+
+void PersonBrowser::cmdReturnKey_Click() {
+    if (!hasPeople() || !personStillThere())
+        return;
+    app_.CurrentPeopleID = shownPeopleId_;
+    frmReturnKey dialog(app_, this);
+    dialog.Form_Load();
+    app_.dialogs().runModal(dialog);
+    ShowCurrentPerson();
+}
+
+void PersonBrowser::cmdDeleteKey_Click() {
+    if (!hasPeople() || !personStillThere())
+        return;
+    app_.CurrentPeopleID = shownPeopleId_;
+    app_.KeyDeletionComment.clear();
+    frmDeleteKey dialog(app_, this);
+    dialog.Form_Load();
+    app_.dialogs().runModal(dialog);
+    bool onPerson = false;
+    if (!app_.KeyDeletionComment.isEmpty() &&
+        app_.Guarded([&] { onPerson = recordsOnShownPerson(); }) && onPerson)
+        AppendToComments(app_, *PeopleRs, app_.KeyDeletionComment);
+    ShowCurrentPerson();
+}
+
+void PersonBrowser::txtLastName_KeyPress(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && editor_->mode() == RecordEditor::Mode::Adding &&
+        !(txtFirstName->text() + txtLastName->text()).isEmpty()) {
+        cmdUpdate_Click();
+        cmdAddKey->setFocus();
+        event->accept();
+        return;
+    }
+    // Keys that move the focus or only travel are not edits.
+    const QString typed = event->text();
+    if (!typed.isEmpty() && (typed[0].isPrint() || typed[0] == '\b') &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        MarkPersonEdited();
+}
+
+bool PersonBrowser::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtLastName && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        txtLastName_KeyPress(key);
+        if (key->isAccepted() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
+            return true;
+    }
+    if (event->type() == QEvent::FocusOut && (watched == txtFirstName || watched == txtLastName))
+        cutNameToLimit(static_cast<QLineEdit*>(watched));
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace bw

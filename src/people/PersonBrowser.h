@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "AppState.h"
+#include "PeopleRegister.h"
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace bw {
+
+class HeadingGrid;
+class LimitedLineEdit;
+class RecordEditor;
+
+// The person browser and editor of the main window: one person at a time, in
+// name order, with the assigned-keys grid, the buttons that work on people and
+// their keys, and the issue, return and delete-assignment dialogs.
+class PersonBrowser : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PersonBrowser(AppState& app, QWidget* parent = nullptr);
+    ~PersonBrowser() override;
+
+    // Opens the records on the register: the people, and the ID counters.
+    void openPeople();
+    void setUpGrid();
+    // The alphabetically first person, or the empty state.
+    void showFirstPerson();
+    // With no register open, nothing that would touch it stays available.
+    void offerNoRegister();
+    void closeRecords();
+
+    Dynaset* peopleRs() const { return PeopleRs.get(); }
+    bool hasPeople() const;
+
+    struct ShownPerson {
+        qint64 peopleId;
+        QString firstName;
+        QString lastName;
+        QString comments;
+    };
+    // What the Report button does with the person on display.
+    void setReportAction(std::function<void(const ShownPerson&)> action);
+
+    void ClearPersonFields();
+    void ShowCurrentPerson();
+    void MarkPersonEdited();
+    bool SavePersonFields();
+    bool ValidatePersonName();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildControls();
+    // After a repair replaced the register: the records reopen on the person on
+    // display, and the window redraws unless the user is typing.
+    void registerReplaced();
+    void fillPerson();
+    // The boxes as they are to be stored: names cut to their limit.
+    PersonFields typedFields();
+
+    void cmdFirst_Click();
+    void cmdPrevious_Click();
+    void cmdNext_Click();
+    void cmdLast_Click();
+    void cmdFind_Click();
+    void cmdAdd_Click();
+    void cmdUpdate_Click();
+    void cmdCancel_Click();
+    void cmdDelete_Click();
+    void cmdAddKey_Click();
+    void cmdReturnKey_Click();
+    void cmdDeleteKey_Click();
+    void cmdReport_Click();
+    void txtLastName_KeyPress(QKeyEvent* event);
+
+    qint64 currentPeopleId() const;
+    // Starts a new People row with an ID from the counter and saves the boxes
+    // into it; returns the new ID, or 0 when nothing was saved.
+    qint64 addPersonFromFields();
+    // Before an action on the person on display: false, after a message and a
+    // fresh display, when another copy has deleted the person meanwhile.
+    bool personStillThere();
+    // Puts the records on the person on display; false when that person is not
+    // among them. May raise the engine's errors.
+    bool recordsOnShownPerson();
+    // Reads the people again and shows the person with this ID, or the one now
+    // at `fallbackPosition` when that person is gone.
+    void refreshPeople(qint64 showId, int fallbackPosition);
+    // Programmatic text changes are not user edits.
+    void setBoxText(QWidget* box, const QString& text);
+    void cutNameToLimit(QLineEdit* box);
+
+    AppState& app_;
+    std::unique_ptr<Dynaset> PeopleRs;
+    std::unique_ptr<RecordEditor> editor_;
+    bool programFilling_ = false;
+    // The person whose record the window shows (0: none).
+    qint64 shownPeopleId_ = 0;
+    bool filling_ = false;
+    bool refill_ = false;
+    int replacedListener_ = 0;
+    std::function<void(const ShownPerson&)> reportAction_;
+
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    LimitedLineEdit* txtFirstName;
+    LimitedLineEdit* txtLastName;
+    HeadingGrid* Grid1;
+    QPushButton* cmdAddKey;
+    QPushButton* cmdReturnKey;
+    QPushButton* cmdDeleteKey;
+    QPushButton* cmdReport;
+    QPlainTextEdit* txtComments;
+    QPushButton* cmdFirst;
+    QPushButton* cmdPrevious;
+    QPushButton* cmdNext;
+    QPushButton* cmdLast;
+    QPushButton* cmdAdd;
+    QPushButton* cmdDelete;
+    QPushButton* cmdFind;
+    QPushButton* cmdCancel;
+    QPushButton* cmdUpdate;
+    QPushButton* cmdHelp;
+};
+
+}  // namespace bw

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+
+class QAbstractButton;
+class QWidget;
+
+namespace bw {
+
+// The states of a window that shows one record at a time and lets the user
+// add and edit records: which buttons show, which controls take input, and
+// what the Add button says. One mode decides it all.
+class RecordEditor {
+  public:
+    enum class Mode {
+        Empty,     // no record to show
+        Browsing,  // a record on display
+        Editing,   // the record on display is being changed
+        Adding,    // new records are being typed
+    };
+
+    struct Controls {
+        // Take input whenever there is a record or one is being added.
+        QList<QWidget*> fields;
+        // Take input only while a record is being typed.
+        QList<QWidget*> entryFields;
+        // Act on the record on display: available only while browsing one. A
+        // control with the "pending" property stays disabled.
+        QList<QWidget*> recordActions;
+        // Shown while browsing (navigation, find, delete...).
+        QList<QWidget*> browseButtons;
+        // Shown while typing: cancel and update.
+        QList<QWidget*> editButtons;
+        // "&Add New" while browsing, "&Add Another" while adding, hidden while
+        // editing.
+        QAbstractButton* add = nullptr;
+    };
+
+    explicit RecordEditor(Controls controls) : controls_(std::move(controls)) {}
+
+    void setMode(Mode mode);
+    Mode mode() const { return mode_; }
+    // Editing or adding: the user is typing a record.
+    bool typing() const { return mode_ == Mode::Editing || mode_ == Mode::Adding; }
+
+  private:
+    Controls controls_;
+    Mode mode_ = Mode::Empty;
+};
+
+}  // namespace bw
