@@ -10,26 +10,13 @@
 #include <QImage>
 
 #include "AppState.h"
+#include "SilentDialogs.h"
 #include "UserDialogs.h"
 #include "frmOutput.h"
 
 namespace {
 
-class SilentDialogs : public bw::UserDialogs {
-  public:
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    void beep() override {}
-    void setBusy(bool) override {}
-    int runModal(QDialog&) override { return 0; }
-
-  protected:
-    bw::MsgResult showMessage(const QString&, const QString&, bw::MsgButtons,
-                              bw::MsgIcon) override {
-        return bw::MsgResult::Ok;
-    }
-    QString askText(const QString&, const QString&, const QString&) override { return {}; }
-};
+using bw::test::SilentDialogs;
 
 // Memory the program holds on the heap right now. Resident size alone would
 // hide what a document takes once freed pages of an earlier run are reused.

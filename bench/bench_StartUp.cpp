@@ -11,25 +11,12 @@
 
 #include "AppState.h"
 #include "DemoRegister.h"
+#include "SilentDialogs.h"
 #include "frmMain.h"
 
 namespace {
 
-class SilentDialogs : public bw::UserDialogs {
-  public:
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    void beep() override {}
-    void setBusy(bool) override {}
-    int runModal(QDialog&) override { return 0; }
-
-  protected:
-    bw::MsgResult showMessage(const QString&, const QString&, bw::MsgButtons,
-                              bw::MsgIcon) override {
-        return bw::MsgResult::Ok;
-    }
-    QString askText(const QString&, const QString&, const QString&) override { return {}; }
-};
+using bw::test::SilentDialogs;
 
 struct Register {
     QTemporaryDir dir;

@@ -32,6 +32,7 @@
 #include "DemoRegister.h"
 #include "KeyCatalogue.h"
 #include "RegisterSchema.h"
+#include "SilentDialogs.h"
 #include "frmMain.h"
 
 namespace {
@@ -40,23 +41,7 @@ QTextStream out(stdout);
 QTextStream err(stderr);
 
 // A user who always keeps trying and answers nothing else.
-class PatientUser : public bw::UserDialogs {
-  public:
-    QStringList shown;
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    void beep() override {}
-    void setBusy(bool) override {}
-    int runModal(QDialog&) override { return 0; }
-
-  protected:
-    bw::MsgResult showMessage(const QString& text, const QString&, bw::MsgButtons buttons,
-                              bw::MsgIcon) override {
-        shown << text;
-        return buttons == bw::MsgButtons::YesNo ? bw::MsgResult::Yes : bw::MsgResult::Ok;
-    }
-    QString askText(const QString&, const QString&, const QString&) override { return {}; }
-};
+using PatientUser = bw::test::SilentDialogs;
 
 QString registerPath(const QString& dir) {
     return QDir(dir).filePath("brasswick.mdb");

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+
+#include "UserDialogs.h"
+
+namespace bw::test {
+
+// A user for benchmarks and the stress suite: every question is answered Yes
+// (keep trying), every message OK, and the messages are kept to look at.
+class SilentDialogs : public UserDialogs {
+  public:
+    QStringList shown;
+
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    void beep() override {}
+    void setBusy(bool) override {}
+    int runModal(QDialog&) override { return 0; }
+
+  protected:
+    MsgResult showMessage(const QString& text, const QString&, MsgButtons buttons,
+                          MsgIcon) override {
+        shown << text;
+        return buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::Ok;
+    }
+    QString askText(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+}  // namespace bw::test
