@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -190,6 +191,65 @@ QVariant Database::scalar(const QString& sql, const Params& params) {
 
 void Database::transaction(const std::function<void()>& work) {
     conn_->inTransaction(work);
+}
+
+namespace {
+
+void flushToDisk(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        throw DbError(DbErr::DiskError, QString("Could not write '%1' to disk.").arg(path));
+    }
+    ::close(fd);
+}
+
+}  // namespace
+
+void Database::backupTo(const QString& destination, const std::function<void()>& wait) {
+    const QFileInfo target(destination);
+    const QString building =
+        target.dir().filePath("." + target.fileName() + "." +
+                              QString::number(QCoreApplication::applicationPid()) + ".partial");
+    QFile::remove(building);
+    try {
+        {
+            sqlite3* raw = nullptr;
+            const int rc = sqlite3_open_v2(QFile::encodeName(building).constData(), &raw,
+                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+            if (rc != SQLITE_OK) {
+                const DbError error = errorFromSqlite(raw, rc, building);
+                sqlite3_close_v2(raw);
+                throw error;
+            }
+            Connection copy(building, raw, -1);
+            sqlite3_backup* backup = sqlite3_backup_init(copy.db(), "main", conn_->db(), "main");
+            if (!backup)
+                throw copy.error(sqlite3_errcode(copy.db()));
+            int step = SQLITE_OK;
+            while (step == SQLITE_OK || step == SQLITE_BUSY || step == SQLITE_LOCKED) {
+                step = sqlite3_backup_step(backup, 256);
+                if (step == SQLITE_BUSY || step == SQLITE_LOCKED)
+                    wait();
+            }
+            const int finished = sqlite3_backup_finish(backup);
+            if (step != SQLITE_DONE)
+                throw copy.error(step);
+            if (finished != SQLITE_OK)
+                throw copy.error(finished);
+            copy.requireIntact();
+        }
+        flushToDisk(building);
+        if (::rename(QFile::encodeName(building).constData(),
+                     QFile::encodeName(destination).constData()) != 0)
+            throw DbError(DbErr::DiskError, QString("Could not replace '%1'.").arg(destination));
+        flushToDisk(target.absolutePath());
+    } catch (...) {
+        QFile::remove(building);
+        QFile::remove(building + "-journal");
+        throw;
+    }
 }
 
 qint64 Database::takeNextId(const QString& counter) {

@@ -45,6 +45,14 @@ class Database {
     // one statement, so two copies never take the same value.
     qint64 takeNextId(const QString& counter);
 
+    // Copies the register as it stands into a file at `destination`, through
+    // SQLite's online backup, so other copies may go on working. The copy is
+    // built in a temporary file beside the destination, flushed to disk and
+    // checked before it is renamed over the destination: a failure leaves a
+    // file already there untouched. `wait` is called while another copy holds
+    // the register.
+    void backupTo(const QString& destination, const std::function<void()>& wait);
+
     std::shared_ptr<Connection> connection() const { return conn_; }
     // How long reads wait for another copy's lock before they report it; 0, the
     // program's own setting, reports it at once to the retry loop.

@@ -1,4 +1,7 @@
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "Engine.h"
@@ -27,6 +30,8 @@ const char* kPeopleInOrder = "SELECT * FROM People ORDER BY LastName, FirstName"
 class TestEngine : public QObject {
     Q_OBJECT
   private slots:
+    void backupCopiesEveryRowWhileOthersWork();
+    void failedBackupLeavesTheOldOneAlone();
     void dynasetMovesStopAtEitherEnd();
     void addedRowJoinsTheSetWhileTheCurrentRowStays();
     void editAndDeleteFollowTheRowPositionRules();
@@ -332,6 +337,48 @@ void TestEngine::writeMeetingAnotherCopysLockFailsAtOnce() {
     writer.release();
     people->update();
     QCOMPARE(f.scalar("SELECT Comments FROM People").toString(), "x");
+}
+
+void TestEngine::backupCopiesEveryRowWhileOthersWork() {
+    RegisterFixture f;
+    const qint64 ann = f.addPerson("Able", "Ann", "Night shift");
+    f.addKey("K-1", {"Room 1"});
+    f.assign(ann, "K-1", QDate(2024, 3, 15));
+    QTemporaryDir volume;
+    const QString backup = volume.filePath("brasswick.mdb");
+    SecondCopy other(f.path(), "shared");  // another copy has the register open
+    QVERIFY(other.started());
+    f.db().backupTo(backup, [] {});
+    auto copy = Database::open(backup);
+    QCOMPARE(f.db().scalar("SELECT count(*) FROM People").toInt(), 1);
+    QCOMPARE(copy->scalar("SELECT group_concat(LastName || FirstName || Comments) FROM People")
+                 .toString(),
+             "AbleAnnNight shift");
+    QCOMPARE(copy->scalar("SELECT IssuedDate FROM PeoplesKeys").toString(), "2024-03-15");
+    QCOMPARE(copy->scalar("SELECT NextPeopleID FROM Settings").toInt(), 2);
+    // Nothing half-built is left beside it.
+    QCOMPARE(QDir(volume.path()).entryList({"*partial*"}, QDir::Files | QDir::Hidden),
+             QStringList());
+}
+
+void TestEngine::failedBackupLeavesTheOldOneAlone() {
+    RegisterFixture f;
+    f.addPerson("Able", "Ann");
+    QTemporaryDir volume;
+    const QString backup = volume.filePath("brasswick.mdb");
+    QVERIFY(bw::test::writeFileBytes(backup, "the old backup"));
+    // The file the copy is built in cannot be made.
+    const QString partial =
+        QString(".brasswick.mdb.%1.partial").arg(QCoreApplication::applicationPid());
+    QVERIFY(QDir(volume.path()).mkdir(partial));
+    bool failed = false;
+    try {
+        f.db().backupTo(backup, [] {});
+    } catch (const DbError&) {
+        failed = true;
+    }
+    QVERIFY(failed);
+    QCOMPARE(bw::test::readFileBytes(backup), QByteArray("the old backup"));
 }
 
 QTEST_GUILESS_MAIN(TestEngine)
