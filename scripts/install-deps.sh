@@ -11,6 +11,8 @@ packages=(
   poppler-utils fonts-liberation2
   xvfb x11vnc
   locales
+  qt6-tools-dev qt6-tools-dev-tools libqt6help6 libqt6sql6-sqlite
+  desktop-file-utils appstream
 )
 
 # The tests run under en_US.UTF-8; the machine must know that locale.

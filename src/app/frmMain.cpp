@@ -7,8 +7,13 @@
 #include <QMenuBar>
 
 #include "Controls.h"
+#include "HelpKeys.h"
+#include "HelpWindow.h"
 #include "PersonBrowser.h"
 #include "ReportCommands.h"
+#include "Tutorial.h"
+#include "frmAbout.h"
+#include "frmBackup.h"
 #include "frmKeyByFunction.h"
 #include "frmMaintKeys.h"
 
@@ -38,8 +43,44 @@ frmMain::frmMain(AppState& app, QString commandLine, QWidget* parent)
         ShowPersonReport(app_,
                          {person.peopleId, person.firstName, person.lastName, person.comments});
     });
+    people_->setHelpAction([this] { mnuHelp_Click(1); });
     buildMenus();
     resize(7440 / kTwipsPerPixel, 6135 / kTwipsPerPixel);
+    // F1 in any window of the program opens the page about it.
+    qApp->installEventFilter(new HelpKeys([this](int context) { showHelpTopic(context); }, this));
+    volumes_ = WritableVolumes;
+}
+
+void frmMain::showHelpTopic(int context) {
+    if (HelpWindow* help = OpenHelp(app_, help_))
+        help->showContext(context);
+}
+
+void frmMain::mnuHelp_Click(int index) {
+    HelpWindow* help = OpenHelp(app_, help_);
+    if (!help)
+        return;
+    if (index == 1)
+        help->showContents();
+    else if (index == 2)
+        help->showSearch();
+    else
+        help->showPage("using-help.html");
+}
+
+void frmMain::mnuBackup_Click() {
+    frmBackup dialog(app_, volumes_(), this);
+    app_.dialogs().runModal(dialog);
+    // However the dialog closed, the register and the records are opened again
+    // and the first person shown.
+    const bool exclusive = app_.KeyDatabase && app_.KeyDatabase->isExclusive();
+    app_.SettingsRs.reset();
+    people_->closeRecords();
+    if (app_.KeyDatabase)
+        app_.KeyDatabase->close();
+    app_.Guarded([&] { app_.KeyDatabase = Database::open(app_.DatabasePath, exclusive); });
+    people_->openPeople();
+    people_->showFirstPerson();
 }
 
 frmMain::~frmMain() {
@@ -73,7 +114,8 @@ void frmMain::buildMenus() {
     QList<QAction*> pending;
 
     QMenu* mnuFile = addMenu(nullptr, "mnuFile", "&File", 37);
-    pending << addMenuItem(mnuFile, "mnuBackup", "&Backup", 38);
+    QAction* mnuBackup = addMenuItem(mnuFile, "mnuBackup", "&Backup", 38);
+    connect(mnuBackup, &QAction::triggered, this, &frmMain::mnuBackup_Click);
     addSeparator(mnuFile, "mnuDash");
     QAction* mnuExit = addMenuItem(mnuFile, "mnuExit", "E&xit", 39);
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
@@ -127,15 +169,21 @@ void frmMain::buildMenus() {
     }
 
     QMenu* mnuHelpMenu = addMenu(nullptr, "mnuHelpMenu", "&Help", 41);
-    pending << addMenuItem(mnuHelpMenu, "mnuTutorial", "Tutorial");
+    QAction* mnuTutorial = addMenuItem(mnuHelpMenu, "mnuTutorial", "Tutorial");
+    connect(mnuTutorial, &QAction::triggered, this,
+            [this] { app_.dialogs().openUrl(TutorialPage(app_)); });
     const QStringList help{"Contents", "Search for Help on...", "Using Help"};
     for (int i = 0; i < help.size(); ++i) {
         QAction* item = addMenuItem(mnuHelpMenu, QString("mnuHelp(%1)").arg(i + 1), help[i], 41);
         item->setProperty("index", i + 1);
-        pending << item;
+        connect(item, &QAction::triggered, this, [this, i] { mnuHelp_Click(i + 1); });
     }
     addSeparator(mnuHelpMenu, "mnuDash6");
-    pending << addMenuItem(mnuHelpMenu, "mnuAbout", "About Brasswick", 41);
+    QAction* mnuAbout = addMenuItem(mnuHelpMenu, "mnuAbout", "About Brasswick", 41);
+    connect(mnuAbout, &QAction::triggered, this, [this] {
+        frmAbout about(app_, this);
+        app_.dialogs().runModal(about);
+    });
 
     for (QAction* item : pending)
         item->setEnabled(false);

@@ -3,15 +3,18 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "AppState.h"
+#include "Volumes.h"
 
 class QAction;
 class QMenu;
 
 namespace bw {
 
+class HelpWindow;
 class PersonBrowser;
 class frmKeyByFunction;
 class frmMaintKeys;
@@ -32,6 +35,9 @@ class frmMain : public QMainWindow {
     void startUp();
 
     Dynaset* peopleRs() const;
+    // Where the backup dialog finds its volumes; the mounted ones unless a
+    // test says otherwise.
+    void setVolumes(std::function<QList<Volume>()> volumes) { volumes_ = std::move(volumes); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -47,6 +53,9 @@ class frmMain : public QMainWindow {
     void mnuKeybyFunction_Click();
     void mnuFormat_Click(int index);
     void mnuReport_Click(int index);
+    void mnuBackup_Click();
+    void mnuHelp_Click(int index);
+    void showHelpTopic(int context);
 
     AppState& app_;
     QString commandLine_;
@@ -61,6 +70,8 @@ class frmMain : public QMainWindow {
     QAction* mnuKeybyFunction;
     QPointer<frmMaintKeys> maintKeys_;
     QPointer<frmKeyByFunction> keyByFunction_;
+    QPointer<HelpWindow> help_;
+    std::function<QList<Volume>()> volumes_;
 };
 
 // The data directory the program starts on: the text after "-d" and one

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 class QDialog;
 
@@ -40,6 +41,8 @@ class UserDialogs {
     virtual void setBusy(bool busy) = 0;
     // Shows one of the program's own dialogs modally; returns its result code.
     virtual int runModal(QDialog& dialog) = 0;
+    // Opens a web page or a file in the desktop's own program for it.
+    virtual bool openUrl(const QUrl& url) = 0;
 
   protected:
     virtual MsgResult showMessage(const QString& text, const QString& title, MsgButtons buttons,

@@ -175,6 +175,12 @@ void PersonBrowser::offerNoRegister() {
         button->setEnabled(false);
 }
 
+void PersonBrowser::setHelpAction(std::function<void()> action) {
+    cmdHelp->setProperty("pending", false);
+    cmdHelp->setEnabled(true);
+    connect(cmdHelp, &QPushButton::clicked, this, std::move(action));
+}
+
 void PersonBrowser::closeRecords() {
     PeopleRs.reset();
 }

@@ -48,6 +48,8 @@ class PersonBrowser : public QWidget {
     };
     // What the Report button does with the person on display.
     void setReportAction(std::function<void(const ShownPerson&)> action);
+    // What the Help button does; until it is set the button stays disabled.
+    void setHelpAction(std::function<void()> action);
 
     void ClearPersonFields();
     void ShowCurrentPerson();

@@ -1,6 +1,7 @@
 #include "QtUserDialogs.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -112,6 +113,10 @@ QString QtUserDialogs::saveFileName(const QString& title, const QString& filter,
     // The callers ask about replacing a file themselves, as the program always has.
     return QFileDialog::getSaveFileName(owner(), title, initialPath, qtFilter(filter), nullptr,
                                         QFileDialog::DontConfirmOverwrite);
+}
+
+bool QtUserDialogs::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
 }
 
 int QtUserDialogs::runModal(QDialog& dialog) {

@@ -18,6 +18,7 @@ class QtUserDialogs : public UserDialogs {
     void beep() override;
     void setBusy(bool busy) override;
     int runModal(QDialog& dialog) override;
+    bool openUrl(const QUrl& url) override;
 
     // "Text Files (*.txt)|*.txt|All Files (*.*)|*.*" as a Qt filter list.
     static QString qtFilter(const QString& filter);

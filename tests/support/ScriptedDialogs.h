@@ -36,6 +36,11 @@ class ScriptedDialogs : public UserDialogs {
     // opens with no action queued fails the test.
     void onModal(std::function<void(QDialog&)> act) { modalActions.enqueue(std::move(act)); }
     int runModal(QDialog& dialog) override;
+    bool openUrl(const QUrl& url) override {
+        opened << url;
+        return true;
+    }
+    QList<QUrl> opened;
 
     // Messages only, in the order shown.
     QList<Call> messages() const;

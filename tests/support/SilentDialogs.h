@@ -17,6 +17,7 @@ class SilentDialogs : public UserDialogs {
     void beep() override {}
     void setBusy(bool) override {}
     int runModal(QDialog&) override { return 0; }
+    bool openUrl(const QUrl&) override { return true; }
 
   protected:
     MsgResult showMessage(const QString& text, const QString&, MsgButtons buttons,

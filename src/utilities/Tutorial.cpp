@@ -1,0 +1,20 @@
+#include "Tutorial.h"
+
+#include <QFileInfo>
+
+#include "AppIdentity.h"
+#include "ShippedData.h"
+
+namespace bw {
+
+QUrl TutorialPage(const AppState& app) {
+    const QString local = app.DataDirectory + "tutorial/tutorial.htm";
+    if (QFileInfo(local).isFile())
+        return QUrl::fromLocalFile(QFileInfo(local).absoluteFilePath());
+    const QString installed = FindShippedFile("tutorial/tutorial.htm");
+    if (!installed.isEmpty())
+        return QUrl::fromLocalFile(installed);
+    return QUrl(QString(kWebsite) + "/brasswick/tutorial/tutorial.htm");
+}
+
+}  // namespace bw

@@ -1,0 +1,60 @@
+#include "frmBackup.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QThread>
+
+#include "Controls.h"
+
+namespace bw {
+
+frmBackup::frmBackup(AppState& app, QList<Volume> volumes, QWidget* parent)
+    : QDialog(parent), app_(app), volumes_(std::move(volumes)) {
+    setObjectName("frmBackup");
+    setWindowTitle("Backup the Brasswick Database");
+    SetHelp(this, 38);
+    Label1 = MakeLabel(this, "Label1", "Select the drive to which the database should be copied.");
+    Drive1 = new QListWidget(this);
+    Drive1->setObjectName("Drive1");
+    LabelFor(Label1, Drive1);
+    for (const Volume& volume : volumes_)
+        Drive1->addItem(volume.label);
+    // The first removable volume (they come first), or the first there is.
+    if (Drive1->count() > 0)
+        Drive1->setCurrentRow(0);
+    cmdOk = MakeButton(this, "cmdOk", "&Ok");
+    cmdCancel = MakeButton(this, "cmdCancel", "&Cancel");
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(Label1, 0, 0, 1, 3);
+    layout->addWidget(Drive1, 1, 0, 1, 3);
+    layout->addWidget(cmdOk, 2, 1);
+    layout->addWidget(cmdCancel, 2, 2);
+    layout->setColumnStretch(0, 1);
+    connect(cmdOk, &QPushButton::clicked, this, &frmBackup::cmdOk_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmBackup::cmdOk_Click() {
+    const int row = Drive1->currentRow();
+    bool copied = false;
+    if (row >= 0 && app_.KeyDatabase) {
+        app_.dialogs().setBusy(true);
+        // Another copy writing for a moment makes the copy wait, not fail.
+        try {
+            app_.KeyDatabase->backupTo(QDir(volumes_[row].rootPath).filePath("brasswick.mdb"),
+                                       [] { QThread::msleep(20); });
+            copied = true;
+        } catch (const DbError&) {
+        }
+        app_.dialogs().setBusy(false);
+    }
+    if (!copied)
+        app_.dialogs().message(
+            "Backup could not be Performed.  Make sure a formatted disk is in the selected drive.");
+    accept();
+}
+
+}  // namespace bw

@@ -1,0 +1,19 @@
+# Installs the build into a folder of its own and checks that everything a
+# desktop needs is where it belongs.
+execute_process(COMMAND ${CMAKE_COMMAND} -E rm -rf ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
+                RESULT_VARIABLE installed OUTPUT_QUIET)
+if(NOT installed EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed")
+endif()
+foreach(file
+        bin/brasswick bin/brasswick-admin
+        share/brasswick/help/brasswick.qhc share/brasswick/help/brasswick.qch
+        share/brasswick/tutorial/tutorial.htm
+        share/applications/org.brasswick.Brasswick.desktop
+        share/icons/hicolor/scalable/apps/org.brasswick.Brasswick.svg
+        share/metainfo/org.brasswick.Brasswick.metainfo.xml)
+    if(NOT EXISTS ${PREFIX}/${file})
+        message(FATAL_ERROR "not installed: ${file}")
+    endif()
+endforeach()

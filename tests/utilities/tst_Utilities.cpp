@@ -1,0 +1,225 @@
+#include <QAction>
+#include <QDir>
+#include <QHelpEngine>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "AppIdentity.h"
+#include "HelpWindow.h"
+#include "WindowDriver.h"
+#include "frmAbout.h"
+#include "frmDateEnt.h"
+#include "frmMaintKeys.h"
+
+using namespace bw;
+using bw::test::MainWindowFixture;
+using bw::test::SecondCopy;
+
+namespace {
+
+// Every help context number set on an object of a window, its menus included.
+QSet<int> helpContexts(const QObject* window) {
+    QSet<int> numbers;
+    QList<const QObject*> all{window};
+    for (const QObject* child : window->findChildren<QObject*>())
+        all << child;
+    for (const QObject* object : all)
+        if (const QVariant context = object->property("helpContext"); context.isValid())
+            numbers << context.toInt();
+    return numbers;
+}
+
+struct Backup : MainWindowFixture {
+    QTemporaryDir stick;
+    QTemporaryDir disk;
+    Backup() {
+        reg.addPerson("Baker", "Bea");
+        reg.addPerson("Able", "Ann", "Holds the master key");
+        reg.addKey("K-1", {"Room 1"});
+        start();
+        window->setVolumes([this] {
+            return QList<Volume>{{"Stick (" + stick.path() + ")", stick.path(), true},
+                                 {"Disk (" + disk.path() + ")", disk.path(), false}};
+        });
+    }
+    // Opens the backup dialog and lets `act` work it.
+    void backUp(std::function<void(QDialog&)> act) {
+        reg.dialogs.onModal(std::move(act));
+        window->findChild<QAction*>("mnuBackup")->trigger();
+    }
+};
+
+}  // namespace
+
+class TestUtilities : public QObject {
+    Q_OBJECT
+  private slots:
+    void everyHelpContextHasAPage();
+    void searchFindsAPageByAWord();
+    void f1OpensThePageOfTheControlWithTheFocus();
+    void damagedHelpGivesAClearMessage();
+    void backupCopiesTheRegisterWhileAnotherCopyHasItOpen();
+    void failedBackupLeavesTheOldOneAndSaysSo();
+    void cancelledBackupStillShowsTheFirstPerson();
+    void aboutBoxAndTutorial();
+};
+
+void TestUtilities::everyHelpContextHasAPage() {
+    MainWindowFixture m;
+    m.start();
+    QSet<int> numbers = helpContexts(m.window.get());
+    frmDateEnt calendar(m.reg.app);
+    numbers += helpContexts(&calendar);
+    frmMaintKeys keys(m.reg.app);
+    numbers += helpContexts(&keys);
+    numbers.remove(0);
+    QVERIFY(numbers.size() >= 20);
+    HelpWindow help(m.reg.app);
+    QVERIFY2(help.ready(), qPrintable(help.problem()));
+    for (const int number : numbers) {
+        const QUrl page = help.pageForContext(number);
+        QVERIFY2(page.isValid(), qPrintable(QString::number(number)));
+        QVERIFY2(help.engine()->fileData(page).contains("<h1>"), qPrintable(page.toString()));
+    }
+}
+
+void TestUtilities::searchFindsAPageByAWord() {
+    MainWindowFixture m;
+    HelpWindow help(m.reg.app);
+    QVERIFY(help.ready());
+    QStringList pages;
+    for (const HelpHit& hit : help.search("usb STICK"))
+        pages << hit.page.fileName() + ": " + hit.title;
+    QCOMPARE(pages, QStringList{"backup.html: Backing up the register"});
+    QVERIFY(help.search("no such word anywhere").isEmpty());
+    // Typed in the Search tab, as a user would.
+    auto* words = help.findChild<QLineEdit*>("SearchWords");
+    words->setText("calendar");
+    QTest::keyClick(words, Qt::Key_Return);
+    auto* results = help.findChild<QListWidget*>("SearchResults");
+    QVERIFY(results->count() >= 1);
+}
+
+void TestUtilities::f1OpensThePageOfTheControlWithTheFocus() {
+    MainWindowFixture m;
+    m.reg.addPerson("Able", "Ann");
+    m.start();
+    m.showActive();
+    m.get<QWidget>("cmdAddKey")->setFocus();
+    QTest::keyClick(m.get<QWidget>("cmdAddKey"), Qt::Key_F1);
+    QList<QWidget*> help;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == "HelpWindow")
+            help << window;
+    QCOMPARE(help.size(), 1);
+    QCOMPARE(qobject_cast<HelpWindow*>(help[0])->pageShown(), "issuing.html");
+    // The Help button opens the contents.
+    m.click("cmdHelp");
+    QCOMPARE(qobject_cast<HelpWindow*>(help[0])->pageShown(), "index.html");
+    help[0]->close();
+}
+
+void TestUtilities::damagedHelpGivesAClearMessage() {
+    MainWindowFixture m;
+    QPointer<HelpWindow> window;
+    QVERIFY(OpenHelp(m.reg.app, window));
+    delete window.data();
+    const QString copy =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/help/brasswick.qhc";
+    const qint64 size = QFileInfo(copy).size();
+    QVERIFY(bw::test::writeFileBytes(copy, QByteArray(size, '\0')));
+    QFile file(copy);
+    file.open(QIODevice::ReadWrite);
+    file.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime);
+    file.close();
+    QVERIFY(!OpenHelp(m.reg.app, window));
+    QVERIFY2(m.reg.dialogs.messageTexts().last().contains("damaged"),
+             qPrintable(m.reg.dialogs.messageTexts().join('\n')));
+    QFile::remove(copy);  // the next test gets a sound copy again
+}
+
+void TestUtilities::backupCopiesTheRegisterWhileAnotherCopyHasItOpen() {
+    Backup b;
+    SecondCopy other(b.reg.path(), "shared");
+    QVERIFY(other.started());
+    QStringList listed;
+    b.backUp([&](QDialog& dialog) {
+        QCOMPARE(dialog.windowTitle(), "Backup the Brasswick Database");
+        auto* drives = dialog.findChild<QListWidget*>("Drive1");
+        for (int i = 0; i < drives->count(); ++i)
+            listed << drives->item(i)->text();
+        QCOMPARE(drives->currentRow(), 0);  // the removable one
+        bw::test::click(&dialog, "cmdOk");
+    });
+    QCOMPARE(listed.size(), 2);
+    QVERIFY(b.reg.dialogs.messages().isEmpty());
+    auto copy = Database::openReadOnly(b.stick.filePath("brasswick.mdb"));
+    QCOMPARE(copy->scalar("SELECT group_concat(LastName, ',') FROM (SELECT LastName FROM People "
+                          "ORDER BY PeopleID)")
+                 .toString(),
+             "Baker,Able");
+    QCOMPARE(copy->scalar("SELECT Comments FROM People WHERE LastName = 'Able'").toString(),
+             "Holds the master key");
+    QCOMPARE(copy->scalar("SELECT FunctDesc FROM Functions").toString(), "Room 1");
+    QCOMPARE(b.text("txtLastName"), "Able");
+}
+
+void TestUtilities::failedBackupLeavesTheOldOneAndSaysSo() {
+    Backup b;
+    QVERIFY(bw::test::writeFileBytes(b.disk.filePath("brasswick.mdb"), "the old backup"));
+    // Nothing can be built on this volume: the copy's own file is in the way.
+    QVERIFY(
+        QDir(b.disk.path())
+            .mkdir(QString(".brasswick.mdb.%1.partial").arg(QCoreApplication::applicationPid())));
+    b.backUp([](QDialog& dialog) {
+        dialog.findChild<QListWidget*>("Drive1")->setCurrentRow(1);
+        bw::test::click(&dialog, "cmdOk");
+    });
+    QCOMPARE(b.reg.dialogs.messageTexts(),
+             QStringList{"Backup could not be Performed.  Make sure a formatted disk is in the "
+                         "selected drive."});
+    QCOMPARE(bw::test::readFileBytes(b.disk.filePath("brasswick.mdb")), "the old backup");
+    QCOMPARE(b.text("txtLastName"), "Able");
+}
+
+void TestUtilities::cancelledBackupStillShowsTheFirstPerson() {
+    Backup b;
+    b.click("cmdNext");
+    QCOMPARE(b.text("txtLastName"), "Baker");
+    b.backUp([](QDialog& dialog) { bw::test::click(&dialog, "cmdCancel"); });
+    QCOMPARE(b.text("txtLastName"), "Able");
+    QVERIFY(QDir(b.stick.path()).isEmpty());
+    QVERIFY(b.reg.app.KeyDatabase->isOpen());
+}
+
+void TestUtilities::aboutBoxAndTutorial() {
+    MainWindowFixture m;
+    m.start();
+    m.reg.dialogs.onModal([&](QDialog& about) {
+        QCOMPARE(about.windowTitle(), "About The Brasswick Program");
+        QCOMPARE(about.findChild<QLabel*>("Label1")->text(), "The Brasswick Program");
+        QCOMPARE(about.findChild<QLabel*>("Label2")->text(), QString("Version ") + kVersion);
+        emit about.findChild<QLabel*>("Label8")->linkActivated(kWebsite);
+        bw::test::click(&about, "cmdOk");
+    });
+    m.window->findChild<QAction*>("mnuAbout")->trigger();
+    QCOMPARE(m.reg.dialogs.opened, QList<QUrl>{QUrl(kWebsite)});
+
+    // The shipped tutorial, or the data folder's own copy when there is one.
+    m.window->findChild<QAction*>("mnuTutorial")->trigger();
+    QVERIFY(m.reg.dialogs.opened.last().isLocalFile());
+    QVERIFY(m.reg.dialogs.opened.last().toLocalFile().endsWith("/tutorial/tutorial.htm"));
+    QVERIFY(QFileInfo::exists(m.reg.dialogs.opened.last().toLocalFile()));
+    QDir(m.reg.dir()).mkdir("tutorial");
+    QVERIFY(bw::test::writeFileBytes(m.reg.dir() + "tutorial/tutorial.htm", "<html></html>"));
+    m.window->findChild<QAction*>("mnuTutorial")->trigger();
+    QCOMPARE(m.reg.dialogs.opened.last(),
+             QUrl::fromLocalFile(m.reg.dir() + "tutorial/tutorial.htm"));
+}
+
+QTEST_MAIN(TestUtilities)
+#include "tst_Utilities.moc"
