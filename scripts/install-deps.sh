@@ -13,6 +13,7 @@ packages=(
   locales
   qt6-tools-dev qt6-tools-dev-tools libqt6help6 libqt6sql6-sqlite
   desktop-file-utils appstream
+  clang
 )
 
 # The tests run under en_US.UTF-8; the machine must know that locale.

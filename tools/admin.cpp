@@ -8,6 +8,7 @@
 #include "DemoRegister.h"
 #include "Engine.h"
 #include "RegisterSchema.h"
+#include "ReportCatalogue.h"
 #include "ReportCommand.h"
 
 namespace {
@@ -78,6 +79,7 @@ int main(int argc, char* argv[]) {
     try {
         if (command == "init" && args.size() == 3) {
             bw::createRegister(path);
+            bw::CreateCatalogue(bw::CataloguePath(args[2]));
             out << "Created an empty register: " << path << "\n";
             return 0;
         }
@@ -96,6 +98,7 @@ int main(int argc, char* argv[]) {
             if (!keysGiven)
                 size.keys = std::max(size.keys, size.people / 2);
             bw::createDemoRegister(path, size);
+            bw::CreateCatalogue(bw::CataloguePath(args[2]));
             out << "Created a demo register with " << size.people << " people and " << size.keys
                 << " keys: " << path << "\n";
             return 0;

@@ -112,7 +112,12 @@ std::shared_ptr<Database> Database::openReadOnly(const QString& path) {
     return openAs(path, false, true);
 }
 
-std::shared_ptr<Database> Database::openAs(const QString& path, bool exclusive, bool readOnly) {
+std::shared_ptr<Database> Database::openOtherFile(const QString& path) {
+    return openAs(path, false, true, false);
+}
+
+std::shared_ptr<Database> Database::openAs(const QString& path, bool exclusive, bool readOnly,
+                                           bool isRegister) {
     requireRegisterFile(path, !readOnly);
     const int lockFd = holdRegister(path, exclusive, readOnly);
     sqlite3* db = nullptr;
@@ -128,7 +133,7 @@ std::shared_ptr<Database> Database::openAs(const QString& path, bool exclusive, 
     }
     auto conn = std::make_shared<Connection>(path, db, lockFd);
     // Reading the schema is the first touch of the file's pages: damage shows here.
-    const QStringList missing = missingRegisterTables(*conn);
+    const QStringList missing = isRegister ? missingRegisterTables(*conn) : QStringList();
     if (!missing.isEmpty())
         throw DbError(DbErr::UnrecognisedFormat,
                       QString("'%1' is not a Brasswick register: it has no table %2.")

@@ -17,6 +17,9 @@ class Database {
     static std::shared_ptr<Database> open(const QString& path, bool exclusive = false);
     // For reading only: the file may be read-only, and nothing is written.
     static std::shared_ptr<Database> openReadOnly(const QString& path);
+    // Another SQLite file of the program's (the report catalogue), for reading
+    // only: it needs none of the register's tables.
+    static std::shared_ptr<Database> openOtherFile(const QString& path);
     // Salvages every readable row of a damaged register into a fresh file at
     // `path`. The damaged file is kept beside it; its new path is returned.
     static QString repair(const QString& path);
@@ -59,7 +62,8 @@ class Database {
     void setBusyTimeout(int milliseconds);
 
   private:
-    static std::shared_ptr<Database> openAs(const QString& path, bool exclusive, bool readOnly);
+    static std::shared_ptr<Database> openAs(const QString& path, bool exclusive, bool readOnly,
+                                            bool isRegister = true);
     Database(std::shared_ptr<Connection> conn, bool exclusive)
         : conn_(std::move(conn)), exclusive_(exclusive) {}
     std::shared_ptr<Connection> conn_;

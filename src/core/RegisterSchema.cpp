@@ -85,7 +85,7 @@ void createRegisterSchema(Connection& conn) {
         conn.run(statement);
 }
 
-void createRegister(const QString& path) {
+void CreateNewFile(const QString& path, const std::function<void(Connection&)>& fill) {
     const QFileInfo info(path);
     if (!info.dir().exists())
         throw DbError(DbErr::PathNotFound,
@@ -98,20 +98,27 @@ void createRegister(const QString& path) {
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(building).constData(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    {
+    try {
         Connection conn(building, db, -1);
         if (rc != SQLITE_OK)
             throw errorFromSqlite(db, rc, building);
-        conn.inTransaction([&] {
-            createRegisterSchema(conn);
-            conn.run("INSERT INTO Settings VALUES (1, 1, 1)");
-        });
+        conn.inTransaction([&] { fill(conn); });
+    } catch (...) {
+        QFile::remove(building);
+        throw;
     }
     // The finished file appears under its name in one step, never half-built.
     if (!QFile::rename(building, path)) {
         QFile::remove(building);
         throw DbError(DbErr::Other, QString("Could not create '%1'.").arg(path));
     }
+}
+
+void createRegister(const QString& path) {
+    CreateNewFile(path, [](Connection& conn) {
+        createRegisterSchema(conn);
+        conn.run("INSERT INTO Settings VALUES (1, 1, 1)");
+    });
 }
 
 QStringList checkRegister(const QString& path) {

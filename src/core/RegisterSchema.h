@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace bw {
 
@@ -18,6 +19,10 @@ void createRegisterSchema(Connection& conn);
 
 // Creates an empty register (counters at 1). Refuses to touch an existing file.
 void createRegister(const QString& path);
+
+// Creates a new SQLite file filled by `fill` in one transaction; it appears
+// under its name only when it is complete. Refuses to touch an existing file.
+void CreateNewFile(const QString& path, const std::function<void(Connection&)>& fill);
 
 // Findings of an integrity check; empty when the register is sound.
 QStringList checkRegister(const QString& path);

@@ -284,6 +284,15 @@ void Connection::run(const QString& sql, const Params& params) {
     }
 }
 
+void Connection::runScript(const QString& script) {
+    const QByteArray utf8 = script.toUtf8();
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db(), utf8.constData(), nullptr, nullptr, &message);
+    sqlite3_free(message);
+    if (rc != SQLITE_OK)
+        throw error(rc);
+}
+
 void Connection::inTransaction(const std::function<void()>& work) {
     if (transactionDepth_ > 0) {
         // A part of a larger write: when it fails, what it wrote is undone, so

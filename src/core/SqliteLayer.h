@@ -39,6 +39,8 @@ class Connection {
     void requireIntact();
 
     void run(const QString& sql, const Params& params = {});
+    // Runs a script of several statements, as shipped with the program.
+    void runScript(const QString& script);
     // One write transaction; nested calls join the outer one.
     void inTransaction(const std::function<void()>& work);
 

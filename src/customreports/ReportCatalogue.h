@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace bw {
+
+// One column a custom report may use: a row of RptSpec.
+struct FieldSpec {
+    int specId = 0;
+    QString caption;    // Desc
+    QString fieldName;  // the column as the query writes it
+    int dataType = 1;   // 1 text, 2 number, 3 date, 4 yes/no, 5 time
+    bool isMemo = false;
+    double defaultWidth = 1;  // defwidth, in the design's unit; 1 when Null
+    bool isCurrency = false;
+};
+
+// The columns of one kind of report ("peopleskeys", "people", "keys"), in the
+// order of their captions.
+struct ReportCatalogue {
+    QString kind;
+    QList<FieldSpec> fields;
+    int maxSpecId = 0;
+
+    const FieldSpec* find(int specId) const {
+        for (const FieldSpec& field : fields)
+            if (field.specId == specId)
+                return &field;
+        return nullptr;
+    }
+};
+
+// The report catalogue "rptspec.mdb" in a data folder.
+QString CataloguePath(const QString& dataDirectory);
+
+// Writes the catalogue shipped with the program to `path`; never over an
+// existing file. Raises the engine's errors.
+void CreateCatalogue(const QString& path);
+
+// The catalogue of a kind, read from the file; nothing when the file holds no
+// row for it. Raises the engine's errors for a file it cannot read.
+std::optional<ReportCatalogue> ReadCatalogue(const QString& path, const QString& kind);
+
+}  // namespace bw
