@@ -16,6 +16,7 @@
 #include "frmBackup.h"
 #include "frmKeyByFunction.h"
 #include "frmMaintKeys.h"
+#include "frmRptSpec.h"
 
 namespace bw {
 
@@ -68,6 +69,15 @@ void frmMain::mnuHelp_Click(int index) {
         help->showPage("using-help.html");
 }
 
+void frmMain::mnuRptCustom_Click(int index) {
+    static const char* const kinds[] = {"peopleskeys", "people", "keys"};
+    app_.CustomReportDestination = mnuFormat[2]->isChecked() ? 2 : 1;
+    // An open designer is only brought forward; its design keeps its kind.
+    if (!designer_)
+        app_.CustomReportKind = kinds[index - 1];
+    OpenDesigner(app_, designer_, this);
+}
+
 void frmMain::mnuBackup_Click() {
     frmBackup dialog(app_, volumes_(), this);
     app_.dialogs().runModal(dialog);
@@ -111,7 +121,6 @@ void frmMain::buildMenus() {
     auto addSeparator = [](QMenu* menu, const QString& name) {
         menu->addSeparator()->setObjectName(name);
     };
-    QList<QAction*> pending;
 
     QMenu* mnuFile = addMenu(nullptr, "mnuFile", "&File", 37);
     QAction* mnuBackup = addMenuItem(mnuFile, "mnuBackup", "&Backup", 38);
@@ -165,7 +174,8 @@ void frmMain::buildMenus() {
         QAction* item =
             addMenuItem(mnuCustomReportsMenu, QString("mnuRptCustom(%1)").arg(i + 1), custom[i]);
         item->setProperty("index", i + 1);
-        pending << item;
+        connect(item, &QAction::triggered, this, [this, i] { mnuRptCustom_Click(i + 1); });
+        mnuReport.append(item);
     }
 
     QMenu* mnuHelpMenu = addMenu(nullptr, "mnuHelpMenu", "&Help", 41);
@@ -184,9 +194,6 @@ void frmMain::buildMenus() {
         frmAbout about(app_, this);
         app_.dialogs().runModal(about);
     });
-
-    for (QAction* item : pending)
-        item->setEnabled(false);
 }
 
 void frmMain::startUp() {

@@ -15,6 +15,7 @@ class QMenu;
 namespace bw {
 
 class HelpWindow;
+class frmRptSpec;
 class PersonBrowser;
 class frmKeyByFunction;
 class frmMaintKeys;
@@ -54,6 +55,7 @@ class frmMain : public QMainWindow {
     void mnuFormat_Click(int index);
     void mnuReport_Click(int index);
     void mnuBackup_Click();
+    void mnuRptCustom_Click(int index);
     void mnuHelp_Click(int index);
     void showHelpTopic(int context);
 
@@ -71,6 +73,7 @@ class frmMain : public QMainWindow {
     QPointer<frmMaintKeys> maintKeys_;
     QPointer<frmKeyByFunction> keyByFunction_;
     QPointer<HelpWindow> help_;
+    QPointer<frmRptSpec> designer_;
     std::function<QList<Volume>()> volumes_;
 };
 

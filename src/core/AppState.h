@@ -92,6 +92,10 @@ class AppState {
     qint64 CurrentPeopleID = 0;
     QString KeyDeletionComment;
     QDate PickedDate;
+    // The kind of custom report the Custom Reports menu opens, and the output
+    // it would rather start on: 1 Screen/Printer, 2 Text File.
+    QString CustomReportKind;
+    int CustomReportDestination = 1;
 
     static constexpr int kSilentRetries = 100;
 

@@ -19,7 +19,13 @@ inline void click(QWidget* window, const QString& button) {
     QVERIFY2(target, qPrintable(button));
     QVERIFY2(target->isEnabled() && target->isVisibleTo(target->window()),
              qPrintable(button + " not available"));
-    QTest::mouseClick(target, Qt::LeftButton);
+    // Controls just shown are laid out before the pointer reaches them.
+    QApplication::processEvents();
+    // Check boxes and option buttons take the click on their box and caption,
+    // not anywhere in a row a layout stretched.
+    const bool boxed = target->inherits("QCheckBox") || target->inherits("QRadioButton");
+    QTest::mouseClick(target, Qt::LeftButton, {},
+                      boxed ? QPoint(6, target->height() / 2) : QPoint());
 }
 
 // Replaces a box's text the way a user would: select all, then type.

@@ -1,0 +1,802 @@
+#include "frmRptSpec.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Controls.h"
+#include "DateField.h"
+
+namespace bw {
+
+namespace {
+
+const QString kFilter = "Report Files (*.rpt)|*.rpt";
+
+QLineEdit* makeBox(QWidget* parent, const QString& name, QLabel* label) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    LabelFor(label, box);
+    return box;
+}
+
+QToolButton* pictureButton(QWidget* parent, const QString& name, QStyle::StandardPixmap icon,
+                           const QString& accessible) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setAccessibleName(accessible);
+    button->setToolTip(accessible);
+    return button;
+}
+
+// A time, or a date with or without a time, as the desktop writes them.
+std::optional<QDateTime> readMoment(const RegionalDates& dates, const QString& typed) {
+    const QString text = typed.simplified();
+    const QLocale& locale = dates.locale();
+    for (const QString& format :
+         {QString("h:mm AP"), QString("h:mm:ss AP"), QString("H:mm"), QString("H:mm:ss"),
+          locale.timeFormat(QLocale::ShortFormat), locale.timeFormat(QLocale::LongFormat)}) {
+        const QTime time = locale.toTime(text, format);
+        if (time.isValid())
+            return QDateTime(QDate(1899, 12, 30), time);
+    }
+    if (const auto day = dates.toDate(text))
+        return QDateTime(*day, QTime(0, 0));
+    // A date followed by a time.
+    const int split = int(text.lastIndexOf(' ', text.size() - 4));
+    for (int at = split; at > 0; at = int(text.lastIndexOf(' ', at - 1))) {
+        const auto day = dates.toDate(text.left(at));
+        const auto time = readMoment(dates, text.mid(at + 1));
+        if (day && time && time->date() == QDate(1899, 12, 30))
+            return QDateTime(*day, time->time());
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+frmRptSpec::frmRptSpec(AppState& app, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), app_(app) {
+    setObjectName("frmRptSpec");
+    setWindowTitle("Custom Report");
+    buildControls();
+    buildMenu();
+}
+
+// ---------------------------------------------------------------- building
+
+void frmRptSpec::buildControls() {
+    auto* VideoSoftElastic1 = new QWidget(this);
+    VideoSoftElastic1->setObjectName("VideoSoftElastic1");
+    setCentralWidget(VideoSoftElastic1);
+    Tab1 = new QTabWidget(VideoSoftElastic1);
+    Tab1->setObjectName("Tab1");
+    Tab1->addTab(buildFieldsTab(), "Report &Fields");
+    Tab1->addTab(buildOptionsTab(), "Report &Options");
+    Tab1->addTab(buildSortingTab(), "&Sorting");
+    cmdGenerate = MakeButton(VideoSoftElastic1, "cmdGenerate", "&Generate Report");
+    cmdGenerate->setEnabled(false);
+    cmdCancel = MakeButton(VideoSoftElastic1, "cmdCancel", "E&xit Custom Reports");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdGenerate);
+    buttons->addStretch();
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(VideoSoftElastic1);
+    layout->addWidget(Tab1, 1);
+    layout->addLayout(buttons);
+    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdGenerate, &QPushButton::clicked, this, [this] {
+        if (generate_)
+            generate_(*this);
+    });
+    resize(640, 470);
+}
+
+QWidget* frmRptSpec::buildFieldsTab() {
+    auto* page = new QWidget(this);
+    page->setObjectName("VideoSoftElastic2");
+    QLabel* Label4 = MakeLabel(page, "Label4", "&Available Fields");
+    List1 = new QListWidget(page);
+    List1->setObjectName("List1");
+    LabelFor(Label4, List1);
+    QLabel* Label5 = MakeLabel(page, "Label5", "Fields to Re&port");
+    List2 = new QListWidget(page);
+    List2->setObjectName("List2");
+    LabelFor(Label5, List2);
+    cmdAdd = pictureButton(page, "cmdAdd", QStyle::SP_ArrowRight, "Add the field to the report");
+    cmdRemove =
+        pictureButton(page, "cmdRemove", QStyle::SP_ArrowLeft, "Remove the field from the report");
+    cmdUp = pictureButton(page, "cmdUp", QStyle::SP_ArrowUp, "Move the field up");
+    cmdDown = pictureButton(page, "cmdDown", QStyle::SP_ArrowDown, "Move the field down");
+    auto* arrows = new QVBoxLayout;
+    arrows->addStretch();
+    for (QToolButton* button : {cmdAdd, cmdRemove, cmdUp, cmdDown})
+        arrows->addWidget(button);
+    arrows->addStretch();
+
+    frame1 = new QGroupBox("Details For ", page);
+    frame1->setObjectName("frame1");
+    QLabel* Label7 = MakeLabel(frame1, "Label7", "&Width");
+    txtWidth = makeBox(frame1, "txtWidth", Label7);
+    chkHide = new QCheckBox("&Hide Field", frame1);
+    chkHide->setObjectName("chkHide");
+
+    const auto panel = [&](int index) {
+        fraSel[index] = new QGroupBox("Selection Criteria", frame1);
+        fraSel[index]->setObjectName(QString("fraSel(%1)").arg(index));
+        fraSel[index]->hide();
+        return new QGridLayout(fraSel[index]);
+    };
+    QGridLayout* text = panel(1);
+    QLabel* Label12 = MakeLabel(fraSel[1], "Label12", "&Starts with:");
+    txtStarting = makeBox(fraSel[1], "txtStarting", Label12);
+    text->addWidget(Label12, 0, 0);
+    text->addWidget(txtStarting, 0, 1);
+    QGridLayout* number = panel(2);
+    QLabel* Label9 = MakeLabel(fraSel[2], "Label9", "&Greater Than");
+    txtGreater = makeBox(fraSel[2], "txtGreater", Label9);
+    QLabel* label8 = MakeLabel(fraSel[2], "label8", "&Less Than");
+    txtLess = makeBox(fraSel[2], "txtLess", label8);
+    chkTotal = new QCheckBox("Show &Total", fraSel[2]);
+    chkTotal->setObjectName("chkTotal");
+    number->addWidget(Label9, 0, 0);
+    number->addWidget(txtGreater, 0, 1);
+    number->addWidget(label8, 1, 0);
+    number->addWidget(txtLess, 1, 1);
+    number->addWidget(chkTotal, 2, 1);
+    QGridLayout* date = panel(3);
+    QLabel* Label6 = MakeLabel(fraSel[3], "Label6", "Start &Date");
+    dcStartDate = new DateField(app_, fraSel[3]);
+    dcStartDate->setObjectName("dcStartDate");
+    dcStartDate->setCalendarCaption("Select Start Date");
+    LabelFor(Label6, dcStartDate);
+    QLabel* Label10 = MakeLabel(fraSel[3], "Label10", "&End Date");
+    dcEndDate = new DateField(app_, fraSel[3]);
+    dcEndDate->setObjectName("dcEndDate");
+    dcEndDate->setCalendarCaption("Select End Date");
+    LabelFor(Label10, dcEndDate);
+    date->addWidget(Label6, 0, 0);
+    date->addWidget(dcStartDate, 0, 1);
+    date->addWidget(Label10, 1, 0);
+    date->addWidget(dcEndDate, 1, 1);
+    QGridLayout* yesNo = panel(4);
+    optTrue = new QRadioButton("T&rue", fraSel[4]);
+    optTrue->setObjectName("optTrue");
+    optFalse = new QRadioButton("Fa&lse", fraSel[4]);
+    optFalse->setObjectName("optFalse");
+    yesNo->addWidget(optTrue, 0, 0);
+    yesNo->addWidget(optFalse, 1, 0);
+    QGridLayout* time = panel(5);
+    QLabel* Label13 = MakeLabel(fraSel[5], "Label13", "Start T&ime");
+    txtStartTime = makeBox(fraSel[5], "txtStartTime", Label13);
+    QLabel* Label11 = MakeLabel(fraSel[5], "Label11", "E&nd Time");
+    txtEndTime = makeBox(fraSel[5], "txtEndTime", Label11);
+    time->addWidget(Label13, 0, 0);
+    time->addWidget(txtStartTime, 0, 1);
+    time->addWidget(Label11, 1, 0);
+    time->addWidget(txtEndTime, 1, 1);
+
+    auto* details = new QGridLayout(frame1);
+    details->addWidget(Label7, 0, 0);
+    details->addWidget(txtWidth, 0, 1);
+    details->addWidget(chkHide, 0, 2);
+    for (int i = 1; i <= 5; ++i)
+        details->addWidget(fraSel[i], 1, 0, 1, 3);
+    frame1->hide();
+
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(Label4, 0, 0);
+    layout->addWidget(List1, 1, 0);
+    layout->addLayout(arrows, 1, 1);
+    layout->addWidget(Label5, 0, 2);
+    layout->addWidget(List2, 1, 2);
+    layout->addWidget(frame1, 2, 0, 1, 3);
+
+    connect(cmdAdd, &QToolButton::clicked, this, &frmRptSpec::cmdAdd_Click);
+    connect(List1, &QListWidget::itemDoubleClicked, this, &frmRptSpec::cmdAdd_Click);
+    connect(cmdRemove, &QToolButton::clicked, this, &frmRptSpec::cmdRemove_Click);
+    connect(cmdUp, &QToolButton::clicked, this, [this] { moveField(-1); });
+    connect(cmdDown, &QToolButton::clicked, this, [this] { moveField(1); });
+    connect(List2, &QListWidget::itemClicked, this, &frmRptSpec::List2_Click);
+    connect(List2, &QListWidget::currentRowChanged, this, [this] {
+        if (!showing_)
+            ShowFieldDetails();
+    });
+    connect(chkHide, &QCheckBox::clicked, this, [this](bool on) {
+        changed();
+        design_.fieldHidden[CurrentSpecID] = on;
+    });
+    connect(chkTotal, &QCheckBox::clicked, this, [this](bool on) {
+        changed();
+        design_.fieldTotal[CurrentSpecID] = on;
+    });
+    connect(optTrue, &QRadioButton::clicked, this, [this] {
+        changed();
+        design_.critTrue[CurrentSpecID] = true;
+        design_.critFalse[CurrentSpecID] = false;
+    });
+    connect(optFalse, &QRadioButton::clicked, this, [this] {
+        changed();
+        design_.critTrue[CurrentSpecID] = false;
+        design_.critFalse[CurrentSpecID] = true;
+    });
+    for (QLineEdit* box : {txtWidth, txtStarting, txtGreater, txtLess, txtStartTime, txtEndTime}) {
+        connect(box, &QLineEdit::textEdited, this, [this] { changed(); });
+        box->installEventFilter(this);
+    }
+    for (DateField* box : {dcStartDate, dcEndDate}) {
+        connect(box, &QComboBox::editTextChanged, this, [this] {
+            if (!showing_)
+                changed();
+        });
+        connect(box, &DateField::left, this, [this, box] {
+            if (!commitDate(box, box == dcStartDate ? design_.critStart : design_.critEnd))
+                QTimer::singleShot(0, box, [box] { box->setFocus(); });
+        });
+    }
+    return page;
+}
+
+QWidget* frmRptSpec::buildOptionsTab() {
+    auto* page = new QWidget(this);
+    page->setObjectName("VideoSoftElastic3");
+    QLabel* Label1 = MakeLabel(page, "Label1", "Report &Title");
+    txtTitle = makeBox(page, "txtTitle", Label1);
+    connect(txtTitle, &QLineEdit::textEdited, this, [this](const QString& title) {
+        changed();
+        design_.title = title;
+    });
+
+    Frame2 = new QGroupBox("Report To", page);
+    Frame2->setObjectName("Frame2");
+    auto* outputs = new QVBoxLayout(Frame2);
+    const QStringList destinations{"Scree&n/Printer", "Te&xt File", "&Web Table (html)"};
+    for (int i = 1; i <= 3; ++i) {
+        optReportTo[i] = new QRadioButton(destinations[i - 1], Frame2);
+        optReportTo[i]->setObjectName(QString("optReportTo(%1)").arg(i));
+        outputs->addWidget(optReportTo[i]);
+        connect(optReportTo[i], &QRadioButton::clicked, this, [this, i] {
+            changed();
+            design_.output = i;
+            showOutputFrames();
+        });
+    }
+    fraOrient = new QGroupBox("Report Orientation", page);
+    fraOrient->setObjectName("fraOrient");
+    auto* orientation = new QVBoxLayout(fraOrient);
+    const QStringList orientations{"&Portrait", "&Landscape"};
+    for (int i = 0; i < 2; ++i) {
+        optOrient[i] = new QRadioButton(orientations[i], fraOrient);
+        optOrient[i]->setObjectName(QString("optOrient(%1)").arg(i));
+        orientation->addWidget(optOrient[i]);
+        connect(optOrient[i], &QRadioButton::clicked, this, [this, i] {
+            changed();
+            design_.orientation = i;
+        });
+    }
+    fraFormat = new QGroupBox("Report Formatting", page);
+    fraFormat->setObjectName("fraFormat");
+    auto* format = new QGridLayout(fraFormat);
+    const QStringList units{"Width in &Inches", "&Centimeters"};
+    for (int i = 0; i < 2; ++i) {
+        optWidth[i] = new QRadioButton(units[i], fraFormat);
+        optWidth[i]->setObjectName(QString("optWidth(%1)").arg(i));
+        format->addWidget(optWidth[i], i, 0, 1, 2);
+        connect(optWidth[i], &QRadioButton::clicked, this, [this, i] {
+            changed();
+            design_.widthUnit = i;
+        });
+    }
+    QLabel* lblPageNum = MakeLabel(fraFormat, "lblPageNum", "Page N&umber");
+    cmbPageNum = new QComboBox(fraFormat);
+    cmbPageNum->setObjectName("cmbPageNum");
+    LabelFor(lblPageNum, cmbPageNum);
+    chkDate = new QCheckBox("Show &Date in Header", fraFormat);
+    chkDate->setObjectName("chkDate");
+    format->addWidget(lblPageNum, 2, 0);
+    format->addWidget(cmbPageNum, 2, 1);
+    format->addWidget(chkDate, 3, 0, 1, 2);
+    connect(cmbPageNum, &QComboBox::activated, this, [this](int position) {
+        changed();
+        design_.pageNumbers = position;
+    });
+    connect(chkDate, &QCheckBox::clicked, this, [this](bool on) {
+        changed();
+        design_.dateInHeader = on;
+    });
+
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(Label1, 0, 0);
+    layout->addWidget(txtTitle, 0, 1, 1, 2);
+    layout->addWidget(Frame2, 1, 0);
+    layout->addWidget(fraOrient, 1, 1);
+    layout->addWidget(fraFormat, 2, 0, 1, 2);
+    layout->setRowStretch(3, 1);
+    return page;
+}
+
+QWidget* frmRptSpec::buildSortingTab() {
+    auto* page = new QWidget(this);
+    page->setObjectName("VideoSoftElastic4");
+    QLabel* Label2 = MakeLabel(page, "Label2", "P&rimary Sort");
+    cmbSort1 = new QComboBox(page);
+    cmbSort1->setObjectName("cmbSort1");
+    LabelFor(Label2, cmbSort1);
+    QLabel* Label3 = MakeLabel(page, "Label3", "S&econdary Sort");
+    cmbSort2 = new QComboBox(page);
+    cmbSort2->setObjectName("cmbSort2");
+    LabelFor(Label3, cmbSort2);
+    connect(cmbSort1, &QComboBox::activated, this, [this](int position) {
+        changed();
+        design_.sort1 = position;
+    });
+    connect(cmbSort2, &QComboBox::activated, this, [this](int position) {
+        changed();
+        design_.sort2 = position;
+    });
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(Label2, 0, 0);
+    layout->addWidget(cmbSort1, 0, 1);
+    layout->addWidget(Label3, 1, 0);
+    layout->addWidget(cmbSort2, 1, 1);
+    layout->setRowStretch(2, 1);
+    layout->setColumnStretch(1, 1);
+    return page;
+}
+
+void frmRptSpec::buildMenu() {
+    QMenu* mnuFileMenu = menuBar()->addMenu("&File");
+    mnuFileMenu->setObjectName("mnuFileMenu");
+    const auto item = [&](const QString& name, const QString& caption, auto slot) {
+        QAction* action = mnuFileMenu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    item("mnuNew", "&New", &frmRptSpec::mnuNew_Click);
+    item("mnuOpen", "&Open", &frmRptSpec::mnuOpen_Click);
+    item("mnuSave", "&Save", &frmRptSpec::mnuSave_Click);
+    item("mnuSaveAs", "Save &As", [this] { mnuSaveAs_Click(); });
+    mnuFileMenu->addSeparator()->setObjectName("mnuDash1");
+    item("mnuExit", "E&xit Custom Reports", &QWidget::close);
+}
+
+// ---------------------------------------------------------------- loading
+
+std::optional<ReportCatalogue> frmRptSpec::catalogueOf(const QString& kind) {
+    try {
+        return ReadCatalogue(CataloguePath(app_.DataDirectory), kind);
+    } catch (const DbError&) {
+        return std::nullopt;
+    }
+}
+
+bool frmRptSpec::Form_Load() {
+    ReportChanged = false;
+    ReportFilePath.clear();
+    ReportKind = app_.CustomReportKind;
+    const QString path = CataloguePath(app_.DataDirectory);
+    std::optional<ReportCatalogue> found;
+    try {
+        // A data folder without the catalogue gets the one shipped with the
+        // program; an existing file is never written over.
+        if (!QFileInfo::exists(path))
+            CreateCatalogue(path);
+        found = ReadCatalogue(path, ReportKind);
+    } catch (const DbError& e) {
+        app_.dialogs().message(
+            QString("The report catalogue %1 cannot be read, so custom reports cannot be "
+                    "designed: %2")
+                .arg(path, e.text()));
+        return false;
+    }
+    if (!found) {
+        app_.dialogs().message(QString("The report catalogue %1 holds no columns for reports of "
+                                       "the kind \"%2\", so they cannot be designed.")
+                                   .arg(path, ReportKind));
+        return false;
+    }
+    catalogue_ = *found;
+    cmbPageNum->clear();
+    cmbPageNum->addItems({"At Bottom", "In Header", "No Page Numbers"});
+    ResetDesigner();
+    return true;
+}
+
+void frmRptSpec::setGenerator(std::function<void(const frmRptSpec&)> generate) {
+    generate_ = std::move(generate);
+    cmdGenerate->setEnabled(bool(generate_));
+}
+
+void frmRptSpec::ResetDesigner() {
+    frame1->hide();
+    fraSel[ShownCriteria]->hide();
+    ShownCriteria = 1;
+    design_.reset(catalogue_);
+    // The output the main menu would rather have is chosen, then Screen/Printer,
+    // as every new design starts.
+    design_.output = app_.CustomReportDestination;
+    design_.output = 1;
+    showDesign();
+    ReportChanged = false;
+}
+
+void frmRptSpec::fillFieldLists() {
+    showing_ = true;
+    List1->clear();
+    List2->clear();
+    for (const FieldSpec& field : catalogue_.fields) {
+        if (design_.fields.contains(field.specId))
+            continue;
+        auto* entry = new QListWidgetItem(field.caption, List1);
+        entry->setData(Qt::UserRole, field.specId);
+    }
+    for (const int id : design_.fields) {
+        auto* entry = new QListWidgetItem(catalogue_.find(id)->caption, List2);
+        entry->setData(Qt::UserRole, id);
+    }
+    List2->setCurrentRow(-1);
+    showing_ = false;
+}
+
+void frmRptSpec::showDesign() {
+    fillFieldLists();
+    showing_ = true;
+    cmbSort1->clear();
+    cmbSort2->clear();
+    for (const int id : SortableFields(catalogue_)) {
+        cmbSort1->addItem(catalogue_.find(id)->caption, id);
+        cmbSort2->addItem(catalogue_.find(id)->caption, id);
+    }
+    cmbSort1->setCurrentIndex(design_.sort1);
+    cmbSort2->setCurrentIndex(design_.sort2);
+    txtTitle->setText(design_.title);
+    optReportTo[design_.output]->setChecked(true);
+    optOrient[design_.orientation]->setChecked(true);
+    optWidth[design_.widthUnit]->setChecked(true);
+    cmbPageNum->setCurrentIndex(design_.pageNumbers);
+    chkDate->setChecked(design_.dateInHeader);
+    showing_ = false;
+    frame1->hide();
+    showOutputFrames();
+}
+
+void frmRptSpec::showOutputFrames() {
+    // Layout settings belong to the printed report; they stay, and are saved,
+    // while another output is chosen.
+    const bool printed = design_.output == 1;
+    fraOrient->setVisible(printed);
+    fraFormat->setVisible(printed);
+}
+
+// ---------------------------------------------------------------- fields
+
+void frmRptSpec::cmdAdd_Click() {
+    changed();
+    QListWidgetItem* selected = List1->currentItem();
+    if (!selected || !selected->isSelected()) {
+        app_.dialogs().message(
+            "You must select a field from the list of available fields to add to the report.");
+        return;
+    }
+    design_.fields << selected->data(Qt::UserRole).toInt();
+    fillFieldLists();
+    List2->setCurrentRow(int(List2->count()) - 1);
+    ShowFieldDetails();
+}
+
+void frmRptSpec::cmdRemove_Click() {
+    changed();
+    QListWidgetItem* selected = List2->currentItem();
+    if (!selected || !selected->isSelected()) {
+        app_.dialogs().message("You must select a field to remove from the report.");
+        return;
+    }
+    // Its settings stay, and come back when it is added again.
+    design_.fields.removeAll(selected->data(Qt::UserRole).toInt());
+    fillFieldLists();
+    ShowFieldDetails();
+}
+
+void frmRptSpec::moveField(int by) {
+    changed();
+    QListWidgetItem* selected = List2->currentItem();
+    if (!selected || !selected->isSelected()) {
+        app_.dialogs().message(by < 0 ? "You must select the field to move up in the list"
+                                      : "You must select the field to move down in the list");
+        return;
+    }
+    const int row = List2->currentRow();
+    const int to = row + by;
+    if (List2->count() < 2 || to < 0 || to >= List2->count())
+        return;
+    design_.fields.swapItemsAt(row, to);
+    fillFieldLists();
+    List2->setCurrentRow(to);
+    ShowFieldDetails();
+}
+
+void frmRptSpec::List2_Click() {
+    ShowFieldDetails();
+}
+
+void frmRptSpec::ShowFieldDetails() {
+    QListWidgetItem* selected = List2->currentItem();
+    if (!selected || !selected->isSelected()) {
+        frame1->hide();
+        return;
+    }
+    frame1->show();
+    fraSel[ShownCriteria]->hide();
+    CurrentSpecID = selected->data(Qt::UserRole).toInt();
+    const FieldSpec* field = catalogue_.find(CurrentSpecID);
+    ShownCriteria = field->dataType;
+    fraSel[ShownCriteria]->show();
+    showing_ = true;
+    const QLocale& locale = app_.dates().locale();
+    txtWidth->setText(locale.toString(double(design_.fieldWidth[CurrentSpecID]), 'g', 7));
+    chkHide->setChecked(design_.fieldHidden[CurrentSpecID]);
+    const auto dateText = [&](double serial) {
+        return serial == 0 ? QString()
+                           : app_.dates().format(FromDateSerial(serial).date(), "short date");
+    };
+    const auto timeText = [&](double serial) {
+        return serial == 0 ? QString() : locale.toString(FromDateSerial(serial).time(), "h:mm AP");
+    };
+    switch (ShownCriteria) {
+        case 1:
+            txtStarting->setText(design_.critStartsWith[CurrentSpecID]);
+            break;
+        case 2:
+            txtLess->setText(design_.critLess[CurrentSpecID]);
+            txtGreater->setText(design_.critGreater[CurrentSpecID]);
+            chkTotal->setChecked(design_.fieldTotal[CurrentSpecID]);
+            break;
+        case 3:
+            dcStartDate->setText(dateText(design_.critStart[CurrentSpecID]));
+            dcEndDate->setText(dateText(design_.critEnd[CurrentSpecID]));
+            break;
+        case 5:
+            txtStartTime->setText(timeText(design_.critStart[CurrentSpecID]));
+            txtEndTime->setText(timeText(design_.critEnd[CurrentSpecID]));
+            break;
+        case 4:
+            // Once chosen, a yes/no criterion can be switched but not removed.
+            optTrue->setAutoExclusive(false);
+            optFalse->setAutoExclusive(false);
+            optTrue->setChecked(design_.critTrue[CurrentSpecID]);
+            optFalse->setChecked(design_.critFalse[CurrentSpecID]);
+            optTrue->setAutoExclusive(true);
+            optFalse->setAutoExclusive(true);
+            break;
+    }
+    showing_ = false;
+}
+
+// ---------------------------------------------------------------- details
+
+bool frmRptSpec::commitWidth() {
+    bool ok = false;
+    const double width = app_.dates().locale().toDouble(txtWidth->text().trimmed(), &ok);
+    if (!ok) {
+        app_.dialogs().message("You must enter a valid number for the column width");
+        return true;  // the focus moves on; the width stays as it was
+    }
+    if (width == 0) {
+        design_.fieldHidden[CurrentSpecID] = true;
+        chkHide->setChecked(true);
+    }
+    design_.fieldWidth[CurrentSpecID] = float(width);
+    return true;
+}
+
+bool frmRptSpec::commitText(QLineEdit* box, QStringList& into) {
+    // Report files separate their items with ";" and have no escape for it.
+    if (box->text().contains(';')) {
+        app_.dialogs().message("A selection cannot contain the character \";\". Please remove it.");
+        return false;
+    }
+    into[CurrentSpecID] = box->text();
+    return true;
+}
+
+bool frmRptSpec::commitNumber(QLineEdit* box, QStringList& into) {
+    const QString text = box->text().trimmed();
+    bool ok = text.isEmpty();
+    if (!ok)
+        app_.dates().locale().toDouble(text, &ok);
+    if (!ok) {
+        app_.dialogs().message("You must enter a number or leave this selection field blank");
+        return false;
+    }
+    into[CurrentSpecID] = box->text();
+    return true;
+}
+
+bool frmRptSpec::commitDate(DateField* box, QList<double>& into) {
+    if (box->text().trimmed().isEmpty()) {
+        into[CurrentSpecID] = 0;
+        return true;
+    }
+    const std::optional<QDate> day = app_.dates().toDate(box->text());
+    if (!day) {
+        app_.dialogs().message("You must enter a valid date or leave this selection field blank.");
+        return false;
+    }
+    into[CurrentSpecID] = DateSerial(QDateTime(*day, QTime(0, 0)));
+    return true;
+}
+
+bool frmRptSpec::commitTime(QLineEdit* box, QList<double>& into) {
+    if (box->text().trimmed().isEmpty()) {
+        into[CurrentSpecID] = 0;
+        return true;
+    }
+    const std::optional<QDateTime> moment = readMoment(app_.dates(), box->text());
+    if (!moment) {
+        app_.dialogs().message("You must enter a valid time or leave this selection field blank.");
+        return false;
+    }
+    into[CurrentSpecID] = DateSerial(*moment);
+    return true;
+}
+
+bool frmRptSpec::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && CurrentSpecID > 0) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // Another window coming up (a message, say) is not leaving the box.
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return QMainWindow::eventFilter(watched, event);
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        bool kept = true;
+        if (box == txtWidth)
+            kept = commitWidth();
+        else if (box == txtStarting)
+            kept = commitText(box, design_.critStartsWith);
+        else if (box == txtGreater)
+            kept = commitNumber(box, design_.critGreater);
+        else if (box == txtLess)
+            kept = commitNumber(box, design_.critLess);
+        else if (box == txtStartTime)
+            kept = commitTime(box, design_.critStart);
+        else if (box == txtEndTime)
+            kept = commitTime(box, design_.critEnd);
+        if (!kept && box)
+            QTimer::singleShot(0, box, [box] { box->setFocus(); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- files
+
+void frmRptSpec::setCaptionFromPath() {
+    setWindowTitle("Custom Report - " + QString(ReportFilePath).remove(".rpt"));
+}
+
+bool frmRptSpec::WriteReportFile() {
+    QSaveFile file(ReportFilePath);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(ReportFileBytes(design_, app_.dates().locale())) >= 0 &&
+                         file.commit();
+    if (!written) {
+        file.cancelWriting();
+        app_.dialogs().message(QString("The report file %1 could not be written: %2")
+                                   .arg(ReportFilePath, file.errorString()));
+        return false;
+    }
+    setCaptionFromPath();
+    return true;
+}
+
+void frmRptSpec::offerToSave() {
+    if (ReportChanged &&
+        app_.dialogs().message("Do you wish to save the current report?", "Save Current Report",
+                               MsgButtons::YesNo) == MsgResult::Yes)
+        mnuSave_Click();
+}
+
+void frmRptSpec::mnuNew_Click() {
+    offerToSave();
+    ResetDesigner();
+    ReportFilePath.clear();
+    ReportChanged = false;
+}
+
+void frmRptSpec::mnuSave_Click() {
+    if (ReportFilePath.isEmpty()) {
+        mnuSaveAs_Click();
+        return;
+    }
+    if (WriteReportFile())
+        ReportChanged = false;
+}
+
+bool frmRptSpec::mnuSaveAs_Click() {
+    const QString name = app_.dialogs().saveFileName("Save As", kFilter, QString());
+    if (name.isEmpty())
+        return false;
+    if (QFileInfo::exists(name) &&
+        app_.dialogs().message(
+            QString("The report file '%1' already exists.  Do you wish to replace it?").arg(name),
+            "File Exists", MsgButtons::YesNo) != MsgResult::Yes)
+        return false;
+    ReportFilePath = name;
+    if (!WriteReportFile())
+        return false;
+    ReportChanged = false;
+    return true;
+}
+
+void frmRptSpec::mnuOpen_Click() {
+    offerToSave();
+    const QString name = app_.dialogs().openFileName("Open", kFilter, QString());
+    if (name.isEmpty())
+        return;
+    ReportFilePath = name;
+    QFile file(name);
+    QByteArray bytes;
+    bool readable = file.open(QIODevice::ReadOnly);
+    if (readable && file.size() <= ReportFileReader::kLargestFile)
+        bytes = file.read(ReportFileReader::kLargestFile + 1);
+    else
+        readable = false;
+    const ReportFileReader reader([this](const QString& kind) { return catalogueOf(kind); },
+                                  app_.dates().locale());
+    design_.kind = ReportKind;
+    const bool read = readable && reader.read(bytes, design_, catalogue_);
+    ReportKind = design_.kind;
+    showDesign();
+    if (!read) {
+        app_.dialogs().message("This does not appear to be a valid report file for this program.",
+                               "Invalid Report File");
+        // A later Save asks for a name and never writes over the refused file.
+        ReportFilePath.clear();
+        return;
+    }
+    if (List2->count() > 0)
+        List2->setCurrentRow(0);
+    ShowFieldDetails();
+    ReportChanged = false;
+}
+
+void frmRptSpec::closeEvent(QCloseEvent* event) {
+    offerToSave();
+    event->accept();
+}
+
+frmRptSpec* OpenDesigner(AppState& app, QPointer<frmRptSpec>& window, QWidget* owner) {
+    if (!window) {
+        auto* designer = new frmRptSpec(app, owner);
+        designer->setAttribute(Qt::WA_DeleteOnClose);
+        if (!designer->Form_Load()) {
+            delete designer;
+            return nullptr;
+        }
+        window = designer;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+}  // namespace bw

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <optional>
+
+#include "AppState.h"
+#include "ReportDesign.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+
+namespace bw {
+
+class DateField;
+
+// "Custom Report": the designer of a custom report. Which fields, in which
+// order and how wide; which only filter rows; what the rows must satisfy; the
+// sorting, title, layout and output; saved to and opened from report files.
+class frmRptSpec : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit frmRptSpec(AppState& app, QWidget* parent = nullptr);
+
+    // Loads the catalogue of CustomReportKind; false, after a clear message,
+    // when it cannot be read or has no columns for the kind.
+    bool Form_Load();
+
+    const ReportDesign& design() const { return design_; }
+    const ReportCatalogue& catalogue() const { return catalogue_; }
+    const QString& reportFilePath() const { return ReportFilePath; }
+    bool reportChanged() const { return ReportChanged; }
+    // Runs the report the design describes; the button waits for it.
+    void setGenerator(std::function<void(const frmRptSpec&)> generate);
+
+    void ResetDesigner();
+    void ShowFieldDetails();
+    bool WriteReportFile();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildControls();
+    QWidget* buildFieldsTab();
+    QWidget* buildOptionsTab();
+    QWidget* buildSortingTab();
+    void buildMenu();
+    // The controls from the design, all of them.
+    void showDesign();
+    void fillFieldLists();
+    void showOutputFrames();
+    void changed() { ReportChanged = true; }
+    std::optional<ReportCatalogue> catalogueOf(const QString& kind);
+
+    void cmdAdd_Click();
+    void cmdRemove_Click();
+    void moveField(int by);
+    void List2_Click();
+
+    // The details of the field on display, written back as each box is left.
+    bool commitWidth();
+    bool commitNumber(QLineEdit* box, QStringList& into);
+    bool commitText(QLineEdit* box, QStringList& into);
+    bool commitDate(DateField* box, QList<double>& into);
+    bool commitTime(QLineEdit* box, QList<double>& into);
+
+    void mnuNew_Click();
+    void mnuOpen_Click();
+    void mnuSave_Click();
+    bool mnuSaveAs_Click();
+    // "Do you wish to save the current report?" when the design has changes.
+    void offerToSave();
+    void setCaptionFromPath();
+
+    AppState& app_;
+    ReportCatalogue catalogue_;
+    ReportDesign design_;
+    QString ReportKind;
+    QString ReportFilePath;
+    bool ReportChanged = false;
+    int CurrentSpecID = 0;
+    int ShownCriteria = 1;
+    bool showing_ = false;  // the program filling controls: no change of the design
+    std::function<void(const frmRptSpec&)> generate_;
+
+    QTabWidget* Tab1;
+    QListWidget* List1;
+    QListWidget* List2;
+    QToolButton* cmdAdd;
+    QToolButton* cmdRemove;
+    QToolButton* cmdUp;
+    QToolButton* cmdDown;
+    QGroupBox* frame1;
+    QLineEdit* txtWidth;
+    QCheckBox* chkHide;
+    QGroupBox* fraSel[6] = {};
+    QLineEdit* txtStarting;
+    QLineEdit* txtGreater;
+    QLineEdit* txtLess;
+    QCheckBox* chkTotal;
+    DateField* dcStartDate;
+    DateField* dcEndDate;
+    QRadioButton* optTrue;
+    QRadioButton* optFalse;
+    QLineEdit* txtStartTime;
+    QLineEdit* txtEndTime;
+    QLineEdit* txtTitle;
+    QGroupBox* Frame2;
+    QRadioButton* optReportTo[4] = {};
+    QGroupBox* fraOrient;
+    QRadioButton* optOrient[2] = {};
+    QGroupBox* fraFormat;
+    QRadioButton* optWidth[2] = {};
+    QComboBox* cmbPageNum;
+    QCheckBox* chkDate;
+    QComboBox* cmbSort1;
+    QComboBox* cmbSort2;
+    QPushButton* cmdGenerate;
+    QPushButton* cmdCancel;
+};
+
+// The designer, created on first use and brought forward after that.
+frmRptSpec* OpenDesigner(AppState& app, QPointer<frmRptSpec>& window, QWidget* owner);
+
+}  // namespace bw
