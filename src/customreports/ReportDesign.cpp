@@ -56,6 +56,13 @@ QList<int> SortableFields(const ReportCatalogue& catalogue) {
     return ids;
 }
 
+std::optional<float> ColumnWidth(double value) {
+    const auto width = float(value);
+    if (!std::isfinite(width))
+        return std::nullopt;
+    return width;
+}
+
 double DateSerial(const QDateTime& moment) {
     if (!moment.isValid())
         return 0;
@@ -236,15 +243,15 @@ bool ReportFileReader::read(const QByteArray& bytes, ReportDesign& design,
             into[id] = (*items)[id - 1];
         return true;
     };
-    const auto values = [&](int n, const std::function<void(int, double)>& store) {
+    // `store` says whether it took the value.
+    const auto values = [&](int n, const std::function<bool(int, double)>& store) {
         const auto items = itemsOfLine(n);
         if (!items)
             return false;
         for (int id = 1; id <= max; ++id) {
             const std::optional<double> value = number((*items)[id - 1]);
-            if (!value)
+            if (!value || !store(id, *value))
                 return false;
-            store(id, *value);
         }
         return true;
     };
@@ -253,13 +260,21 @@ bool ReportFileReader::read(const QByteArray& bytes, ReportDesign& design,
            values(15,
                   [&](int id, double v) {
                       design.critStart[id] = FromDateSerial(v).isValid() ? v : 0;
+                      return true;
                   }) &&
            values(16,
                   [&](int id, double v) {
                       design.critEnd[id] = FromDateSerial(v).isValid() ? v : 0;
+                      return true;
                   }) &&
            texts(17, design.critLess) && texts(18, design.critGreater) &&
-           values(19, [&](int id, double v) { design.fieldWidth[id] = float(v); }) &&
+           values(19,
+                  [&](int id, double v) {
+                      const std::optional<float> width = ColumnWidth(v);
+                      if (width)
+                          design.fieldWidth[id] = *width;
+                      return width.has_value();
+                  }) &&
            flags(20, design.fieldHidden) && flags(21, design.fieldTotal);
 }
 

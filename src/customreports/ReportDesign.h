@@ -48,6 +48,10 @@ struct ReportDesign {
 // not a memo.
 QList<int> SortableFields(const ReportCatalogue& catalogue);
 
+// A column width as designs keep it; nothing when the number is too large
+// for one.
+std::optional<float> ColumnWidth(double value);
+
 // Days since 30 December 1899, the time of day as the fraction; 0 stands for
 // no value.
 double DateSerial(const QDateTime& moment);

@@ -596,16 +596,17 @@ void frmRptSpec::ShowFieldDetails() {
 
 bool frmRptSpec::commitWidth() {
     bool ok = false;
-    const double width = app_.dates().locale().toDouble(txtWidth->text().trimmed(), &ok);
-    if (!ok) {
+    const std::optional<float> width =
+        ColumnWidth(app_.dates().locale().toDouble(txtWidth->text().trimmed(), &ok));
+    if (!ok || !width) {
         app_.dialogs().message("You must enter a valid number for the column width");
         return true;  // the focus moves on; the width stays as it was
     }
-    if (width == 0) {
+    if (*width == 0) {
         design_.fieldHidden[CurrentSpecID] = true;
         chkHide->setChecked(true);
     }
-    design_.fieldWidth[CurrentSpecID] = float(width);
+    design_.fieldWidth[CurrentSpecID] = *width;
     return true;
 }
 

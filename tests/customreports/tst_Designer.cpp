@@ -252,9 +252,13 @@ void TestDesigner::detailsRefuseWhatTheyCannotHold() {
              "A selection cannot contain the character \";\". Please remove it.");
     QTRY_VERIFY(d.at<QWidget>("txtStarting")->hasFocus());  // the focus returns
     bw::test::typeInto(d.designer, "txtStarting", "Ab");
-    d.type("txtWidth", "wide");
-    QCOMPARE(d.reg.dialogs.messages().last().text,
-             "You must enter a valid number for the column width");
+    for (const char* width : {"wide", "1e60"}) {
+        const auto before = d.reg.dialogs.messages().size();
+        d.type("txtWidth", width);
+        QCOMPARE(d.reg.dialogs.messages().size(), before + 1);
+        QCOMPARE(d.reg.dialogs.messages().last().text,
+                 "You must enter a valid number for the column width");
+    }
     d.add("Days Out");
     d.type("txtGreater", "ten");
     QCOMPARE(d.reg.dialogs.messages().last().text,

@@ -201,6 +201,8 @@ void TestReportDesign::refusedFilesKeepWhatWasRead_data() {
                                     << "Who holds keys";
     QTest::newRow("width not a number") << 19 << "wide;1;1;1;1;1;1;1"
                                         << "Who holds keys";
+    QTest::newRow("width too large for a column") << 19 << "1e60;1;1;1;1;1;1;1"
+                                                  << "Who holds keys";
     QTest::newRow("cut short") << 0 << ""
                                << "Who holds keys";
 }
