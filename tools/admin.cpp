@@ -5,6 +5,7 @@
 #include <QTextStream>
 #include <memory>
 
+#include "CustomCommand.h"
 #include "DemoRegister.h"
 #include "Engine.h"
 #include "RegisterSchema.h"
@@ -22,7 +23,7 @@ QString usageText() {
            "  brasswick-admin demo DIR [--people N] [--keys N]\n"
            "                                           create a demo register\n"
            "  brasswick-admin check DIR                check a register's integrity\n" +
-           bw::ReportCommandUsage() +
+           bw::ReportCommandUsage() + bw::CustomCommandUsage() +
            "  brasswick-admin --help                   this text\n"
            "Exit status: 0 on success, 1 when the work failed, 2 for a wrong command line.\n";
 }
@@ -56,8 +57,9 @@ int main(int argc, char* argv[]) {
         if (type == QtFatalMsg)
             err << message << "\n";
     });
-    // Only a PDF needs fonts, and so a GUI application; text starts faster.
-    bool pages = false;
+    // Only a PDF needs fonts, and so a GUI application; text starts faster. A
+    // custom report's output is known only once its file is read.
+    bool pages = argc > 1 && qstrcmp(argv[1], "custom") == 0;
     for (int i = 1; i < argc; ++i)
         pages = pages || qstrcmp(argv[i], "--pdf") == 0;
     std::unique_ptr<QCoreApplication> application;
@@ -72,6 +74,8 @@ int main(int argc, char* argv[]) {
     }
     if (args.size() >= 2 && args[1] == "report")
         return bw::RunReportCommand(args.mid(2), out, err);
+    if (args.size() >= 2 && args[1] == "custom")
+        return bw::RunCustomCommand(args.mid(2), out, err);
     if (args.size() < 3)
         return usage();
     const QString command = args[1];

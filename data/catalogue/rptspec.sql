@@ -15,7 +15,7 @@ INSERT INTO RptSpec VALUES (6, 'peopleskeys', 'Returned', 'peopleskeys.ReturnedD
 INSERT INTO RptSpec VALUES (7, 'peopleskeys', 'Returned (Yes or No)',
     '(peopleskeys.ReturnedDate IS NOT NULL)', 4, 0, 0.9, 0);
 INSERT INTO RptSpec VALUES (8, 'peopleskeys', 'Days Out',
-    'CAST(julianday(coalesce(peopleskeys.ReturnedDate, date(''now''))) - julianday(peopleskeys.IssuedDate) AS INTEGER)',
+    'CAST(julianday(coalesce(peopleskeys.ReturnedDate, date(''now'', ''localtime''))) - julianday(peopleskeys.IssuedDate) AS INTEGER)',
     2, 0, 0.8, 0);
 INSERT INTO RptSpec VALUES (9, 'peopleskeys', 'Comments', 'people.Comments', 1, 1, 3, 0);
 INSERT INTO RptSpec VALUES (10, 'peopleskeys', 'Person Number', 'people.PeopleID', 2, 0, 0.9, 0);

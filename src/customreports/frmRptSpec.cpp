@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "Controls.h"
+#include "CustomReportCommand.h"
 #include "DateField.h"
 
 namespace bw {
@@ -105,7 +106,7 @@ void frmRptSpec::buildControls() {
     layout->addLayout(buttons);
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdGenerate, &QPushButton::clicked, this, [this] {
-        if (generate_)
+        if (generate_ && commitDetails())
             generate_(*this);
     });
     resize(640, 470);
@@ -249,7 +250,7 @@ QWidget* frmRptSpec::buildFieldsTab() {
                 changed();
         });
         connect(box, &DateField::left, this, [this, box] {
-            if (!commitDate(box, box == dcStartDate ? design_.critStart : design_.critEnd))
+            if (!commitBox(box))
                 QTimer::singleShot(0, box, [box] { box->setFocus(); });
         });
     }
@@ -374,8 +375,14 @@ void frmRptSpec::buildMenu() {
     };
     item("mnuNew", "&New", &frmRptSpec::mnuNew_Click);
     item("mnuOpen", "&Open", &frmRptSpec::mnuOpen_Click);
-    item("mnuSave", "&Save", &frmRptSpec::mnuSave_Click);
-    item("mnuSaveAs", "Save &As", [this] { mnuSaveAs_Click(); });
+    item("mnuSave", "&Save", [this] {
+        if (commitDetails())
+            mnuSave_Click();
+    });
+    item("mnuSaveAs", "Save &As", [this] {
+        if (commitDetails())
+            mnuSaveAs_Click();
+    });
     mnuFileMenu->addSeparator()->setObjectName("mnuDash1");
     item("mnuExit", "E&xit Custom Reports", &QWidget::close);
 }
@@ -661,27 +668,45 @@ bool frmRptSpec::commitTime(QLineEdit* box, QList<double>& into) {
     return true;
 }
 
+bool frmRptSpec::commitBox(QObject* box) {
+    if (CurrentSpecID <= 0)
+        return true;
+    if (box == txtWidth)
+        return commitWidth();
+    if (box == txtStarting)
+        return commitText(txtStarting, design_.critStartsWith);
+    if (box == txtGreater)
+        return commitNumber(txtGreater, design_.critGreater);
+    if (box == txtLess)
+        return commitNumber(txtLess, design_.critLess);
+    if (box == txtStartTime)
+        return commitTime(txtStartTime, design_.critStart);
+    if (box == txtEndTime)
+        return commitTime(txtEndTime, design_.critEnd);
+    for (DateField* date : {dcStartDate, dcEndDate})
+        if (box == date)
+            return commitDate(date, date == dcStartDate ? design_.critStart : design_.critEnd);
+    return true;
+}
+
+bool frmRptSpec::commitDetails() {
+    QWidget* focused = focusWidget();
+    // A date field's typing goes to the line edit inside it.
+    for (DateField* date : {dcStartDate, dcEndDate})
+        if (focused && date->isAncestorOf(focused))
+            focused = date;
+    return commitBox(focused);
+}
+
 bool frmRptSpec::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && CurrentSpecID > 0) {
+    if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // Another window coming up (a message, say) is not leaving the box.
+        // Another window coming up (a message, a menu) is not leaving the box;
+        // the commands commit what the box holds themselves.
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             return QMainWindow::eventFilter(watched, event);
         auto* box = qobject_cast<QLineEdit*>(watched);
-        bool kept = true;
-        if (box == txtWidth)
-            kept = commitWidth();
-        else if (box == txtStarting)
-            kept = commitText(box, design_.critStartsWith);
-        else if (box == txtGreater)
-            kept = commitNumber(box, design_.critGreater);
-        else if (box == txtLess)
-            kept = commitNumber(box, design_.critLess);
-        else if (box == txtStartTime)
-            kept = commitTime(box, design_.critStart);
-        else if (box == txtEndTime)
-            kept = commitTime(box, design_.critEnd);
-        if (!kept && box)
+        if (box && !commitBox(box))
             QTimer::singleShot(0, box, [box] { box->setFocus(); });
     }
     return QMainWindow::eventFilter(watched, event);
@@ -709,6 +734,7 @@ bool frmRptSpec::WriteReportFile() {
 }
 
 void frmRptSpec::offerToSave() {
+    commitDetails();
     if (ReportChanged &&
         app_.dialogs().message("Do you wish to save the current report?", "Save Current Report",
                                MsgButtons::YesNo) == MsgResult::Yes)
@@ -788,6 +814,9 @@ frmRptSpec* OpenDesigner(AppState& app, QPointer<frmRptSpec>& window, QWidget* o
     if (!window) {
         auto* designer = new frmRptSpec(app, owner);
         designer->setAttribute(Qt::WA_DeleteOnClose);
+        designer->setGenerator([&app](const frmRptSpec& shown) {
+            GenerateCustomReport(app, shown.design(), shown.catalogue());
+        });
         if (!designer->Form_Load()) {
             delete designer;
             return nullptr;

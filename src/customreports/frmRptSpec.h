@@ -68,7 +68,11 @@ class frmRptSpec : public QMainWindow {
     void moveField(int by);
     void List2_Click();
 
-    // The details of the field on display, written back as each box is left.
+    // The details of the field on display, written back as each box is left,
+    // and by the commands for the box that has the focus. False, after a
+    // message, when the box holds what the design cannot take.
+    bool commitBox(QObject* box);
+    bool commitDetails();
     bool commitWidth();
     bool commitNumber(QLineEdit* box, QStringList& into);
     bool commitText(QLineEdit* box, QStringList& into);

@@ -12,9 +12,14 @@ QList<TableColumn> EngineReportSink::tableColumns(const QList<ReportColumn>& col
 void EngineReportSink::begin(const PageSections& header, const RepeatedHeading& heading) {
     engine_.setPreview(true);
     engine_.setPreDocument(3);
+    engine_.setOrientation(orientation_);
     engine_.Action(VSPrinter::kStartDoc);
     engine_.setHeaderSections({header.left, header.centre, header.right});
     engine_.setRepeatedHeading(tableColumns(heading.columns), heading.captions, shade_);
+}
+
+void EngineReportSink::setFooter(const PageSections& footer) {
+    engine_.setFooterSections({footer.left, footer.centre, footer.right});
 }
 
 void EngineReportSink::line(const QString& text) {

@@ -12,9 +12,12 @@ namespace bw {
 // the top of every page.
 class EngineReportSink : public ReportSink {
   public:
-    EngineReportSink(VSPrinter& engine, const QColor& shade) : engine_(engine), shade_(shade) {}
+    // orientation: 0 portrait, 1 landscape.
+    EngineReportSink(VSPrinter& engine, const QColor& shade, int orientation = 0)
+        : engine_(engine), shade_(shade), orientation_(orientation) {}
 
     void begin(const PageSections& header, const RepeatedHeading& heading) override;
+    void setFooter(const PageSections& footer) override;
     void line(const QString& text) override;
     void row(const QList<ReportColumn>& columns, const QStringList& cells) override;
     void end() override;
@@ -24,6 +27,7 @@ class EngineReportSink : public ReportSink {
   private:
     VSPrinter& engine_;
     QColor shade_;
+    int orientation_;
 };
 
 }  // namespace bw

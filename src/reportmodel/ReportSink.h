@@ -34,6 +34,8 @@ class ReportSink {
     virtual ~ReportSink() = default;
 
     virtual void begin(const PageSections& header, const RepeatedHeading& heading) = 0;
+    // A page footer, for outputs that have pages; set after begin.
+    virtual void setFooter(const PageSections&) {}
     // One whole line; a blank line is empty text. Line breaks inside the text
     // (typed comments) are kept.
     virtual void line(const QString& text) = 0;

@@ -10,40 +10,40 @@
 
 namespace bw {
 
-namespace {
-
-// Lays a report out in the output window and shows it.
-void showInOutputWindow(AppState& app, const std::function<void(ReportSink&)>& produce) {
+void ShowInOutputWindow(AppState& app, const std::function<bool(ReportSink&)>& produce,
+                        int orientation) {
     app.dialogs().setBusy(true);
     frmOutput& window = OutputWindow(app);
     EngineReportSink sink(window.engine(),
-                          QColor(app.ShadeColour.red, app.ShadeColour.green, app.ShadeColour.blue));
+                          QColor(app.ShadeColour.red, app.ShadeColour.green, app.ShadeColour.blue),
+                          orientation);
+    bool show = true;
     // What was laid out before an error is still shown.
-    if (!app.Guarded([&] { produce(sink); }))
+    if (!app.Guarded([&] { show = produce(sink); }))
         window.engine().Action(VSPrinter::kEndDoc);
-    window.ShowOutput();
+    if (show)
+        window.ShowOutput();
     app.dialogs().setBusy(false);
 }
 
-// The file form: written whole through a temporary file, or not at all.
-void saveToFile(AppState& app, const std::function<void(ReportSink&)>& produce) {
-    const QString path = app.dialogs().saveFileName(
-        "Save As", "Text Files (*.txt)|*.txt|All Files (*.*)|*.*", "KeyRpt.txt");
+bool SaveReportFile(AppState& app, const QString& filter, const QString& suggestedName,
+                    const std::function<bool(QIODevice&)>& write) {
+    const QString path = app.dialogs().saveFileName("Save As", filter, suggestedName);
     if (path.isEmpty())
-        return;
+        return false;
     if (QFileInfo::exists(path) &&
         app.dialogs().message(
             QString("The file '%1' already exists.  Do you wish to replace it?").arg(path),
             "File Exists", MsgButtons::YesNo) != MsgResult::Yes)
-        return;
+        return false;
     app.dialogs().setBusy(true);
     QSaveFile file(path);
     bool read = true;
     bool written = file.open(QIODevice::WriteOnly);
     if (written) {
-        TextReportWriter writer(file);
-        read = app.Guarded([&] { produce(writer); });
-        written = read && writer.ok() && file.commit();
+        bool accepted = false;
+        read = app.Guarded([&] { accepted = write(file); });
+        written = read && accepted && file.commit();
     }
     if (!written)
         file.cancelWriting();
@@ -52,9 +52,8 @@ void saveToFile(AppState& app, const std::function<void(ReportSink&)>& produce) 
     if (read && !written)
         app.dialogs().message(
             QString("The report could not be written to %1: %2").arg(path, file.errorString()));
+    return written;
 }
-
-}  // namespace
 
 void RunStandardReportCommand(AppState& app, const ReportOptions& options) {
     if (!app.KeyDatabase)
@@ -63,24 +62,34 @@ void RunStandardReportCommand(AppState& app, const ReportOptions& options) {
         RunStandardReport(*app.KeyDatabase, app.dates(), options, sink, QDate::currentDate());
     };
     if (options.form == ReportForm::File)
-        saveToFile(app, produce);
+        SaveReportFile(app, "Text Files (*.txt)|*.txt|All Files (*.*)|*.*", "KeyRpt.txt",
+                       [&](QIODevice& file) {
+                           TextReportWriter writer(file);
+                           produce(writer);
+                           return writer.ok();
+                       });
     else
-        showInOutputWindow(app, produce);
+        ShowInOutputWindow(app, [&](ReportSink& sink) {
+            produce(sink);
+            return true;
+        });
 }
 
 void ShowPersonReport(AppState& app, const PersonOnDisplay& person) {
     if (!app.KeyDatabase)
         return;
-    showInOutputWindow(app, [&](ReportSink& sink) {
+    ShowInOutputWindow(app, [&](ReportSink& sink) {
         RunPersonReport(*app.KeyDatabase, app.dates(), person, sink, QDate::currentDate());
+        return true;
     });
 }
 
 void ShowKeyReport(AppState& app, const QString& keyId) {
     if (!app.KeyDatabase)
         return;
-    showInOutputWindow(app, [&](ReportSink& sink) {
+    ShowInOutputWindow(app, [&](ReportSink& sink) {
         RunKeyReport(*app.KeyDatabase, app.dates(), keyId, sink, QDate::currentDate());
+        return true;
     });
 }
 

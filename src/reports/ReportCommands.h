@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QIODevice>
+#include <functional>
+
 #include "AppState.h"
 #include "StandardReports.h"
 
@@ -7,6 +10,19 @@ namespace bw {
 
 // The reports as the windows run them: with the busy pointer, into the output
 // window, or to a text file the user picks.
+
+// Lays a report out in the output window and shows it. `produce` says whether
+// there is anything to show; when not, the window is left as it was.
+// orientation: 0 portrait, 1 landscape.
+void ShowInOutputWindow(AppState& app, const std::function<bool(ReportSink&)>& produce,
+                        int orientation = 0);
+
+// Asks for a file (filter in the "Text Files (*.txt)|*.txt" form), asks before
+// replacing one, and writes it whole through a temporary file or not at all:
+// cancel, "No" or a failure leave an existing file as it was. `write` returns
+// false when the file refused what it wrote. True when the file was written.
+bool SaveReportFile(AppState& app, const QString& filter, const QString& suggestedName,
+                    const std::function<bool(QIODevice&)>& write);
 
 // A standard report from the Reports menu.
 void RunStandardReportCommand(AppState& app, const ReportOptions& options);

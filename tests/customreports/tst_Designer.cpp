@@ -9,69 +9,12 @@
 #include <QToolButton>
 
 #include "DateField.h"
-#include "WindowDriver.h"
-#include "frmRptSpec.h"
+#include "DesignerDriver.h"
 
 using namespace bw;
+using bw::test::crlf;
+using bw::test::Designer;
 using bw::test::MainWindowFixture;
-
-namespace {
-
-QByteArray crlf(const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += line.toUtf8() + "\r\n";
-    return bytes;
-}
-
-// The main window over an empty register, and the designer it opens.
-struct Designer : MainWindowFixture {
-    QTemporaryDir files;
-    frmRptSpec* designer = nullptr;
-
-    explicit Designer(int menu = 2) {
-        start();
-        open(menu);
-    }
-    void open(int menu) {
-        window->findChild<QAction*>(QString("mnuRptCustom(%1)").arg(menu))->trigger();
-        designer = window->findChild<frmRptSpec*>();
-        if (!designer)
-            return;
-        QApplication::setActiveWindow(designer);
-        QVERIFY(QTest::qWaitForWindowActive(designer));
-    }
-    template <typename T>
-    T* at(const QString& name) const {
-        return designer->findChild<T*>(name);
-    }
-    QStringList entries(const QString& list) const {
-        QStringList texts;
-        auto* widget = at<QListWidget>(list);
-        for (int i = 0; i < widget->count(); ++i)
-            texts << widget->item(i)->text();
-        return texts;
-    }
-    void add(const QString& caption) {
-        auto* available = at<QListWidget>("List1");
-        available->setCurrentItem(available->findItems(caption, Qt::MatchExactly).value(0));
-        bw::test::click(designer, "cmdAdd");
-    }
-    // Types into a box and leaves it with Tab, as a user would.
-    void type(const QString& box, const QString& text) {
-        bw::test::typeInto(designer, box, text);
-        QTest::keyClick(at<QWidget>(box), Qt::Key_Tab);
-    }
-    void menu(const QString& item) { designer->findChild<QAction*>(item)->trigger(); }
-    QString saveAs(const QString& name) {
-        const QString path = files.filePath(name);
-        reg.dialogs.answerText(path);
-        menu("mnuSaveAs");
-        return path;
-    }
-};
-
-}  // namespace
 
 class TestDesigner : public QObject {
     Q_OBJECT
@@ -105,7 +48,7 @@ void TestDesigner::opensFromTheMenuOnItsKind() {
     QCOMPARE(d.at<QComboBox>("cmbSort1")->count(), 7);  // Comments is a memo: not sortable
     QCOMPARE(d.at<QComboBox>("cmbSort1")->currentIndex(), -1);
     QVERIFY(!d.at<QWidget>("frame1")->isVisibleTo(d.designer));
-    QVERIFY(!d.at<QWidget>("cmdGenerate")->isEnabled());
+    QVERIFY(d.at<QWidget>("cmdGenerate")->isEnabled());
     // Asked for again it is brought forward as it is, whatever kind was chosen.
     d.open(3);
     QCOMPARE(d.designer->design().kind, "people");

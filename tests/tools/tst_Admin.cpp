@@ -1,9 +1,12 @@
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "AppIdentity.h"
+#include "CustomReport.h"
 #include "Engine.h"
 #include "RegisterFixture.h"
 #include "ReportFixture.h"
@@ -34,6 +37,46 @@ QString pdfText(const QString& path) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The small report register with its report catalogue, and report files of a
+// design of people and their keys issued from 2/1/2024, sorted by name and key.
+struct CustomRegister {
+    bw::test::ReportRegister r;
+    QTemporaryDir designs;
+    ReportCatalogue catalogue;
+    ReportDesign design;
+
+    CustomRegister() {
+        r.reg.closeDb();
+        CreateCatalogue(CataloguePath(r.reg.dir()));
+        catalogue = *ReadCatalogue(CataloguePath(r.reg.dir()), "peopleskeys");
+        design.reset(catalogue);
+        design.kind = "peopleskeys";
+        design.title = "Keys <since> February";
+        design.fields = {1, 3, 5};  // Last Name, Key Code, Issued
+        design.critStart[5] = DateSerial(QDateTime(QDate(2024, 2, 1), QTime(0, 0)));
+        const QList<int> sortable = SortableFields(catalogue);
+        design.sort1 = int(sortable.indexOf(1));
+        design.sort2 = int(sortable.indexOf(3));
+    }
+    QString dir() const { return r.reg.dir(); }
+    // The design as the designer saves it, with its output and changes.
+    QString file(int output, const std::function<void(ReportDesign&)>& change = {}) {
+        ReportDesign saved = design;
+        saved.output = output;
+        if (change)
+            change(saved);
+        const QString path = designs.filePath(QString("design%1.rpt").arg(++files_));
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) ||
+            out.write(ReportFileBytes(saved, QLocale(QLocale::English, QLocale::UnitedStates))) < 0)
+            qFatal("cannot write a design");
+        return path;
+    }
+
+  private:
+    int files_ = 0;
+};
+
 }  // namespace
 
 class TestAdmin : public QObject {
@@ -46,6 +89,9 @@ class TestAdmin : public QObject {
     void reportsRunAsTheMenuRunsThem();
     void reportErrorsAreClearAndLeaveNothing_data();
     void reportErrorsAreClearAndLeaveNothing();
+    void customReportsRunAsTheDesignerRunsThem();
+    void customErrorsAreClearAndLeaveNothing_data();
+    void customErrorsAreClearAndLeaveNothing();
 };
 
 void TestAdmin::initCreatesAnEmptyRegisterAndNeverOverwrites() {
@@ -213,6 +259,97 @@ void TestAdmin::reportErrorsAreClearAndLeaveNothing() {
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY(text.isEmpty());
     QVERIFY2(run.output.startsWith("brasswick-admin report: ") && run.output.contains(message),
+             qPrintable(run.output));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestAdmin::customReportsRunAsTheDesignerRunsThem() {
+    CustomRegister c;
+    QByteArray text;
+    QCOMPARE(admin({"custom", c.dir(), c.file(2)}, &text).exitCode, 0);
+    // Key A-1 opens two things: the join with what keys open gives it two rows.
+    QCOMPARE(text, bw::test::crlf({"Able\tB-2\t2/1/2024", "Dunn\tA-1\t5/6/2024",
+                                   "Dunn\tA-1\t5/6/2024", "Dunn\tZ-9\t4/2/2024"}));
+    QTemporaryDir out;
+    const QString file = out.filePath("keys.txt");
+    QCOMPARE(admin({"custom", c.dir(), c.file(2), "-o", file}, &text).exitCode, 0);
+    QVERIFY(text.isEmpty());
+    QCOMPARE(bw::test::readFileBytes(file).count("\r\n"), 4);
+
+    // The web table is the one the designer writes.
+    const QString html = out.filePath("keys.htm");
+    QCOMPARE(admin({"custom", c.dir(), c.file(3), "-o", html}).exitCode, 0);
+    QBuffer expected;
+    expected.open(QIODevice::WriteOnly);
+    RegionalDates dates;
+    dates.ChkDateFmt();
+    const auto query = BuildCustomQuery(c.design, c.catalogue, dates.locale(), nullptr);
+    RunCustomHtml(c.r.reg.db(), c.design, *query, {dates, QDate::currentDate(), kWebsite},
+                  expected);
+    QCOMPARE(bw::test::readFileBytes(html), expected.data());
+    QVERIFY(expected.data().contains("<title>Keys &lt;since&gt; February</title>"));
+
+    // Screen/Printer: the pages as a PDF.
+    const QString pdf = out.filePath("keys.pdf");
+    QCOMPARE(admin({"custom", c.dir(), c.file(1), "-o", pdf}, &text).exitCode, 0);
+    const QString laidOut = pdfText(pdf);
+    QVERIFY2(laidOut.contains("Keys <since> February") && laidOut.contains("Key Code") &&
+                 laidOut.contains("5/6/2024") && laidOut.contains("Page 1"),
+             qPrintable(laidOut));
+    QVERIFY(admin({"--help"}).output.contains("brasswick-admin custom DIR DESIGN.rpt"));
+}
+
+void TestAdmin::customErrorsAreClearAndLeaveNothing_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no design") << QStringList{"@dir"} << 2 << "Give the data directory";
+    QTest::newRow("unknown option")
+        << QStringList{"@dir", "@text", "--colour"} << 2 << "Unknown option '--colour'";
+    QTest::newRow("missing register")
+        << QStringList{"@empty", "@text", "-o", "@r.txt"} << 1 << "there is no register";
+    QTest::newRow("missing design") << QStringList{"@dir", "@missing/x.rpt"} << 1 << "cannot read";
+    QTest::newRow("not a report file")
+        << QStringList{"@dir", "@junk"} << 1 << "does not appear to be a valid report file";
+    QTest::newRow("criterion not a number")
+        << QStringList{"@dir", "@ten", "-o", "@r.txt"} << 1
+        << "The selection for \"Days Out\" is not a number: ten";
+    QTest::newRow("screen design without a file")
+        << QStringList{"@dir", "@screen"} << 1 << "give -o FILE";
+    QTest::newRow("screen design finding nothing")
+        << QStringList{"@dir", "@nothing", "-o", "@r.pdf"} << 1 << "No records";
+    QTest::newRow("unwritable text")
+        << QStringList{"@dir", "@text", "-o", "@missing/r.txt"} << 1 << "could not write";
+}
+
+void TestAdmin::customErrorsAreClearAndLeaveNothing() {
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    CustomRegister c;
+    QTemporaryDir out;
+    QDir(out.path()).mkdir("empty");
+    const QString junk = c.designs.filePath("junk.rpt");
+    QVERIFY(bw::test::writeFileBytes(junk, "peopleskeys\r\nonly a title\r\n"));
+    const QMap<QString, QString> named{
+        {"@dir", c.dir()},
+        {"@text", c.file(2)},
+        {"@junk", junk},
+        {"@ten", c.file(2,
+                        [](ReportDesign& d) {
+                            d.fields = {8};
+                            d.critLess[8] = "ten";
+                        })},
+        {"@screen", c.file(1)},
+        {"@nothing", c.file(1, [](ReportDesign& d) { d.critStartsWith[1] = "Q"; })}};
+    QStringList full{"custom"};
+    for (const QString& arg : args)
+        full << named.value(arg, arg.startsWith('@') ? out.filePath(arg.mid(1)) : arg);
+    QByteArray text;
+    const Run run = admin(full, &text);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY(text.isEmpty());
+    QVERIFY2(run.output.startsWith("brasswick-admin custom: ") && run.output.contains(message),
              qPrintable(run.output));
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
 }

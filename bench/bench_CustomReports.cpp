@@ -1,0 +1,151 @@
+// A custom report of people and their keys with every visible field, sorted
+// by name and key, on a large demo register: to a text file by brasswick-admin
+// beside the sqlite3 shell exporting the same query as tab-separated text from
+// the same file, with the peak memory of each run against a small register;
+// and the same design laid out on pages and written to PDF.
+//
+// BRASSWICK_BENCH_PEOPLE sets the register's size (default 100,000 people and
+// a fifth as many keys).
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include "AppIdentity.h"
+#include "ChildRun.h"
+#include "CustomReport.h"
+#include "DemoRegister.h"
+#include "EngineReport.h"
+#include "PdfExport.h"
+
+namespace {
+
+using namespace bw::bench;
+
+// A register with its report catalogue, and the design saved in it as
+// "all.rpt" for the text file.
+struct CustomRegister {
+    QTemporaryDir dir;
+    bw::ReportCatalogue catalogue;
+    bw::ReportDesign design;
+
+    CustomRegister(int people, int keys) {
+        bw::createDemoRegister(QDir(dir.path()).filePath("brasswick.mdb"), {people, keys});
+        bw::CreateCatalogue(bw::CataloguePath(dir.path()));
+        catalogue = *bw::ReadCatalogue(bw::CataloguePath(dir.path()), "peopleskeys");
+        design.reset(catalogue);
+        design.kind = "peopleskeys";
+        design.output = 2;
+        design.orientation = 1;
+        for (const bw::FieldSpec& field : catalogue.fields)
+            design.fields << field.specId;
+        const QList<int> sortable = bw::SortableFields(catalogue);
+        for (int i = 0; i < sortable.size(); ++i) {
+            const QString caption = catalogue.find(sortable[i])->caption;
+            if (caption == "Last Name")
+                design.sort1 = i;
+            if (caption == "Key Code")
+                design.sort2 = i;
+        }
+        QSaveFile file(designPath());
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(bw::ReportFileBytes(design, QLocale::system())) < 0 || !file.commit())
+            qFatal("The design could not be written");
+    }
+    QString path() const { return dir.path(); }
+    QString designPath() const { return QDir(dir.path()).filePath("all.rpt"); }
+};
+
+struct Registers {
+    int people = 100000;
+    std::unique_ptr<CustomRegister> large;
+    std::unique_ptr<CustomRegister> small;
+    Registers() {
+        people = qEnvironmentVariableIntValue("BRASSWICK_BENCH_PEOPLE");
+        if (people <= 0)
+            people = 100000;
+        large = std::make_unique<CustomRegister>(people, std::max(1, people / 5));
+        small = std::make_unique<CustomRegister>(1000, 200);
+    }
+    static Registers& get() {
+        static Registers registers;
+        return registers;
+    }
+};
+
+void BM_CustomReportToText(benchmark::State& state) {
+    Registers& registers = Registers::get();
+    const CustomRegister& large = *registers.large;
+    bw::RegionalDates dates;
+    dates.ChkDateFmt();
+    const auto query = bw::BuildCustomQuery(large.design, large.catalogue, dates.locale(), nullptr);
+    ChildRun ours, shell, small;
+    for (auto _ : state) {
+        // The best of five runs each: the machine's other work only adds time.
+        ours = bestOf(5, {BRASSWICK_ADMIN, "custom", large.path(), large.designPath()});
+        shell = bestOf(5, {"sqlite3", "-readonly", "-tabs",
+                           QDir(large.path()).filePath("brasswick.mdb"), query->sql});
+        small = runChild(
+            {BRASSWICK_ADMIN, "custom", registers.small->path(), registers.small->designPath()});
+        state.SetIterationTime(ours.seconds);
+    }
+    if (!ours.ok || !shell.ok || !small.ok)
+        state.SkipWithError("a run failed");
+    auto db = bw::Database::openReadOnly(QDir(large.path()).filePath("brasswick.mdb"));
+    state.counters["people"] = registers.people;
+    state.counters["rows"] =
+        double(db->scalar("SELECT count(*) FROM (" + query->sql + ")").toLongLong());
+    state.counters["sqlite3_s"] = shell.seconds;
+    state.counters["ratio"] = ours.seconds / shell.seconds;
+    state.counters["peak_MB"] = ours.peakMegabytes;
+    state.counters["peak_MB_1000_people"] = small.peakMegabytes;
+}
+BENCHMARK(BM_CustomReportToText)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_CustomReportToPdf(benchmark::State& state) {
+    const CustomRegister& large = *Registers::get().large;
+    auto db = bw::Database::openReadOnly(QDir(large.path()).filePath("brasswick.mdb"));
+    bw::RegionalDates dates;
+    dates.ChkDateFmt();
+    bw::ReportDesign design = large.design;
+    design.output = 1;
+    const auto query = bw::BuildCustomQuery(design, large.catalogue, dates.locale(), nullptr);
+    const QString pdf = QDir(large.path()).filePath("custom.pdf");
+    int pages = 0;
+    double layoutSeconds = 0, pdfSeconds = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        bw::VSPrinter engine;
+        bw::EngineReportSink sink(engine, QColor(200, 200, 200), design.orientation);
+        bw::RunCustomPages(*db, design, *query, {dates, QDate::currentDate(), bw::kWebsite}, sink);
+        layoutSeconds = timer.nsecsElapsed() / 1e9;
+        timer.restart();
+        if (!bw::WritePdf(engine, pdf, design.title))
+            state.SkipWithError("the PDF could not be written");
+        pdfSeconds = timer.nsecsElapsed() / 1e9;
+        pages = engine.pageCount();
+    }
+    state.counters["pages"] = pages;
+    state.counters["layout_s"] = layoutSeconds;
+    state.counters["pdf_s"] = pdfSeconds;
+    state.counters["pages_per_s"] =
+        benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CustomReportToPdf)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,310 @@
+#include "CustomReport.h"
+
+#include <cmath>
+#include <functional>
+
+namespace bw {
+
+namespace {
+
+QString fromClause(const QString& kind) {
+    if (kind == "peopleskeys")
+        return "((peopleskeys left join people on peopleskeys.peopleid=people.peopleid) left join "
+               "keys on peopleskeys.keyid=keys.keyid) left join functions on "
+               "keys.keyid=functions.keyid";
+    if (kind == "people")
+        return "people";
+    if (kind == "keys")
+        return "keys left join functions on keys.keyid=functions.keyid";
+    return {};
+}
+
+// A date or time criterion as the register stores its values.
+QString storedMoment(double serial, bool timeOfDay) {
+    const QDateTime moment = FromDateSerial(serial);
+    if (!timeOfDay)
+        return moment.date().toString(Qt::ISODate);
+    return serial < 1 ? moment.time().toString("HH:mm:ss") : moment.toString("yyyy-MM-ddTHH:mm:ss");
+}
+
+double twipsPerUnit(const ReportDesign& design) {
+    return design.widthUnit == 0 ? 1440.0 : 561.6;
+}
+
+// One pass over the rows: the cell texts by data type, and the totals.
+class RowWalk {
+  public:
+    RowWalk(const ReportDesign& design, const CustomQuery& query, const RegionalDates& dates)
+        : design_(design), query_(query), dates_(dates), totals_(query.columns.size(), 0.0) {
+        locale_ = dates.locale();
+        locale_.setNumberOptions(QLocale::OmitGroupSeparator);
+    }
+
+    qint64 run(Database& db, const std::function<void(const QStringList&)>& row) {
+        auto rows = db.openCursor(query_.sql, query_.params);
+        while (rows->next()) {
+            QStringList cells;
+            for (qsizetype c = 0; c < query_.columns.size(); ++c)
+                cells << cell(*rows, int(c));
+            row(cells);
+            ++count_;
+        }
+        return count_;
+    }
+
+    // Whether a row has gone out before the one being written.
+    bool started() const { return count_ > 0; }
+
+    bool hasTotals() const {
+        for (const FieldSpec& field : query_.columns)
+            if (design_.fieldTotal.value(field.specId))
+                return true;
+        return false;
+    }
+
+    QStringList totals() const {
+        QStringList cells;
+        for (qsizetype c = 0; c < query_.columns.size(); ++c) {
+            const FieldSpec& field = query_.columns[c];
+            if (!design_.fieldTotal.value(field.specId))
+                cells << QString();
+            else
+                cells << number(totals_[size_t(c)], field);
+        }
+        return cells;
+    }
+
+  private:
+    QString number(double value, const FieldSpec& field) const {
+        if (design_.fieldIsCurrency.value(field.specId) || field.isCurrency)
+            return locale_.toCurrencyString(value);
+        return value == std::floor(value) && std::abs(value) < 1e15
+                   ? locale_.toString(qint64(value))
+                   : locale_.toString(value, 'g', 15);
+    }
+
+    QString cell(const Cursor& rows, int c) {
+        const FieldSpec& field = query_.columns[c];
+        const bool null = rows.isNull(c);
+        switch (field.dataType) {
+            case 2: {
+                if (null)
+                    return {};
+                const double value = rows.value(c).toDouble();
+                if (design_.fieldTotal.value(field.specId))
+                    totals_[size_t(c)] += value;
+                return number(value, field);
+            }
+            case 3:
+                return null ? QString() : dates_.format(rows.date(c), "short date");
+            case 5: {
+                if (null)
+                    return {};
+                const QString text = rows.text(c);
+                QTime time = QTime::fromString(text.right(8), "HH:mm:ss");
+                if (!time.isValid())
+                    time = QTime::fromString(text, Qt::ISODate);
+                return time.isValid() ? locale_.toString(time, "h:mm AP") : text;
+            }
+            case 4:
+                return !null && rows.value(c).toDouble() != 0 ? "Yes" : "No";
+            default:
+                return rows.text(c);
+        }
+    }
+
+    const ReportDesign& design_;
+    const CustomQuery& query_;
+    const RegionalDates& dates_;
+    QLocale locale_;
+    std::vector<double> totals_;
+    qint64 count_ = 0;
+};
+
+bool write(QIODevice& out, const QString& line) {
+    const QByteArray bytes = (line + "\r\n").toUtf8();
+    return out.write(bytes) == bytes.size();
+}
+
+QString flat(QString text) {
+    for (QChar& ch : text)
+        if (ch == '\t' || ch == '\n' || ch == '\r')
+            ch = ' ';
+    return text;
+}
+
+}  // namespace
+
+std::optional<CustomQuery> BuildCustomQuery(const ReportDesign& design,
+                                            const ReportCatalogue& catalogue, const QLocale& locale,
+                                            QString* problem) {
+    const auto refuse = [&](const QString& why) -> std::optional<CustomQuery> {
+        if (problem)
+            *problem = why;
+        return std::nullopt;
+    };
+    if (design.fields.isEmpty())
+        return refuse("You have not selected any fields to include in the report");
+    CustomQuery query;
+    QStringList select, where;
+    for (const int id : design.fields) {
+        const FieldSpec* field = catalogue.find(id);
+        if (!field)
+            continue;
+        const QString& column = field->fieldName;
+        if (!design.fieldHidden.value(id)) {
+            select << column;
+            query.columns << *field;
+        }
+        const auto numberOf = [&](const QString& text) -> std::optional<double> {
+            bool ok = false;
+            double value = locale.toDouble(text.trimmed(), &ok);
+            if (!ok)
+                value = QLocale::c().toDouble(text.trimmed(), &ok);
+            if (!ok || !std::isfinite(value))
+                return std::nullopt;
+            return value;
+        };
+        switch (field->dataType) {
+            case 1:
+                if (!design.critStartsWith.value(id).isEmpty()) {
+                    // The text as typed, letter case aside: "%", "_" and quotes are
+                    // themselves.
+                    where << QString("starts_with_nocase(%1, ?)").arg(column);
+                    query.params << design.critStartsWith.value(id);
+                }
+                break;
+            case 2:
+                for (const auto& [text, op] : {std::pair{design.critLess.value(id), "<"},
+                                               std::pair{design.critGreater.value(id), ">"}}) {
+                    if (text.isEmpty())
+                        continue;
+                    const std::optional<double> value = numberOf(text);
+                    if (!value)
+                        return refuse(QString("The selection for \"%1\" is not a number: %2")
+                                          .arg(field->caption, text));
+                    where << QString("%1 %2 ?").arg(column, op);
+                    query.params << *value;
+                }
+                break;
+            case 3:
+            case 5:
+                if (design.critStart.value(id) != 0) {
+                    where << QString("%1 >= ?").arg(column);
+                    query.params << storedMoment(design.critStart.value(id), field->dataType == 5);
+                }
+                if (design.critEnd.value(id) != 0) {
+                    where << QString("%1 <= ?").arg(column);
+                    query.params << storedMoment(design.critEnd.value(id), field->dataType == 5);
+                }
+                break;
+            case 4:
+                if (design.critTrue.value(id))
+                    where << column;
+                if (design.critFalse.value(id))
+                    where << QString("not %1").arg(column);
+                break;
+        }
+    }
+    if (select.isEmpty())
+        return refuse(
+            "Every field of this report is hidden, so it has no column to show. Show "
+            "at least one field, or add one.");
+    query.sql = "SELECT " + select.join(", ") + " FROM " + fromClause(design.kind);
+    if (!where.isEmpty())
+        query.sql += " WHERE " + where.join(" AND ");
+    const QList<int> sortable = SortableFields(catalogue);
+    QStringList order;
+    for (const int position : {design.sort1, design.sort2})
+        if (position >= 0 && position < sortable.size())
+            order << catalogue.find(sortable[position])->fieldName;
+    if (!order.isEmpty())
+        query.sql += " ORDER BY " + order.join(", ");
+    return query;
+}
+
+qint64 RunCustomPages(Database& db, const ReportDesign& design, const CustomQuery& query,
+                      const CustomReportContext& context, ReportSink& pages) {
+    RepeatedHeading heading;
+    for (const FieldSpec& field : query.columns) {
+        heading.columns << ReportColumn{
+            twipsPerUnit(design) * design.fieldWidth.value(field.specId), field.dataType == 2};
+        heading.captions << field.caption;
+    }
+    // The page number stands where the design says: centred in the footer
+    // ("At Bottom"), at the right of the header ("In Header"), or nowhere.
+    const PageSections header{
+        design.dateInHeader ? context.dates.format(context.today, "ddddd") : QString(),
+        design.title, design.pageNumbers == 1 ? QString("Page %d") : QString()};
+    RowWalk walk(design, query, context.dates);
+    // Nothing reaches the pages until there is a row to show.
+    const qint64 found = walk.run(db, [&](const QStringList& cells) {
+        if (!walk.started()) {
+            pages.begin(header, heading);
+            if (design.pageNumbers == 0)
+                pages.setFooter({QString(), "Page %d", QString()});
+        }
+        pages.row(heading.columns, cells);
+    });
+    if (found == 0)
+        return 0;
+    if (walk.hasTotals())
+        pages.row(heading.columns, walk.totals());
+    pages.end();
+    return found;
+}
+
+qint64 RunCustomText(Database& db, const ReportDesign& design, const CustomQuery& query,
+                     const CustomReportContext& context, QIODevice& out) {
+    RowWalk walk(design, query, context.dates);
+    const auto line = [&](const QStringList& cells) {
+        QStringList flattened;
+        for (const QString& cell : cells)
+            flattened << flat(cell);
+        write(out, flattened.join('\t'));
+    };
+    const qint64 found = walk.run(db, line);
+    if (found > 0 && walk.hasTotals())
+        line(walk.totals());
+    return found;
+}
+
+qint64 RunCustomHtml(Database& db, const ReportDesign& design, const CustomQuery& query,
+                     const CustomReportContext& context, QIODevice& out) {
+    const QString title = design.title.toHtmlEscaped();
+    write(out, "<html>");
+    write(out, "<head><meta charset=\"utf-8\"><title>" + title + "</title></head>");
+    write(out, "<body>");
+    write(out, "<table border=1>");
+    write(out, QString("<tr><th colspan = %1>").arg(query.columns.size()) + title + "</th></tr>");
+    write(out, "<tr>");
+    for (const FieldSpec& field : query.columns)
+        write(out, "<th>" + field.caption.toHtmlEscaped() + "</th>");
+    write(out, "</tr>");
+    RowWalk walk(design, query, context.dates);
+    const qint64 found = walk.run(db, [&](const QStringList& cells) {
+        QString row = "<tr>";
+        for (qsizetype c = 0; c < cells.size(); ++c)
+            row += (query.columns[c].dataType == 2 ? "<td align=right>" : "<td>") +
+                   cells[c].toHtmlEscaped() + "</td>";
+        write(out, row + "</tr>");
+    });
+    if (found == 0)
+        return 0;
+    if (walk.hasTotals()) {
+        QString row = "<tr>";
+        const QStringList totals = walk.totals();
+        for (qsizetype c = 0; c < totals.size(); ++c)
+            row += totals[c].isEmpty() ? QString("<TD>&nbsp;</TD>")
+                                       : "<td align=right>" + totals[c].toHtmlEscaped() + "</td>";
+        write(out, row + "</tr>");
+    }
+    write(out, "</table>");
+    write(out, "<H6>List Produced by <A HREF=\"" + context.website.toHtmlEscaped() +
+                   "\">The Brasswick Program</A></H6>");
+    write(out, "</body>");
+    write(out, "</html>");
+    return found;
+}
+
+}  // namespace bw

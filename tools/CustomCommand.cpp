@@ -1,0 +1,172 @@
+#include "CustomCommand.h"
+
+#include <QColor>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "AppIdentity.h"
+#include "CustomReport.h"
+#include "EngineReport.h"
+#include "PdfExport.h"
+#include "RegisterFile.h"
+
+namespace bw {
+
+namespace {
+
+struct CustomRequest {
+    QString dir;
+    QString designPath;
+    QString outputPath;
+};
+
+QString parse(const QStringList& args, CustomRequest& request) {
+    QStringList words;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o") {
+            if (i + 1 >= args.size())
+                return "-o needs a file name.";
+            request.outputPath = args[++i];
+        } else if (args[i].startsWith('-') && args[i] != "-") {
+            return QString("Unknown option '%1'.").arg(args[i]);
+        } else {
+            words << args[i];
+        }
+    }
+    if (words.size() != 2)
+        return "Give the data directory that holds the register and the report file.";
+    request.dir = words[0];
+    request.designPath = words[1];
+    return {};
+}
+
+// The design in a report file, over the catalogue of the data directory.
+std::optional<ReportDesign> readDesign(const CustomRequest& request, const QLocale& locale,
+                                       ReportCatalogue& catalogue, QString& problem) {
+    QFile file(request.designPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = QString("cannot read %1: %2").arg(request.designPath, file.errorString());
+        return std::nullopt;
+    }
+    if (file.size() > ReportFileReader::kLargestFile) {
+        problem = QString("%1 is too large to be a report file.").arg(request.designPath);
+        return std::nullopt;
+    }
+    const QString cataloguePath = CataloguePath(request.dir);
+    if (!QFileInfo::exists(cataloguePath)) {
+        problem = QString("there is no report catalogue %1.").arg(cataloguePath);
+        return std::nullopt;
+    }
+    const ReportFileReader reader(
+        [&](const QString& kind) { return ReadCatalogue(cataloguePath, kind); }, locale);
+    ReportDesign design;
+    design.kind.clear();
+    if (!reader.read(file.read(ReportFileReader::kLargestFile), design, catalogue)) {
+        problem = QString("%1 does not appear to be a valid report file for this program.")
+                      .arg(request.designPath);
+        return std::nullopt;
+    }
+    return design;
+}
+
+// Text or HTML, to a file written whole or to standard output as it goes.
+bool writeTable(Database& db, const ReportDesign& design, const CustomQuery& query,
+                const CustomReportContext& context, const QString& path, qint64& found,
+                QString& problem) {
+    const auto run = [&](QIODevice& out) {
+        found = design.output == 2 ? RunCustomText(db, design, query, context, out)
+                                   : RunCustomHtml(db, design, query, context, out);
+    };
+    if (path.isEmpty()) {
+        QFile standardOutput;
+        standardOutput.open(stdout, QIODevice::WriteOnly);
+        run(standardOutput);
+        if (standardOutput.error() == QFileDevice::NoError && standardOutput.flush())
+            return true;
+        problem = "could not write to standard output.";
+        return false;
+    }
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        run(file);
+        if (file.commit())
+            return true;
+    }
+    file.cancelWriting();
+    problem = QString("could not write %1: %2").arg(path, file.errorString());
+    return false;
+}
+
+}  // namespace
+
+QString CustomCommandUsage() {
+    return "  brasswick-admin custom DIR DESIGN.rpt [-o FILE]\n"
+           "      runs a saved custom report design on the register in DIR, as\n"
+           "      \"Generate Report\" does, to the design's own output:\n"
+           "      Text File, Web Table  the tab-separated text or the HTML table, to FILE\n"
+           "                            or, without -o, to standard output\n"
+           "      Screen/Printer        the pages as a PDF file, to FILE (-o is needed)\n"
+           "      When no row matches, the text or HTML is still written; a PDF is not,\n"
+           "      and the exit status is 1.\n";
+}
+
+int RunCustomCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    CustomRequest request;
+    if (const QString problem = parse(args, request); !problem.isEmpty()) {
+        err << "brasswick-admin custom: " << problem << "\n";
+        return 2;
+    }
+    const auto fail = [&](const QString& problem) {
+        err << "brasswick-admin custom: " << problem << "\n";
+        return 1;
+    };
+    try {
+        const QString registerPath = QDir(request.dir).filePath("brasswick.mdb");
+        if (!QFileInfo::exists(registerPath))
+            return fail(QString("there is no register %1.").arg(registerPath));
+        RegionalDates dates;
+        dates.ChkDateFmt();
+        ReportCatalogue catalogue;
+        QString problem;
+        const std::optional<ReportDesign> design =
+            readDesign(request, dates.locale(), catalogue, problem);
+        if (!design)
+            return fail(problem);
+        const std::optional<CustomQuery> query =
+            BuildCustomQuery(*design, catalogue, dates.locale(), &problem);
+        if (!query)
+            return fail(problem);
+        if (design->output == 1 && request.outputPath.isEmpty())
+            return fail("this report goes to the screen or printer: give -o FILE for its PDF.");
+
+        auto db = Database::openReadOnly(registerPath);
+        // A copy of the program in the middle of a write holds the register
+        // for a moment.
+        db->setBusyTimeout(30000);
+        const CustomReportContext context{dates, QDate::currentDate(), kWebsite};
+        qint64 found = 0;
+        if (design->output == 1) {
+            VSPrinter engine;
+            EngineReportSink pages(engine, QColor(200, 200, 200), design->orientation);
+            found = RunCustomPages(*db, *design, *query, context, pages);
+            if (found == 0)
+                return fail(QString(kNoRecordsMessage) + "; no PDF was written.");
+            if (!WritePdf(engine, request.outputPath, design->title, &problem))
+                return fail(QString("could not write %1: %2").arg(request.outputPath, problem));
+            return 0;
+        }
+        out.flush();
+        if (!writeTable(*db, *design, *query, context, request.outputPath, found, problem))
+            return fail(problem);
+        if (found == 0)
+            err << "brasswick-admin custom: " << kNoRecordsMessage << ".\n";
+    } catch (const DbError& e) {
+        return fail(e.text());
+    }
+    return 0;
+}
+
+}  // namespace bw
