@@ -134,6 +134,9 @@ void frmMain::buildMenus() {
     mnuKeybyFunction = addMenuItem(mnuKeys, "mnuKeybyFunction", "&Find Key by Function");
     connect(mnuMaintKeys, &QAction::triggered, this, &frmMain::mnuMaintKeys_Click);
     connect(mnuKeybyFunction, &QAction::triggered, this, &frmMain::mnuKeybyFunction_Click);
+    addSeparator(mnuKeys, "mnuDash7");
+    mnuReturnAll = addMenuItem(mnuKeys, "mnuReturnAll", "&Return All Keys of This Person", 18);
+    connect(mnuReturnAll, &QAction::triggered, people_, &PersonBrowser::ReturnAllKeys);
 
     QMenu* mnuReports = addMenu(nullptr, "mnuReports", "&Reports", 23);
     const QStringList formats{"Table Format", "List Format", "Save to File"};
@@ -222,6 +225,7 @@ void frmMain::Form_Load() {
 void frmMain::offerNoRegister() {
     mnuMaintKeys->setEnabled(false);
     mnuKeybyFunction->setEnabled(false);
+    mnuReturnAll->setEnabled(false);
     for (QAction* item : mnuReport)
         item->setEnabled(false);
     people_->offerNoRegister();

@@ -70,6 +70,7 @@ class frmMain : public QMainWindow {
     QAction* mnuReturnedKeys;
     QList<QAction*> mnuReport;
     QAction* mnuKeybyFunction;
+    QAction* mnuReturnAll;
     QPointer<frmMaintKeys> maintKeys_;
     QPointer<frmKeyByFunction> keyByFunction_;
     QPointer<HelpWindow> help_;

@@ -146,6 +146,32 @@ WriteOutcome DeleteAssignment(AppState& app, qint64 peopleId, const QString& key
     return outcome;
 }
 
+std::optional<int> ReturnAllKeys(AppState& app, qint64 peopleId, const QDate& returned) {
+    const QString note = AllKeysReturnedNote(app.dates(), returned);
+    return app.RetriedTransaction(std::optional<int>(), [&](Database& db) -> std::optional<int> {
+        const int count =
+            db.scalar(
+                  "SELECT count(*) FROM PeoplesKeys WHERE PeopleID = ? AND ReturnedDate IS NULL",
+                  {peopleId})
+                .toInt();
+        if (count == 0)
+            return 0;
+        db.execute(
+            "UPDATE PeoplesKeys SET ReturnedDate = ? WHERE PeopleID = ? AND "
+            "ReturnedDate IS NULL",
+            {returned, peopleId});
+        db.execute(
+            "UPDATE People SET Comments = CASE WHEN Comments IS NULL OR Comments = '' "
+            "THEN ? ELSE Comments || ? || ? END WHERE PeopleID = ?",
+            {note, app.CrLf, note, peopleId});
+        return count;
+    });
+}
+
+QString AllKeysReturnedNote(const RegionalDates& dates, const QDate& returned) {
+    return "All keys returned on " + dates.format(returned, "ddddd");
+}
+
 QString DeletionNote(const RegionalDates& dates, const Assignment& assignment, const QDate& today) {
     QString note = "Key " + assignment.keyId;
     if (assignment.issued.isValid())

@@ -54,6 +54,15 @@ WriteOutcome ReturnKey(AppState& app, qint64 peopleId, const QString& keyId, con
 // given, it receives the line that records the deletion in the person's comments.
 WriteOutcome DeleteAssignment(AppState& app, qint64 peopleId, const QString& keyId, QString* note);
 
+// A leaver: dates every assignment of the person still out with `returned`
+// and adds the line of AllKeysReturnedNote to their comments, in one
+// transaction. The number of keys returned (0 when none was out any more), or
+// nothing when the register refused the write.
+std::optional<int> ReturnAllKeys(AppState& app, qint64 peopleId, const QDate& returned);
+
+// The line left in the comments when a person returns all their keys.
+QString AllKeysReturnedNote(const RegionalDates& dates, const QDate& returned);
+
 // The line left in the comments when an assignment is deleted.
 QString DeletionNote(const RegionalDates& dates, const Assignment& assignment, const QDate& today);
 

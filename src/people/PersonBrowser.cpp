@@ -16,6 +16,7 @@
 #include "TextLimits.h"
 #include "frmDeleteKey.h"
 #include "frmIssueKey.h"
+#include "frmReturnAll.h"
 #include "frmReturnKey.h"
 
 namespace bw {
@@ -530,6 +531,38 @@ void PersonBrowser::cmdReturnKey_Click() {
     frmReturnKey dialog(app_, this);
     dialog.Form_Load();
     app_.dialogs().runModal(dialog);
+    ShowCurrentPerson();
+}
+
+void PersonBrowser::ReturnAllKeys() {
+    if (!hasPeople())
+        return;
+    if (editor_->mode() != RecordEditor::Mode::Browsing) {
+        app_.dialogs().message(
+            "Save or cancel the changes to this person before returning their keys.",
+            "Return All Keys");
+        return;
+    }
+    if (!personStillThere())
+        return;
+    QStringList out;
+    if (!app_.Guarded(
+            [&] { out = PersonKeyCodes(*app_.KeyDatabase, app_.order(), shownPeopleId_, true); }))
+        return;
+    const QString name = (txtFirstName->text() + " " + txtLastName->text()).trimmed();
+    if (out.isEmpty()) {
+        app_.dialogs().message(QString("%1 has no keys out.").arg(name), "Return All Keys");
+        return;
+    }
+    app_.CurrentPeopleID = shownPeopleId_;
+    frmReturnAll dialog(app_, this);
+    dialog.Form_Load();
+    app_.dialogs().runModal(dialog);
+    if (dialog.returnedCount() > 0)
+        app_.Guarded([&] {
+            if (recordsOnShownPerson())
+                PeopleRs->reread();
+        });
     ShowCurrentPerson();
 }
 

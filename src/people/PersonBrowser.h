@@ -51,6 +51,10 @@ class PersonBrowser : public QWidget {
     // What the Help button does; until it is set the button stays disabled.
     void setHelpAction(std::function<void()> action);
 
+    // A leaver: every key the person on display still holds is returned on one
+    // day, after the Return All Keys dialog.
+    void ReturnAllKeys();
+
     void ClearPersonFields();
     void ShowCurrentPerson();
     void MarkPersonEdited();

@@ -220,6 +220,8 @@ void TestFrmMain::menuTreeIsComplete() {
         "mnuKeys|&Keys||11",
         "mnuMaintKeys|&Maintain Keys||11",
         "mnuKeybyFunction|&Find Key by Function||0",
+        "mnuDash7|-||0",
+        "mnuReturnAll|&Return All Keys of This Person||18",
         "mnuReports|&Reports||23",
         "mnuFormat(1)|Table Format|x|0",
         "mnuFormat(2)|List Format||0",

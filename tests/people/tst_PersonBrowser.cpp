@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QListWidget>
@@ -57,6 +58,7 @@ class TestPersonBrowser : public QObject {
     void deletingTheOnlyPersonLeavesTheEmptyState();
     void textIsStoredAndShownBackAsTyped();
     void deletionNoteIsAppendedToTheComments();
+    void leaverReturnsEveryKeyOnOneDay();
     void personDeletedByAnotherCopy();
     void personChangedByAnotherCopyWhileEditing();
     void tabbingThroughIsNotEditing();
@@ -384,6 +386,65 @@ void TestPersonBrowser::deletionNoteIsAppendedToTheComments() {
     m.click("cmdDeleteKey");
     QCOMPARE(m.reg.scalar("SELECT Comments FROM People").toString(), "Holds two keys.\r\n" + note);
     QCOMPARE(m.reg.scalar("SELECT count(*) FROM PeoplesKeys").toInt(), 0);
+}
+
+void TestPersonBrowser::leaverReturnsEveryKeyOnOneDay() {
+    MainWindowFixture m;
+    const qint64 ann = m.reg.addPerson("Able", "Ann", "Night shift.");
+    for (const char* key : {"K-1", "K-2", "K-3"})
+        m.reg.addKey(key);
+    m.reg.assign(ann, "K-3", QDate(2024, 1, 5));
+    m.reg.assign(ann, "K-2", QDate(2024, 2, 1), QDate(2024, 3, 1));
+    m.reg.assign(ann, "K-1", QVariant());
+    m.start();
+    const auto returnAll = [&] { m.window->findChild<QAction*>("mnuReturnAll")->trigger(); };
+    const auto stillOut = [&] {
+        return m.reg.scalar("SELECT count(*) FROM PeoplesKeys WHERE ReturnedDate IS NULL").toInt();
+    };
+
+    // Cancel, and OK without a date, write nothing.
+    QStringList listed;
+    QString offered;
+    m.reg.dialogs.onModal([&](QDialog& dialog) {
+        listed = bw::test::listTexts(&dialog, "List1");
+        offered = dialog.findChild<QWidget*>("dcReturnDate")->property("currentText").toString();
+        bw::test::typeInto(&dialog, "dcReturnDate", "");
+        bw::test::click(&dialog, "cmdOk");
+        bw::test::click(&dialog, "cmdCancel");
+    });
+    returnAll();
+    QCOMPARE(listed, QStringList({"K-1", "K-3"}));
+    QCOMPARE(offered, m.reg.app.dates().shortDate(QDate::currentDate()));
+    QCOMPARE(m.reg.dialogs.messageTexts(),
+             QStringList{"You must enter the date on which the keys were returned. Nothing has "
+                         "been recorded."});
+    QCOMPARE(stillOut(), 2);
+
+    m.reg.dialogs.onModal([](QDialog& dialog) {
+        bw::test::typeInto(&dialog, "dcReturnDate", "6/30/2024");
+        QTest::keyClick(dialog.findChild<QWidget*>("dcReturnDate"), Qt::Key_Tab);
+        bw::test::click(&dialog, "cmdOk");
+    });
+    returnAll();
+    QCOMPARE(stillOut(), 0);
+    QCOMPARE(m.reg
+                 .scalar("SELECT group_concat(KeyID || ' ' || ReturnedDate, ', ') FROM "
+                         "(SELECT * FROM PeoplesKeys ORDER BY KeyID)")
+                 .toString(),
+             "K-1 2024-06-30, K-2 2024-03-01, K-3 2024-06-30");
+    const QString note = "All keys returned on 6/30/2024";
+    QCOMPARE(m.reg.scalar("SELECT Comments FROM People").toString(), "Night shift.\r\n" + note);
+    QCOMPARE(m.text("txtComments"), "Night shift.\n" + note);
+    QCOMPARE(gridRows(m),
+             QStringList({"K-1|||6/30/2024", "K-2||2/1/2024|3/1/2024", "K-3||1/5/2024|6/30/2024"}));
+
+    // Nothing left to return; and nothing while the person is being edited.
+    returnAll();
+    QCOMPARE(m.reg.dialogs.messageTexts().last(), "Ann Able has no keys out.");
+    m.type("txtFirstName", "Anne");
+    returnAll();
+    QCOMPARE(m.reg.dialogs.messageTexts().last(),
+             "Save or cancel the changes to this person before returning their keys.");
 }
 
 void TestPersonBrowser::personDeletedByAnotherCopy() {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <functional>
@@ -38,6 +39,17 @@ inline void typeInto(QWidget* window, const QString& box, const QString& text) {
         QTest::keyClick(target, Qt::Key_Delete);
     else
         QTest::keyClicks(target, text);
+}
+
+// The entries of a list box, top to bottom.
+inline QStringList listTexts(QWidget* window, const QString& list) {
+    QStringList texts;
+    auto* widget = window->findChild<QListWidget*>(list);
+    if (!widget)
+        return {"(no list " + list + ")"};
+    for (int i = 0; i < widget->count(); ++i)
+        texts << widget->item(i)->text();
+    return texts;
 }
 
 // The main window over a fixture register, started as the program starts.

@@ -1,0 +1,49 @@
+#include "frmReturnAll.h"
+
+#include <QDate>
+#include <QListWidget>
+
+#include "Assignments.h"
+#include "DateField.h"
+
+namespace bw {
+
+frmReturnAll::frmReturnAll(AppState& app, QWidget* parent)
+    : AssignmentDialog(app, "Return All Keys", "Keys Still Out", parent) {
+    setObjectName("frmReturnAll");
+    dcReturnDate = addDateField("dcReturnDate", "Return Date for All of Them");
+}
+
+void frmReturnAll::Form_Load() {
+    dcReturnDate->setText(app_.dates().format(QDate::currentDate(), "ddddd"));
+    app_.Guarded([&] {
+        fillKeyList(PersonKeyCodes(*app_.KeyDatabase, app_.order(), app_.CurrentPeopleID, true));
+    });
+    if (List1->count() > 0)
+        List1->setCurrentRow(0);
+}
+
+void frmReturnAll::cmdOk_Click() {
+    if (dcReturnDate->text().trimmed().isEmpty()) {
+        app_.dialogs().message(
+            "You must enter the date on which the keys were returned. Nothing has been recorded.",
+            "Missing Date");
+        return;
+    }
+    if (!TidyTypedDate(app_, *dcReturnDate))
+        return;
+    const std::optional<QDate> returned = app_.dates().toDate(dcReturnDate->text());
+    if (!returned)
+        return;
+    const std::optional<int> count = ReturnAllKeys(app_, app_.CurrentPeopleID, *returned);
+    if (!count)
+        return;  // the register's error has been shown
+    if (*count == 0) {
+        reportChangedElsewhere("Another user has returned or deleted these keys meanwhile.");
+        return;
+    }
+    returned_ = *count;
+    accept();
+}
+
+}  // namespace bw

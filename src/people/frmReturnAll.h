@@ -1,0 +1,26 @@
+#pragma once
+
+#include "AssignmentDialog.h"
+
+namespace bw {
+
+class DateField;
+
+// "Return All Keys": a leaver hands back every key still out, all on one day.
+// The keys are listed (a click shows what each opens); OK dates them all and
+// notes it in the person's comments.
+class frmReturnAll : public AssignmentDialog {
+    Q_OBJECT
+  public:
+    explicit frmReturnAll(AppState& app, QWidget* parent = nullptr);
+    void Form_Load() override;
+    // The number of keys OK returned; 0 until then.
+    int returnedCount() const { return returned_; }
+
+  private:
+    void cmdOk_Click() override;
+    DateField* dcReturnDate;
+    int returned_ = 0;
+};
+
+}  // namespace bw
