@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "EngineReport.h"
+#include "OverdueReport.h"
 #include "PdfExport.h"
 #include "StandardReports.h"
 #include "TextReport.h"
@@ -19,6 +20,7 @@ struct ReportRequest {
     int report = 0;
     std::optional<qint64> person;
     std::optional<QString> key;
+    std::optional<int> overdueDays;
     ReportForm form = ReportForm::Table;
     bool formGiven = false;
     bool issueDates = true;
@@ -60,6 +62,16 @@ QString parse(const QStringList& args, ReportRequest& request) {
                 return "--key needs a key code.";
             request.key = text;
             ++chosen;
+        } else if (arg == "--overdue") {
+            if (!value(text))
+                return "--overdue needs a number of days.";
+            bool ok = false;
+            request.overdueDays = text.toInt(&ok);
+            if (!ok || *request.overdueDays < 0 || *request.overdueDays > kLongestOverdueDays)
+                return QString("'%1' is not a number of days: give 0 to %2.")
+                    .arg(text)
+                    .arg(kLongestOverdueDays);
+            ++chosen;
         } else if (arg == "--format") {
             if (!value(text))
                 return "--format needs file, list or table.";
@@ -91,7 +103,7 @@ QString parse(const QStringList& args, ReportRequest& request) {
     if (request.dir.isEmpty())
         return "Give the data directory that holds the register.";
     if (chosen != 1)
-        return "Give exactly one of --report N, --person ID and --key CODE.";
+        return "Give exactly one of --report N, --person ID, --key CODE and --overdue DAYS.";
     if (!request.pdfPath.isEmpty() && request.form == ReportForm::File)
         return "The file form has no pages: give --format list or table with --pdf.";
     return {};
@@ -105,6 +117,8 @@ void produce(Database& db, const RegionalDates& dates, const ReportRequest& requ
         RunPersonReport(db, dates, person, sink, today);
     else if (request.key)
         RunKeyReport(db, dates, *request.key, sink, today);
+    else if (request.overdueDays)
+        RunOverdueReport(db, dates, *request.overdueDays, form, sink, today);
     else
         RunStandardReport(db, dates,
                           {request.report, form, request.issueDates, request.returnedKeys}, sink,
@@ -114,13 +128,15 @@ void produce(Database& db, const RegionalDates& dates, const ReportRequest& requ
 }  // namespace
 
 QString ReportCommandUsage() {
-    return "  brasswick-admin report DIR (--report N | --person ID | --key CODE)\n"
+    return "  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS)\n"
            "                 [--format file|list|table] [--dates | --no-dates]\n"
            "                 [--returned | --no-returned] [-o FILE] [--pdf FILE]\n"
            "      runs a report on the register in DIR, as the Reports menu does:\n"
            "      --report N     one of the seven standard reports, 1 to 7\n"
            "      --person ID    the report on one person (their PeopleID)\n"
            "      --key CODE     the report on one key\n"
+           "      --overdue DAYS the keys still out that were issued more than DAYS days\n"
+           "                     ago, oldest first (the menu offers 365)\n"
            "      --format F     the form for --pdf: table (the default) or list\n"
            "      --dates, --no-dates        include issue dates (default: include)\n"
            "      --returned, --no-returned  include returned keys (default: leave out)\n"

@@ -170,6 +170,10 @@ void frmMain::buildMenus() {
         connect(item, &QAction::triggered, this, [this, i] { mnuReport_Click(i + 1); });
         mnuReport.append(item);
     }
+    QAction* mnuOverdue = addMenuItem(mnuReports, "mnuOverdue", "Keys Out &Too Long...");
+    connect(mnuOverdue, &QAction::triggered, this,
+            [this] { RunOverdueReportCommand(app_, checkedForm()); });
+    mnuReport.append(mnuOverdue);
     addSeparator(mnuReports, "mnuDash5");
     QMenu* mnuCustomReportsMenu = addMenu(mnuReports, "mnuCustomReportsMenu", "Custom Reports", 0);
     const QStringList custom{"&People and Their Keys", "Peoples &Names", "&Keys and Functions"};
@@ -262,12 +266,16 @@ void frmMain::mnuFormat_Click(int index) {
     mnuFormat[index - 1]->setChecked(true);
 }
 
+ReportForm frmMain::checkedForm() const {
+    return mnuFormat[0]->isChecked()   ? ReportForm::Table
+           : mnuFormat[1]->isChecked() ? ReportForm::List
+                                       : ReportForm::File;
+}
+
 void frmMain::mnuReport_Click(int index) {
     ReportOptions options;
     options.report = index;
-    options.form = mnuFormat[0]->isChecked()   ? ReportForm::Table
-                   : mnuFormat[1]->isChecked() ? ReportForm::List
-                                               : ReportForm::File;
+    options.form = checkedForm();
     options.issueDates = mnuIssueDates->isChecked();
     options.returnedKeys = mnuReturnedKeys->isChecked();
     RunStandardReportCommand(app_, options);

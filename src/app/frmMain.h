@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "AppState.h"
+#include "StandardReports.h"
 #include "Volumes.h"
 
 class QAction;
@@ -50,6 +51,8 @@ class frmMain : public QMainWindow {
     // With no register open, nothing that would touch it stays available.
     void offerNoRegister();
     void mnuExit_Click();
+    // The report form the Reports menu has checked.
+    ReportForm checkedForm() const;
     void mnuMaintKeys_Click();
     void mnuKeybyFunction_Click();
     void mnuFormat_Click(int index);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "EngineReport.h"
+#include "OverdueReport.h"
 #include "TextReport.h"
 #include "frmOutput.h"
 
@@ -55,14 +56,13 @@ bool SaveReportFile(AppState& app, const QString& filter, const QString& suggest
     return written;
 }
 
-void RunStandardReportCommand(AppState& app, const ReportOptions& options) {
-    if (!app.KeyDatabase)
-        return;
-    const auto produce = [&](ReportSink& sink) {
-        RunStandardReport(*app.KeyDatabase, app.dates(), options, sink, QDate::currentDate());
-    };
-    if (options.form == ReportForm::File)
-        SaveReportFile(app, "Text Files (*.txt)|*.txt|All Files (*.*)|*.*", "KeyRpt.txt",
+namespace {
+
+// A report in the form the menu has checked: on screen, or to a text file.
+void runInForm(AppState& app, ReportForm form, const QString& fileName,
+               const std::function<void(ReportSink&)>& produce) {
+    if (form == ReportForm::File)
+        SaveReportFile(app, "Text Files (*.txt)|*.txt|All Files (*.*)|*.*", fileName,
                        [&](QIODevice& file) {
                            TextReportWriter writer(file);
                            produce(writer);
@@ -73,6 +73,39 @@ void RunStandardReportCommand(AppState& app, const ReportOptions& options) {
             produce(sink);
             return true;
         });
+}
+
+}  // namespace
+
+void RunStandardReportCommand(AppState& app, const ReportOptions& options) {
+    if (!app.KeyDatabase)
+        return;
+    runInForm(app, options.form, "KeyRpt.txt", [&](ReportSink& sink) {
+        RunStandardReport(*app.KeyDatabase, app.dates(), options, sink, QDate::currentDate());
+    });
+}
+
+void RunOverdueReportCommand(AppState& app, ReportForm form) {
+    if (!app.KeyDatabase)
+        return;
+    const QString answer =
+        app.dialogs().input("List the keys that have been out for more than how many days?",
+                            "Keys Out Too Long", QString::number(kDefaultOverdueDays));
+    if (answer.trimmed().isEmpty())
+        return;
+    bool ok = false;
+    const int days = app.dates().locale().toInt(answer.trimmed(), &ok);
+    if (!ok || days < 0 || days > kLongestOverdueDays) {
+        app.dialogs().message(
+            QString("Please enter a whole number of days from 0 to %1, such as %2.")
+                .arg(kLongestOverdueDays)
+                .arg(kDefaultOverdueDays),
+            "Keys Out Too Long");
+        return;
+    }
+    runInForm(app, form, "OverdueKeys.txt", [&](ReportSink& sink) {
+        RunOverdueReport(*app.KeyDatabase, app.dates(), days, form, sink, QDate::currentDate());
+    });
 }
 
 void ShowPersonReport(AppState& app, const PersonOnDisplay& person) {

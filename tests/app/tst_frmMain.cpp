@@ -237,6 +237,7 @@ void TestFrmMain::menuTreeIsComplete() {
         "mnuReport(5)|People && Keys && Functions && Comments||0",
         "mnuReport(6)|Functions && Keys||0",
         "mnuReport(7)|Functions && Keys && People||0",
+        "mnuOverdue|Keys Out &Too Long...||0",
         "mnuDash5|-||0",
         "mnuCustomReportsMenu|Custom Reports||0",
         "mnuRptCustom(1)|&People and Their Keys||0",

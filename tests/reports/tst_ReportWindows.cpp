@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "OverdueReport.h"
 #include "ReportFixture.h"
 #include "WindowDriver.h"
 #include "frmMaintKeys.h"
@@ -50,6 +51,7 @@ class TestReportWindows : public QObject {
     void fileFormGoesToTheFileChosen();
     void tableFormPdfKeepsEveryColumnAndItsHeading();
     void personAndKeyReportButtons();
+    void overdueReportAsksForTheDays();
 };
 
 void TestReportWindows::menuOptionsStartAsTheyAlwaysDo() {
@@ -177,6 +179,44 @@ void TestReportWindows::personAndKeyReportButtons() {
     QCOMPARE(texts, QStringList{"B-2"});
     delete keys;
     delete m.output();
+}
+
+void TestReportWindows::overdueReportAsksForTheDays() {
+    Reports m;
+    m.reg.dialogs.answerText("");  // Cancel
+    m.menu("mnuOverdue")->trigger();
+    QVERIFY(!m.output());
+    m.reg.dialogs.answerText("a year");
+    m.menu("mnuOverdue")->trigger();
+    QCOMPARE(m.reg.dialogs.messageTexts(),
+             QStringList{"Please enter a whole number of days from 0 to 36500, such as 365."});
+    QVERIFY(!m.output());
+
+    m.menu("mnuOverdue")->trigger();  // OK on the 365 days offered
+    QCOMPARE(m.reg.dialogs.calls.last().text,
+             "List the keys that have been out for more than how many days?");
+    QVERIFY(m.output() && m.output()->isVisible());
+    QStringList texts;
+    for (const PlacedText& item : m.output()->engine().document().pages[0].items)
+        texts << item.text;
+    QVERIFY(texts.contains("Brasswick Report of Keys Out More Than 365 Days"));
+    QVERIFY(m.cellsOnPage(0).contains("Dee Dunn"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("overdue.txt");
+    m.menu("mnuFormat(3)")->trigger();
+    m.reg.dialogs.answerText("949");
+    m.reg.dialogs.answerText(path);
+    m.menu("mnuOverdue")->trigger();
+    QCOMPARE(m.reg.dialogs.calls.last().text, "OverdueKeys.txt");
+    bw::test::ReportRegister r;
+    QBuffer expected;
+    expected.open(QIODevice::WriteOnly);
+    TextReportWriter writer(expected);
+    RunOverdueReport(r.reg.db(), r.reg.app.dates(), 949, ReportForm::File, writer,
+                     QDate::currentDate());
+    QCOMPARE(bw::test::readFileBytes(path), expected.data());
+    QVERIFY(expected.data().startsWith("Ann Able   A-1   Issued: 1/5/2024   "));
 }
 
 QTEST_MAIN(TestReportWindows)

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "OverdueReport.h"
 #include "ReportFixture.h"
 
 using namespace bw;
@@ -18,6 +19,7 @@ class TestStandardReports : public QObject {
     void listFormIsTheFileFormOnPages();
     void headersAndHeadings();
     void singleRecordReports();
+    void overdueKeysOldestFirst();
 };
 
 void TestStandardReports::fileForm_data() {
@@ -285,6 +287,38 @@ void TestStandardReports::singleRecordReports() {
     bw::test::ReportTranscript bare;
     RunKeyReport(r.reg.db(), r.reg.app.dates(), "D-4", bare, QDate(2026, 12, 12));
     QCOMPARE(bare.lines, QStringList({"D-4's Functions:", "   Main entrance", ""}));
+}
+
+void TestStandardReports::overdueKeysOldestFirst() {
+    ReportRegister r;
+    // On 12/12/2026 Ann's A-1 has been out 1072 days, Dee's Z-9 984 and Dee's
+    // A-1 950; a returned key and a key issued without a date never count.
+    bw::test::ReportTranscript table;
+    RunOverdueReport(r.reg.db(), r.reg.app.dates(), 949, ReportForm::Table, table,
+                     QDate(2026, 12, 12));
+    QCOMPARE(table.header.left, "12/12/2026");
+    QCOMPARE(table.header.centre, "Brasswick Report of Keys Out More Than 949 Days");
+    QCOMPARE(table.heading.captions,
+             QStringList({"Issued", "Days Out", "Name", "Key Code", "Function"}));
+    QVERIFY(table.heading.columns[1].rightAligned);
+    QCOMPARE(table.rows,
+             QList<QStringList>({{"1/5/2024", "1072", "Ann Able", "A-1", "Main entrance"},
+                                 {"", "", "", "", "Store; north | yard"},
+                                 {"4/2/2024", "984", "Dee Dunn", "Z-9", ""},
+                                 {"5/6/2024", "950", "Dee Dunn", "A-1", "Main entrance"},
+                                 {"", "", "", "", "Store; north | yard"}}));
+    // "More than 950 days" leaves out the key out exactly 950 days.
+    bw::test::ReportTranscript list;
+    RunOverdueReport(r.reg.db(), r.reg.app.dates(), 950, ReportForm::List, list,
+                     QDate(2026, 12, 12));
+    QCOMPARE(list.lines, QStringList({"Ann Able   A-1   Issued: 1/5/2024   1072 days out",
+                                      "      Main entrance", "      Store; north | yard",
+                                      "Dee Dunn   Z-9   Issued: 4/2/2024   984 days out"}));
+    QVERIFY(list.heading.isEmpty());
+    bw::test::ReportTranscript none;
+    RunOverdueReport(r.reg.db(), r.reg.app.dates(), 2000, ReportForm::File, none,
+                     QDate(2026, 12, 12));
+    QVERIFY(none.lines.isEmpty() && none.rows.isEmpty() && none.ended);
 }
 
 QTEST_GUILESS_MAIN(TestStandardReports)

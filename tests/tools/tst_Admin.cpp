@@ -8,6 +8,7 @@
 #include "AppIdentity.h"
 #include "CustomReport.h"
 #include "Engine.h"
+#include "OverdueReport.h"
 #include "RegisterFixture.h"
 #include "ReportFixture.h"
 
@@ -205,6 +206,15 @@ void TestAdmin::reportsRunAsTheMenuRunsThem() {
     QCOMPARE(text, QByteArray("B-2's Functions:\r\n   Boiler room\r\n\r\nB-2's Owners:\r\n"
                               "   Ann Able  2/1/2024 - 3/1/2024\r\n"));
 
+    // Keys out too long, as the menu runs them.
+    QCOMPARE(admin({"report", dir, "--overdue", "949"}, &text).exitCode, 0);
+    QBuffer overdue;
+    overdue.open(QIODevice::WriteOnly);
+    TextReportWriter writer(overdue);
+    RunOverdueReport(r.reg.db(), r.reg.app.dates(), 949, ReportForm::File, writer,
+                     QDate::currentDate());
+    QCOMPARE(text, overdue.data());
+
     // PDF of the table form, as the preview shows it.
     const QString pdf = out.filePath("report.pdf");
     QCOMPARE(admin({"report", dir, "--report", "7", "--pdf", pdf}, &text).exitCode, 0);
@@ -228,6 +238,8 @@ void TestAdmin::reportErrorsAreClearAndLeaveNothing_data() {
                                  << "exactly one of";
     QTest::newRow("unknown option")
         << QStringList{"--report", "1", "--colour"} << 2 << "Unknown option '--colour'";
+    QTest::newRow("overdue without days")
+        << QStringList{"--overdue", "a year"} << 2 << "not a number of days";
     QTest::newRow("unknown person") << QStringList{"--person", "99"} << 1 << "no person";
     QTest::newRow("unknown key") << QStringList{"--key", "Q-1"} << 1 << "no key 'Q-1'";
     QTest::newRow("file form as PDF")

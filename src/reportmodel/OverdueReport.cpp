@@ -1,0 +1,56 @@
+#include "OverdueReport.h"
+
+namespace bw {
+
+QString OverdueReportTitle(int days) {
+    return QString("Brasswick Report of Keys Out More Than %1 Days").arg(days);
+}
+
+QString OverdueReportQuery() {
+    return "SELECT pk.PeopKeysID, p.FirstName, p.LastName, pk.KeyID, pk.IssuedDate, f.FunctID, "
+           "ifnull(f.FunctDesc, '') FROM PeoplesKeys pk LEFT JOIN People p ON p.PeopleID = "
+           "pk.PeopleID LEFT JOIN Functions f ON f.KeyID = pk.KeyID WHERE pk.ReturnedDate IS NULL "
+           "AND pk.IssuedDate IS NOT NULL AND pk.IssuedDate < ? ORDER BY pk.IssuedDate, "
+           "pk.PeopKeysID, f.FunctDesc, f.FunctID";
+}
+
+void RunOverdueReport(Database& db, const RegionalDates& dates, int days, ReportForm form,
+                      ReportSink& sink, const QDate& today) {
+    const bool table = form == ReportForm::Table;
+    const QList<ReportColumn> columns{
+        {1440, false}, {1000, true}, {2880, false}, {1440, false}, {3600, false}};
+    RepeatedHeading heading;
+    if (table)
+        heading = {columns, {"Issued", "Days Out", "Name", "Key Code", "Function"}};
+    sink.begin({dates.format(today, "ddddd"), OverdueReportTitle(days), "Page %d"}, heading);
+    auto rows = db.openCursor(OverdueReportQuery(), {today.addDays(-days)});
+    bool ready = rows->next();
+    while (ready) {
+        const qint64 assignment = rows->number(0);
+        const QDate issued = rows->date(4);
+        const QString name = (rows->text(1) + " " + rows->text(2)).trimmed();
+        const QString key = rows->text(3);
+        const QString issuedText = dates.format(issued, "ddddd");
+        const QString daysOut = QString::number(issued.daysTo(today));
+        if (!table)
+            sink.line(
+                QString("%1   %2   Issued: %3   %4 days out").arg(name, key, issuedText, daysOut));
+        bool first = true;
+        for (; ready && rows->number(0) == assignment; ready = rows->next()) {
+            if (rows->isNull(5))
+                continue;
+            if (!table)
+                sink.line("      " + rows->text(6));
+            else if (first)
+                sink.row(columns, {issuedText, daysOut, name, key, rows->text(6)});
+            else
+                sink.row(columns, {QString(), QString(), QString(), QString(), rows->text(6)});
+            first = false;
+        }
+        if (table && first)
+            sink.row(columns, {issuedText, daysOut, name, key, QString()});
+    }
+    sink.end();
+}
+
+}  // namespace bw

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDate>
+
+#include "StandardReports.h"
+
+namespace bw {
+
+// Keys out too long: every key still out that was issued more than `days`
+// days before `today`, the oldest issue first, with the holder, the key, what
+// it opens and the days out. A key issued without a date cannot be dated and
+// is not listed.
+
+constexpr int kDefaultOverdueDays = 365;
+// The largest number of days the report takes: a hundred years.
+constexpr int kLongestOverdueDays = 36500;
+
+QString OverdueReportTitle(int days);
+
+// The statement the report reads, with its one parameter: the latest issue
+// date that counts as overdue.
+QString OverdueReportQuery();
+
+// Runs the report in table, list or file form. Raises the engine's errors.
+void RunOverdueReport(Database& db, const RegionalDates& dates, int days, ReportForm form,
+                      ReportSink& sink, const QDate& today);
+
+}  // namespace bw
