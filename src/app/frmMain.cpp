@@ -137,6 +137,8 @@ void frmMain::buildMenus() {
     addSeparator(mnuKeys, "mnuDash7");
     mnuReturnAll = addMenuItem(mnuKeys, "mnuReturnAll", "&Return All Keys of This Person", 18);
     connect(mnuReturnAll, &QAction::triggered, people_, &PersonBrowser::ReturnAllKeys);
+    mnuLostKey = addMenuItem(mnuKeys, "mnuLostKey", "Mark a Key &Lost or Stolen", 18);
+    connect(mnuLostKey, &QAction::triggered, people_, &PersonBrowser::MarkKeyLost);
 
     QMenu* mnuReports = addMenu(nullptr, "mnuReports", "&Reports", 23);
     const QStringList formats{"Table Format", "List Format", "Save to File"};
@@ -230,6 +232,7 @@ void frmMain::offerNoRegister() {
     mnuMaintKeys->setEnabled(false);
     mnuKeybyFunction->setEnabled(false);
     mnuReturnAll->setEnabled(false);
+    mnuLostKey->setEnabled(false);
     for (QAction* item : mnuReport)
         item->setEnabled(false);
     people_->offerNoRegister();

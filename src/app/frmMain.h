@@ -74,6 +74,7 @@ class frmMain : public QMainWindow {
     QList<QAction*> mnuReport;
     QAction* mnuKeybyFunction;
     QAction* mnuReturnAll;
+    QAction* mnuLostKey;
     QPointer<frmMaintKeys> maintKeys_;
     QPointer<frmKeyByFunction> keyByFunction_;
     QPointer<HelpWindow> help_;

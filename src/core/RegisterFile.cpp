@@ -140,6 +140,8 @@ std::shared_ptr<Database> Database::openAs(const QString& path, bool exclusive, 
                           .arg(path, missing.join(", ")));
     // Damage inside the tables is found before anything is read or written.
     conn->requireIntact();
+    if (isRegister)
+        addExtraTables(*conn, !readOnly);
     return std::shared_ptr<Database>(new Database(conn, exclusive));
 }
 

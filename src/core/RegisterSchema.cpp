@@ -80,9 +80,33 @@ QStringList missingRegisterTables(Connection& conn) {
     return missing;
 }
 
+QString lostKeysTableSql(const QString& schema) {
+    return QString(
+               "CREATE TABLE IF NOT EXISTS %1.LostKeys (PeopKeysID INTEGER PRIMARY KEY, "
+               "Kind TEXT NOT NULL, LostDate DATE, Note TEXT)")
+        .arg(schema);
+}
+
+void addExtraTables(Connection& conn, bool writable) {
+    if (number(conn,
+               "SELECT count(*) FROM main.sqlite_master WHERE type = 'table' AND name = "
+               "'LostKeys' COLLATE NOCASE") > 0)
+        return;
+    if (writable) {
+        try {
+            conn.inTransaction([&] { conn.run(lostKeysTableSql("main")); });
+            return;
+        } catch (const DbError&) {
+            // Another copy holds the register: the session makes do without.
+        }
+    }
+    conn.run(lostKeysTableSql("temp"));
+}
+
 void createRegisterSchema(Connection& conn) {
     for (const char* statement : kSchema)
         conn.run(statement);
+    conn.run(lostKeysTableSql("main"));
 }
 
 void CreateNewFile(const QString& path, const std::function<void(Connection&)>& fill) {

@@ -14,6 +14,16 @@ QStringList registerTables();
 QStringList registerCounters();
 QStringList missingRegisterTables(Connection& conn);
 
+// The table beyond the five that marks an assignment still out as lost or
+// stolen, for a schema ("main" or "temp"). Kind is "Lost" or "Stolen".
+QString lostKeysTableSql(const QString& schema);
+
+// A register without the tables beyond the five gets them when it is opened
+// for writing. Opened for reading only, or held by another copy at that
+// moment, it gets empty ones for the session instead, which the first write
+// that needs them replaces with lasting ones (see lostKeysTableSql).
+void addExtraTables(Connection& conn, bool writable);
+
 // Creates the tables and indexes (no Settings row) in an empty file.
 void createRegisterSchema(Connection& conn);
 

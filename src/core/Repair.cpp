@@ -19,7 +19,8 @@ namespace {
 struct TableShape {
     const char* name;
     QStringList columns;
-    int counter;  // which Settings counter hands out its IDs; -1 for none
+    int counter;            // which Settings counter hands out its IDs; -1 for none
+    bool optional = false;  // older registers may not have it yet
 };
 
 const TableShape kTables[] = {
@@ -27,7 +28,21 @@ const TableShape kTables[] = {
     {"Keys", {"KeyID"}, -1},
     {"Functions", {"FunctID", "KeyID", "FunctDesc"}, 1},
     {"PeoplesKeys", {"PeopKeysID", "PeopleID", "KeyID", "IssuedDate", "ReturnedDate"}, 2},
+    {"LostKeys", {"PeopKeysID", "Kind", "LostDate", "Note"}, -1, true},
 };
+
+// Whether a readable schema lists the table.
+bool hasTable(Connection& conn, const char* name) {
+    try {
+        Statement find(conn,
+                       "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? "
+                       "COLLATE NOCASE",
+                       {QString(name)});
+        return find.step() && find.column(0).toInt() > 0;
+    } catch (const DbError&) {
+        return false;
+    }
+}
 
 bool isDamage(const DbError& e) {
     return e.number() == DbErr::Damaged;
@@ -248,6 +263,8 @@ QString Database::repair(const QString& path) {
             createRegisterSchema(to);
             const QList<qint64> counters = readCounters(from);
             for (const TableShape& table : kTables) {
+                if (table.optional && !hasTable(from, table.name))
+                    continue;
                 const qint64 counter = table.counter >= 0 ? counters[table.counter] : 0;
                 salvaged = TableSalvage(from, to, table).run(counter) || salvaged;
             }

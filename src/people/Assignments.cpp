@@ -2,16 +2,24 @@
 
 #include <algorithm>
 
+#include "RegisterSchema.h"
+
 namespace bw {
 
 namespace {
 
-const char* kPersonAssignments =
-    "SELECT * FROM PeoplesKeys WHERE PeopleID = ? ORDER BY KeyID, PeopKeysID";
+// A person's assignments with their lost or stolen marks.
+const char* kAssignments =
+    "SELECT pk.PeopKeysID, pk.KeyID, pk.IssuedDate, pk.ReturnedDate, l.Kind FROM PeoplesKeys pk "
+    "LEFT JOIN LostKeys l ON l.PeopKeysID = pk.PeopKeysID WHERE pk.PeopleID = ?";
 
 Assignment assignmentOf(const Recordset& rs) {
     return {rs.value("PeopKeysID").toLongLong(), rs.text("KeyID"), rs.value("IssuedDate").toDate(),
-            rs.value("ReturnedDate").toDate()};
+            rs.value("ReturnedDate").toDate(), rs.text("Kind")};
+}
+
+bool held(const Assignment& a) {
+    return !a.returned.isValid() && a.lost.isEmpty();
 }
 
 bool keyExists(Database& db, const QString& keyId) {
@@ -22,11 +30,21 @@ bool keyExists(Database& db, const QString& keyId) {
 // them; with `outstanding`, only one still out.
 std::optional<Assignment> firstAssignment(Database& db, qint64 peopleId, const QString& keyId,
                                           bool outstanding) {
-    auto rows =
-        db.openSnapshot(QString("SELECT * FROM PeoplesKeys WHERE PeopleID = ? AND KeyID = ?%1 "
-                                "ORDER BY KeyID, PeopKeysID")
-                            .arg(outstanding ? " AND ReturnedDate IS NULL" : ""),
-                        {peopleId, keyId});
+    auto rows = db.openSnapshot(QString(kAssignments) + " AND pk.KeyID = ?" +
+                                    (outstanding ? " AND pk.ReturnedDate IS NULL" : "") +
+                                    " ORDER BY pk.KeyID, pk.PeopKeysID",
+                                {peopleId, keyId});
+    if (rows->recordCount() == 0)
+        return std::nullopt;
+    return assignmentOf(*rows);
+}
+
+// The same among the assignments the person holds.
+std::optional<Assignment> firstHeld(Database& db, qint64 peopleId, const QString& keyId) {
+    auto rows = db.openSnapshot(QString(kAssignments) +
+                                    " AND pk.KeyID = ? AND pk.ReturnedDate IS NULL AND l.Kind IS "
+                                    "NULL ORDER BY pk.KeyID, pk.PeopKeysID",
+                                {peopleId, keyId});
     if (rows->recordCount() == 0)
         return std::nullopt;
     return assignmentOf(*rows);
@@ -42,7 +60,10 @@ QList<QStringList> AssignedKeyRows(Database& db, const RegionalDates& dates, con
     for (const Assignment& assignment : PersonAssignments(db, order, peopleId)) {
         const QString& keyId = assignment.keyId;
         const QString issued = dates.format(assignment.issued, "ddddd");
-        const QString returned = dates.format(assignment.returned, "ddddd");
+        // A key out and marked shows its mark where the return date would be.
+        const QString returned = assignment.returned.isValid()
+                                     ? dates.format(assignment.returned, "ddddd")
+                                     : assignment.lost;
         functions->seek("=", keyId);
         if (functions->noMatch()) {
             rows.append({keyId, QString(), issued, returned});
@@ -77,7 +98,8 @@ QStringList AllKeyCodes(Database& db, const TextOrder& order) {
 
 QList<Assignment> PersonAssignments(Database& db, const TextOrder& order, qint64 peopleId) {
     QList<Assignment> list;
-    auto rows = db.openSnapshot(kPersonAssignments, {peopleId});
+    auto rows =
+        db.openSnapshot(QString(kAssignments) + " ORDER BY pk.KeyID, pk.PeopKeysID", {peopleId});
     for (; !rows->eof(); rows->moveNext())
         list.append(assignmentOf(*rows));
     // Key-code order as the user reads it; issue order within one key.
@@ -92,6 +114,14 @@ QStringList PersonKeyCodes(Database& db, const TextOrder& order, qint64 peopleId
     QStringList codes;
     for (const Assignment& a : PersonAssignments(db, order, peopleId))
         if (!outstandingOnly || !a.returned.isValid())
+            codes.append(a.keyId);
+    return codes;
+}
+
+QStringList PersonHeldKeyCodes(Database& db, const TextOrder& order, qint64 peopleId) {
+    QStringList codes;
+    for (const Assignment& a : PersonAssignments(db, order, peopleId))
+        if (held(a))
             codes.append(a.keyId);
     return codes;
 }
@@ -146,20 +176,35 @@ WriteOutcome DeleteAssignment(AppState& app, qint64 peopleId, const QString& key
     return outcome;
 }
 
+WriteOutcome MarkKeyLost(AppState& app, qint64 peopleId, const QString& keyId, const QString& kind,
+                         const QDate& when, const QString& note) {
+    return app.RetriedTransaction(WriteOutcome::NotWritten, [&](Database& db) {
+        const std::optional<Assignment> out = firstHeld(db, peopleId, keyId);
+        if (!out)
+            return WriteOutcome::AssignmentGone;
+        // A register that only had a table for the session gets a lasting one.
+        db.execute("DROP TABLE IF EXISTS temp.LostKeys");
+        db.execute(lostKeysTableSql("main"));
+        db.execute(
+            "INSERT INTO main.LostKeys (PeopKeysID, Kind, LostDate, Note) VALUES (?, ?, ?, ?)",
+            {out->id, kind, when, note.isEmpty() ? QVariant() : QVariant(note)});
+        return WriteOutcome::Written;
+    });
+}
+
 std::optional<int> ReturnAllKeys(AppState& app, qint64 peopleId, const QDate& returned) {
     const QString note = AllKeysReturnedNote(app.dates(), returned);
+    // A key marked lost or stolen did not come back.
+    const QString heldKeys =
+        "PeopleID = ? AND ReturnedDate IS NULL AND PeopKeysID NOT IN "
+        "(SELECT PeopKeysID FROM LostKeys)";
     return app.RetriedTransaction(std::optional<int>(), [&](Database& db) -> std::optional<int> {
         const int count =
-            db.scalar(
-                  "SELECT count(*) FROM PeoplesKeys WHERE PeopleID = ? AND ReturnedDate IS NULL",
-                  {peopleId})
-                .toInt();
+            db.scalar("SELECT count(*) FROM PeoplesKeys WHERE " + heldKeys, {peopleId}).toInt();
         if (count == 0)
             return 0;
-        db.execute(
-            "UPDATE PeoplesKeys SET ReturnedDate = ? WHERE PeopleID = ? AND "
-            "ReturnedDate IS NULL",
-            {returned, peopleId});
+        db.execute("UPDATE PeoplesKeys SET ReturnedDate = ? WHERE " + heldKeys,
+                   {returned, peopleId});
         db.execute(
             "UPDATE People SET Comments = CASE WHEN Comments IS NULL OR Comments = '' "
             "THEN ? ELSE Comments || ? || ? END WHERE PeopleID = ?",

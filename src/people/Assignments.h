@@ -28,6 +28,7 @@ struct Assignment {
     QString keyId;
     QDate issued;
     QDate returned;
+    QString lost;  // "Lost" or "Stolen" when so marked; empty otherwise
 };
 
 // The person's assignments in key-code order (issue order within one key).
@@ -37,6 +38,10 @@ QList<Assignment> PersonAssignments(Database& db, const TextOrder& order, qint64
 // `outstandingOnly`, only of those still out.
 QStringList PersonKeyCodes(Database& db, const TextOrder& order, qint64 peopleId,
                            bool outstandingOnly);
+
+// The key codes of the person's keys still out and not marked lost or stolen:
+// the keys they hold.
+QStringList PersonHeldKeyCodes(Database& db, const TextOrder& order, qint64 peopleId);
 
 bool PersonExists(Database& db, qint64 peopleId);
 
@@ -54,7 +59,12 @@ WriteOutcome ReturnKey(AppState& app, qint64 peopleId, const QString& keyId, con
 // given, it receives the line that records the deletion in the person's comments.
 WriteOutcome DeleteAssignment(AppState& app, qint64 peopleId, const QString& keyId, QString* note);
 
-// A leaver: dates every assignment of the person still out with `returned`
+// Marks the first assignment of the key that the person holds (out, not
+// marked) as lost or stolen, with the day it went missing and a note.
+WriteOutcome MarkKeyLost(AppState& app, qint64 peopleId, const QString& keyId, const QString& kind,
+                         const QDate& when, const QString& note);
+
+// A leaver: dates every assignment the person holds with `returned`
 // and adds the line of AllKeysReturnedNote to their comments, in one
 // transaction. The number of keys returned (0 when none was out any more), or
 // nothing when the register refused the write.

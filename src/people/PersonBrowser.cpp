@@ -16,6 +16,7 @@
 #include "TextLimits.h"
 #include "frmDeleteKey.h"
 #include "frmIssueKey.h"
+#include "frmLostKey.h"
 #include "frmReturnAll.h"
 #include "frmReturnKey.h"
 
@@ -534,27 +535,32 @@ void PersonBrowser::cmdReturnKey_Click() {
     ShowCurrentPerson();
 }
 
-void PersonBrowser::ReturnAllKeys() {
+std::optional<QStringList> PersonBrowser::heldKeysForCommand(const QString& title) {
     if (!hasPeople())
-        return;
+        return std::nullopt;
     if (editor_->mode() != RecordEditor::Mode::Browsing) {
         app_.dialogs().message(
-            "Save or cancel the changes to this person before returning their keys.",
-            "Return All Keys");
-        return;
+            "Save or cancel the changes to this person before working on their keys.", title);
+        return std::nullopt;
     }
     if (!personStillThere())
-        return;
-    QStringList out;
+        return std::nullopt;
+    QStringList held;
     if (!app_.Guarded(
-            [&] { out = PersonKeyCodes(*app_.KeyDatabase, app_.order(), shownPeopleId_, true); }))
-        return;
-    const QString name = (txtFirstName->text() + " " + txtLastName->text()).trimmed();
-    if (out.isEmpty()) {
-        app_.dialogs().message(QString("%1 has no keys out.").arg(name), "Return All Keys");
-        return;
+            [&] { held = PersonHeldKeyCodes(*app_.KeyDatabase, app_.order(), shownPeopleId_); }))
+        return std::nullopt;
+    if (held.isEmpty()) {
+        const QString name = (txtFirstName->text() + " " + txtLastName->text()).trimmed();
+        app_.dialogs().message(QString("%1 holds no keys.").arg(name), title);
+        return std::nullopt;
     }
     app_.CurrentPeopleID = shownPeopleId_;
+    return held;
+}
+
+void PersonBrowser::ReturnAllKeys() {
+    if (!heldKeysForCommand("Return All Keys"))
+        return;
     frmReturnAll dialog(app_, this);
     dialog.Form_Load();
     app_.dialogs().runModal(dialog);
@@ -563,6 +569,15 @@ void PersonBrowser::ReturnAllKeys() {
             if (recordsOnShownPerson())
                 PeopleRs->reread();
         });
+    ShowCurrentPerson();
+}
+
+void PersonBrowser::MarkKeyLost() {
+    if (!heldKeysForCommand("Lost or Stolen Key"))
+        return;
+    frmLostKey dialog(app_, this);
+    dialog.Form_Load();
+    app_.dialogs().runModal(dialog);
     ShowCurrentPerson();
 }
 

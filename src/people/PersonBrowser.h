@@ -54,6 +54,8 @@ class PersonBrowser : public QWidget {
     // A leaver: every key the person on display still holds is returned on one
     // day, after the Return All Keys dialog.
     void ReturnAllKeys();
+    // One of the keys the person on display holds is lost or stolen.
+    void MarkKeyLost();
 
     void ClearPersonFields();
     void ShowCurrentPerson();
@@ -88,6 +90,9 @@ class PersonBrowser : public QWidget {
     void cmdReport_Click();
     void txtLastName_KeyPress(QKeyEvent* event);
 
+    // Before a key command of the menu: the keys the person on display holds,
+    // or nothing after a message when the command cannot run now.
+    std::optional<QStringList> heldKeysForCommand(const QString& title);
     qint64 currentPeopleId() const;
     // Starts a new People row with an ID from the counter and saves the boxes
     // into it; returns the new ID, or 0 when nothing was saved.

@@ -17,7 +17,7 @@ frmReturnAll::frmReturnAll(AppState& app, QWidget* parent)
 void frmReturnAll::Form_Load() {
     dcReturnDate->setText(app_.dates().format(QDate::currentDate(), "ddddd"));
     app_.Guarded([&] {
-        fillKeyList(PersonKeyCodes(*app_.KeyDatabase, app_.order(), app_.CurrentPeopleID, true));
+        fillKeyList(PersonHeldKeyCodes(*app_.KeyDatabase, app_.order(), app_.CurrentPeopleID));
     });
     if (List1->count() > 0)
         List1->setCurrentRow(0);

@@ -222,6 +222,7 @@ void TestFrmMain::menuTreeIsComplete() {
         "mnuKeybyFunction|&Find Key by Function||0",
         "mnuDash7|-||0",
         "mnuReturnAll|&Return All Keys of This Person||18",
+        "mnuLostKey|Mark a Key &Lost or Stolen||18",
         "mnuReports|&Reports||23",
         "mnuFormat(1)|Table Format|x|0",
         "mnuFormat(2)|List Format||0",

@@ -47,6 +47,7 @@ class TestEngine : public QObject {
     void openRefusesFilesItCannotUse();
     void exclusiveAndSharedHoldsExcludeEachOther();
     void writeMeetingAnotherCopysLockFailsAtOnce();
+    void olderRegistersGetTheNewTables();
 };
 
 void TestEngine::dynasetMovesStopAtEitherEnd() {
@@ -379,6 +380,33 @@ void TestEngine::failedBackupLeavesTheOldOneAlone() {
     }
     QVERIFY(failed);
     QCOMPARE(bw::test::readFileBytes(backup), QByteArray("the old backup"));
+}
+
+void TestEngine::olderRegistersGetTheNewTables() {
+    RegisterFixture f;
+    f.db().execute("DROP TABLE LostKeys");
+    f.closeDb();
+    const auto lasting = [](Database& db) {
+        return db.scalar("SELECT count(*) FROM main.sqlite_master WHERE name = 'LostKeys'").toInt();
+    };
+    const QByteArray before = bw::test::readFileBytes(f.path());
+    {
+        // A reader sees an empty table and leaves the file as it was.
+        auto db = Database::openReadOnly(f.path());
+        QCOMPARE(db->scalar("SELECT count(*) FROM LostKeys").toInt(), 0);
+        QCOMPARE(lasting(*db), 0);
+    }
+    {
+        // Another copy writing at that moment: the session makes do.
+        SecondCopy writer(f.path(), "write");
+        QVERIFY(writer.started());
+        auto db = Database::open(f.path());
+        QCOMPARE(db->scalar("SELECT count(*) FROM LostKeys").toInt(), 0);
+        QCOMPARE(lasting(*db), 0);
+    }
+    QCOMPARE(bw::test::readFileBytes(f.path()), before);
+    auto db = Database::open(f.path());
+    QCOMPARE(lasting(*db), 1);
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

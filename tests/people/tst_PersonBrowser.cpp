@@ -59,6 +59,7 @@ class TestPersonBrowser : public QObject {
     void textIsStoredAndShownBackAsTyped();
     void deletionNoteIsAppendedToTheComments();
     void leaverReturnsEveryKeyOnOneDay();
+    void lostOrStolenKeyIsNoLongerHeld();
     void personDeletedByAnotherCopy();
     void personChangedByAnotherCopyWhileEditing();
     void tabbingThroughIsNotEditing();
@@ -440,11 +441,64 @@ void TestPersonBrowser::leaverReturnsEveryKeyOnOneDay() {
 
     // Nothing left to return; and nothing while the person is being edited.
     returnAll();
-    QCOMPARE(m.reg.dialogs.messageTexts().last(), "Ann Able has no keys out.");
+    QCOMPARE(m.reg.dialogs.messageTexts().last(), "Ann Able holds no keys.");
     m.type("txtFirstName", "Anne");
     returnAll();
     QCOMPARE(m.reg.dialogs.messageTexts().last(),
-             "Save or cancel the changes to this person before returning their keys.");
+             "Save or cancel the changes to this person before working on their keys.");
+}
+
+void TestPersonBrowser::lostOrStolenKeyIsNoLongerHeld() {
+    MainWindowFixture m;
+    const qint64 ann = m.reg.addPerson("Able", "Ann");
+    for (const char* key : {"K-1", "K-2", "K-3"})
+        m.reg.addKey(key);
+    m.reg.assign(ann, "K-1", QDate(2024, 1, 5));
+    m.reg.assign(ann, "K-2", QDate(2024, 2, 1));
+    m.reg.assign(ann, "K-3", QDate(2024, 2, 1), QDate(2024, 3, 1));
+    // A register from before lost keys, held by another copy as this one
+    // starts: the first mark makes the table lasting.
+    m.reg.db().execute("DROP TABLE LostKeys");
+    {
+        bw::test::SecondCopy writer(m.reg.path(), "write");
+        m.start();
+    }
+    const auto markLost = [&] { m.window->findChild<QAction*>("mnuLostKey")->trigger(); };
+
+    QStringList listed;
+    m.reg.dialogs.onModal([&](QDialog& dialog) {
+        listed = bw::test::listTexts(&dialog, "List1");
+        bw::test::click(&dialog, "cmdOk");  // nothing selected
+        dialog.findChild<QListWidget*>("List1")->setCurrentRow(1);
+        bw::test::click(&dialog, "optStolen");
+        bw::test::typeInto(&dialog, "dcLostDate", "7/1/2024");
+        QTest::keyClick(dialog.findChild<QWidget*>("dcLostDate"), Qt::Key_Tab);
+        bw::test::typeInto(&dialog, "txtNote", "Bag taken; police ref 'A<12>'");
+        bw::test::click(&dialog, "cmdOk");
+    });
+    markLost();
+    QCOMPARE(listed, QStringList({"K-1", "K-2"}));
+    QCOMPARE(m.reg.dialogs.messages().first().title, "Nothing Selected");
+    QCOMPARE(m.reg
+                 .scalar("SELECT KeyID || ' ' || Kind || ' ' || LostDate || ' ' || Note FROM "
+                         "main.LostKeys JOIN PeoplesKeys USING (PeopKeysID)")
+                 .toString(),
+             "K-2 Stolen 2024-07-01 Bag taken; police ref 'A<12>'");
+    QCOMPARE(gridRows(m),
+             QStringList({"K-1||1/5/2024|", "K-2||2/1/2024|Stolen", "K-3||2/1/2024|3/1/2024"}));
+
+    // The stolen key is still out, but a leaver returns only what they hold.
+    m.reg.dialogs.onModal([&](QDialog& dialog) {
+        listed = bw::test::listTexts(&dialog, "List1");
+        bw::test::click(&dialog, "cmdOk");
+    });
+    m.window->findChild<QAction*>("mnuReturnAll")->trigger();
+    QCOMPARE(listed, QStringList({"K-1"}));
+    QCOMPARE(m.reg.scalar("SELECT group_concat(KeyID) FROM PeoplesKeys WHERE ReturnedDate IS NULL")
+                 .toString(),
+             "K-2");
+    markLost();
+    QCOMPARE(m.reg.dialogs.messageTexts().last(), "Ann Able holds no keys.");
 }
 
 void TestPersonBrowser::personDeletedByAnotherCopy() {

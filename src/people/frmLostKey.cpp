@@ -1,0 +1,106 @@
+#include "frmLostKey.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "Assignments.h"
+#include "DateField.h"
+
+namespace bw {
+
+namespace {
+
+// Notes are for a line or two: a police reference, where it was last seen.
+constexpr int kNoteLength = 255;
+
+}  // namespace
+
+frmLostKey::frmLostKey(AppState& app, QWidget* parent)
+    : AssignmentDialog(app, "Lost or Stolen Key", "Keys the Person Holds", parent) {
+    setObjectName("frmLostKey");
+    auto* fraMark = new QWidget(this);
+    fraMark->setObjectName("fraMark");
+    optLost = new QRadioButton("&Lost", fraMark);
+    optLost->setObjectName("optLost");
+    optLost->setChecked(true);
+    optStolen = new QRadioButton("&Stolen", fraMark);
+    optStolen->setObjectName("optStolen");
+    auto* Label1 = new QLabel("&Missing Since", fraMark);
+    Label1->setObjectName("Label1");
+    dcLostDate = new DateField(app_, fraMark);
+    dcLostDate->setObjectName("dcLostDate");
+    dcLostDate->setCenturyWindow(true);
+    Label1->setBuddy(dcLostDate);
+    dcLostDate->setAccessibleName("Missing Since");
+    auto* Label4 = new QLabel("&Note", fraMark);
+    Label4->setObjectName("Label4");
+    txtNote = new QLineEdit(fraMark);
+    txtNote->setObjectName("txtNote");
+    txtNote->setMaxLength(kNoteLength);
+    Label4->setBuddy(txtNote);
+    txtNote->setAccessibleName("Note");
+
+    auto* layout = new QGridLayout(fraMark);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(optLost, 0, 0);
+    layout->addWidget(optStolen, 0, 1);
+    layout->addWidget(Label1, 1, 0);
+    layout->addWidget(dcLostDate, 1, 1);
+    layout->addWidget(Label4, 2, 0);
+    layout->addWidget(txtNote, 2, 1);
+    placeField(fraMark);
+    setTabOrder(List2, optLost);
+    setTabOrder(optLost, optStolen);
+    setTabOrder(optStolen, dcLostDate);
+    setTabOrder(dcLostDate, txtNote);
+    setTabOrder(txtNote, cmdOk);
+    connect(dcLostDate, &DateField::left, this, [this] { TidyTypedDate(app_, *dcLostDate); });
+}
+
+void frmLostKey::Form_Load() {
+    dcLostDate->setText(app_.dates().format(QDate::currentDate(), "ddddd"));
+    app_.Guarded([&] {
+        fillKeyList(PersonHeldKeyCodes(*app_.KeyDatabase, app_.order(), app_.CurrentPeopleID));
+    });
+}
+
+void frmLostKey::cmdOk_Click() {
+    const std::optional<QString> key = selectedKey();
+    if (!key) {
+        nothingSelected(
+            "You must click on the key that was lost or stolen so that it appears highlighted.");
+        return;
+    }
+    if (dcLostDate->text().trimmed().isEmpty()) {
+        app_.dialogs().message(
+            "You must enter the date on which the key went missing. Nothing "
+            "has been recorded.",
+            "Missing Date");
+        return;
+    }
+    if (!TidyTypedDate(app_, *dcLostDate))
+        return;
+    const std::optional<QDate> when = app_.dates().toDate(dcLostDate->text());
+    if (!when)
+        return;
+    const QString kind = optStolen->isChecked() ? "Stolen" : "Lost";
+    switch (MarkKeyLost(app_, app_.CurrentPeopleID, *key, kind, *when, txtNote->text().trimmed())) {
+        case WriteOutcome::Written:
+            accept();
+            return;
+        case WriteOutcome::AssignmentGone:
+            reportChangedElsewhere(QString("The key %1 has already been returned, marked or "
+                                           "deleted by another user.")
+                                       .arg(*key));
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace bw
