@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "EngineReport.h"
+#include "LostKeysReport.h"
 #include "OverdueReport.h"
 #include "PdfExport.h"
 #include "StandardReports.h"
@@ -21,6 +22,7 @@ struct ReportRequest {
     std::optional<qint64> person;
     std::optional<QString> key;
     std::optional<int> overdueDays;
+    bool lostKeys = false;
     ReportForm form = ReportForm::Table;
     bool formGiven = false;
     bool issueDates = true;
@@ -72,6 +74,9 @@ QString parse(const QStringList& args, ReportRequest& request) {
                     .arg(text)
                     .arg(kLongestOverdueDays);
             ++chosen;
+        } else if (arg == "--lost") {
+            request.lostKeys = true;
+            ++chosen;
         } else if (arg == "--format") {
             if (!value(text))
                 return "--format needs file, list or table.";
@@ -103,7 +108,8 @@ QString parse(const QStringList& args, ReportRequest& request) {
     if (request.dir.isEmpty())
         return "Give the data directory that holds the register.";
     if (chosen != 1)
-        return "Give exactly one of --report N, --person ID, --key CODE and --overdue DAYS.";
+        return "Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS and "
+               "--lost.";
     if (!request.pdfPath.isEmpty() && request.form == ReportForm::File)
         return "The file form has no pages: give --format list or table with --pdf.";
     return {};
@@ -119,6 +125,8 @@ void produce(Database& db, const RegionalDates& dates, const ReportRequest& requ
         RunKeyReport(db, dates, *request.key, sink, today);
     else if (request.overdueDays)
         RunOverdueReport(db, dates, *request.overdueDays, form, sink, today);
+    else if (request.lostKeys)
+        RunLostKeysReport(db, dates, form, sink, today);
     else
         RunStandardReport(db, dates,
                           {request.report, form, request.issueDates, request.returnedKeys}, sink,
@@ -128,7 +136,9 @@ void produce(Database& db, const RegionalDates& dates, const ReportRequest& requ
 }  // namespace
 
 QString ReportCommandUsage() {
-    return "  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS)\n"
+    return "  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS "
+           "|\n"
+           "                 --lost)\n"
            "                 [--format file|list|table] [--dates | --no-dates]\n"
            "                 [--returned | --no-returned] [-o FILE] [--pdf FILE]\n"
            "      runs a report on the register in DIR, as the Reports menu does:\n"
@@ -137,6 +147,8 @@ QString ReportCommandUsage() {
            "      --key CODE     the report on one key\n"
            "      --overdue DAYS the keys still out that were issued more than DAYS days\n"
            "                     ago, oldest first (the menu offers 365)\n"
+           "      --lost         the keys lost or stolen, what they open, and who still\n"
+           "                     holds a copy\n"
            "      --format F     the form for --pdf: table (the default) or list\n"
            "      --dates, --no-dates        include issue dates (default: include)\n"
            "      --returned, --no-returned  include returned keys (default: leave out)\n"

@@ -176,6 +176,10 @@ void frmMain::buildMenus() {
     connect(mnuOverdue, &QAction::triggered, this,
             [this] { RunOverdueReportCommand(app_, checkedForm()); });
     mnuReport.append(mnuOverdue);
+    QAction* mnuLostKeys = addMenuItem(mnuReports, "mnuLostKeys", "Lost and &Stolen Keys");
+    connect(mnuLostKeys, &QAction::triggered, this,
+            [this] { RunLostKeysReportCommand(app_, checkedForm()); });
+    mnuReport.append(mnuLostKeys);
     addSeparator(mnuReports, "mnuDash5");
     QMenu* mnuCustomReportsMenu = addMenu(mnuReports, "mnuCustomReportsMenu", "Custom Reports", 0);
     const QStringList custom{"&People and Their Keys", "Peoples &Names", "&Keys and Functions"};

@@ -10,7 +10,9 @@ QString OverdueReportQuery() {
     return "SELECT pk.PeopKeysID, p.FirstName, p.LastName, pk.KeyID, pk.IssuedDate, f.FunctID, "
            "ifnull(f.FunctDesc, '') FROM PeoplesKeys pk LEFT JOIN People p ON p.PeopleID = "
            "pk.PeopleID LEFT JOIN Functions f ON f.KeyID = pk.KeyID WHERE pk.ReturnedDate IS NULL "
-           "AND pk.IssuedDate IS NOT NULL AND pk.IssuedDate < ? ORDER BY pk.IssuedDate, "
+           "AND pk.PeopKeysID NOT IN (SELECT PeopKeysID FROM LostKeys) AND pk.IssuedDate IS NOT "
+           "NULL "
+           "AND pk.IssuedDate < ? ORDER BY pk.IssuedDate, "
            "pk.PeopKeysID, f.FunctDesc, f.FunctID";
 }
 

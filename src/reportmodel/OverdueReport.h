@@ -7,9 +7,9 @@
 namespace bw {
 
 // Keys out too long: every key still out that was issued more than `days`
-// days before `today`, the oldest issue first, with the holder, the key, what
-// it opens and the days out. A key issued without a date cannot be dated and
-// is not listed.
+// days before `today` and not marked lost or stolen, the oldest issue first, with the holder, the
+// key, what it opens and the days out. A key issued without a date cannot be dated and is not
+// listed.
 
 constexpr int kDefaultOverdueDays = 365;
 // The largest number of days the report takes: a hundred years.

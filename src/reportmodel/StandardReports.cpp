@@ -61,16 +61,34 @@ int nocaseCompare(QByteArrayView a, QByteArrayView b) {
     return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 
-QString outstandingOnly(const ReportOptions& options, const QString& column) {
-    return options.returnedKeys ? QString() : " AND " + column + " IS NULL";
+// Keys held: not returned, and not marked lost or stolen. `table` is the
+// PeoplesKeys alias with its dot, or empty.
+QString outstandingOnly(const ReportOptions& options, const QString& table) {
+    return options.returnedKeys ? QString()
+                                : QString(
+                                      " AND %1ReturnedDate IS NULL AND %1PeopKeysID NOT IN "
+                                      "(SELECT PeopKeysID FROM LostKeys)")
+                                      .arg(table);
+}
+
+// The return date, or for a key out and marked lost or stolen, the mark.
+QString returnedOrMark(const QString& table) {
+    return QString(
+               "ifnull(%1ReturnedDate, (SELECT Kind FROM LostKeys l WHERE l.PeopKeysID = "
+               "%1PeopKeysID))")
+        .arg(table);
+}
+
+// The mark of a key out and marked lost or stolen, read from the column that
+// holds the return date otherwise; empty for a date or nothing.
+QString markIn(const Cursor& rows, int column) {
+    return rows.date(column).isValid() ? QString() : rows.text(column);
 }
 
 }  // namespace
 
 QStringList StandardReportQueries(const ReportOptions& options) {
-    const auto outstanding = [&](const QString& column) {
-        return outstandingOnly(options, column);
-    };
+    const auto outstanding = [&](const QString& table) { return outstandingOnly(options, table); };
     switch (options.report) {
         case 1:
         case 2: {
@@ -80,14 +98,15 @@ QStringList StandardReportQueries(const ReportOptions& options) {
             QStringList queries{
                 withHolders ? "SELECT KeyID FROM Keys UNION SELECT ifnull(KeyID, '') FROM "
                               "PeoplesKeys WHERE 1" +
-                                  outstanding("ReturnedDate") + " ORDER BY 1"
+                                  outstanding("") + " ORDER BY 1"
                             : QString("SELECT KeyID FROM Keys ORDER BY KeyID"),
                 "SELECT KeyID, ifnull(FunctDesc, '') FROM Functions ORDER BY KeyID, FunctID"};
             if (withHolders)
-                queries << "SELECT ifnull(pk.KeyID, ''), p.FirstName, p.LastName, pk.IssuedDate, "
-                           "pk.ReturnedDate FROM PeoplesKeys pk LEFT JOIN People p ON pk.PeopleID "
-                           "= p.PeopleID WHERE 1" +
-                               outstanding("pk.ReturnedDate") +
+                queries << "SELECT ifnull(pk.KeyID, ''), p.FirstName, p.LastName, pk.IssuedDate, " +
+                               returnedOrMark("pk.") +
+                               " FROM PeoplesKeys pk LEFT JOIN People p ON pk.PeopleID "
+                               "= p.PeopleID WHERE 1" +
+                               outstanding("pk.") +
                                " ORDER BY ifnull(pk.KeyID, ''), p.LastName, p.FirstName, "
                                "pk.PeopKeysID";
             return queries;
@@ -97,14 +116,15 @@ QStringList StandardReportQueries(const ReportOptions& options) {
         case 5: {
             const bool withFunctions = options.report != 3;
             return {QString("SELECT p.PeopleID, p.FirstName, p.LastName, p.Comments, "
-                            "pk.PeopKeysID, pk.KeyID, pk.IssuedDate, pk.ReturnedDate, %1 FROM "
+                            "pk.PeopKeysID, pk.KeyID, pk.IssuedDate, %5, %1 FROM "
                             "People p LEFT JOIN PeoplesKeys pk ON pk.PeopleID = p.PeopleID%2%3 "
                             "ORDER BY p.LastName, p.FirstName, p.PeopleID, pk.KeyID, "
                             "pk.PeopKeysID%4")
                         .arg(withFunctions ? "f.FunctID, ifnull(f.FunctDesc, '')" : "NULL, NULL",
-                             outstanding("pk.ReturnedDate"),
+                             outstanding("pk."),
                              withFunctions ? " LEFT JOIN Functions f ON f.KeyID = pk.KeyID" : "",
-                             withFunctions ? ", f.FunctID" : "")};
+                             withFunctions ? ", f.FunctID" : "")
+                        .replace("%5", returnedOrMark("pk."))};
         }
         default: {
             const bool withHolders = options.report == 7;
@@ -114,10 +134,11 @@ QStringList StandardReportQueries(const ReportOptions& options) {
                             "Functions f%2 ORDER BY ifnull(f.FunctDesc, '') COLLATE NOCASE, "
                             "ifnull(f.FunctDesc, ''), f.KeyID, f.FunctID%3")
                         .arg(withHolders ? "pk.PeopKeysID, p.FirstName, p.LastName, "
-                                           "pk.IssuedDate, pk.ReturnedDate"
-                                         : "NULL, NULL, NULL, NULL, NULL",
+                                           "pk.IssuedDate, " +
+                                               returnedOrMark("pk.")
+                                         : QString("NULL, NULL, NULL, NULL, NULL"),
                              withHolders ? " LEFT JOIN PeoplesKeys pk ON pk.KeyID = f.KeyID" +
-                                               outstanding("pk.ReturnedDate") +
+                                               outstanding("pk.") +
                                                " LEFT JOIN People p ON p.PeopleID = pk.PeopleID"
                                          : QString(),
                              withHolders ? ", p.LastName, p.FirstName, pk.PeopKeysID" : "")};
@@ -183,15 +204,18 @@ class Report {
 // The name of a report 2 holder with the dates the report shows.
 QString Report::holderText(const Cursor& holders, bool tableForm) const {
     QString text = personName(holders.text(1), holders.text(2));
+    const QString mark = markIn(holders, 4);
     if (!options_.issueDates)
-        return text;
+        return mark.isEmpty() ? text : text + (tableForm ? " " : kIndent) + mark;
     const QDate issued = holders.date(3), returned = holders.date(4);
     if (tableForm)
-        return text + " " + date(issued) + "-" + date(returned);
+        return text + " " + date(issued) + "-" + (mark.isEmpty() ? date(returned) : mark);
     if (issued.isValid())
         text += kIndent + "Issued: " + date(issued);
     if (returned.isValid())
         text += kIndent + "Returned: " + date(returned);
+    else if (!mark.isEmpty())
+        text += kIndent + mark;
     return text;
 }
 
@@ -272,6 +296,7 @@ void Report::peopleWithKeys() {
                 if (const QDate returned = rows->date(7); returned.isValid())
                     keyCell += date(returned);
             }
+            keyCell += markIn(*rows, 7);
             if (!table())
                 sink_.line(kIndent + keyCell);
             bool firstFunction = true;
@@ -330,8 +355,12 @@ void Report::functionsWithKeys() {
         while (ready && rows->number(2) == function && rows->text(0) == description) {
             if (withHolders && !rows->isNull(3)) {
                 QString holder = personName(rows->text(4), rows->text(5));
+                const QString mark = markIn(*rows, 7);
                 if (options_.issueDates)
-                    holder += "  " + date(rows->date(6)) + "-" + date(rows->date(7));
+                    holder += "  " + date(rows->date(6)) + "-" +
+                              (mark.isEmpty() ? date(rows->date(7)) : mark);
+                else if (!mark.isEmpty())
+                    holder += "  " + mark;
                 if (!table())
                     sink_.line(kIndent2 + holder);
                 else if (firstHolder)
@@ -381,9 +410,11 @@ void RunPersonReport(Database& db, const RegionalDates& dates, const PersonOnDis
         person.firstName + (person.firstName.isEmpty() ? "" : " ") + person.lastName;
     sink.begin({dates.format(today, "ddddd"), "Brasswick Report for " + name, "Page %d"}, {});
     auto rows = db.openCursor(
-        "SELECT pk.PeopKeysID, pk.KeyID, pk.IssuedDate, pk.ReturnedDate, f.FunctID, "
-        "ifnull(f.FunctDesc, '') FROM PeoplesKeys pk LEFT JOIN Functions f ON f.KeyID = "
-        "pk.KeyID WHERE pk.PeopleID = ? ORDER BY pk.KeyID, pk.PeopKeysID, f.FunctDesc, f.FunctID",
+        "SELECT pk.PeopKeysID, pk.KeyID, pk.IssuedDate, " + returnedOrMark("pk.") +
+            ", f.FunctID, "
+            "ifnull(f.FunctDesc, '') FROM PeoplesKeys pk LEFT JOIN Functions f ON f.KeyID = "
+            "pk.KeyID WHERE pk.PeopleID = ? ORDER BY pk.KeyID, pk.PeopKeysID, f.FunctDesc, "
+            "f.FunctID",
         {person.peopleId});
     bool ready = rows->next();
     if (ready)
@@ -396,6 +427,8 @@ void RunPersonReport(Database& db, const RegionalDates& dates, const PersonOnDis
             line += kIndent + "Issued: " + dates.format(issued, "ddddd");
         if (const QDate returned = rows->date(3); returned.isValid())
             line += kIndent + "Returned: " + dates.format(returned, "ddddd");
+        else if (const QString mark = markIn(*rows, 3); !mark.isEmpty())
+            line += kIndent + mark;
         sink.line(line);
         for (; ready && rows->number(0) == assignment; ready = rows->next())
             if (!rows->isNull(4))
@@ -426,9 +459,10 @@ void RunKeyReport(Database& db, const RegionalDates& dates, const QString& keyId
     if (anyFunction)
         sink.line(QString());
     auto holders = db.openCursor(
-        "SELECT p.FirstName, p.LastName, pk.IssuedDate, pk.ReturnedDate FROM PeoplesKeys pk "
-        "LEFT JOIN People p ON pk.PeopleID = p.PeopleID WHERE pk.KeyID = ? ORDER BY pk.KeyID, "
-        "p.LastName, p.FirstName, pk.PeopKeysID",
+        "SELECT p.FirstName, p.LastName, pk.IssuedDate, " + returnedOrMark("pk.") +
+            " FROM PeoplesKeys pk "
+            "LEFT JOIN People p ON pk.PeopleID = p.PeopleID WHERE pk.KeyID = ? ORDER BY pk.KeyID, "
+            "p.LastName, p.FirstName, pk.PeopKeysID",
         {keyId});
     for (bool first = true; holders->next(); first = false) {
         if (first)
@@ -438,6 +472,8 @@ void RunKeyReport(Database& db, const RegionalDates& dates, const QString& keyId
             line += dates.format(issued, "short date") + " - ";
         if (const QDate returned = holders->date(3); returned.isValid())
             line += dates.format(returned, "short date");
+        else
+            line += markIn(*holders, 3);
         sink.line(line);
     }
     sink.end();

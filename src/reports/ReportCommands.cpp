@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "EngineReport.h"
+#include "LostKeysReport.h"
 #include "OverdueReport.h"
 #include "TextReport.h"
 #include "frmOutput.h"
@@ -105,6 +106,14 @@ void RunOverdueReportCommand(AppState& app, ReportForm form) {
     }
     runInForm(app, form, "OverdueKeys.txt", [&](ReportSink& sink) {
         RunOverdueReport(*app.KeyDatabase, app.dates(), days, form, sink, QDate::currentDate());
+    });
+}
+
+void RunLostKeysReportCommand(AppState& app, ReportForm form) {
+    if (!app.KeyDatabase)
+        return;
+    runInForm(app, form, "LostKeys.txt", [&](ReportSink& sink) {
+        RunLostKeysReport(*app.KeyDatabase, app.dates(), form, sink, QDate::currentDate());
     });
 }
 

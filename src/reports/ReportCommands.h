@@ -29,6 +29,8 @@ void RunStandardReportCommand(AppState& app, const ReportOptions& options);
 // Keys out too long: asks for the number of days, then runs the report in the
 // form the Reports menu has checked.
 void RunOverdueReportCommand(AppState& app, ReportForm form);
+// Lost and stolen keys, in the form the Reports menu has checked.
+void RunLostKeysReportCommand(AppState& app, ReportForm form);
 // The report on the person on display, and on the key on display.
 void ShowPersonReport(AppState& app, const PersonOnDisplay& person);
 void ShowKeyReport(AppState& app, const QString& keyId);

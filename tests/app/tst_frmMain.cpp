@@ -239,6 +239,7 @@ void TestFrmMain::menuTreeIsComplete() {
         "mnuReport(6)|Functions && Keys||0",
         "mnuReport(7)|Functions && Keys && People||0",
         "mnuOverdue|Keys Out &Too Long...||0",
+        "mnuLostKeys|Lost and &Stolen Keys||0",
         "mnuDash5|-||0",
         "mnuCustomReportsMenu|Custom Reports||0",
         "mnuRptCustom(1)|&People and Their Keys||0",

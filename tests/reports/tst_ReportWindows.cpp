@@ -217,6 +217,15 @@ void TestReportWindows::overdueReportAsksForTheDays() {
                      QDate::currentDate());
     QCOMPARE(bw::test::readFileBytes(path), expected.data());
     QVERIFY(expected.data().startsWith("Ann Able   A-1   Issued: 1/5/2024   "));
+
+    // Lost and stolen keys, in the same form.
+    m.reg.db().execute("INSERT INTO LostKeys VALUES (5, 'Stolen', '2024-06-01', NULL)");
+    const QString lost = dir.filePath("lost.txt");
+    m.reg.dialogs.answerText(lost);
+    m.menu("mnuLostKeys")->trigger();
+    QCOMPARE(m.reg.dialogs.calls.last().text, "LostKeys.txt");
+    QVERIFY(QString::fromUtf8(bw::test::readFileBytes(lost))
+                .startsWith("A-1   Stolen 6/1/2024   from Dee Dunn\r\n   Opens:\r\n"));
 }
 
 QTEST_MAIN(TestReportWindows)

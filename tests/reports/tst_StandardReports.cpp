@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "LostKeysReport.h"
 #include "OverdueReport.h"
 #include "ReportFixture.h"
 
@@ -20,6 +21,7 @@ class TestStandardReports : public QObject {
     void headersAndHeadings();
     void singleRecordReports();
     void overdueKeysOldestFirst();
+    void lostAndStolenKeys();
 };
 
 void TestStandardReports::fileForm_data() {
@@ -319,6 +321,56 @@ void TestStandardReports::overdueKeysOldestFirst() {
     RunOverdueReport(r.reg.db(), r.reg.app.dates(), 2000, ReportForm::File, none,
                      QDate(2026, 12, 12));
     QVERIFY(none.lines.isEmpty() && none.rows.isEmpty() && none.ended);
+}
+
+void TestStandardReports::lostAndStolenKeys() {
+    ReportRegister r;
+    // Dee's A-1 (assignment 5) is stolen, Cy's C-3 (3) lost; Ann still holds
+    // her copy of A-1.
+    r.reg.db().execute(
+        "INSERT INTO LostKeys VALUES (5, 'Stolen', '2024-06-01', "
+        "'Car broken into; police ref <77>'), (3, 'Lost', '2024-02-02', NULL)");
+    bw::test::ReportTranscript table;
+    RunLostKeysReport(r.reg.db(), r.reg.app.dates(), ReportForm::Table, table, QDate(2026, 12, 12));
+    QCOMPARE(table.header.centre, "Brasswick Report of Lost and Stolen Keys");
+    QCOMPARE(table.heading.captions,
+             QStringList({"Key Code", "Missing", "From", "Opens", "Still Held By"}));
+    QCOMPARE(table.rows,
+             QList<QStringList>(
+                 {{"A-1", "Stolen 6/1/2024", "Dee Dunn", "Main entrance", "Ann Able  1/5/2024"},
+                  {"", "Car broken into; police ref <77>", "", "Store; north | yard", ""},
+                  {"C-3", "Lost 2/2/2024", "Cy; Carter | Jr", "", ""}}));
+    bw::test::ReportTranscript list;
+    RunLostKeysReport(r.reg.db(), r.reg.app.dates(), ReportForm::List, list, QDate(2026, 12, 12));
+    QCOMPARE(list.lines,
+             QStringList({"A-1   Stolen 6/1/2024   from Dee Dunn",
+                          "   Note: Car broken into; police ref <77>",
+                          "   Opens:", "      Main entrance", "      Store; north | yard",
+                          "   Still held by:", "      Ann Able  1/5/2024", "",
+                          "C-3   Lost 2/2/2024   from Cy; Carter | Jr", "   Opens:", "      ",
+                          "   No one else holds this key.", ""}));
+
+    // The standard reports no longer count them as held; with returned keys
+    // they show their mark.
+    const auto lines = [](const QByteArray& file) { return QString::fromUtf8(file).split("\r\n"); };
+    QVERIFY(!QString::fromUtf8(r.file(3)).contains("5/6/2024"));
+    QVERIFY(!QString::fromUtf8(r.file(3)).contains("C-3"));
+    QVERIFY(lines(r.file(3, true, true)).contains("   A-1  5/6/2024-Stolen"));
+    QVERIFY(lines(r.file(3, true, true)).contains("   C-3  Lost"));
+    QVERIFY(lines(r.file(2, true, true)).contains("   Dee Dunn   Issued: 5/6/2024   Stolen"));
+    QVERIFY(!QString::fromUtf8(r.file(2)).contains("Stolen"));
+    QVERIFY(lines(r.file(7, false, true)).contains("      Dee Dunn  Stolen"));
+    bw::test::ReportTranscript dee;
+    RunPersonReport(r.reg.db(), r.reg.app.dates(), {4, "Dee", "Dunn", ""}, dee,
+                    QDate(2026, 12, 12));
+    QVERIFY(dee.lines.contains("   A-1   Issued: 5/6/2024   Stolen"));
+    bw::test::ReportTranscript key;
+    RunKeyReport(r.reg.db(), r.reg.app.dates(), "A-1", key, QDate(2026, 12, 12));
+    QVERIFY(key.lines.contains("   Dee Dunn  5/6/2024 - Stolen"));
+    bw::test::ReportTranscript overdue;
+    RunOverdueReport(r.reg.db(), r.reg.app.dates(), 949, ReportForm::List, overdue,
+                     QDate(2026, 12, 12));
+    QVERIFY(!overdue.lines.join('\n').contains("5/6/2024"));
 }
 
 QTEST_GUILESS_MAIN(TestStandardReports)

@@ -214,6 +214,8 @@ void TestAdmin::reportsRunAsTheMenuRunsThem() {
     RunOverdueReport(r.reg.db(), r.reg.app.dates(), 949, ReportForm::File, writer,
                      QDate::currentDate());
     QCOMPARE(text, overdue.data());
+    QCOMPARE(admin({"report", dir, "--lost"}, &text).exitCode, 0);
+    QVERIFY(text.isEmpty());  // nothing lost yet
 
     // PDF of the table form, as the preview shows it.
     const QString pdf = out.filePath("report.pdf");

@@ -1,0 +1,81 @@
+#include "LostKeysReport.h"
+
+#include <algorithm>
+
+namespace bw {
+
+QString LostKeysReportTitle() {
+    return "Brasswick Report of Lost and Stolen Keys";
+}
+
+QStringList LostKeysReportQueries() {
+    return {
+        "SELECT pk.KeyID, l.Kind, l.LostDate, ifnull(l.Note, ''), p.FirstName, p.LastName FROM "
+        "LostKeys l JOIN PeoplesKeys pk ON pk.PeopKeysID = l.PeopKeysID LEFT JOIN People p ON "
+        "p.PeopleID = pk.PeopleID WHERE pk.ReturnedDate IS NULL ORDER BY pk.KeyID, "
+        "l.LostDate, l.PeopKeysID",
+        "SELECT ifnull(FunctDesc, '') FROM Functions WHERE KeyID = ? ORDER BY FunctDesc, "
+        "FunctID",
+        "SELECT p.FirstName, p.LastName, pk.IssuedDate FROM PeoplesKeys pk LEFT JOIN People p "
+        "ON p.PeopleID = pk.PeopleID WHERE pk.KeyID = ? AND pk.ReturnedDate IS NULL AND "
+        "pk.PeopKeysID NOT IN (SELECT PeopKeysID FROM LostKeys) ORDER BY p.LastName, "
+        "p.FirstName, pk.PeopKeysID"};
+}
+
+void RunLostKeysReport(Database& db, const RegionalDates& dates, ReportForm form, ReportSink& sink,
+                       const QDate& today) {
+    const bool table = form == ReportForm::Table;
+    const QList<ReportColumn> columns{
+        {1200, false}, {1900, false}, {2200, false}, {2900, false}, {2700, false}};
+    RepeatedHeading heading;
+    if (table)
+        heading = {columns, {"Key Code", "Missing", "From", "Opens", "Still Held By"}};
+    sink.begin({dates.format(today, "ddddd"), LostKeysReportTitle(), "Page %d"}, heading);
+    const QStringList queries = LostKeysReportQueries();
+    const auto name = [](const Cursor& rows, int first) {
+        return (rows.text(first) + " " + rows.text(first + 1)).trimmed();
+    };
+    auto marks = db.openCursor(queries[0]);
+    while (marks->next()) {
+        const QString key = marks->text(0);
+        QString missing = marks->text(1);
+        if (const QDate when = marks->date(2); when.isValid())
+            missing += " " + dates.format(when, "ddddd");
+        const QString note = marks->text(3);
+        const QString from = name(*marks, 4);
+        QStringList opens, holders;
+        auto functions = db.openCursor(queries[1], {key});
+        while (functions->next())
+            opens << functions->text(0);
+        auto others = db.openCursor(queries[2], {key});
+        while (others->next()) {
+            QString holder = name(*others, 0);
+            if (const QDate issued = others->date(2); issued.isValid())
+                holder += "  " + dates.format(issued, "ddddd");
+            holders << holder;
+        }
+        if (table) {
+            const QStringList missingCells =
+                note.isEmpty() ? QStringList{missing} : QStringList{missing, note};
+            const qsizetype rows = std::max({missingCells.size(), opens.size(), holders.size()});
+            for (qsizetype i = 0; i < rows; ++i)
+                sink.row(columns, {i == 0 ? key : QString(), missingCells.value(i),
+                                   i == 0 ? from : QString(), opens.value(i), holders.value(i)});
+            continue;
+        }
+        sink.line(QString("%1   %2   from %3").arg(key, missing, from.isEmpty() ? "?" : from));
+        if (!note.isEmpty())
+            sink.line("   Note: " + note);
+        sink.line("   Opens:");
+        for (const QString& function : opens)
+            sink.line("      " + function);
+        sink.line(holders.isEmpty() ? QString("   No one else holds this key.")
+                                    : QString("   Still held by:"));
+        for (const QString& holder : holders)
+            sink.line("      " + holder);
+        sink.line(QString());
+    }
+    sink.end();
+}
+
+}  // namespace bw
