@@ -43,7 +43,7 @@ void fillHostile(RegisterFixture& reg) {
     QFile shipped(":/brasswick/rptspec.sql");
     QVERIFY(shipped.open(QIODevice::ReadOnly));
     const QString script = QString::fromUtf8(shipped.readAll()) +
-                           "INSERT INTO RptSpec VALUES (14, 'peopleskeys', 'Deposit', "
+                           "INSERT INTO RptSpec VALUES (20, 'peopleskeys', 'Deposit', "
                            "'peopleskeys.PeopKeysID * 2.5', 2, 0, 1, 1);";
     CreateNewFile(CataloguePath(reg.dir()), [&](Connection& conn) { conn.runScript(script); });
 }
