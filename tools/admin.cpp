@@ -11,6 +11,7 @@
 #include "RegisterSchema.h"
 #include "ReportCatalogue.h"
 #include "ReportCommand.h"
+#include "TransferCommand.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ QString usageText() {
            "  brasswick-admin demo DIR [--people N] [--keys N]\n"
            "                                           create a demo register\n"
            "  brasswick-admin check DIR                check a register's integrity\n" +
-           bw::ReportCommandUsage() + bw::CustomCommandUsage() +
+           bw::ReportCommandUsage() + bw::CustomCommandUsage() + bw::TransferCommandUsage() +
            "  brasswick-admin --help                   this text\n"
            "Exit status: 0 on success, 1 when the work failed, 2 for a wrong command line.\n";
 }
@@ -76,6 +77,10 @@ int main(int argc, char* argv[]) {
         return bw::RunReportCommand(args.mid(2), out, err);
     if (args.size() >= 2 && args[1] == "custom")
         return bw::RunCustomCommand(args.mid(2), out, err);
+    if (args.size() >= 2 && args[1] == "import")
+        return bw::RunImportCommandLine(args.mid(2), out, err);
+    if (args.size() >= 2 && args[1] == "export")
+        return bw::RunExportCommandLine(args.mid(2), out, err);
     if (args.size() < 3)
         return usage();
     const QString command = args[1];

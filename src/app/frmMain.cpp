@@ -11,6 +11,7 @@
 #include "HelpWindow.h"
 #include "PersonBrowser.h"
 #include "ReportCommands.h"
+#include "TransferCommands.h"
 #include "Tutorial.h"
 #include "frmAbout.h"
 #include "frmBackup.h"
@@ -78,6 +79,14 @@ void frmMain::mnuRptCustom_Click(int index) {
     OpenDesigner(app_, designer_, this);
 }
 
+void frmMain::mnuImport_Click(ImportKind kind) {
+    const QString title = kind == ImportKind::People ? "Import People" : "Import Keys";
+    if (people_->busyEditing(title))
+        return;
+    if (RunImportCommand(app_, kind, this) && kind == ImportKind::People)
+        people_->PeopleAdded();
+}
+
 void frmMain::mnuBackup_Click() {
     frmBackup dialog(app_, volumes_(), this);
     app_.dialogs().runModal(dialog);
@@ -125,6 +134,22 @@ void frmMain::buildMenus() {
     QMenu* mnuFile = addMenu(nullptr, "mnuFile", "&File", 37);
     QAction* mnuBackup = addMenuItem(mnuFile, "mnuBackup", "&Backup", 38);
     connect(mnuBackup, &QAction::triggered, this, &frmMain::mnuBackup_Click);
+    addSeparator(mnuFile, "mnuDash8");
+    QMenu* mnuImport = addMenu(mnuFile, "mnuImport", "&Import", 50);
+    const auto importItem = [&](const QString& name, const QString& caption, ImportKind kind) {
+        connect(addMenuItem(mnuImport, name, caption), &QAction::triggered, this,
+                [this, kind] { mnuImport_Click(kind); });
+    };
+    importItem("mnuImportPeople", "&People from CSV...", ImportKind::People);
+    importItem("mnuImportKeys", "&Keys and What They Open from CSV...", ImportKind::Keys);
+    QMenu* mnuExport = addMenu(mnuFile, "mnuExport", "&Export", 50);
+    const auto exportItem = [&](const QString& name, const QString& caption, ExportKind kind) {
+        connect(addMenuItem(mnuExport, name, caption), &QAction::triggered, this,
+                [this, kind] { RunExportCommand(app_, kind); });
+    };
+    exportItem("mnuExportPeople", "&People to CSV...", ExportKind::People);
+    exportItem("mnuExportKeys", "&Keys and What They Open to CSV...", ExportKind::Keys);
+    exportItem("mnuExportAssignments", "&Assignments to CSV...", ExportKind::Assignments);
     addSeparator(mnuFile, "mnuDash");
     QAction* mnuExit = addMenuItem(mnuFile, "mnuExit", "E&xit", 39);
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);

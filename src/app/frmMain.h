@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "AppState.h"
+#include "CsvImport.h"
 #include "StandardReports.h"
 #include "Volumes.h"
 
@@ -58,6 +59,7 @@ class frmMain : public QMainWindow {
     void mnuFormat_Click(int index);
     void mnuReport_Click(int index);
     void mnuBackup_Click();
+    void mnuImport_Click(ImportKind kind);
     void mnuRptCustom_Click(int index);
     void mnuHelp_Click(int index);
     void showHelpTopic(int context);

@@ -4,6 +4,11 @@
 
 namespace bw {
 
+// The lengths of the register's text fields, in characters.
+constexpr int kNameLength = 40;
+constexpr int kKeyCodeLength = 10;
+constexpr int kFunctionLength = 75;
+
 // Text limits count characters (code points, as the register's length() counts
 // them), so an emoji is one character, and a cut never splits one character,
 // nor a letter from its accents.

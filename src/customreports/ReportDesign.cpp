@@ -1,6 +1,7 @@
 #include "ReportDesign.h"
 
-#include <QStringDecoder>
+#include "TextCodec.h"
+
 #include <cmath>
 
 namespace bw {
@@ -23,12 +24,6 @@ QStringList itemsOf(const QStringList& texts, int maxSpecId) {
         items << texts.value(id);
     return items;
 }
-
-// Characters 0x80 to 0x9F of Windows-1252; the rest of it is Latin-1.
-const char16_t kWindows1252High[32] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
 }  // namespace
 
@@ -121,17 +116,7 @@ QByteArray ReportFileBytes(const ReportDesign& design, const QLocale& locale) {
 }
 
 QString ReportFileReader::decode(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    QString latin;
-    latin.reserve(bytes.size());
-    for (const char byte : bytes) {
-        const auto code = uchar(byte);
-        latin += code >= 0x80 && code < 0xA0 ? QChar(kWindows1252High[code - 0x80]) : QChar(code);
-    }
-    return latin;
+    return DecodeUtf8OrWindows1252(bytes);
 }
 
 std::optional<double> ReportFileReader::number(const QString& text) const {

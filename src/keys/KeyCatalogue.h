@@ -5,14 +5,12 @@
 #include <QStringList>
 
 #include "AppState.h"
+#include "TextLimits.h"
 
 namespace bw {
 
 // The register's side of the key catalogue: keys, their functions, and the
 // search for keys by what they open.
-
-constexpr int kKeyCodeLength = 10;
-constexpr int kFunctionLength = 75;
 
 // A key code as it is stored: without double-quote characters.
 QString KeyCodeAsStored(const QString& typed);

@@ -25,7 +25,6 @@ namespace bw {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-constexpr int kNameLength = 40;
 
 }  // namespace
 
@@ -380,6 +379,18 @@ void PersonBrowser::refreshPeople(qint64 showId, int fallbackPosition) {
     }
     ClearPersonFields();
     editor_->setMode(RecordEditor::Mode::Empty);
+}
+
+bool PersonBrowser::busyEditing(const QString& title) {
+    if (!editor_->typing())
+        return false;
+    app_.dialogs().message("Save or cancel the changes to this person first.", title);
+    return true;
+}
+
+void PersonBrowser::PeopleAdded() {
+    if (PeopleRs)
+        refreshPeople(shownPeopleId_, 0);
 }
 
 void PersonBrowser::cmdFirst_Click() {

@@ -57,6 +57,12 @@ class PersonBrowser : public QWidget {
     // One of the keys the person on display holds is lost or stolen.
     void MarkKeyLost();
 
+    // True, after telling the user, while a person is being edited or added.
+    bool busyEditing(const QString& title);
+    // People were added from outside the browser (an import): the records are
+    // read again, staying on the person on display.
+    void PeopleAdded();
+
     void ClearPersonFields();
     void ShowCurrentPerson();
     void MarkPersonEdited();

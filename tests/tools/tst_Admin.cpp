@@ -93,6 +93,9 @@ class TestAdmin : public QObject {
     void customReportsRunAsTheDesignerRunsThem();
     void customErrorsAreClearAndLeaveNothing_data();
     void customErrorsAreClearAndLeaveNothing();
+    void importAndExportAsTheFileMenuDoes();
+    void transferErrorsAreClear_data();
+    void transferErrorsAreClear();
 };
 
 void TestAdmin::initCreatesAnEmptyRegisterAndNeverOverwrites() {
@@ -366,6 +369,79 @@ void TestAdmin::customErrorsAreClearAndLeaveNothing() {
     QVERIFY2(run.output.startsWith("brasswick-admin custom: ") && run.output.contains(message),
              qPrintable(run.output));
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestAdmin::importAndExportAsTheFileMenuDoes() {
+    bw::test::RegisterFixture reg;
+    reg.addPerson("Able", "Ann");
+    reg.closeDb();
+    const QString dir = reg.dir();
+    const QString staff = dir + "staff.csv";
+    QVERIFY(bw::test::writeFileBytes(staff, "Brown\tBea\tx\nAble\tAnn\t\n\t\tno name\n"));
+    // Columns by number: no heading row in this file.
+    Run run = admin({"import", dir, "--people", staff, "--columns", "2,1,0"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.output,
+             "line 2: skipped, Ann Able: duplicate: Already in the register.\n"
+             "line 3: not imported: No first or last name.\n"
+             "1 person was added.\n");
+    QCOMPARE(admin({"import", dir, "--people", staff, "--columns", "2,1,0", "--duplicates"})
+                 .output.split('\n')
+                 .last(2)
+                 .first(),
+             "2 people were added.");
+
+    const QString keys = dir + "keys.csv";
+    QVERIFY(
+        bw::test::writeFileBytes(keys, "Key Code,Opens\r\nK-1,Gate\r\nK-1,\"Store, east\"\r\n"));
+    run = admin({"import", dir, "--keys", keys});
+    QCOMPARE(run.output, "1 key and 2 functions were added.\n");
+
+    QByteArray text;
+    QCOMPARE(admin({"export", dir, "--people"}, &text).exitCode, 0);
+    QCOMPARE(text,
+             "\xEF\xBB\xBFPerson ID,First Name,Last Name,Comments\r\n"
+             "1,Ann,Able,\r\n4,Ann,Able,\r\n2,Bea,Brown,\r\n3,Bea,Brown,\r\n");
+    const QString out = dir + "keys-out.csv";
+    QCOMPARE(admin({"export", dir, "--keys", "-o", out}, &text).exitCode, 0);
+    QCOMPARE(bw::test::readFileBytes(out),
+             "\xEF\xBB\xBFKey Code,Opens\r\nK-1,Gate\r\nK-1,\"Store, east\"\r\n");
+    QVERIFY(admin({"--help"}).output.contains("brasswick-admin import DIR"));
+}
+
+void TestAdmin::transferErrorsAreClear_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("import without a file")
+        << QStringList{"import", "@dir"} << 2 << "import: give --people FILE or --keys FILE.";
+    QTest::newRow("import columns miscounted")
+        << QStringList{"import", "@dir", "--people", "@dir/a.csv", "--columns", "1,2"} << 2
+        << "--columns needs 3 column numbers";
+    QTest::newRow("import missing file")
+        << QStringList{"import", "@dir", "--keys", "@dir/none.csv"} << 1 << "cannot read";
+    QTest::newRow("import unclosed quote")
+        << QStringList{"import", "@dir", "--people", "@dir/bad.csv"} << 1
+        << "Line 2 opens a quoted field that is never closed.";
+    QTest::newRow("export of nothing named")
+        << QStringList{"export", "@dir"} << 2 << "one of --people, --keys or --assignments";
+    QTest::newRow("export unwritable")
+        << QStringList{"export", "@dir", "--people", "-o", "@dir/missing/p.csv"} << 1
+        << "could not write";
+}
+
+void TestAdmin::transferErrorsAreClear() {
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    bw::test::RegisterFixture reg;
+    reg.closeDb();
+    QVERIFY(bw::test::writeFileBytes(reg.dir() + "bad.csv", "a,b\nc,\"d\n"));
+    for (QString& arg : args)
+        arg.replace("@dir", reg.dir());
+    const Run run = admin(args);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.output.contains(message), qPrintable(run.output));
 }
 
 QTEST_GUILESS_MAIN(TestAdmin)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace bw {
+
+// Text files from other programs: what the register reads from outside.
+
+// UTF-8, or Windows-1252 when the bytes are not valid UTF-8 (files written on
+// Windows desktops by older programs).
+QString DecodeUtf8OrWindows1252(const QByteArray& bytes);
+
+// A text file as a spreadsheet or an HR system writes it: a byte-order mark
+// names UTF-8 or UTF-16 and is dropped; without one, as above.
+QString DecodeTextFile(const QByteArray& bytes);
+
+// What DecodeTextFile found: "UTF-8", "UTF-16" or "Windows-1252".
+QString TextFileEncodingName(const QByteArray& bytes);
+
+}  // namespace bw

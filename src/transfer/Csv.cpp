@@ -1,0 +1,164 @@
+#include "Csv.h"
+
+#include <algorithm>
+
+namespace bw {
+
+namespace {
+
+constexpr QChar kQuote = u'"';
+
+bool isLineEnd(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
+
+bool startsFormula(const QString& text) {
+    static const QString starters = "=+-@";
+    return !text.isEmpty() && starters.contains(text.front());
+}
+
+QChar guessSeparator(const QString& text) {
+    int counts[3] = {0, 0, 0};
+    const QChar candidates[3] = {u',', u';', u'\t'};
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (c == kQuote)
+            quoted = !quoted;
+        else if (!quoted && isLineEnd(c))
+            break;
+        else if (!quoted)
+            for (int i = 0; i < 3; ++i)
+                counts[i] += c == candidates[i];
+    }
+    int best = 0;
+    for (int i = 1; i < 3; ++i)
+        if (counts[i] > counts[best])
+            best = i;
+    return candidates[best];
+}
+
+// Reads one row from `pos`; moves `pos` past its line end and `line` on by
+// the lines it spans. False when a quoted field is not closed.
+bool readRow(const QString& text, qsizetype& pos, int& line, QChar separator, QStringList& row) {
+    QString field;
+    bool quoted = false;
+    bool fieldStart = true;
+    const qsizetype size = text.size();
+    while (pos < size) {
+        const QChar c = text[pos];
+        if (quoted) {
+            if (c == kQuote && pos + 1 < size && text[pos + 1] == kQuote) {
+                field += kQuote;
+                pos += 2;
+                continue;
+            }
+            if (c == kQuote) {
+                quoted = false;
+                ++pos;
+                continue;
+            }
+            if (isLineEnd(c)) {
+                ++line;
+                if (c == u'\r' && pos + 1 < size && text[pos + 1] == u'\n')
+                    ++pos;
+                field += u'\n';
+                ++pos;
+                continue;
+            }
+            field += c;
+            ++pos;
+            continue;
+        }
+        if (c == kQuote && fieldStart) {
+            quoted = true;
+            fieldStart = false;
+            ++pos;
+            continue;
+        }
+        if (c == separator) {
+            row.append(field);
+            field.clear();
+            fieldStart = true;
+            ++pos;
+            continue;
+        }
+        if (isLineEnd(c)) {
+            ++line;
+            if (c == u'\r' && pos + 1 < size && text[pos + 1] == u'\n')
+                ++pos;
+            ++pos;
+            break;
+        }
+        field += c;
+        fieldStart = false;
+        ++pos;
+    }
+    row.append(field);
+    return !quoted;
+}
+
+QString quoted(const QString& field) {
+    // Semicolons and tabs too, so a reader guessing the separator never takes
+    // them for it.
+    static const QString special = QString(",;\t\r\n") + kQuote;
+    const bool needs =
+        std::any_of(field.cbegin(), field.cend(), [](QChar c) { return special.contains(c); });
+    if (!needs)
+        return field;
+    QString text = field;
+    text.replace(kQuote, QString(2, kQuote));
+    return kQuote + text + kQuote;
+}
+
+}  // namespace
+
+CsvTable ReadCsv(const QString& text) {
+    CsvTable table;
+    table.separator = guessSeparator(text);
+    qsizetype pos = 0;
+    int line = 1;
+    while (pos < text.size()) {
+        const int startLine = line;
+        QStringList row;
+        if (!readRow(text, pos, line, table.separator, row)) {
+            table.error =
+                QString("Line %1 opens a quoted field that is never closed.").arg(startLine);
+            table.rows.clear();
+            table.lines.clear();
+            return table;
+        }
+        if (row.size() == 1 && row.front().isEmpty())
+            continue;
+        table.rows.append(row);
+        table.lines.append(startLine);
+    }
+    return table;
+}
+
+QByteArray WriteCsv(const QList<QStringList>& rows) {
+    QByteArray bytes("\xEF\xBB\xBF");
+    for (const QStringList& row : rows) {
+        QStringList fields;
+        fields.reserve(row.size());
+        for (const QString& field : row)
+            fields.append(quoted(field));
+        bytes += fields.join(u',').toUtf8() + "\r\n";
+    }
+    return bytes;
+}
+
+QString SpreadsheetSafe(const QString& text) {
+    if (!startsFormula(text))
+        return text;
+    bool number = false;
+    text.toDouble(&number);
+    return number ? text : u'\'' + text;
+}
+
+QString FromSpreadsheetSafe(const QString& text) {
+    if (text.startsWith(u'\'') && startsFormula(text.mid(1)))
+        return text.mid(1);
+    return text;
+}
+
+}  // namespace bw

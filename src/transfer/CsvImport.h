@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "AppState.h"
+#include "Csv.h"
+
+namespace bw {
+
+// Importing people or keys from a spreadsheet's CSV file: the plan shows each
+// row as new, a duplicate or bad before anything is written, and the chosen
+// rows are then added in one transaction.
+
+enum class ImportKind { People, Keys };
+
+// Files larger than this are refused unread.
+constexpr qint64 kLargestImportFile = 64 * 1024 * 1024;
+
+// The register's fields an import fills: first name, last name and comments,
+// or key code and what the key opens.
+QStringList ImportFieldNames(ImportKind kind);
+
+struct ImportColumns {
+    bool headerRow = false;
+    // For each of the fields, the file's column it comes from, or -1.
+    QList<int> columns;
+};
+
+// The columns a file's first row names, and whether it is a row of names at
+// all; otherwise the fields in the order of the columns.
+ImportColumns GuessImportColumns(ImportKind kind, const CsvTable& table);
+
+enum class RowStatus { New, Duplicate, Bad };
+
+struct ImportRow {
+    int line = 0;
+    // The row's values in the order of ImportFieldNames.
+    QStringList values;
+    RowStatus status = RowStatus::New;
+    // Why a row is a duplicate or bad.
+    QString reason;
+    // New rows are added; duplicates only when the user picks them.
+    bool chosen = false;
+};
+
+// Duplicates of people are people already in the register, or earlier in the
+// file, with the same first and last names, letter case aside: they may be
+// namesakes, so the user may pick them. A key row that adds nothing (the key
+// and that function are there already) is a duplicate that cannot be picked.
+QList<ImportRow> PlanImport(Database& db, ImportKind kind, const CsvTable& table,
+                            const ImportColumns& columns);
+
+// True when the user may add this row.
+bool RowCanBeChosen(ImportKind kind, const ImportRow& row);
+
+struct ImportResult {
+    int records = 0;
+    int functions = 0;
+};
+
+// What an import added, as the user is told: "3 people were added."
+QString ImportResultText(ImportKind kind, const ImportResult& result);
+
+// Adds the chosen rows; to be run inside a transaction.
+ImportResult AddImportRows(Database& db, ImportKind kind, const QList<ImportRow>& rows);
+
+// Adds the chosen rows in one retried transaction: people with IDs from the
+// counter; keys not yet there, and functions. Nothing when the write failed.
+std::optional<ImportResult> RunImport(AppState& app, ImportKind kind, const QList<ImportRow>& rows);
+
+}  // namespace bw

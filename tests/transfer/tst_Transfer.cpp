@@ -1,0 +1,306 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+#include "Csv.h"
+#include "CsvExport.h"
+#include "CsvImport.h"
+#include "PersonBrowser.h"
+#include "ScriptedDialogs.h"
+#include "TextCodec.h"
+#include "WindowDriver.h"
+#include "frmMain.h"
+
+using bw::test::MainWindowFixture;
+using bw::test::RegisterFixture;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Each row as its fields joined with "|", after its line number.
+QStringList rowsOf(const bw::CsvTable& table) {
+    QStringList rows;
+    for (qsizetype i = 0; i < table.rows.size(); ++i)
+        rows << QString::number(table.lines[i]) + ":" + table.rows[i].join('|');
+    return rows;
+}
+
+QStringList checkStates(QDialog& dialog) {
+    QStringList states;
+    auto* list = dialog.findChild<QListWidget*>("lstRows");
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem* item = list->item(i);
+        const bool checkable = item->flags() & Qt::ItemIsUserCheckable;
+        states << (checkable ? (item->checkState() == Qt::Checked ? "[x] " : "[ ] ") : "    ") +
+                      item->text();
+    }
+    return states;
+}
+
+}  // namespace
+
+class TestTransfer : public QObject {
+    Q_OBJECT
+  private slots:
+    void readsWhatSpreadsheetsWrite_data();
+    void readsWhatSpreadsheetsWrite();
+    void unclosedQuoteNamesItsLine();
+    void decodesWhatOtherProgramsWrite_data();
+    void decodesWhatOtherProgramsWrite();
+    void writtenFieldsReadBackUnchanged();
+    void importPeopleShowsDuplicatesAndBadRows();
+    void importKeysAddsWhatTheyOpen();
+    void exportedRegisterImportsIntoAnEmptyOne();
+};
+
+void TestTransfer::readsWhatSpreadsheetsWrite_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("comma, CR LF") << "a,b\r\nc,d\r\n" << QStringList{"1:a|b", "2:c|d"};
+    QTest::newRow("semicolon, LF") << "a;b,c;d\ne;f" << QStringList{"1:a|b,c|d", "2:e|f"};
+    QTest::newRow("tab, CR") << "a\tb;c\td\re\tf" << QStringList{"1:a|b;c|d", "2:e|f"};
+    QTest::newRow("quotes") << "\"a,1\",\"say \"\"hi\"\"\",\"\"\n"
+                            << QStringList{"1:a,1|say \"hi\"|"};
+    QTest::newRow("line break in a field, line numbers after it")
+        << "\"one\r\ntwo\",x\r\n\r\nlast,y" << QStringList{"1:one\ntwo|x", "4:last|y"};
+    QTest::newRow("separator counted outside quotes only")
+        << "\"a;b;c\",d\ne,f" << QStringList{"1:a;b;c|d", "2:e|f"};
+    QTest::newRow("stray quote inside a field stays")
+        << "5\" pipe,x" << QStringList{"1:5\" pipe|x"};
+    QTest::newRow("empty fields kept") << ",,\n" << QStringList{"1:||"};
+}
+
+void TestTransfer::readsWhatSpreadsheetsWrite() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, rows);
+    const bw::CsvTable table = bw::ReadCsv(text);
+    QVERIFY(table.error.isEmpty());
+    QCOMPARE(rowsOf(table), rows);
+}
+
+void TestTransfer::unclosedQuoteNamesItsLine() {
+    const bw::CsvTable table = bw::ReadCsv("a,b\nc,\"d\ne,f\n");
+    QCOMPARE(table.error, "Line 2 opens a quoted field that is never closed.");
+    QVERIFY(table.rows.isEmpty());
+}
+
+void TestTransfer::decodesWhatOtherProgramsWrite_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("encoding");
+    const QString text = QString::fromUtf8("Zoë,€5");
+    QTest::newRow("UTF-8") << text.toUtf8() << text << "UTF-8";
+    QTest::newRow("UTF-8 with BOM") << "\xEF\xBB\xBF" + text.toUtf8() << text << "UTF-8";
+    QByteArray le("\xFF\xFE");
+    QByteArray be("\xFE\xFF");
+    for (const QChar c : text) {
+        le += char(c.unicode() & 0xFF);
+        le += char(c.unicode() >> 8);
+        be += char(c.unicode() >> 8);
+        be += char(c.unicode() & 0xFF);
+    }
+    QTest::newRow("UTF-16 LE") << le << text << "UTF-16";
+    QTest::newRow("UTF-16 BE") << be << text << "UTF-16";
+    QTest::newRow("Windows-1252") << QByteArray(
+                                         "Zo\xEB,\x80"
+                                         "5")
+                                  << text << "Windows-1252";
+}
+
+void TestTransfer::decodesWhatOtherProgramsWrite() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(QString, encoding);
+    QCOMPARE(bw::DecodeTextFile(bytes), text);
+    QCOMPARE(bw::TextFileEncodingName(bytes), encoding);
+}
+
+void TestTransfer::writtenFieldsReadBackUnchanged() {
+    const QStringList fields{"plain", "a,b",   "say \"hi\"", "two\nlines", "=1+1",
+                             "-5",    "@home", "",           " padded "};
+    QList<QStringList> rows{fields};
+    QList<QStringList> safe;
+    QStringList guarded;
+    for (const QString& field : fields)
+        guarded << bw::SpreadsheetSafe(field);
+    const QByteArray bytes = bw::WriteCsv({guarded});
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(bytes.endsWith("\r\n"));
+    // A formula is never a cell's first character; a plain number still is.
+    QVERIFY(bytes.contains(",'=1+1,-5,'@home,"));
+    const bw::CsvTable table = bw::ReadCsv(bw::DecodeTextFile(bytes));
+    QCOMPARE(table.rows.size(), 1);
+    QStringList back;
+    for (const QString& field : table.rows[0])
+        back << bw::FromSpreadsheetSafe(field);
+    QCOMPARE(back, fields);
+}
+
+void TestTransfer::importPeopleShowsDuplicatesAndBadRows() {
+    MainWindowFixture m;
+    m.reg.addPerson("Able", "Ann");
+    m.reg.addPerson("Zane", "Zed");
+    m.start();
+    const QString file = m.reg.dir() + "staff.csv";
+    // An HR export on a Windows desk: semicolons, Windows-1252, its own order.
+    writeFile(file, QByteArray("Department;Surname;Given name;Notes\r\n"
+                               "Works;Brown;Bea;\"Night shift;\r\nkeys at gate\"\r\n"
+                               "Works;ABLE;ann;\r\n"
+                               "Office;;;no name\r\n"
+                               "Office;Cr\xE8me;Cl\xE9o;\r\n"
+                               "Works;brown;BEA;\r\n"
+                               "Works;") +
+                        QByteArray(41, 'x') + ";Long;\r\n");
+    m.reg.dialogs.answerText(file);
+    QStringList shown;
+    QStringList boxes;
+    QString summary;
+    m.reg.dialogs.onModal([&](QDialog& dialog) {
+        shown = checkStates(dialog);
+        summary = dialog.findChild<QLabel*>("lblSummary")->text();
+        for (const char* name : {"cboFirstName", "cboLastName", "cboComments"})
+            boxes << dialog.findChild<QComboBox*>(name)->currentText();
+        QVERIFY(dialog.findChild<QCheckBox*>("chkHeaderRow")->isChecked());
+        // The user keeps the namesake of Ann Able: a different person.
+        auto* list = dialog.findChild<QListWidget*>("lstRows");
+        list->setFocus();
+        list->setCurrentRow(1);
+        QTest::keyClick(list, Qt::Key_Space);
+        bw::test::click(&dialog, "cmdImport");
+    });
+    m.window->findChild<QAction*>("mnuImportPeople")->trigger();
+    QCOMPARE(boxes, QStringList({"Column 3: Given name", "Column 2: Surname", "Column 4: Notes"}));
+    QCOMPARE(shown, QStringList({
+                        "[x] Line 2: Bea Brown",
+                        "[ ] Line 4: ann ABLE (duplicate: Already in the register.)",
+                        "    Line 5:  (not imported: No first or last name.)",
+                        QString::fromUtf8("[x] Line 6: Cléo Crème"),
+                        "[ ] Line 7: BEA brown (duplicate: The same as line 2.)",
+                        "    Line 8: Long " + QString(41, 'x') +
+                            " (not imported: The last name is longer than 40 characters.)",
+                    }));
+    QCOMPARE(summary, "2 new, 2 duplicate, 2 bad.");
+    QCOMPARE(m.reg.dialogs.messageTexts(), QStringList{"3 people were added."});
+    QCOMPARE(m.reg
+                 .scalar("SELECT group_concat(PeopleID || ' ' || FirstName || ' ' || LastName, "
+                         "', ') FROM (SELECT * FROM People ORDER BY PeopleID)")
+                 .toString(),
+             QString::fromUtf8("1 Ann Able, 2 Zed Zane, 3 Bea Brown, 4 ann ABLE, 5 Cléo Crème"));
+    QCOMPARE(m.reg.scalar("SELECT Comments FROM People WHERE PeopleID = 3").toString(),
+             "Night shift;\r\nkeys at gate");
+    QCOMPARE(m.reg.scalar("SELECT NextPeopleID FROM Settings").toInt(), 6);
+    // The main window has the new people at once.
+    m.click("cmdLast");
+    QCOMPARE(m.text("txtLastName"), "Zane");
+    m.click("cmdPrevious");
+    QCOMPARE(m.text("txtLastName"), QString::fromUtf8("Crème"));
+
+    // A file that cannot be read as CSV is refused whole.
+    writeFile(file, "Surname,Given name\nBrown,\"Bea\n");
+    m.reg.dialogs.answerText(file);
+    m.window->findChild<QAction*>("mnuImportPeople")->trigger();
+    QCOMPARE(m.reg.dialogs.messageTexts().last(),
+             "The file " + file +
+                 " cannot be imported. Line 2 opens a quoted field that is never closed.");
+    QCOMPARE(m.reg.scalar("SELECT count(*) FROM People").toInt(), 5);
+}
+
+void TestTransfer::importKeysAddsWhatTheyOpen() {
+    RegisterFixture reg;
+    reg.addKey("A-1", {"Front door"});
+    reg.app.KeyDatabase = bw::Database::open(reg.path());
+    const bw::CsvTable table = bw::ReadCsv(
+        "Key,Opens\n"
+        "a-1,FRONT DOOR\n"
+        "A-1,Back door\n"
+        "B-2,Store\n"
+        "B-2,\n"
+        "b-2,Store\n"
+        "C-3,\n"
+        ",Nothing\n"
+        "TOO-LONG-CODE,x\n"
+        "Q\"1,x\n");
+    const bw::ImportColumns columns = bw::GuessImportColumns(bw::ImportKind::Keys, table);
+    QVERIFY(columns.headerRow);
+    QList<bw::ImportRow> rows = bw::PlanImport(reg.db(), bw::ImportKind::Keys, table, columns);
+    QStringList plan;
+    for (const bw::ImportRow& row : rows)
+        plan << QString("%1 %2 %3").arg(row.line).arg(int(row.status)).arg(row.reason).trimmed();
+    QCOMPARE(plan,
+             QStringList({"2 1 Already in the register.", "3 0", "4 0", "5 1 The same as line 4.",
+                          "6 1 The same as line 4.", "7 0", "8 2 No key code.",
+                          "9 2 The key code is longer than 10 characters.",
+                          "10 2 A key code cannot hold double quotes."}));
+    for (bw::ImportRow& row : rows)
+        row.chosen = true;  // what cannot be chosen stays out all the same
+    const auto result = bw::RunImport(reg.app, bw::ImportKind::Keys, rows);
+    QVERIFY(result);
+    QCOMPARE(result->records, 2);
+    QCOMPARE(result->functions, 2);
+    QCOMPARE(reg.scalar("SELECT group_concat(KeyID || ':' || ifnull(FunctDesc, ''), ', ') FROM "
+                        "(SELECT k.KeyID, f.FunctDesc FROM Keys k LEFT JOIN Functions f ON "
+                        "f.KeyID = k.KeyID ORDER BY k.KeyID, f.FunctID)")
+                 .toString(),
+             "A-1:Front door, A-1:Back door, B-2:Store, C-3:");
+}
+
+void TestTransfer::exportedRegisterImportsIntoAnEmptyOne() {
+    MainWindowFixture m;
+    const qint64 ann = m.reg.addPerson("Able", "Ann", "Line one\r\n=SUM(A1)");
+    m.reg.addPerson("O'Neil, Jr", "Cy \"Sy\"");
+    m.reg.addKey("K-1", {"Front door", "Gate, north"});
+    m.reg.addKey("K-2");
+    m.reg.assign(ann, "K-1", QDate(2024, 1, 5));
+    m.reg.assign(ann, "K-2", QDate(2024, 2, 1), QDate(2024, 3, 1));
+    m.start();
+    const QString people = m.reg.dir() + "People.csv";
+    const QString keys = m.reg.dir() + "Keys.csv";
+    const QString assignments = m.reg.dir() + "Assignments.csv";
+    for (const auto& [action, path] : {std::pair{"mnuExportPeople", people},
+                                       {"mnuExportKeys", keys},
+                                       {"mnuExportAssignments", assignments}}) {
+        m.reg.dialogs.answerText(path);
+        m.window->findChild<QAction*>(action)->trigger();
+    }
+    QVERIFY(m.reg.dialogs.messageTexts().isEmpty());
+    QFile written(assignments);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(),
+             "\xEF\xBB\xBF"
+             "Assignment ID,Person ID,First Name,Last Name,Key Code,Issued,Returned,Lost or "
+             "Stolen,Missing Since,Note\r\n"
+             "1,1,Ann,Able,K-1,2024-01-05,,,,\r\n"
+             "2,1,Ann,Able,K-2,2024-02-01,2024-03-01,,,\r\n");
+
+    RegisterFixture empty;
+    empty.app.KeyDatabase = bw::Database::open(empty.path());
+    for (const auto& [kind, path] :
+         {std::pair{bw::ImportKind::People, people}, {bw::ImportKind::Keys, keys}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const bw::CsvTable table = bw::ReadCsv(bw::DecodeTextFile(file.readAll()));
+        const QList<bw::ImportRow> rows =
+            bw::PlanImport(empty.db(), kind, table, bw::GuessImportColumns(kind, table));
+        QVERIFY(bw::RunImport(empty.app, kind, rows));
+    }
+    const QString peopleRows =
+        "SELECT group_concat(FirstName || '|' || LastName || '|' || ifnull(Comments, ''), ';') "
+        "FROM (SELECT * FROM People ORDER BY LastName)";
+    const QString keyRows =
+        "SELECT group_concat(KeyID || '|' || ifnull(FunctDesc, ''), ';') FROM "
+        "(SELECT k.KeyID, f.FunctDesc FROM Keys k LEFT JOIN Functions f ON "
+        "f.KeyID = k.KeyID ORDER BY k.KeyID, f.FunctID)";
+    QCOMPARE(empty.scalar(peopleRows), m.reg.scalar(peopleRows));
+    QCOMPARE(empty.scalar(keyRows), m.reg.scalar(keyRows));
+}
+
+QTEST_MAIN(TestTransfer)
+#include "tst_Transfer.moc"

@@ -1,0 +1,202 @@
+#include "TransferCommand.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include "CsvExport.h"
+#include "CsvImport.h"
+#include "TextCodec.h"
+
+namespace bw {
+
+namespace {
+
+struct ImportRequest {
+    QString dir;
+    ImportKind kind = ImportKind::People;
+    QString file;
+    std::optional<ImportColumns> columns;
+    bool duplicates = false;
+};
+
+// "2,1,0": the file's column (from 1) for each field, 0 for none.
+bool readColumns(const QString& text, qsizetype fields, ImportColumns& columns) {
+    const QStringList numbers = text.split(u',');
+    if (numbers.size() != fields)
+        return false;
+    for (const QString& number : numbers) {
+        bool ok = false;
+        const int column = number.trimmed().toInt(&ok);
+        if (!ok || column < 0)
+            return false;
+        columns.columns.append(column - 1);
+    }
+    return true;
+}
+
+QString parseImport(const QStringList& args, ImportRequest& request) {
+    if (args.isEmpty())
+        return "give the register's folder.";
+    request.dir = args[0];
+    bool header = false;
+    QString columnText;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if ((arg == "--people" || arg == "--keys") && request.file.isEmpty()) {
+            if (i + 1 >= args.size())
+                return arg + " needs a CSV file.";
+            request.kind = arg == "--people" ? ImportKind::People : ImportKind::Keys;
+            request.file = args[++i];
+        } else if (arg == "--columns") {
+            if (i + 1 >= args.size())
+                return "--columns needs a list of column numbers, such as 2,1,3.";
+            columnText = args[++i];
+        } else if (arg == "--header") {
+            header = true;
+        } else if (arg == "--duplicates") {
+            request.duplicates = true;
+        } else {
+            return QString("'%1' is not understood.").arg(arg);
+        }
+    }
+    if (request.file.isEmpty())
+        return "give --people FILE or --keys FILE.";
+    if (!columnText.isEmpty()) {
+        ImportColumns columns;
+        columns.headerRow = header;
+        const qsizetype fields = ImportFieldNames(request.kind).size();
+        if (!readColumns(columnText, fields, columns))
+            return QString("--columns needs %1 column numbers from 1, or 0 for none, such as %2.")
+                .arg(fields)
+                .arg(fields == 3 ? "2,1,0" : "1,2");
+        request.columns = columns;
+    } else if (header) {
+        return "--header goes with --columns; without them the columns are taken from the "
+               "first row's names.";
+    }
+    return {};
+}
+
+QString rowName(const ImportRow& row) {
+    return row.values.join(u' ').simplified();
+}
+
+}  // namespace
+
+QString TransferCommandUsage() {
+    return "  brasswick-admin import DIR (--people FILE | --keys FILE) [options]\n"
+           "                                           add people, or keys and what they open,\n"
+           "                                           from a CSV file in one transaction\n"
+           "      --columns LIST the file's column for each field, counted from 1, 0 for\n"
+           "                     none: first name, last name, comments (such as 2,1,0),\n"
+           "                     or key code, opens (such as 1,2); by default the first\n"
+           "                     row's names choose them\n"
+           "      --header       with --columns: the first row holds names, not data\n"
+           "      --duplicates   also add people whose names are in the register already\n"
+           "  brasswick-admin export DIR (--people | --keys | --assignments) [-o FILE]\n"
+           "                                           write them as CSV (UTF-8, RFC 4180) to\n"
+           "                                           FILE or to standard output\n";
+}
+
+int RunImportCommandLine(const QStringList& args, QTextStream& out, QTextStream& err) {
+    ImportRequest request;
+    if (const QString problem = parseImport(args, request); !problem.isEmpty()) {
+        err << "brasswick-admin import: " << problem << "\n";
+        return 2;
+    }
+    QFile file(request.file);
+    if (file.size() > kLargestImportFile) {
+        err << "brasswick-admin import: " << request.file << " is larger than 64 MB.\n";
+        return 1;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << "brasswick-admin import: cannot read " << request.file << ": " << file.errorString()
+            << "\n";
+        return 1;
+    }
+    const CsvTable table = ReadCsv(DecodeTextFile(file.readAll()));
+    if (!table.error.isEmpty()) {
+        err << "brasswick-admin import: " << request.file << ": " << table.error << "\n";
+        return 1;
+    }
+    const ImportColumns columns = request.columns.value_or(GuessImportColumns(request.kind, table));
+    try {
+        auto db = Database::open(QDir(request.dir).filePath("brasswick.mdb"));
+        db->setBusyTimeout(30000);
+        QList<ImportRow> rows = PlanImport(*db, request.kind, table, columns);
+        for (ImportRow& row : rows) {
+            if (row.status == RowStatus::Duplicate && request.duplicates)
+                row.chosen = RowCanBeChosen(request.kind, row);
+            if (row.status == RowStatus::Bad)
+                out << "line " << row.line << ": not imported: " << row.reason << "\n";
+            else if (!row.chosen)
+                out << "line " << row.line << ": skipped, " << rowName(row)
+                    << ": duplicate: " << row.reason << "\n";
+        }
+        ImportResult result;
+        db->transaction([&] { result = AddImportRows(*db, request.kind, rows); });
+        out << ImportResultText(request.kind, result) << "\n";
+    } catch (const DbError& e) {
+        err << "brasswick-admin import: " << e.text() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int RunExportCommandLine(const QStringList& args, QTextStream& out, QTextStream& err) {
+    std::optional<ExportKind> kind;
+    QString dir;
+    QString output;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (i == 0 && !arg.startsWith("-"))
+            dir = arg;
+        else if (arg == "--people" && !kind)
+            kind = ExportKind::People;
+        else if (arg == "--keys" && !kind)
+            kind = ExportKind::Keys;
+        else if (arg == "--assignments" && !kind)
+            kind = ExportKind::Assignments;
+        else if ((arg == "-o" || arg == "--output") && i + 1 < args.size())
+            output = args[++i];
+        else {
+            err << "brasswick-admin export: '" << arg << "' is not understood.\n";
+            return 2;
+        }
+    }
+    if (dir.isEmpty() || !kind) {
+        err << "brasswick-admin export: give the register's folder and one of --people, "
+               "--keys or --assignments.\n";
+        return 2;
+    }
+    QByteArray bytes;
+    try {
+        auto db = Database::openReadOnly(QDir(dir).filePath("brasswick.mdb"));
+        db->setBusyTimeout(30000);
+        bytes = ExportCsv(*db, *kind);
+    } catch (const DbError& e) {
+        err << "brasswick-admin export: " << e.text() << "\n";
+        return 1;
+    }
+    if (output.isEmpty()) {
+        out.flush();
+        QFile standardOutput;
+        if (!standardOutput.open(stdout, QIODevice::WriteOnly) ||
+            standardOutput.write(bytes) != bytes.size()) {
+            err << "brasswick-admin export: could not write to standard output.\n";
+            return 1;
+        }
+        return 0;
+    }
+    QSaveFile file(output);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        err << "brasswick-admin export: could not write " << output << ": " << file.errorString()
+            << "\n";
+        return 1;
+    }
+    out << "Wrote the " << ExportKindName(*kind) << " to " << output << "\n";
+    return 0;
+}
+
+}  // namespace bw
