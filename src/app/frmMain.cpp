@@ -17,6 +17,7 @@
 #include "frmBackup.h"
 #include "frmKeyByFunction.h"
 #include "frmMaintKeys.h"
+#include "frmReceiptTerms.h"
 #include "frmRptSpec.h"
 
 namespace bw {
@@ -45,6 +46,7 @@ frmMain::frmMain(AppState& app, QString commandLine, QWidget* parent)
         ShowPersonReport(app_,
                          {person.peopleId, person.firstName, person.lastName, person.comments});
     });
+    people_->setReceiptAction([this](qint64 assignmentId) { ShowReceipt(app_, assignmentId); });
     people_->setHelpAction([this] { mnuHelp_Click(1); });
     buildMenus();
     resize(7440 / kTwipsPerPixel, 6135 / kTwipsPerPixel);
@@ -85,6 +87,14 @@ void frmMain::mnuImport_Click(ImportKind kind) {
         return;
     if (RunImportCommand(app_, kind, this) && kind == ImportKind::People)
         people_->PeopleAdded();
+}
+
+void frmMain::mnuReceiptTerms_Click() {
+    if (!app_.KeyDatabase)
+        return;
+    frmReceiptTerms dialog(app_, this);
+    if (dialog.Form_Load())
+        app_.dialogs().runModal(dialog);
 }
 
 void frmMain::mnuBackup_Click() {
@@ -135,14 +145,14 @@ void frmMain::buildMenus() {
     QAction* mnuBackup = addMenuItem(mnuFile, "mnuBackup", "&Backup", 38);
     connect(mnuBackup, &QAction::triggered, this, &frmMain::mnuBackup_Click);
     addSeparator(mnuFile, "mnuDash8");
-    QMenu* mnuImport = addMenu(mnuFile, "mnuImport", "&Import", 50);
+    mnuImport = addMenu(mnuFile, "mnuImport", "&Import", 50);
     const auto importItem = [&](const QString& name, const QString& caption, ImportKind kind) {
         connect(addMenuItem(mnuImport, name, caption), &QAction::triggered, this,
                 [this, kind] { mnuImport_Click(kind); });
     };
     importItem("mnuImportPeople", "&People from CSV...", ImportKind::People);
     importItem("mnuImportKeys", "&Keys and What They Open from CSV...", ImportKind::Keys);
-    QMenu* mnuExport = addMenu(mnuFile, "mnuExport", "&Export", 50);
+    mnuExport = addMenu(mnuFile, "mnuExport", "&Export", 50);
     const auto exportItem = [&](const QString& name, const QString& caption, ExportKind kind) {
         connect(addMenuItem(mnuExport, name, caption), &QAction::triggered, this,
                 [this, kind] { RunExportCommand(app_, kind); });
@@ -164,6 +174,11 @@ void frmMain::buildMenus() {
     connect(mnuReturnAll, &QAction::triggered, people_, &PersonBrowser::ReturnAllKeys);
     mnuLostKey = addMenuItem(mnuKeys, "mnuLostKey", "Mark a Key &Lost or Stolen", 18);
     connect(mnuLostKey, &QAction::triggered, people_, &PersonBrowser::MarkKeyLost);
+    addSeparator(mnuKeys, "mnuDash9");
+    mnuReceipt = addMenuItem(mnuKeys, "mnuReceipt", "&Print Receipt for the Selected Key", 51);
+    connect(mnuReceipt, &QAction::triggered, people_, &PersonBrowser::PrintReceipt);
+    mnuReceiptTerms = addMenuItem(mnuKeys, "mnuReceiptTerms", "Receipt &Terms...", 51);
+    connect(mnuReceiptTerms, &QAction::triggered, this, &frmMain::mnuReceiptTerms_Click);
 
     QMenu* mnuReports = addMenu(nullptr, "mnuReports", "&Reports", 23);
     const QStringList formats{"Table Format", "List Format", "Save to File"};
@@ -262,6 +277,10 @@ void frmMain::offerNoRegister() {
     mnuKeybyFunction->setEnabled(false);
     mnuReturnAll->setEnabled(false);
     mnuLostKey->setEnabled(false);
+    mnuReceipt->setEnabled(false);
+    mnuReceiptTerms->setEnabled(false);
+    mnuImport->setEnabled(false);
+    mnuExport->setEnabled(false);
     for (QAction* item : mnuReport)
         item->setEnabled(false);
     people_->offerNoRegister();

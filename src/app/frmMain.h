@@ -60,6 +60,7 @@ class frmMain : public QMainWindow {
     void mnuReport_Click(int index);
     void mnuBackup_Click();
     void mnuImport_Click(ImportKind kind);
+    void mnuReceiptTerms_Click();
     void mnuRptCustom_Click(int index);
     void mnuHelp_Click(int index);
     void showHelpTopic(int context);
@@ -77,6 +78,10 @@ class frmMain : public QMainWindow {
     QAction* mnuKeybyFunction;
     QAction* mnuReturnAll;
     QAction* mnuLostKey;
+    QAction* mnuReceipt;
+    QAction* mnuReceiptTerms;
+    QMenu* mnuImport;
+    QMenu* mnuExport;
     QPointer<frmMaintKeys> maintKeys_;
     QPointer<frmKeyByFunction> keyByFunction_;
     QPointer<HelpWindow> help_;

@@ -80,6 +80,9 @@ class AppState {
     Colour ShadeColour{200, 200, 200};
     QString DefaultIssueDate;
     QString DefaultReturnDate;
+    // Whether the issue and return dialogs print a receipt, as last chosen.
+    bool PrintIssueReceipt = false;
+    bool PrintReturnReceipt = false;
 
     std::shared_ptr<Database> KeyDatabase;
     std::unique_ptr<Dynaset> SettingsRs;

@@ -87,26 +87,48 @@ QString lostKeysTableSql(const QString& schema) {
         .arg(schema);
 }
 
+QString preferencesTableSql(const QString& schema) {
+    return QString(
+               "CREATE TABLE IF NOT EXISTS %1.Preferences (Name TEXT NOT NULL PRIMARY KEY "
+               "COLLATE NOCASE, Value TEXT)")
+        .arg(schema);
+}
+
+namespace {
+
+struct ExtraTable {
+    const char* name;
+    QString (*sql)(const QString& schema);
+};
+
+const ExtraTable kExtraTables[] = {{"LostKeys", lostKeysTableSql},
+                                   {"Preferences", preferencesTableSql}};
+
+}  // namespace
+
 void addExtraTables(Connection& conn, bool writable) {
-    if (number(conn,
-               "SELECT count(*) FROM main.sqlite_master WHERE type = 'table' AND name = "
-               "'LostKeys' COLLATE NOCASE") > 0)
-        return;
-    if (writable) {
-        try {
-            conn.inTransaction([&] { conn.run(lostKeysTableSql("main")); });
-            return;
-        } catch (const DbError&) {
-            // Another copy holds the register: the session makes do without.
+    for (const ExtraTable& table : kExtraTables) {
+        if (number(conn, QString("SELECT count(*) FROM main.sqlite_master WHERE type = 'table' "
+                                 "AND name = '%1' COLLATE NOCASE")
+                             .arg(table.name)) > 0)
+            continue;
+        if (writable) {
+            try {
+                conn.inTransaction([&] { conn.run(table.sql("main")); });
+                continue;
+            } catch (const DbError&) {
+                // Another copy holds the register: the session makes do without.
+            }
         }
+        conn.run(table.sql("temp"));
     }
-    conn.run(lostKeysTableSql("temp"));
 }
 
 void createRegisterSchema(Connection& conn) {
     for (const char* statement : kSchema)
         conn.run(statement);
-    conn.run(lostKeysTableSql("main"));
+    for (const ExtraTable& table : kExtraTables)
+        conn.run(table.sql("main"));
 }
 
 void CreateNewFile(const QString& path, const std::function<void(Connection&)>& fill) {

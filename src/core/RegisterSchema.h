@@ -18,6 +18,10 @@ QStringList missingRegisterTables(Connection& conn);
 // stolen, for a schema ("main" or "temp"). Kind is "Lost" or "Stolen".
 QString lostKeysTableSql(const QString& schema);
 
+// The table beyond the five for what the administrator sets once for the
+// whole register (the terms printed on receipts): a value for each name.
+QString preferencesTableSql(const QString& schema);
+
 // A register without the tables beyond the five gets them when it is opened
 // for writing. Opened for reading only, or held by another copy at that
 // moment, it gets empty ones for the session instead, which the first write

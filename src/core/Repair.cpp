@@ -29,6 +29,7 @@ const TableShape kTables[] = {
     {"Functions", {"FunctID", "KeyID", "FunctDesc"}, 1},
     {"PeoplesKeys", {"PeopKeysID", "PeopleID", "KeyID", "IssuedDate", "ReturnedDate"}, 2},
     {"LostKeys", {"PeopKeysID", "Kind", "LostDate", "Note"}, -1, true},
+    {"Preferences", {"Name", "Value"}, -1, true},
 };
 
 // Whether a readable schema lists the table.

@@ -1,5 +1,6 @@
 #include "AssignmentDialog.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -60,6 +61,7 @@ void AssignmentDialog::placeField(QWidget* field, QLabel* label) {
     if (label)
         layout_->addWidget(label, 2, 1);
     layout_->addWidget(field, 3, 1);
+    field_ = field;
     setTabOrder(List1, List2);
     setTabOrder(List2, field);
     setTabOrder(field, cmdOk);
@@ -77,6 +79,22 @@ DateField* AssignmentDialog::addDateField(const QString& name, const QString& ca
     placeField(field, label);
     connect(field, &DateField::left, this, [this, field] { TidyTypedDate(app_, *field); });
     return field;
+}
+
+void AssignmentDialog::addReceiptBox(bool& remembered) {
+    chkPrintReceipt_ = new QCheckBox("Print &receipt", this);
+    chkPrintReceipt_->setObjectName("chkPrintReceipt");
+    chkPrintReceipt_->setChecked(remembered);
+    layout_->addWidget(chkPrintReceipt_, 4, 1);
+    setTabOrder(field_, chkPrintReceipt_);
+    setTabOrder(chkPrintReceipt_, cmdOk);
+    connect(chkPrintReceipt_, &QCheckBox::toggled, this,
+            [&remembered](bool checked) { remembered = checked; });
+}
+
+void AssignmentDialog::noteReceipt(qint64 assignmentId) {
+    if (chkPrintReceipt_ && chkPrintReceipt_->isChecked())
+        receipt_ = assignmentId;
 }
 
 std::optional<QString> AssignmentDialog::selectedKey() const {

@@ -5,6 +5,7 @@
 
 #include "AppState.h"
 
+class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QListWidget;
@@ -21,6 +22,8 @@ class AssignmentDialog : public QDialog {
     Q_OBJECT
   public:
     virtual void Form_Load() = 0;
+    // The assignment OK wrote, when the user asked for its receipt.
+    std::optional<qint64> receiptWanted() const { return receipt_; }
 
   protected:
     AssignmentDialog(AppState& app, const QString& caption, const QString& listCaption,
@@ -30,6 +33,12 @@ class AssignmentDialog : public QDialog {
     // The issue or return date field with its label "Label1", tidied or
     // refused when the user leaves it.
     DateField* addDateField(const QString& name, const QString& caption);
+    // "Print receipt" under the dialog's field, checked as `remembered` says;
+    // each click is remembered there for the next use.
+    void addReceiptBox(bool& remembered);
+    // After a write of `assignmentId`: its receipt is wanted when the box is
+    // checked.
+    void noteReceipt(qint64 assignmentId);
     // The first selected entry of the key list.
     std::optional<QString> selectedKey() const;
     void fillKeyList(const QStringList& keys);
@@ -50,6 +59,9 @@ class AssignmentDialog : public QDialog {
   private:
     void List1_Click();
     QGridLayout* layout_;
+    QWidget* field_ = nullptr;
+    QCheckBox* chkPrintReceipt_ = nullptr;
+    std::optional<qint64> receipt_;
 };
 
 }  // namespace bw

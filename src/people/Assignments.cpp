@@ -131,7 +131,7 @@ bool PersonExists(Database& db, qint64 peopleId) {
 }
 
 WriteOutcome IssueKey(AppState& app, qint64 peopleId, const QString& keyId,
-                      const std::optional<QDate>& issued) {
+                      const std::optional<QDate>& issued, qint64* assignmentId) {
     // The checks and the row land together, so an assignment never refers to a
     // person or a key that another copy deleted a moment before.
     return app.RetriedTransaction(WriteOutcome::NotWritten, [&](Database& db) {
@@ -144,18 +144,22 @@ WriteOutcome IssueKey(AppState& app, qint64 peopleId, const QString& keyId,
             "INSERT INTO PeoplesKeys (PeopKeysID, PeopleID, KeyID, IssuedDate, ReturnedDate) "
             "VALUES (?, ?, ?, ?, NULL)",
             {id, peopleId, keyId, issued ? QVariant(*issued) : QVariant()});
+        if (assignmentId)
+            *assignmentId = id;
         return WriteOutcome::Written;
     });
 }
 
-WriteOutcome ReturnKey(AppState& app, qint64 peopleId, const QString& keyId,
-                       const QDate& returned) {
+WriteOutcome ReturnKey(AppState& app, qint64 peopleId, const QString& keyId, const QDate& returned,
+                       qint64* assignmentId) {
     return app.RetriedTransaction(WriteOutcome::NotWritten, [&](Database& db) {
         const std::optional<Assignment> out = firstAssignment(db, peopleId, keyId, true);
         if (!out)
             return WriteOutcome::AssignmentGone;
         db.execute("UPDATE PeoplesKeys SET ReturnedDate = ? WHERE PeopKeysID = ?",
                    {returned, out->id});
+        if (assignmentId)
+            *assignmentId = out->id;
         return WriteOutcome::Written;
     });
 }

@@ -49,11 +49,14 @@ enum class WriteOutcome { Written, NotWritten, PersonGone, KeyGone, AssignmentGo
 
 // Adds an assignment with an ID from the NextPeopKeysID counter; the counter is
 // raised first. Refused when the person or the key has been deleted meanwhile.
+// The new assignment's ID goes to `assignmentId` when given.
 WriteOutcome IssueKey(AppState& app, qint64 peopleId, const QString& keyId,
-                      const std::optional<QDate>& issued);
+                      const std::optional<QDate>& issued, qint64* assignmentId = nullptr);
 
-// Dates the first outstanding assignment of the key, in key-code order.
-WriteOutcome ReturnKey(AppState& app, qint64 peopleId, const QString& keyId, const QDate& returned);
+// Dates the first outstanding assignment of the key, in key-code order; its ID
+// goes to `assignmentId` when given.
+WriteOutcome ReturnKey(AppState& app, qint64 peopleId, const QString& keyId, const QDate& returned,
+                       qint64* assignmentId = nullptr);
 
 // Deletes the first assignment of the key, in key-code order. When `note` is
 // given, it receives the line that records the deletion in the person's comments.

@@ -534,6 +534,7 @@ void PersonBrowser::cmdAddKey_Click() {
     dialog.Form_Load();
     app_.dialogs().runModal(dialog);
     ShowCurrentPerson();
+    printReceiptIfWanted(dialog);
 }
 
 void PersonBrowser::cmdReturnKey_Click() {
@@ -544,6 +545,53 @@ void PersonBrowser::cmdReturnKey_Click() {
     dialog.Form_Load();
     app_.dialogs().runModal(dialog);
     ShowCurrentPerson();
+    printReceiptIfWanted(dialog);
+}
+
+void PersonBrowser::setReceiptAction(std::function<void(qint64)> action) {
+    receiptAction_ = std::move(action);
+}
+
+void PersonBrowser::printReceiptIfWanted(const AssignmentDialog& dialog) {
+    if (const std::optional<qint64> wanted = dialog.receiptWanted(); wanted && receiptAction_)
+        receiptAction_(*wanted);
+}
+
+void PersonBrowser::PrintReceipt() {
+    const QString title = "Print Receipt";
+    if (!hasPeople() || !receiptAction_)
+        return;
+    if (editor_->mode() != RecordEditor::Mode::Browsing) {
+        app_.dialogs().message(
+            "Save or cancel the changes to this person before working on their keys.", title);
+        return;
+    }
+    // Grid rows without a key code list more of the key above them.
+    const auto keyAt = [this](int row) { return Grid1->cellText(row + 1, 0); };
+    const int selected = Grid1->currentRow();
+    int keyRow = selected;
+    while (keyRow > 0 && keyAt(keyRow).isEmpty())
+        --keyRow;
+    const QString keyId = keyRow >= 0 ? keyAt(keyRow) : QString();
+    if (keyId.isEmpty()) {
+        app_.dialogs().message(
+            "Click the key in the list of the person's keys, then ask for its receipt.", title);
+        return;
+    }
+    int ordinal = 0;
+    for (int row = 0; row < keyRow; ++row)
+        ordinal += keyAt(row).isEmpty() ? 0 : 1;
+    QList<Assignment> assignments;
+    if (!personStillThere() || !app_.Guarded([&] {
+            assignments = PersonAssignments(*app_.KeyDatabase, app_.order(), shownPeopleId_);
+        }))
+        return;
+    if (ordinal >= assignments.size() || assignments[ordinal].keyId != keyId) {
+        app_.dialogs().message("Another user has changed this person's keys meanwhile.", title);
+        ShowCurrentPerson();
+        return;
+    }
+    receiptAction_(assignments[ordinal].id);
 }
 
 std::optional<QStringList> PersonBrowser::heldKeysForCommand(const QString& title) {

@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace bw {
 
+class AssignmentDialog;
+
 class HeadingGrid;
 class LimitedLineEdit;
 class RecordEditor;
@@ -48,6 +50,8 @@ class PersonBrowser : public QWidget {
     };
     // What the Report button does with the person on display.
     void setReportAction(std::function<void(const ShownPerson&)> action);
+    // What prints the receipt of an assignment.
+    void setReceiptAction(std::function<void(qint64 assignmentId)> action);
     // What the Help button does; until it is set the button stays disabled.
     void setHelpAction(std::function<void()> action);
 
@@ -56,6 +60,8 @@ class PersonBrowser : public QWidget {
     void ReturnAllKeys();
     // One of the keys the person on display holds is lost or stolen.
     void MarkKeyLost();
+    // The receipt for the assignment selected in the grid.
+    void PrintReceipt();
 
     // True, after telling the user, while a person is being edited or added.
     bool busyEditing(const QString& title);
@@ -99,6 +105,7 @@ class PersonBrowser : public QWidget {
     // Before a key command of the menu: the keys the person on display holds,
     // or nothing after a message when the command cannot run now.
     std::optional<QStringList> heldKeysForCommand(const QString& title);
+    void printReceiptIfWanted(const AssignmentDialog& dialog);
     qint64 currentPeopleId() const;
     // Starts a new People row with an ID from the counter and saves the boxes
     // into it; returns the new ID, or 0 when nothing was saved.
@@ -126,6 +133,7 @@ class PersonBrowser : public QWidget {
     bool refill_ = false;
     int replacedListener_ = 0;
     std::function<void(const ShownPerson&)> reportAction_;
+    std::function<void(qint64)> receiptAction_;
 
     QLabel* Label2;
     QLabel* Label3;

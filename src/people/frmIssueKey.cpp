@@ -13,6 +13,7 @@ frmIssueKey::frmIssueKey(AppState& app, QWidget* parent)
     : AssignmentDialog(app, "Issue a Key", "Select Key to Issue", parent) {
     setObjectName("frmIssueKey");
     dcIssueDate = addDateField("dcIssueDate", "Issue Date");
+    addReceiptBox(app_.PrintIssueReceipt);
     List1->installEventFilter(this);
 }
 
@@ -48,8 +49,10 @@ void frmIssueKey::cmdOk_Click() {
     std::optional<QDate> issued;
     if (!dcIssueDate->text().isEmpty())
         issued = app_.dates().toDate(dcIssueDate->text());
-    switch (IssueKey(app_, app_.CurrentPeopleID, *key, issued)) {
+    qint64 assignment = 0;
+    switch (IssueKey(app_, app_.CurrentPeopleID, *key, issued, &assignment)) {
         case WriteOutcome::Written:
+            noteReceipt(assignment);
             accept();
             return;
         case WriteOutcome::PersonGone:

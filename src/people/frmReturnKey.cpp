@@ -11,6 +11,7 @@ frmReturnKey::frmReturnKey(AppState& app, QWidget* parent)
     : AssignmentDialog(app, "Return a Key", "Select Key to Return", parent) {
     setObjectName("frmReturnKey");
     dcReturnDate = addDateField("dcReturnDate", "Return Date");
+    addReceiptBox(app_.PrintReturnReceipt);
 }
 
 void frmReturnKey::Form_Load() {
@@ -38,8 +39,10 @@ void frmReturnKey::cmdOk_Click() {
     const std::optional<QDate> returned = app_.dates().toDate(dcReturnDate->text());
     if (!returned)
         return;
-    switch (ReturnKey(app_, app_.CurrentPeopleID, *key, *returned)) {
+    qint64 assignment = 0;
+    switch (ReturnKey(app_, app_.CurrentPeopleID, *key, *returned, &assignment)) {
         case WriteOutcome::Written:
+            noteReceipt(assignment);
             accept();
             return;
         case WriteOutcome::AssignmentGone:

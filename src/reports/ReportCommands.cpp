@@ -7,6 +7,7 @@
 #include "EngineReport.h"
 #include "LostKeysReport.h"
 #include "OverdueReport.h"
+#include "ReceiptReport.h"
 #include "TextReport.h"
 #include "frmOutput.h"
 
@@ -133,6 +134,25 @@ void ShowKeyReport(AppState& app, const QString& keyId) {
         RunKeyReport(*app.KeyDatabase, app.dates(), keyId, sink, QDate::currentDate());
         return true;
     });
+}
+
+bool ShowReceipt(AppState& app, qint64 assignmentId) {
+    if (!app.KeyDatabase)
+        return false;
+    std::optional<Receipt> receipt;
+    if (!app.Guarded([&] { receipt = ReadReceipt(*app.KeyDatabase, assignmentId); }))
+        return false;
+    if (!receipt) {
+        app.dialogs().message(
+            "This key's record has been deleted by another user of the "
+            "register, so there is no receipt to print.");
+        return false;
+    }
+    ShowInOutputWindow(app, [&](ReportSink& sink) {
+        WriteReceipt(*receipt, app.dates(), sink, QDate::currentDate());
+        return true;
+    });
+    return true;
 }
 
 }  // namespace bw

@@ -34,5 +34,8 @@ void RunLostKeysReportCommand(AppState& app, ReportForm form);
 // The report on the person on display, and on the key on display.
 void ShowPersonReport(AppState& app, const PersonOnDisplay& person);
 void ShowKeyReport(AppState& app, const QString& keyId);
+// The receipt for an assignment, in the output window to preview, print or
+// save as PDF. False when there was none to show.
+bool ShowReceipt(AppState& app, qint64 assignmentId);
 
 }  // namespace bw

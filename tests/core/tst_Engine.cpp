@@ -385,15 +385,24 @@ void TestEngine::failedBackupLeavesTheOldOneAlone() {
 void TestEngine::olderRegistersGetTheNewTables() {
     RegisterFixture f;
     f.db().execute("DROP TABLE LostKeys");
+    f.db().execute("DROP TABLE Preferences");
     f.closeDb();
     const auto lasting = [](Database& db) {
-        return db.scalar("SELECT count(*) FROM main.sqlite_master WHERE name = 'LostKeys'").toInt();
+        return db
+            .scalar(
+                "SELECT count(*) FROM main.sqlite_master WHERE name IN ('LostKeys', "
+                "'Preferences')")
+            .toInt();
+    };
+    const auto readable = [](Database& db) {
+        return db.scalar("SELECT count(*) FROM LostKeys").toInt() +
+               db.scalar("SELECT count(*) FROM Preferences").toInt();
     };
     const QByteArray before = bw::test::readFileBytes(f.path());
     {
-        // A reader sees an empty table and leaves the file as it was.
+        // A reader sees empty tables and leaves the file as it was.
         auto db = Database::openReadOnly(f.path());
-        QCOMPARE(db->scalar("SELECT count(*) FROM LostKeys").toInt(), 0);
+        QCOMPARE(readable(*db), 0);
         QCOMPARE(lasting(*db), 0);
     }
     {
@@ -401,12 +410,12 @@ void TestEngine::olderRegistersGetTheNewTables() {
         SecondCopy writer(f.path(), "write");
         QVERIFY(writer.started());
         auto db = Database::open(f.path());
-        QCOMPARE(db->scalar("SELECT count(*) FROM LostKeys").toInt(), 0);
+        QCOMPARE(readable(*db), 0);
         QCOMPARE(lasting(*db), 0);
     }
     QCOMPARE(bw::test::readFileBytes(f.path()), before);
     auto db = Database::open(f.path());
-    QCOMPARE(lasting(*db), 1);
+    QCOMPARE(lasting(*db), 2);
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

@@ -1,6 +1,8 @@
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QProcess>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +54,7 @@ class TestReportWindows : public QObject {
     void tableFormPdfKeepsEveryColumnAndItsHeading();
     void personAndKeyReportButtons();
     void overdueReportAsksForTheDays();
+    void receiptsPrintTwoCopiesOnOnePage();
 };
 
 void TestReportWindows::menuOptionsStartAsTheyAlwaysDo() {
@@ -226,6 +229,97 @@ void TestReportWindows::overdueReportAsksForTheDays() {
     QCOMPARE(m.reg.dialogs.calls.last().text, "LostKeys.txt");
     QVERIFY(QString::fromUtf8(bw::test::readFileBytes(lost))
                 .startsWith("A-1   Stolen 6/1/2024   from Dee Dunn\r\n   Opens:\r\n"));
+}
+
+void TestReportWindows::receiptsPrintTwoCopiesOnOnePage() {
+    MainWindowFixture m;
+    const qint64 ann = m.reg.addPerson("Able", "Ann");
+    m.reg.addKey("A-1", {"Gate", "Front door"});
+    m.reg.addKey("B-2", {"Boiler room"});
+    m.reg.assign(ann, "B-2", QDate(2024, 2, 1));
+    m.start();
+    const auto output = [&] { return qobject_cast<frmOutput*>(m.reg.app.OutputWindow.data()); };
+    QTemporaryDir dir;
+    const auto shownReceipt = [&](const QString& name) {
+        const QString path = dir.filePath(name);
+        if (!output() || !output()->SaveAsPdf(path))
+            return QString();
+        QProcess info;
+        info.start("pdfinfo", {path});
+        info.waitForFinished(30000);
+        const QString pages = QString::fromUtf8(info.readAllStandardOutput());
+        delete output();
+        return pages.contains(QRegularExpression("Pages:\\s+1\\n")) ? pdfText(path) : "pages";
+    };
+
+    // The terms, set once for the register.
+    m.reg.dialogs.onModal([](QDialog& dialog) {
+        bw::test::typeInto(&dialog, "txtTerms", "Keys remain our property.");
+        auto* terms = dialog.findChild<QWidget*>("txtTerms");
+        QTest::keyClick(terms, Qt::Key_Return);
+        QTest::keyClicks(terms, "Report a loss at once.");
+        bw::test::click(&dialog, "cmdOk");
+    });
+    m.window->findChild<QAction*>("mnuReceiptTerms")->trigger();
+    QCOMPARE(m.reg.scalar("SELECT Value FROM Preferences WHERE Name = 'ReceiptTerms'").toString(),
+             "Keys remain our property.\nReport a loss at once.");
+
+    // Issue with a receipt: the box is remembered for the next issue.
+    bool offeredAgain = false;
+    m.reg.dialogs.onModal([](QDialog& dialog) {
+        QVERIFY(!dialog.findChild<QCheckBox*>("chkPrintReceipt")->isChecked());
+        dialog.findChild<QListWidget*>("List1")->setCurrentRow(0);
+        bw::test::typeInto(&dialog, "dcIssueDate", "3/4/2024");
+        bw::test::click(&dialog, "chkPrintReceipt");
+        bw::test::click(&dialog, "cmdOk");
+    });
+    m.click("cmdAddKey");
+    const QString issued = shownReceipt("issue.pdf");
+    QVERIFY2(issued.contains("Brasswick Key Receipt"), qPrintable(issued));
+    QCOMPARE(issued.count("Key Receipt: copy for the holder"), 1);
+    QCOMPARE(issued.count("Key Receipt: copy for the key office"), 1);
+    for (const char* text : {"Keys remain our property.", "Report a loss at once.",
+                             "Received by the holder:", "Issued by:"})
+        QCOMPARE(issued.count(text), 2);
+    QCOMPARE(issued.count("Holder: Ann Able"), 2);
+    QCOMPARE(issued.count("Key: A-1"), 2);
+    QCOMPARE(issued.count("Front door"), 2);
+    QCOMPARE(issued.count("Gate"), 2);
+    QCOMPARE(issued.count("Issued: 3/4/2024"), 2);
+    QVERIFY(issued.contains("cut here"));
+    QVERIFY(issued.indexOf("Front door") < issued.indexOf("Gate"));
+    m.reg.dialogs.onModal([&](QDialog& dialog) {
+        offeredAgain = dialog.findChild<QCheckBox*>("chkPrintReceipt")->isChecked();
+        bw::test::click(&dialog, "cmdCancel");
+    });
+    m.click("cmdAddKey");
+    QVERIFY(offeredAgain);
+    QVERIFY(!output());
+
+    // A return receipt: the return date, no terms.
+    m.reg.dialogs.onModal([](QDialog& dialog) {
+        dialog.findChild<QListWidget*>("List1")->setCurrentRow(1);  // B-2
+        bw::test::typeInto(&dialog, "dcReturnDate", "5/6/2024");
+        bw::test::click(&dialog, "chkPrintReceipt");
+        bw::test::click(&dialog, "cmdOk");
+    });
+    m.click("cmdReturnKey");
+    const QString returned = shownReceipt("return.pdf");
+    QCOMPARE(returned.count("Key: B-2"), 2);
+    QCOMPARE(returned.count("Returned: 5/6/2024"), 2);
+    QCOMPARE(returned.count("Returned by the holder:"), 2);
+    QCOMPARE(returned.count("Received by:"), 2);
+    QVERIFY(!returned.contains("our property"));
+
+    // Again later, from the grid: a function's row stands for its key.
+    auto* grid = m.get<QTableWidget>("Grid1");
+    grid->setCurrentCell(1, 1);  // A-1's second function
+    m.window->findChild<QAction*>("mnuReceipt")->trigger();
+    QCOMPARE(shownReceipt("again.pdf").count("Issued: 3/4/2024"), 2);
+    grid->setCurrentCell(-1, -1);
+    m.window->findChild<QAction*>("mnuReceipt")->trigger();
+    QCOMPARE(m.reg.dialogs.messageTexts().last(),
+             "Click the key in the list of the person's keys, then ask for its receipt.");
 }
 
 QTEST_MAIN(TestReportWindows)

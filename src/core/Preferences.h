@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include "AppState.h"
+
+namespace bw {
+
+// What the administrator sets once for the whole register, shared by every
+// copy of the program that opens it.
+
+// The terms printed on every key receipt.
+inline constexpr const char* kReceiptTerms = "ReceiptTerms";
+
+// The value, or empty text when none was set.
+QString ReadPreference(Database& db, const QString& name);
+
+// Sets the value (empty text removes it), as a retried write. True when it
+// landed.
+bool WritePreference(AppState& app, const QString& name, const QString& value);
+
+}  // namespace bw
