@@ -6,8 +6,8 @@ namespace bw {
 
 namespace {
 
-const QString kSignature = "______________________________";
-const QString kDateBlank = "______________";
+const QString kSignature = "______________________";
+const QString kDateBlank = "____________";
 
 QString signatureLine(const QString& who) {
     return QString("%1: %2   Date: %3").arg(who, kSignature, kDateBlank);

@@ -37,6 +37,13 @@ QChar guessSeparator(const QString& text) {
     return candidates[best];
 }
 
+// Moves `pos` past the line end there: CR LF, LF or CR.
+void passLineEnd(const QString& text, qsizetype& pos) {
+    if (text[pos] == u'\r' && pos + 1 < text.size() && text[pos + 1] == u'\n')
+        ++pos;
+    ++pos;
+}
+
 // Reads one row from `pos`; moves `pos` past its line end and `line` on by
 // the lines it spans. False when a quoted field is not closed.
 bool readRow(const QString& text, qsizetype& pos, int& line, QChar separator, QStringList& row) {
@@ -59,10 +66,8 @@ bool readRow(const QString& text, qsizetype& pos, int& line, QChar separator, QS
             }
             if (isLineEnd(c)) {
                 ++line;
-                if (c == u'\r' && pos + 1 < size && text[pos + 1] == u'\n')
-                    ++pos;
+                passLineEnd(text, pos);
                 field += u'\n';
-                ++pos;
                 continue;
             }
             field += c;
@@ -84,9 +89,7 @@ bool readRow(const QString& text, qsizetype& pos, int& line, QChar separator, QS
         }
         if (isLineEnd(c)) {
             ++line;
-            if (c == u'\r' && pos + 1 < size && text[pos + 1] == u'\n')
-                ++pos;
-            ++pos;
+            passLineEnd(text, pos);
             break;
         }
         field += c;

@@ -46,7 +46,7 @@ QString rowText(ImportKind kind, const ImportRow& row) {
     QString what = kind == ImportKind::People
                        ? (row.values[0] + " " + row.values[1]).trimmed()
                        : row.values[0] + (row.values[1].isEmpty() ? "" : ": " + row.values[1]);
-    QString text = QString("Line %1: %2").arg(row.line).arg(what);
+    QString text = QString("Line %1: %2").arg(row.line).arg(what.isEmpty() ? "(empty)" : what);
     if (row.status == RowStatus::Duplicate)
         text += " (duplicate: " + row.reason + ")";
     else if (row.status == RowStatus::Bad)

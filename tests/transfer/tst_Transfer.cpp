@@ -169,6 +169,10 @@ void TestTransfer::importPeopleShowsDuplicatesAndBadRows() {
         for (const char* name : {"cboFirstName", "cboLastName", "cboComments"})
             boxes << dialog.findChild<QComboBox*>(name)->currentText();
         QVERIFY(dialog.findChild<QCheckBox*>("chkHeaderRow")->isChecked());
+        // Every control the keyboard reaches is named for screen readers.
+        for (QWidget* control : dialog.findChildren<QWidget*>())
+            if ((control->focusPolicy() & Qt::TabFocus) && !control->inherits("QAbstractButton"))
+                QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
         // The user keeps the namesake of Ann Able: a different person.
         auto* list = dialog.findChild<QListWidget*>("lstRows");
         list->setFocus();
@@ -181,7 +185,7 @@ void TestTransfer::importPeopleShowsDuplicatesAndBadRows() {
     QCOMPARE(shown, QStringList({
                         "[x] Line 2: Bea Brown",
                         "[ ] Line 4: ann ABLE (duplicate: Already in the register.)",
-                        "    Line 5:  (not imported: No first or last name.)",
+                        "    Line 5: (empty) (not imported: No first or last name.)",
                         QString::fromUtf8("[x] Line 6: Cléo Crème"),
                         "[ ] Line 7: BEA brown (duplicate: The same as line 2.)",
                         "    Line 8: Long " + QString(41, 'x') +
