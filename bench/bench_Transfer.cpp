@@ -61,9 +61,12 @@ void BM_ImportPeople(benchmark::State& state) {
         auto db = bw::Database::open(path);
         state.ResumeTiming();
         const bw::CsvTable table = bw::ReadCsv(bw::DecodeTextFile(file));
-        const QList<bw::ImportRow> rows =
+        QList<bw::ImportRow> rows =
             bw::PlanImport(*db, bw::ImportKind::People, table,
                            bw::GuessImportColumns(bw::ImportKind::People, table));
+        // The demo's namesakes are added too, so every row is written.
+        for (bw::ImportRow& row : rows)
+            row.chosen = bw::RowCanBeChosen(bw::ImportKind::People, row);
         bw::ImportResult result;
         db->transaction([&] { result = bw::AddImportRows(*db, bw::ImportKind::People, rows); });
         added = result.records;
