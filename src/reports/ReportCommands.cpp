@@ -30,7 +30,7 @@ void ShowInOutputWindow(AppState& app, const std::function<bool(ReportSink&)>& p
 }
 
 bool SaveReportFile(AppState& app, const QString& filter, const QString& suggestedName,
-                    const std::function<bool(QIODevice&)>& write) {
+                    const std::function<bool(QIODevice&)>& write, const QString& what) {
     const QString path = app.dialogs().saveFileName("Save As", filter, suggestedName);
     if (path.isEmpty())
         return false;
@@ -54,7 +54,7 @@ bool SaveReportFile(AppState& app, const QString& filter, const QString& suggest
     // An error of the register has been reported already.
     if (read && !written)
         app.dialogs().message(
-            QString("The report could not be written to %1: %2").arg(path, file.errorString()));
+            QString("%1 could not be written to %2: %3").arg(what, path, file.errorString()));
     return written;
 }
 

@@ -21,8 +21,10 @@ void ShowInOutputWindow(AppState& app, const std::function<bool(ReportSink&)>& p
 // replacing one, and writes it whole through a temporary file or not at all:
 // cancel, "No" or a failure leave an existing file as it was. `write` returns
 // false when the file refused what it wrote. True when the file was written.
+// `what` names the contents in a failure's message.
 bool SaveReportFile(AppState& app, const QString& filter, const QString& suggestedName,
-                    const std::function<bool(QIODevice&)>& write);
+                    const std::function<bool(QIODevice&)>& write,
+                    const QString& what = "The report");
 
 // A standard report from the Reports menu.
 void RunStandardReportCommand(AppState& app, const ReportOptions& options);

@@ -60,10 +60,13 @@ bool RunImportCommand(AppState& app, ImportKind kind, QWidget* parent) {
 void RunExportCommand(AppState& app, ExportKind kind) {
     if (!app.KeyDatabase)
         return;
-    SaveReportFile(app, kCsvFilter, ExportFileName(kind), [&](QIODevice& file) {
-        const QByteArray bytes = ExportCsv(*app.KeyDatabase, kind);
-        return file.write(bytes) == bytes.size();
-    });
+    SaveReportFile(
+        app, kCsvFilter, ExportFileName(kind),
+        [&](QIODevice& file) {
+            const QByteArray bytes = ExportCsv(*app.KeyDatabase, kind);
+            return file.write(bytes) == bytes.size();
+        },
+        "The export");
 }
 
 }  // namespace bw
