@@ -26,6 +26,10 @@ void EngineReportSink::line(const QString& text) {
     engine_.appendText(text + "\r\n");
 }
 
+void EngineReportSink::lowerHalfOfPage() {
+    engine_.moveToLowerHalf();
+}
+
 void EngineReportSink::row(const QList<ReportColumn>& columns, const QStringList& cells) {
     engine_.addTableRow(tableColumns(columns), cells);
 }

@@ -175,6 +175,14 @@ void VSPrinter::appendText(const QString& text) {
     }
 }
 
+void VSPrinter::moveToLowerHalf() {
+    ensurePage();
+    // The paper's middle, where it is folded or cut.
+    const double middle = doc_.pageSize.height() / 2;
+    if (x_ == left() && y_ < middle)
+        y_ = middle;
+}
+
 // Greedy word wrap: words join the current run while they fit; a word wider
 // than a whole line is broken between characters.
 void VSPrinter::appendSegment(const QString& segment) {

@@ -90,6 +90,9 @@ class VSPrinter : public QObject {
     // Continues the current line; CR LF ends it; long lines wrap at word
     // boundaries and text flows onto new pages.
     void appendText(const QString& text);
+    // Goes on at the middle of the page when the text so far ends above
+    // it: a form in two halves, such as a receipt and its copy.
+    void moveToLowerHalf();
     // A format row, then body rows: cells split at "|", rows ended by ";".
     void setTableString(const QString& table);
     // One table with shaded rows at the current position.

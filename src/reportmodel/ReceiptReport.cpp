@@ -74,6 +74,7 @@ void WriteReceipt(const Receipt& receipt, const RegionalDates& dates, ReportSink
     sink.begin({dates.format(printed, "ddddd"), ReceiptTitle(receipt), QString()}, {});
     writeCopy(receipt, dates, sink, "the holder");
     sink.line(QString());
+    sink.lowerHalfOfPage();
     sink.line(QString("- ").repeated(20) + "cut here " + QString(" -").repeated(20));
     sink.line(QString());
     writeCopy(receipt, dates, sink, "the key office");

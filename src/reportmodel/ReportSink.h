@@ -39,6 +39,9 @@ class ReportSink {
     // One whole line; a blank line is empty text. Line breaks inside the text
     // (typed comments) are kept.
     virtual void line(const QString& text) = 0;
+    // Outputs with pages go on at the middle of the page when the report so far
+    // ends above it; others carry straight on.
+    virtual void lowerHalfOfPage() {}
     // One table row: a cell for each column; missing cells are blank.
     virtual void row(const QList<ReportColumn>& columns, const QStringList& cells) = 0;
     virtual void end() = 0;

@@ -274,6 +274,14 @@ void TestReportWindows::receiptsPrintTwoCopiesOnOnePage() {
         bw::test::click(&dialog, "cmdOk");
     });
     m.click("cmdAddKey");
+    // The copy to keep starts at the middle of the page: fold and cut there.
+    QVERIFY(output());
+    const PrintDocument& page = output()->engine().document();
+    double cutAt = 0;
+    for (const PlacedText& item : page.pages[0].items)
+        if (item.text.contains("cut here"))
+            cutAt = item.rect.top();
+    QVERIFY2(std::abs(cutAt - page.pageSize.height() / 2) < 1, qPrintable(QString::number(cutAt)));
     const QString issued = shownReceipt("issue.pdf");
     QVERIFY2(issued.contains("Brasswick Key Receipt"), qPrintable(issued));
     QCOMPARE(issued.count("Key Receipt: copy for the holder"), 1);
