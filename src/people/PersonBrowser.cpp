@@ -389,8 +389,15 @@ bool PersonBrowser::busyEditing(const QString& title) {
 }
 
 void PersonBrowser::PeopleAdded() {
-    if (PeopleRs)
-        refreshPeople(shownPeopleId_, 0);
+    if (!PeopleRs)
+        return;
+    // An empty register gets its first people: browsing starts.
+    if (editor_->mode() == RecordEditor::Mode::Empty) {
+        app_.Guarded([&] { PeopleRs->requery(); });
+        showFirstPerson();
+        return;
+    }
+    refreshPeople(shownPeopleId_, 0);
 }
 
 void PersonBrowser::cmdFirst_Click() {

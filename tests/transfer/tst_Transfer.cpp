@@ -57,6 +57,7 @@ class TestTransfer : public QObject {
     void decodesWhatOtherProgramsWrite();
     void writtenFieldsReadBackUnchanged();
     void importPeopleShowsDuplicatesAndBadRows();
+    void importIntoAnEmptyRegisterStartsBrowsing();
     void importKeysAddsWhatTheyOpen();
     void exportedRegisterImportsIntoAnEmptyOne();
 };
@@ -215,6 +216,22 @@ void TestTransfer::importPeopleShowsDuplicatesAndBadRows() {
              "The file " + file +
                  " cannot be imported. Line 2 opens a quoted field that is never closed.");
     QCOMPARE(m.reg.scalar("SELECT count(*) FROM People").toInt(), 5);
+}
+
+void TestTransfer::importIntoAnEmptyRegisterStartsBrowsing() {
+    MainWindowFixture m;
+    m.start();
+    QVERIFY(!m.enabled("txtLastName"));
+    const QString file = m.reg.dir() + "staff.csv";
+    writeFile(file, "First Name,Last Name\nBea,Brown\nAnn,Able\n");
+    m.reg.dialogs.answerText(file);
+    m.reg.dialogs.onModal([](QDialog& dialog) { bw::test::click(&dialog, "cmdImport"); });
+    m.window->findChild<QAction*>("mnuImportPeople")->trigger();
+    QCOMPARE(m.reg.dialogs.messageTexts(), QStringList{"2 people were added."});
+    QVERIFY(m.enabled("txtLastName"));
+    QCOMPARE(m.text("txtLastName"), "Able");
+    m.click("cmdNext");
+    QCOMPARE(m.text("txtLastName"), "Brown");
 }
 
 void TestTransfer::importKeysAddsWhatTheyOpen() {
