@@ -85,6 +85,12 @@ void frmMain::mnuImport_Click(ImportKind kind) {
     const QString title = kind == ImportKind::People ? "Import People" : "Import Keys";
     if (people_->busyEditing(title))
         return;
+    // Maintain Keys lists the keys as they were when it opened, and may be in
+    // the middle of an edit.
+    if (kind == ImportKind::Keys && maintKeys_) {
+        app_.dialogs().message("Close Maintain Keys before importing keys.", title);
+        return;
+    }
     if (RunImportCommand(app_, kind, this) && kind == ImportKind::People)
         people_->PeopleAdded();
 }

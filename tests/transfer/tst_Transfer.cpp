@@ -57,7 +57,7 @@ class TestTransfer : public QObject {
     void decodesWhatOtherProgramsWrite();
     void writtenFieldsReadBackUnchanged();
     void importPeopleShowsDuplicatesAndBadRows();
-    void importIntoAnEmptyRegisterStartsBrowsing();
+    void importKeepsTheOpenWindowsRight();
     void importKeysAddsWhatTheyOpen();
     void exportedRegisterImportsIntoAnEmptyOne();
 };
@@ -218,7 +218,7 @@ void TestTransfer::importPeopleShowsDuplicatesAndBadRows() {
     QCOMPARE(m.reg.scalar("SELECT count(*) FROM People").toInt(), 5);
 }
 
-void TestTransfer::importIntoAnEmptyRegisterStartsBrowsing() {
+void TestTransfer::importKeepsTheOpenWindowsRight() {
     MainWindowFixture m;
     m.start();
     QVERIFY(!m.enabled("txtLastName"));
@@ -232,6 +232,11 @@ void TestTransfer::importIntoAnEmptyRegisterStartsBrowsing() {
     QCOMPARE(m.text("txtLastName"), "Able");
     m.click("cmdNext");
     QCOMPARE(m.text("txtLastName"), "Brown");
+
+    // Keys wait until Maintain Keys is closed, which lists the keys it opened on.
+    m.window->findChild<QAction*>("mnuMaintKeys")->trigger();
+    m.window->findChild<QAction*>("mnuImportKeys")->trigger();
+    QCOMPARE(m.reg.dialogs.messageTexts().last(), "Close Maintain Keys before importing keys.");
 }
 
 void TestTransfer::importKeysAddsWhatTheyOpen() {
