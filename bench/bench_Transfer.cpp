@@ -60,7 +60,7 @@ void BM_ImportPeople(benchmark::State& state) {
         bw::createRegister(path);
         auto db = bw::Database::open(path);
         state.ResumeTiming();
-        const bw::CsvTable table = bw::ReadCsv(bw::DecodeTextFile(file));
+        const bw::CsvTable table = bw::ReadCsv(bw::DecodeTextFile(file).text);
         QList<bw::ImportRow> rows =
             bw::PlanImport(*db, bw::ImportKind::People, table,
                            bw::GuessImportColumns(bw::ImportKind::People, table));

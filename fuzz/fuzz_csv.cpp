@@ -11,12 +11,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const bw::CsvTable table = bw::ReadCsv(bw::DecodeTextFile(bytes));
+    const bw::CsvTable table = bw::ReadCsv(bw::DecodeTextFile(bytes).text);
     if (!table.error.isEmpty())
         return 0;
     if (table.rows.size() != table.lines.size())
         abort();
-    const bw::CsvTable again = bw::ReadCsv(bw::DecodeTextFile(bw::WriteCsv(table.rows)));
+    const bw::CsvTable again = bw::ReadCsv(bw::DecodeTextFile(bw::WriteCsv(table.rows)).text);
     if (!again.error.isEmpty() || again.rows != table.rows)
         abort();
     return 0;

@@ -6,7 +6,6 @@
 
 #include "CsvExport.h"
 #include "CsvImport.h"
-#include "TextCodec.h"
 
 namespace bw {
 
@@ -105,21 +104,12 @@ int RunImportCommandLine(const QStringList& args, QTextStream& out, QTextStream&
         err << "brasswick-admin import: " << problem << "\n";
         return 2;
     }
-    QFile file(request.file);
-    if (file.size() > kLargestImportFile) {
-        err << "brasswick-admin import: " << request.file << " is larger than 64 MB.\n";
+    const ImportFile file = ReadImportFile(request.file);
+    if (!file.error.isEmpty()) {
+        err << "brasswick-admin import: " << file.error << "\n";
         return 1;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "brasswick-admin import: cannot read " << request.file << ": " << file.errorString()
-            << "\n";
-        return 1;
-    }
-    const CsvTable table = ReadCsv(DecodeTextFile(file.readAll()));
-    if (!table.error.isEmpty()) {
-        err << "brasswick-admin import: " << request.file << ": " << table.error << "\n";
-        return 1;
-    }
+    const CsvTable& table = file.table;
     const ImportColumns columns = request.columns.value_or(GuessImportColumns(request.kind, table));
     try {
         auto db = Database::open(QDir(request.dir).filePath("brasswick.mdb"));

@@ -82,7 +82,7 @@ void frmMain::mnuRptCustom_Click(int index) {
 }
 
 void frmMain::mnuImport_Click(ImportKind kind) {
-    const QString title = kind == ImportKind::People ? "Import People" : "Import Keys";
+    const QString title = ImportTitle(kind);
     if (people_->busyEditing(title))
         return;
     // Maintain Keys lists the keys as they were when it opened, and may be in

@@ -12,24 +12,6 @@ const char16_t kWindows1252High[32] = {
     0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
-enum class Found { Utf8Bom, Utf16Le, Utf16Be, Utf8, Windows1252 };
-
-bool isUtf8(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    return !utf8.hasError();
-}
-
-Found encodingOf(const QByteArray& bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return Found::Utf8Bom;
-    if (bytes.startsWith("\xFF\xFE"))
-        return Found::Utf16Le;
-    if (bytes.startsWith("\xFE\xFF"))
-        return Found::Utf16Be;
-    return isUtf8(bytes) ? Found::Utf8 : Found::Windows1252;
-}
-
 QString windows1252(const QByteArray& bytes) {
     QString latin;
     latin.reserve(bytes.size());
@@ -58,42 +40,31 @@ QString utf16(const QByteArray& bytes, QStringDecoder::Encoding encoding) {
         QStringDecoder(encoding, QStringDecoder::Flag::ConvertInitialBom).decode(bytes.mid(2)));
 }
 
+DecodedText utf8OrWindows1252(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return {windows1252(bytes), "Windows-1252"};
+    return {text, "UTF-8"};
+}
+
 }  // namespace
 
 QString DecodeUtf8OrWindows1252(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    return utf8.hasError() ? windows1252(bytes) : text;
+    return utf8OrWindows1252(bytes).text;
 }
 
-QString DecodeTextFile(const QByteArray& bytes) {
-    switch (encodingOf(bytes)) {
-        case Found::Utf8Bom:
-            // A second mark is text, not another mark to drop.
-            return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)
-                .decode(bytes.mid(3));
-        case Found::Utf16Le:
-            return utf16(bytes, QStringDecoder::Utf16LE);
-        case Found::Utf16Be:
-            return utf16(bytes, QStringDecoder::Utf16BE);
-        case Found::Utf8:
-            return QString::fromUtf8(bytes);
-        case Found::Windows1252:
-            break;
-    }
-    return windows1252(bytes);
-}
-
-QString TextFileEncodingName(const QByteArray& bytes) {
-    switch (encodingOf(bytes)) {
-        case Found::Utf16Le:
-        case Found::Utf16Be:
-            return "UTF-16";
-        case Found::Windows1252:
-            return "Windows-1252";
-        default:
-            return "UTF-8";
-    }
+DecodedText DecodeTextFile(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        // A second mark is text, not another mark to drop.
+        return {QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)
+                    .decode(bytes.mid(3)),
+                "UTF-8"};
+    if (bytes.startsWith("\xFF\xFE"))
+        return {utf16(bytes, QStringDecoder::Utf16LE), "UTF-16"};
+    if (bytes.startsWith("\xFE\xFF"))
+        return {utf16(bytes, QStringDecoder::Utf16BE), "UTF-16"};
+    return utf8OrWindows1252(bytes);
 }
 
 }  // namespace bw

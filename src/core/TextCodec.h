@@ -11,11 +11,14 @@ namespace bw {
 // Windows desktops by older programs).
 QString DecodeUtf8OrWindows1252(const QByteArray& bytes);
 
+struct DecodedText {
+    QString text;
+    // "UTF-8", "UTF-16" or "Windows-1252".
+    QString encoding;
+};
+
 // A text file as a spreadsheet or an HR system writes it: a byte-order mark
 // names UTF-8 or UTF-16 and is dropped; without one, as above.
-QString DecodeTextFile(const QByteArray& bytes);
-
-// What DecodeTextFile found: "UTF-8", "UTF-16" or "Windows-1252".
-QString TextFileEncodingName(const QByteArray& bytes);
+DecodedText DecodeTextFile(const QByteArray& bytes);
 
 }  // namespace bw

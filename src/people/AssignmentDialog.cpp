@@ -97,6 +97,16 @@ void AssignmentDialog::noteReceipt(qint64 assignmentId) {
         receipt_ = assignmentId;
 }
 
+std::optional<QDate> AssignmentDialog::requiredDate(DateField& field, const QString& missing) {
+    if (field.text().trimmed().isEmpty()) {
+        app_.dialogs().message(missing, "Missing Date");
+        return std::nullopt;
+    }
+    if (!TidyTypedDate(app_, field))
+        return std::nullopt;
+    return app_.dates().toDate(field.text());
+}
+
 std::optional<QString> AssignmentDialog::selectedKey() const {
     for (int i = 0; i < List1->count(); ++i)
         if (List1->item(i)->isSelected())

@@ -39,6 +39,10 @@ class AssignmentDialog : public QDialog {
     // After a write of `assignmentId`: its receipt is wanted when the box is
     // checked.
     void noteReceipt(qint64 assignmentId);
+    // The date of a field that must hold one: "Missing Date" with `missing`
+    // when it is blank, else tidied or refused as leaving the field would do.
+    // Nothing when the user has been told why.
+    std::optional<QDate> requiredDate(DateField& field, const QString& missing);
     // The first selected entry of the key list.
     std::optional<QString> selectedKey() const;
     void fillKeyList(const QStringList& keys);

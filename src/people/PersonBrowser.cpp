@@ -566,13 +566,8 @@ void PersonBrowser::printReceiptIfWanted(const AssignmentDialog& dialog) {
 
 void PersonBrowser::PrintReceipt() {
     const QString title = "Print Receipt";
-    if (!hasPeople() || !receiptAction_)
+    if (!receiptAction_ || !browsingAPerson(title))
         return;
-    if (editor_->mode() != RecordEditor::Mode::Browsing) {
-        app_.dialogs().message(
-            "Save or cancel the changes to this person before working on their keys.", title);
-        return;
-    }
     // Grid rows without a key code list more of the key above them.
     const auto keyAt = [this](int row) { return Grid1->cellText(row + 1, 0); };
     const int selected = Grid1->currentRow();
@@ -589,7 +584,7 @@ void PersonBrowser::PrintReceipt() {
     for (int row = 0; row < keyRow; ++row)
         ordinal += keyAt(row).isEmpty() ? 0 : 1;
     QList<Assignment> assignments;
-    if (!personStillThere() || !app_.Guarded([&] {
+    if (!app_.Guarded([&] {
             assignments = PersonAssignments(*app_.KeyDatabase, app_.order(), shownPeopleId_);
         }))
         return;
@@ -601,15 +596,19 @@ void PersonBrowser::PrintReceipt() {
     receiptAction_(assignments[ordinal].id);
 }
 
-std::optional<QStringList> PersonBrowser::heldKeysForCommand(const QString& title) {
+bool PersonBrowser::browsingAPerson(const QString& title) {
     if (!hasPeople())
-        return std::nullopt;
+        return false;
     if (editor_->mode() != RecordEditor::Mode::Browsing) {
         app_.dialogs().message(
             "Save or cancel the changes to this person before working on their keys.", title);
-        return std::nullopt;
+        return false;
     }
-    if (!personStillThere())
+    return personStillThere();
+}
+
+std::optional<QStringList> PersonBrowser::heldKeysForCommand(const QString& title) {
+    if (!browsingAPerson(title))
         return std::nullopt;
     QStringList held;
     if (!app_.Guarded(

@@ -104,6 +104,9 @@ class PersonBrowser : public QWidget {
 
     // Before a key command of the menu: the keys the person on display holds,
     // or nothing after a message when the command cannot run now.
+    // A person is on display, not being edited, and still in the register;
+    // the user is told otherwise.
+    bool browsingAPerson(const QString& title);
     std::optional<QStringList> heldKeysForCommand(const QString& title);
     void printReceiptIfWanted(const AssignmentDialog& dialog);
     qint64 currentPeopleId() const;

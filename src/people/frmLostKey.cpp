@@ -76,16 +76,9 @@ void frmLostKey::cmdOk_Click() {
             "You must click on the key that was lost or stolen so that it appears highlighted.");
         return;
     }
-    if (dcLostDate->text().trimmed().isEmpty()) {
-        app_.dialogs().message(
-            "You must enter the date on which the key went missing. Nothing "
-            "has been recorded.",
-            "Missing Date");
-        return;
-    }
-    if (!TidyTypedDate(app_, *dcLostDate))
-        return;
-    const std::optional<QDate> when = app_.dates().toDate(dcLostDate->text());
+    const std::optional<QDate> when = requiredDate(
+        *dcLostDate,
+        "You must enter the date on which the key went missing. Nothing has been recorded.");
     if (!when)
         return;
     const QString kind = optStolen->isChecked() ? "Stolen" : "Lost";

@@ -24,15 +24,9 @@ void frmReturnAll::Form_Load() {
 }
 
 void frmReturnAll::cmdOk_Click() {
-    if (dcReturnDate->text().trimmed().isEmpty()) {
-        app_.dialogs().message(
-            "You must enter the date on which the keys were returned. Nothing has been recorded.",
-            "Missing Date");
-        return;
-    }
-    if (!TidyTypedDate(app_, *dcReturnDate))
-        return;
-    const std::optional<QDate> returned = app_.dates().toDate(dcReturnDate->text());
+    const std::optional<QDate> returned = requiredDate(
+        *dcReturnDate,
+        "You must enter the date on which the keys were returned. Nothing has been recorded.");
     if (!returned)
         return;
     const std::optional<int> count = ReturnAllKeys(app_, app_.CurrentPeopleID, *returned);

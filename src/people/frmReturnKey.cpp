@@ -28,15 +28,9 @@ void frmReturnKey::cmdOk_Click() {
         return;
     }
     // A key counts as returned only with the day it came back.
-    if (dcReturnDate->text().isEmpty()) {
-        app_.dialogs().message(
-            "You must enter the date on which the key was returned. Nothing has been recorded.",
-            "Missing Date");
-        return;
-    }
-    if (!TidyTypedDate(app_, *dcReturnDate))
-        return;
-    const std::optional<QDate> returned = app_.dates().toDate(dcReturnDate->text());
+    const std::optional<QDate> returned = requiredDate(
+        *dcReturnDate,
+        "You must enter the date on which the key was returned. Nothing has been recorded.");
     if (!returned)
         return;
     qint64 assignment = 0;

@@ -1,8 +1,11 @@
 #include "CsvImport.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
+#include "TextCodec.h"
 #include "TextLimits.h"
 
 namespace bw {
@@ -202,6 +205,31 @@ void addKeys(Database& db, const QList<ImportRow>& rows, ImportResult& result) {
 }
 
 }  // namespace
+
+QString ImportTitle(ImportKind kind) {
+    return kind == ImportKind::People ? "Import People" : "Import Keys";
+}
+
+ImportFile ReadImportFile(const QString& path) {
+    ImportFile read;
+    QFile file(path);
+    if (QFileInfo(path).size() > kLargestImportFile) {
+        read.error = QString("The file %1 is larger than 64 MB, too large to import.").arg(path);
+        return read;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.error = QString("The file %1 cannot be read: %2").arg(path, file.errorString());
+        return read;
+    }
+    const DecodedText decoded = DecodeTextFile(file.readAll());
+    read.encoding = decoded.encoding;
+    read.table = ReadCsv(decoded.text);
+    if (!read.table.error.isEmpty())
+        read.error = QString("The file %1 cannot be imported. %2").arg(path, read.table.error);
+    else if (read.table.rows.isEmpty())
+        read.error = QString("The file %1 holds no rows.").arg(path);
+    return read;
+}
 
 QStringList ImportFieldNames(ImportKind kind) {
     if (kind == ImportKind::People)

@@ -19,6 +19,21 @@ enum class ImportKind { People, Keys };
 // Files larger than this are refused unread.
 constexpr qint64 kLargestImportFile = 64 * 1024 * 1024;
 
+// "Import People" or "Import Keys": the window's and its messages' title.
+QString ImportTitle(ImportKind kind);
+
+struct ImportFile {
+    CsvTable table;
+    // "UTF-8", "UTF-16" or "Windows-1252".
+    QString encoding;
+    // Why the file cannot be imported; empty when it can.
+    QString error;
+};
+
+// Reads and decodes a CSV file to import: refused when it cannot be read, is
+// too large, is not sound CSV or holds no rows.
+ImportFile ReadImportFile(const QString& path);
+
 // The register's fields an import fills: first name, last name and comments,
 // or key code and what the key opens.
 QStringList ImportFieldNames(ImportKind kind);

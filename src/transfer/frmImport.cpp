@@ -60,7 +60,7 @@ frmImport::frmImport(AppState& app, ImportKind kind, const QString& path, CsvTab
                      const QString& encoding, QWidget* parent)
     : QDialog(parent), app_(app), kind_(kind), table_(std::move(table)) {
     setObjectName("frmImport");
-    setWindowTitle(kind == ImportKind::People ? "Import People" : "Import Keys");
+    setWindowTitle(ImportTitle(kind));
     lblFile = MakeLabel(this, "lblFile",
                         QString("%1\n%2, fields separated by %3")
                             .arg(path, encoding, separatorName(table_.separator)));

@@ -419,7 +419,7 @@ void TestAdmin::transferErrorsAreClear_data() {
         << QStringList{"import", "@dir", "--people", "@dir/a.csv", "--columns", "1,2"} << 2
         << "--columns needs 3 column numbers";
     QTest::newRow("import missing file")
-        << QStringList{"import", "@dir", "--keys", "@dir/none.csv"} << 1 << "cannot read";
+        << QStringList{"import", "@dir", "--keys", "@dir/none.csv"} << 1 << "cannot be read";
     QTest::newRow("import unclosed quote")
         << QStringList{"import", "@dir", "--people", "@dir/bad.csv"} << 1
         << "Line 2 opens a quoted field that is never closed.";

@@ -120,8 +120,9 @@ void TestTransfer::decodesWhatOtherProgramsWrite() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QFETCH(QString, encoding);
-    QCOMPARE(bw::DecodeTextFile(bytes), text);
-    QCOMPARE(bw::TextFileEncodingName(bytes), encoding);
+    const bw::DecodedText decoded = bw::DecodeTextFile(bytes);
+    QCOMPARE(decoded.text, text);
+    QCOMPARE(decoded.encoding, encoding);
 }
 
 void TestTransfer::writtenFieldsReadBackUnchanged() {
@@ -137,7 +138,7 @@ void TestTransfer::writtenFieldsReadBackUnchanged() {
     QVERIFY(bytes.endsWith("\r\n"));
     // A formula is never a cell's first character; a plain number still is.
     QVERIFY(bytes.contains(",'=1+1,-5,'@home,"));
-    const bw::CsvTable table = bw::ReadCsv(bw::DecodeTextFile(bytes));
+    const bw::CsvTable table = bw::ReadCsv(bw::DecodeTextFile(bytes).text);
     QCOMPARE(table.rows.size(), 1);
     QStringList back;
     for (const QString& field : table.rows[0])
@@ -310,9 +311,10 @@ void TestTransfer::exportedRegisterImportsIntoAnEmptyOne() {
     empty.app.KeyDatabase = bw::Database::open(empty.path());
     for (const auto& [kind, path] :
          {std::pair{bw::ImportKind::People, people}, {bw::ImportKind::Keys, keys}}) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const bw::CsvTable table = bw::ReadCsv(bw::DecodeTextFile(file.readAll()));
+        const bw::ImportFile file = bw::ReadImportFile(path);
+        QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+        QCOMPARE(file.encoding, "UTF-8");
+        const bw::CsvTable& table = file.table;
         const QList<bw::ImportRow> rows =
             bw::PlanImport(empty.db(), kind, table, bw::GuessImportColumns(kind, table));
         QVERIFY(bw::RunImport(empty.app, kind, rows));
