@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Configures (once) and builds incrementally into build/.
+# Configures the developer build (tests, benchmarks, fuzz targets, warnings as
+# errors) and builds incrementally into build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ ! -f build/CMakeCache.txt ]; then
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-fi
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+  -DBRASSWICK_DEV_BUILD=ON -DBRASSWICK_BENCH=ON -DBRASSWICK_FUZZ=ON >/dev/null
 cmake --build build -j "$(nproc)"

@@ -3,18 +3,27 @@
 # skipping the work when everything is already there.
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config clang-format
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  libsqlite3-dev sqlite3
+# What a plain Release build needs (the README's install command), what the
+# program needs to run, and what the developer build, its tests, benchmarks and
+# fuzz targets and ./run.sh need beside them.
+build_packages=(
+  build-essential cmake
+  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libgl-dev
+  libsqlite3-dev
+)
+run_packages=(
+  qt6-qpa-plugins libqt6help6 libqt6sql6-sqlite fonts-liberation2
+)
+developer_packages=(
+  pkg-config clang-format
+  clang libclang-rt-14-dev
   libbenchmark-dev
-  poppler-utils fonts-liberation2
+  sqlite3 poppler-utils
+  desktop-file-utils appstream
   xvfb x11vnc
   locales
-  qt6-tools-dev qt6-tools-dev-tools libqt6help6 libqt6sql6-sqlite
-  desktop-file-utils appstream
-  clang
 )
+packages=("${build_packages[@]}" "${run_packages[@]}" "${developer_packages[@]}")
 
 # The tests run under en_US.UTF-8; the machine must know that locale.
 locales_needed=(en_US.UTF-8)
