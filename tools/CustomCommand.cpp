@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "AppIdentity.h"
 #include "CustomReport.h"
 #include "EngineReport.h"
+#include "OutputFile.h"
 #include "PdfExport.h"
 #include "RegisterFile.h"
 
@@ -27,8 +27,10 @@ QString parse(const QStringList& args, CustomRequest& request) {
     QStringList words;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == "-o") {
-            if (i + 1 >= args.size())
-                return "-o needs a file name.";
+            if (!request.outputPath.isEmpty())
+                return "-o is given twice.";
+            if (i + 1 >= args.size() || args[i + 1].isEmpty())
+                return "-o needs a file name, or - for standard output.";
             request.outputPath = args[++i];
         } else if (args[i].startsWith('-') && args[i] != "-") {
             return QString("Unknown option '%1'.").arg(args[i]);
@@ -76,28 +78,18 @@ std::optional<ReportDesign> readDesign(const CustomRequest& request, const QLoca
 bool writeTable(Database& db, const ReportDesign& design, const CustomQuery& query,
                 const CustomReportContext& context, const QString& path, qint64& found,
                 QString& problem) {
-    const auto run = [&](QIODevice& out) {
-        found = design.output == 2 ? RunCustomText(db, design, query, context, out)
-                                   : RunCustomHtml(db, design, query, context, out);
-    };
-    if (path.isEmpty()) {
-        QFile standardOutput;
-        standardOutput.open(stdout, QIODevice::WriteOnly);
-        run(standardOutput);
-        if (standardOutput.error() == QFileDevice::NoError && standardOutput.flush())
+    const QString target = path.isEmpty() ? OutputFile::kStandardOutput : path;
+    const bool written = WriteOutputFile(
+        target,
+        [&](QIODevice& out) {
+            found = design.output == 2 ? RunCustomText(db, design, query, context, out)
+                                       : RunCustomHtml(db, design, query, context, out);
             return true;
-        problem = "could not write to standard output.";
-        return false;
-    }
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        run(file);
-        if (file.commit())
-            return true;
-    }
-    file.cancelWriting();
-    problem = QString("could not write %1: %2").arg(path, file.errorString());
-    return false;
+        },
+        &problem);
+    if (!written)
+        problem = QString("could not write %1: %2").arg(OutputDisplayName(target), problem);
+    return written;
 }
 
 }  // namespace
@@ -113,7 +105,8 @@ QString CustomCommandUsage() {
            "      and the exit status is 1.\n";
 }
 
-int RunCustomCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+int RunCustomCommand(const QStringList& args, const LockWait& wait, QTextStream& out,
+                     QTextStream& err) {
     CustomRequest request;
     if (const QString problem = parse(args, request); !problem.isEmpty()) {
         err << "brasswick-admin custom: " << problem << "\n";
@@ -142,10 +135,7 @@ int RunCustomCommand(const QStringList& args, QTextStream& out, QTextStream& err
         if (design->output == 1 && request.outputPath.isEmpty())
             return fail("this report goes to the screen or printer: give -o FILE for its PDF.");
 
-        auto db = Database::openReadOnly(registerPath);
-        // A copy of the program in the middle of a write holds the register
-        // for a moment.
-        db->setBusyTimeout(30000);
+        auto db = wait.openForReading(registerPath);
         const CustomReportContext context{dates, QDate::currentDate(), kWebsite};
         qint64 found = 0;
         if (design->output == 1) {
@@ -155,7 +145,8 @@ int RunCustomCommand(const QStringList& args, QTextStream& out, QTextStream& err
             if (found == 0)
                 return fail(QString(kNoRecordsMessage) + "; no PDF was written.");
             if (!WritePdf(engine, request.outputPath, design->title, &problem))
-                return fail(QString("could not write %1: %2").arg(request.outputPath, problem));
+                return fail(QString("could not write %1: %2")
+                                .arg(OutputDisplayName(request.outputPath), problem));
             return 0;
         }
         out.flush();
@@ -164,7 +155,7 @@ int RunCustomCommand(const QStringList& args, QTextStream& out, QTextStream& err
         if (found == 0)
             err << "brasswick-admin custom: " << kNoRecordsMessage << ".\n";
     } catch (const DbError& e) {
-        return fail(e.text());
+        return fail(wait.explain(e));
     }
     return 0;
 }

@@ -2,11 +2,10 @@
 
 #include <QColor>
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 #include "EngineReport.h"
 #include "LostKeysReport.h"
+#include "OutputFile.h"
 #include "OverdueReport.h"
 #include "PdfExport.h"
 #include "StandardReports.h"
@@ -94,11 +93,15 @@ QString parse(const QStringList& args, ReportRequest& request) {
         } else if (arg == "--returned" || arg == "--no-returned") {
             request.returnedKeys = arg == "--returned";
         } else if (arg == "-o") {
-            if (!value(request.outputPath))
-                return "-o needs a file name.";
+            if (!request.outputPath.isEmpty())
+                return "-o is given twice.";
+            if (!value(request.outputPath) || request.outputPath.isEmpty())
+                return "-o needs a file name, or - for standard output.";
         } else if (arg == "--pdf") {
-            if (!value(request.pdfPath))
-                return "--pdf needs a file name.";
+            if (!request.pdfPath.isEmpty())
+                return "--pdf is given twice.";
+            if (!value(request.pdfPath) || request.pdfPath.isEmpty())
+                return "--pdf needs a file name, or - for standard output.";
         } else if (request.dir.isEmpty() && !arg.startsWith('-')) {
             request.dir = arg;
         } else {
@@ -110,6 +113,9 @@ QString parse(const QStringList& args, ReportRequest& request) {
     if (chosen != 1)
         return "Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS and "
                "--lost.";
+    if (request.pdfPath == OutputFile::kStandardOutput &&
+        request.outputPath == OutputFile::kStandardOutput)
+        return "--pdf and -o cannot both go to standard output.";
     if (!request.pdfPath.isEmpty() && request.form == ReportForm::File)
         return "The file form has no pages: give --format list or table with --pdf.";
     return {};
@@ -154,71 +160,60 @@ QString ReportCommandUsage() {
            "      --returned, --no-returned  include returned keys (default: leave out)\n"
            "      -o FILE        write the file form's text to FILE, not to standard output\n"
            "      --pdf FILE     write the report as the preview shows it to a PDF file;\n"
-           "                     standard output then stays empty unless -o is given\n";
+           "                     standard output then stays empty unless -o is given\n"
+           "      FILE may be - for standard output, a device or a pipe, which are\n"
+           "      written into; a file is replaced only once it is written whole.\n";
 }
 
-int RunReportCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+int RunReportCommand(const QStringList& args, const LockWait& wait, QTextStream& out,
+                     QTextStream& err) {
     ReportRequest request;
     if (const QString problem = parse(args, request); !problem.isEmpty()) {
         err << "brasswick-admin report: " << problem << "\n";
         return 2;
     }
+    const auto fail = [&](const QString& problem) {
+        err << "brasswick-admin report: " << problem << "\n";
+        return 1;
+    };
     try {
-        auto db = Database::openReadOnly(QDir(request.dir).filePath("brasswick.mdb"));
-        // A copy of the program in the middle of a write holds the register
-        // for a moment.
-        db->setBusyTimeout(30000);
+        auto db = wait.openForReading(QDir(request.dir).filePath("brasswick.mdb"));
         RegionalDates dates;
         dates.ChkDateFmt();
         PersonOnDisplay person;
-        if (request.person && !ReadPerson(*db, *request.person, person)) {
-            err << "brasswick-admin report: there is no person with the ID " << *request.person
-                << ".\n";
-            return 1;
-        }
+        if (request.person && !ReadPerson(*db, *request.person, person))
+            return fail(QString("there is no person with the ID %1.").arg(*request.person));
         if (request.key &&
-            db->scalar("SELECT count(*) FROM Keys WHERE KeyID = ?", {*request.key}).toInt() == 0) {
-            err << "brasswick-admin report: there is no key '" << *request.key << "'.\n";
-            return 1;
-        }
+            db->scalar("SELECT count(*) FROM Keys WHERE KeyID = ?", {*request.key}).toInt() == 0)
+            return fail(QString("there is no key '%1'.").arg(*request.key));
+        QString problem;
+        out.flush();
         if (!request.pdfPath.isEmpty()) {
             VSPrinter engine;
             EngineReportSink sink(engine, QColor(200, 200, 200));
             produce(*db, dates, request, person, sink, request.form);
-            QString error;
-            if (!WritePdf(engine, request.pdfPath, "Brasswick report", &error)) {
-                err << "brasswick-admin report: could not write " << request.pdfPath << ": "
-                    << error << "\n";
-                return 1;
-            }
+            if (!WritePdf(engine, request.pdfPath, "Brasswick report", &problem))
+                return fail(QString("could not write %1: %2")
+                                .arg(OutputDisplayName(request.pdfPath), problem));
         }
+        // The text goes to -o, or to standard output unless only a PDF was asked for.
         if (request.pdfPath.isEmpty() || !request.outputPath.isEmpty()) {
-            if (request.outputPath.isEmpty()) {
-                // Straight to standard output, line by line, whatever the size.
-                out.flush();
-                QFile standardOutput;
-                standardOutput.open(stdout, QIODevice::WriteOnly);
-                TextReportWriter writer(standardOutput);
-                produce(*db, dates, request, person, writer, ReportForm::File);
-                return writer.ok() && standardOutput.flush() ? 0 : 1;
-            }
-            QSaveFile file(request.outputPath);
-            bool written = file.open(QIODevice::WriteOnly);
-            if (written) {
-                TextReportWriter writer(file);
-                produce(*db, dates, request, person, writer, ReportForm::File);
-                written = writer.ok() && file.commit();
-            }
-            if (!written) {
-                file.cancelWriting();
-                err << "brasswick-admin report: could not write " << request.outputPath << ": "
-                    << file.errorString() << "\n";
-                return 1;
-            }
+            const QString target =
+                request.outputPath.isEmpty() ? OutputFile::kStandardOutput : request.outputPath;
+            const bool written = WriteOutputFile(
+                target,
+                [&](QIODevice& file) {
+                    TextReportWriter writer(file);
+                    produce(*db, dates, request, person, writer, ReportForm::File);
+                    return writer.ok();
+                },
+                &problem);
+            if (!written)
+                return fail(
+                    QString("could not write %1: %2").arg(OutputDisplayName(target), problem));
         }
     } catch (const DbError& e) {
-        err << "brasswick-admin report: " << e.text() << "\n";
-        return 1;
+        return fail(wait.explain(e));
     }
     return 0;
 }

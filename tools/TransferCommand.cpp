@@ -1,11 +1,11 @@
 #include "TransferCommand.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include "CsvExport.h"
 #include "CsvImport.h"
+#include "OutputFile.h"
 
 namespace bw {
 
@@ -77,6 +77,20 @@ QString parseImport(const QStringList& args, ImportRequest& request) {
     return {};
 }
 
+// A column chosen on the command line that no row of the file has.
+QString columnsBeyondFile(const ImportColumns& columns, const CsvTable& table) {
+    qsizetype width = 0;
+    for (const QStringList& row : table.rows)
+        width = std::max(width, row.size());
+    for (const int column : columns.columns)
+        if (column >= width)
+            return QString("--columns names column %1, but the file has only %2 %3.")
+                .arg(column + 1)
+                .arg(width)
+                .arg(width == 1 ? "column" : "columns");
+    return {};
+}
+
 QString rowName(const ImportRow& row) {
     return row.values.join(u' ').simplified();
 }
@@ -95,10 +109,12 @@ QString TransferCommandUsage() {
            "      --duplicates   also add people whose names are in the register already\n"
            "  brasswick-admin export DIR (--people | --keys | --assignments) [-o FILE]\n"
            "                                           write them as CSV (UTF-8, RFC 4180) to\n"
-           "                                           FILE or to standard output\n";
+           "                                           FILE (- for standard output, a device\n"
+           "                                           or a pipe) or to standard output\n";
 }
 
-int RunImportCommandLine(const QStringList& args, QTextStream& out, QTextStream& err) {
+int RunImportCommandLine(const QStringList& args, const LockWait& wait, QTextStream& out,
+                         QTextStream& err) {
     ImportRequest request;
     if (const QString problem = parseImport(args, request); !problem.isEmpty()) {
         err << "brasswick-admin import: " << problem << "\n";
@@ -110,34 +126,53 @@ int RunImportCommandLine(const QStringList& args, QTextStream& out, QTextStream&
         return 1;
     }
     const CsvTable& table = file.table;
-    const ImportColumns columns = request.columns.value_or(GuessImportColumns(request.kind, table));
-    try {
-        auto db = Database::open(QDir(request.dir).filePath("brasswick.mdb"));
-        db->setBusyTimeout(30000);
-        QList<ImportRow> rows = PlanImport(*db, request.kind, table, columns);
-        for (ImportRow& row : rows) {
-            if (row.status == RowStatus::Duplicate && request.duplicates)
-                row.chosen = RowCanBeChosen(request.kind, row);
-            if (row.status == RowStatus::Bad)
-                out << "line " << row.line << ": not imported: " << row.reason << "\n";
-            else if (!row.chosen)
-                out << "line " << row.line << ": skipped, " << rowName(row)
-                    << ": duplicate: " << row.reason << "\n";
+    if (request.columns) {
+        if (const QString problem = columnsBeyondFile(*request.columns, table);
+            !problem.isEmpty()) {
+            err << "brasswick-admin import: " << problem << "\n";
+            return 2;
         }
-        ImportResult result;
-        db->transaction([&] { result = AddImportRows(*db, request.kind, rows); });
-        out << ImportResultText(request.kind, result) << "\n";
+    }
+    const ImportColumns columns = request.columns.value_or(GuessImportColumns(request.kind, table));
+    QList<ImportRow> rows;
+    ImportResult result;
+    try {
+        // The plan and the rows it adds in one transaction, taken again whole
+        // while another copy holds the register.
+        wait.run([&] {
+            auto db = Database::open(QDir(request.dir).filePath("brasswick.mdb"));
+            db->transaction([&] {
+                rows = PlanImport(*db, request.kind, table, columns);
+                for (ImportRow& row : rows)
+                    if (row.status == RowStatus::Duplicate && request.duplicates)
+                        row.chosen = RowCanBeChosen(request.kind, row);
+                result = AddImportRows(*db, request.kind, rows);
+            });
+        });
     } catch (const DbError& e) {
-        err << "brasswick-admin import: " << e.text() << "\n";
+        err << "brasswick-admin import: " << wait.explain(e) << "\n";
         return 1;
     }
+    for (const ImportRow& row : rows) {
+        if (row.status == RowStatus::Bad)
+            out << "line " << row.line << ": not imported: " << row.reason << "\n";
+        else if (!row.chosen)
+            out << "line " << row.line << ": skipped, " << rowName(row)
+                << ": duplicate: " << row.reason << "\n";
+    }
+    out << ImportResultText(request.kind, result) << "\n";
     return 0;
 }
 
-int RunExportCommandLine(const QStringList& args, QTextStream& out, QTextStream& err) {
+int RunExportCommandLine(const QStringList& args, const LockWait& wait, QTextStream& out,
+                         QTextStream& err) {
     std::optional<ExportKind> kind;
     QString dir;
     QString output;
+    const auto wrong = [&](const QString& problem) {
+        err << "brasswick-admin export: " << problem << "\n";
+        return 2;
+    };
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (i == 0 && !arg.startsWith("-"))
@@ -148,44 +183,36 @@ int RunExportCommandLine(const QStringList& args, QTextStream& out, QTextStream&
             kind = ExportKind::Keys;
         else if (arg == "--assignments" && !kind)
             kind = ExportKind::Assignments;
-        else if ((arg == "-o" || arg == "--output") && i + 1 < args.size())
+        else if ((arg == "-o" || arg == "--output") && !output.isEmpty())
+            return wrong(arg + " is given twice.");
+        else if ((arg == "-o" || arg == "--output") && i + 1 < args.size() &&
+                 !args[i + 1].isEmpty())
             output = args[++i];
-        else {
-            err << "brasswick-admin export: '" << arg << "' is not understood.\n";
-            return 2;
-        }
+        else
+            return wrong(QString("'%1' is not understood.").arg(arg));
     }
-    if (dir.isEmpty() || !kind) {
-        err << "brasswick-admin export: give the register's folder and one of --people, "
-               "--keys or --assignments.\n";
-        return 2;
-    }
+    if (dir.isEmpty() || !kind)
+        return wrong("give the register's folder and one of --people, --keys or --assignments.");
+    const QString target = output.isEmpty() ? OutputFile::kStandardOutput : output;
     QByteArray bytes;
     try {
-        auto db = Database::openReadOnly(QDir(dir).filePath("brasswick.mdb"));
-        db->setBusyTimeout(30000);
+        auto db = wait.openForReading(QDir(dir).filePath("brasswick.mdb"));
         bytes = ExportCsv(*db, *kind);
     } catch (const DbError& e) {
-        err << "brasswick-admin export: " << e.text() << "\n";
+        err << "brasswick-admin export: " << wait.explain(e) << "\n";
         return 1;
     }
-    if (output.isEmpty()) {
-        out.flush();
-        QFile standardOutput;
-        if (!standardOutput.open(stdout, QIODevice::WriteOnly) ||
-            standardOutput.write(bytes) != bytes.size()) {
-            err << "brasswick-admin export: could not write to standard output.\n";
-            return 1;
-        }
-        return 0;
-    }
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        err << "brasswick-admin export: could not write " << output << ": " << file.errorString()
-            << "\n";
+    out.flush();
+    QString problem;
+    if (!WriteOutputFile(
+            target, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); }, &problem)) {
+        err << "brasswick-admin export: could not write " << OutputDisplayName(target) << ": "
+            << problem << "\n";
         return 1;
     }
-    out << "Wrote the " << ExportKindName(*kind) << " to " << output << "\n";
+    // Said only where it cannot end up inside the CSV itself.
+    if (QFileInfo(target).isFile() && !target.startsWith("/dev/") && !target.startsWith("/proc/"))
+        out << "Wrote the " << ExportKindName(*kind) << " to " << target << "\n";
     return 0;
 }
 

@@ -1,13 +1,13 @@
 // brasswick-admin: creates, fills and checks registers from the command line.
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <memory>
 
 #include "CustomCommand.h"
-#include "DemoRegister.h"
+#include "DataFolder.h"
 #include "Engine.h"
+#include "LockWait.h"
 #include "RegisterSchema.h"
 #include "ReportCatalogue.h"
 #include "ReportCommand.h"
@@ -23,9 +23,15 @@ QString usageText() {
            "  brasswick-admin init DIR                 create an empty register DIR/brasswick.mdb\n"
            "  brasswick-admin demo DIR [--people N] [--keys N]\n"
            "                                           create a demo register\n"
+           "      DIR is created when only it is missing; a report catalogue already in\n"
+           "      DIR is kept. An existing register is never overwritten.\n"
            "  brasswick-admin check DIR                check a register's integrity\n" +
            bw::ReportCommandUsage() + bw::CustomCommandUsage() + bw::TransferCommandUsage() +
            "  brasswick-admin --help                   this text\n"
+           "Every command that opens a register waits while another copy of the program\n"
+           "holds a lock on it, and tries again:\n"
+           "      --wait SECONDS  how long to wait at most (default 60), then give up and\n"
+           "                      say which lock was held\n"
            "Exit status: 0 on success, 1 when the work failed, 2 for a wrong command line.\n";
 }
 
@@ -34,16 +40,55 @@ int usage() {
     return 2;
 }
 
-QString registerPath(const QString& dir) {
-    return QDir(dir).filePath("brasswick.mdb");
-}
-
 bool readCount(const QStringList& args, int& i, int& value) {
     if (i + 1 >= args.size())
         return false;
     bool ok = false;
     value = args[++i].toInt(&ok);
     return ok && value >= 0;
+}
+
+// init and demo: a new register, and the report catalogue unless one is there.
+int createRegister(const QString& dir, std::optional<bw::DemoSize> demo) {
+    const bw::NewRegister created = bw::CreateRegisterFolder(dir, demo);
+    if (demo)
+        out << "Created a demo register with " << demo->people << " people and " << demo->keys
+            << " keys: " << created.registerPath << "\n";
+    else
+        out << "Created an empty register: " << created.registerPath << "\n";
+    if (created.catalogueKept)
+        out << "Kept the report catalogue already there: " << bw::CataloguePath(dir) << "\n";
+    return 0;
+}
+
+std::optional<bw::DemoSize> readDemoSize(const QStringList& args) {
+    bw::DemoSize size;
+    bool keysGiven = false;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == "--people" && readCount(args, i, size.people))
+            continue;
+        if (args[i] == "--keys" && readCount(args, i, size.keys)) {
+            keysGiven = true;
+            continue;
+        }
+        return std::nullopt;
+    }
+    if (!keysGiven)
+        size.keys = std::max(size.keys, size.people / 2);
+    return size;
+}
+
+int check(const QString& dir, const bw::LockWait& wait) {
+    const QString path = bw::RegisterPathIn(dir);
+    QStringList findings;
+    wait.run([&] { findings = bw::checkRegister(path, 1000); });
+    if (findings.isEmpty()) {
+        out << "The register is sound: " << path << "\n";
+        return 0;
+    }
+    for (const QString& finding : findings)
+        out << finding << "\n";
+    return 1;
 }
 
 }  // namespace
@@ -68,62 +113,43 @@ int main(int argc, char* argv[]) {
         application = std::make_unique<QGuiApplication>(argc, argv);
     else
         application = std::make_unique<QCoreApplication>(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         out << usageText();
         return 0;
     }
-    if (args.size() >= 2 && args[1] == "report")
-        return bw::RunReportCommand(args.mid(2), out, err);
-    if (args.size() >= 2 && args[1] == "custom")
-        return bw::RunCustomCommand(args.mid(2), out, err);
-    if (args.size() >= 2 && args[1] == "import")
-        return bw::RunImportCommandLine(args.mid(2), out, err);
-    if (args.size() >= 2 && args[1] == "export")
-        return bw::RunExportCommandLine(args.mid(2), out, err);
-    if (args.size() < 3)
+    if (args.isEmpty())
         return usage();
-    const QString command = args[1];
-    const QString path = registerPath(args[2]);
+    const QString command = args.takeFirst();
+    int waitSeconds = bw::LockWait::kDefaultSeconds;
+    QString problem;
+    if (!bw::LockWait::takeOption(args, waitSeconds, problem)) {
+        err << "brasswick-admin " << command << ": " << problem << "\n";
+        return 2;
+    }
+    const bw::LockWait wait(waitSeconds);
+    if (command == "report")
+        return bw::RunReportCommand(args, wait, out, err);
+    if (command == "custom")
+        return bw::RunCustomCommand(args, wait, out, err);
+    if (command == "import")
+        return bw::RunImportCommandLine(args, wait, out, err);
+    if (command == "export")
+        return bw::RunExportCommandLine(args, wait, out, err);
+    if (args.isEmpty())
+        return usage();
+    const QString dir = args.takeFirst();
     try {
-        if (command == "init" && args.size() == 3) {
-            bw::createRegister(path);
-            bw::CreateCatalogue(bw::CataloguePath(args[2]));
-            out << "Created an empty register: " << path << "\n";
-            return 0;
-        }
+        if (command == "init" && args.isEmpty())
+            return createRegister(dir, std::nullopt);
         if (command == "demo") {
-            bw::DemoSize size;
-            bool keysGiven = false;
-            for (int i = 3; i < args.size(); ++i) {
-                if (args[i] == "--people" && readCount(args, i, size.people))
-                    continue;
-                if (args[i] == "--keys" && readCount(args, i, size.keys)) {
-                    keysGiven = true;
-                    continue;
-                }
-                return usage();
-            }
-            if (!keysGiven)
-                size.keys = std::max(size.keys, size.people / 2);
-            bw::createDemoRegister(path, size);
-            bw::CreateCatalogue(bw::CataloguePath(args[2]));
-            out << "Created a demo register with " << size.people << " people and " << size.keys
-                << " keys: " << path << "\n";
-            return 0;
+            const std::optional<bw::DemoSize> size = readDemoSize(args);
+            return size ? createRegister(dir, size) : usage();
         }
-        if (command == "check" && args.size() == 3) {
-            const QStringList findings = bw::checkRegister(path);
-            if (findings.isEmpty()) {
-                out << "The register is sound: " << path << "\n";
-                return 0;
-            }
-            for (const QString& finding : findings)
-                out << finding << "\n";
-            return 1;
-        }
+        if (command == "check" && args.isEmpty())
+            return check(dir, wait);
     } catch (const bw::DbError& e) {
-        err << "brasswick-admin: " << e.text() << "\n";
+        err << "brasswick-admin: " << wait.explain(e) << "\n";
         return 1;
     }
     return usage();

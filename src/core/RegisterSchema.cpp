@@ -167,7 +167,7 @@ void createRegister(const QString& path) {
     });
 }
 
-QStringList checkRegister(const QString& path) {
+QStringList checkRegister(const QString& path, int waitMilliseconds) {
     if (!QFileInfo::exists(path))
         return {QString("Could not find file '%1'.").arg(path)};
     // Read and write, as any SQLite client opens it, so that a journal left by
@@ -182,7 +182,7 @@ QStringList checkRegister(const QString& path) {
     Connection conn(path, db, -1);
     if (rc != SQLITE_OK)
         return {errorFromSqlite(db, rc, path).text()};
-    conn.setBusyTimeout(10000);
+    conn.setBusyTimeout(waitMilliseconds);
     if (!writable && QFileInfo::exists(path + "-journal"))
         return {
             "A journal left by an interrupted write lies beside the register; it needs "
@@ -252,6 +252,9 @@ QStringList checkRegister(const QString& path) {
                                 .arg(ids.size() > 10 ? ", ..." : ""));
         }
     } catch (const DbError& e) {
+        // Another copy's lock says nothing of the register: the caller waits.
+        if (e.isLockConflict())
+            throw;
         findings.append(e.text());
     }
     return findings;

@@ -38,7 +38,9 @@ void createRegister(const QString& path);
 // under its name only when it is complete. Refuses to touch an existing file.
 void CreateNewFile(const QString& path, const std::function<void(Connection&)>& fill);
 
-// Findings of an integrity check; empty when the register is sound.
-QStringList checkRegister(const QString& path);
+// Findings of an integrity check; empty when the register is sound. A read
+// waits up to `waitMilliseconds` for another copy's lock, then raises the
+// lock conflict.
+QStringList checkRegister(const QString& path, int waitMilliseconds = 10000);
 
 }  // namespace bw

@@ -54,13 +54,14 @@ QString QuoteIdentifier(const QString& name) {
 
 // ---------------------------------------------------------------- errors
 
-DbError errorFromSqlite(sqlite3* db, int rc, const QString& path) {
+DbError errorFromSqlite(sqlite3* db, int rc, const QString& path, bool reading) {
     const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
     switch (rc & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             return DbError(DbErr::PageLocked,
-                           "Could not update; the register is locked by another user.");
+                           reading ? "Could not read; the register is locked by another user."
+                                   : "Could not update; the register is locked by another user.");
         case SQLITE_CONSTRAINT:
             if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
                 return DbError(DbErr::DuplicateKey,
@@ -90,8 +91,9 @@ Statement::Statement(Connection& conn, const QString& sql, const Params& params)
     const QByteArray utf8 = sql.toUtf8();
     const int rc =
         sqlite3_prepare_v2(conn.db(), utf8.constData(), int(utf8.size()), &stmt_, nullptr);
+    // Preparing reads the schema only.
     if (rc != SQLITE_OK)
-        throw conn.error(rc);
+        throw errorFromSqlite(conn.db(), rc, conn.path(), true);
     for (int i = 0; i < params.size(); ++i)
         bind(i + 1, params[i]);
 }
@@ -148,7 +150,10 @@ bool Statement::step() {
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    throw conn_.error(rc);
+    // BEGIN changes nothing itself, yet it is where a write asks for its lock.
+    const bool reading =
+        sqlite3_stmt_readonly(stmt_) && qstrnicmp(sqlite3_sql(stmt_), "BEGIN", 5) != 0;
+    throw errorFromSqlite(conn_.db(), rc, conn_.path(), reading);
 }
 
 void Statement::rerun(const Params& params) {

@@ -12,7 +12,9 @@
 
 namespace bw {
 
-DbError errorFromSqlite(sqlite3* db, int rc, const QString& path);
+// `reading`: the statement only reads, so a lock held by another copy is not
+// a failed update.
+DbError errorFromSqlite(sqlite3* db, int rc, const QString& path, bool reading = false);
 // A stored date text read back as a QDate (or QDateTime when it has a time).
 QVariant dateFromStorage(const QString& text);
 

@@ -15,7 +15,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
@@ -25,6 +24,7 @@
 #include "Controls.h"
 #include "CustomReportCommand.h"
 #include "DateField.h"
+#include "OutputFile.h"
 
 namespace bw {
 
@@ -719,14 +719,13 @@ void frmRptSpec::setCaptionFromPath() {
 }
 
 bool frmRptSpec::WriteReportFile() {
-    QSaveFile file(ReportFilePath);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(ReportFileBytes(design_, app_.dates().locale())) >= 0 &&
-                         file.commit();
-    if (!written) {
-        file.cancelWriting();
-        app_.dialogs().message(QString("The report file %1 could not be written: %2")
-                                   .arg(ReportFilePath, file.errorString()));
+    const QByteArray bytes = ReportFileBytes(design_, app_.dates().locale());
+    QString problem;
+    if (!WriteOutputFile(
+            ReportFilePath, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); },
+            &problem)) {
+        app_.dialogs().message(
+            QString("The report file %1 could not be written: %2").arg(ReportFilePath, problem));
         return false;
     }
     setCaptionFromPath();

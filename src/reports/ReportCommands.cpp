@@ -1,11 +1,11 @@
 #include "ReportCommands.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <functional>
 
 #include "EngineReport.h"
 #include "LostKeysReport.h"
+#include "OutputFile.h"
 #include "OverdueReport.h"
 #include "ReceiptReport.h"
 #include "TextReport.h"
@@ -40,21 +40,21 @@ bool SaveReportFile(AppState& app, const QString& filter, const QString& suggest
             "File Exists", MsgButtons::YesNo) != MsgResult::Yes)
         return false;
     app.dialogs().setBusy(true);
-    QSaveFile file(path);
+    QString problem;
     bool read = true;
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        bool accepted = false;
-        read = app.Guarded([&] { accepted = write(file); });
-        written = read && accepted && file.commit();
-    }
-    if (!written)
-        file.cancelWriting();
+    const bool written = WriteOutputFile(
+        path,
+        [&](QIODevice& file) {
+            bool accepted = false;
+            read = app.Guarded([&] { accepted = write(file); });
+            return read && accepted;
+        },
+        &problem);
     app.dialogs().setBusy(false);
     // An error of the register has been reported already.
     if (read && !written)
         app.dialogs().message(
-            QString("%1 could not be written to %2: %3").arg(what, path, file.errorString()));
+            QString("%1 could not be written to %2: %3").arg(what, path, problem));
     return written;
 }
 

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +31,18 @@ Run admin(const QStringList& args, QByteArray* standardOutput = nullptr) {
     if (standardOutput)
         *standardOutput = output;
     return {process.exitCode(), QString::fromUtf8(output + process.readAllStandardError())};
+}
+
+// The tool run from a shell that first runs `setup` (such as "ulimit -f 0"),
+// with its standard output sent to `standardOutput` when one is named.
+Run adminAfter(const QString& setup, const QStringList& args, const QString& standardOutput = {}) {
+    QProcess process;
+    if (!standardOutput.isEmpty())
+        process.setStandardOutputFile(standardOutput);
+    process.start("sh", QStringList{"-c", setup + "; exec \"$0\" \"$@\"", BRASSWICK_ADMIN} + args);
+    process.waitForFinished(120000);
+    return {process.exitCode(),
+            QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError())};
 }
 
 QString pdfText(const QString& path) {
@@ -96,6 +110,9 @@ class TestAdmin : public QObject {
     void importAndExportAsTheFileMenuDoes();
     void transferErrorsAreClear_data();
     void transferErrorsAreClear();
+    void failedOutputsLeaveTheOldFileAndSaySo_data();
+    void failedOutputsLeaveTheOldFileAndSaySo();
+    void streamsAndDevicesAreWrittenIntoNotReplaced();
 };
 
 void TestAdmin::initCreatesAnEmptyRegisterAndNeverOverwrites() {
@@ -256,6 +273,16 @@ void TestAdmin::reportErrorsAreClearAndLeaveNothing_data() {
         << QStringList{"--report", "1", "--pdf", "@missing/r.pdf"} << 1 << "could not write";
     QTest::newRow("missing register")
         << QStringList{"@empty", "--report", "1"} << 1 << "Could not find file";
+    QTest::newRow("two text files")
+        << QStringList{"--report", "1", "-o", "@a.txt", "-o", "@b.txt"} << 2 << "-o is given twice";
+    QTest::newRow("two PDF files")
+        << QStringList{"--report", "1", "--pdf", "@a.pdf", "--pdf", "@b.pdf"} << 2
+        << "--pdf is given twice";
+    QTest::newRow("PDF and text both to standard output")
+        << QStringList{"--report", "1", "--pdf", "-", "-o", "-"} << 2
+        << "cannot both go to standard output";
+    QTest::newRow("wait without seconds") << QStringList{"--report", "1", "--wait", "soon"} << 2
+                                          << "--wait needs a number of seconds";
 }
 
 void TestAdmin::reportErrorsAreClearAndLeaveNothing() {
@@ -337,6 +364,8 @@ void TestAdmin::customErrorsAreClearAndLeaveNothing_data() {
         << QStringList{"@dir", "@nothing", "-o", "@r.pdf"} << 1 << "No records";
     QTest::newRow("unwritable text")
         << QStringList{"@dir", "@text", "-o", "@missing/r.txt"} << 1 << "could not write";
+    QTest::newRow("two outputs") << QStringList{"@dir", "@text", "-o", "@a.txt", "-o", "@b.txt"}
+                                 << 2 << "-o is given twice";
 }
 
 void TestAdmin::customErrorsAreClearAndLeaveNothing() {
@@ -428,6 +457,12 @@ void TestAdmin::transferErrorsAreClear_data() {
     QTest::newRow("export unwritable")
         << QStringList{"export", "@dir", "--people", "-o", "@dir/missing/p.csv"} << 1
         << "could not write";
+    QTest::newRow("export to two files")
+        << QStringList{"export", "@dir", "--people", "-o", "@dir/a.csv", "-o", "@dir/b.csv"} << 2
+        << "-o is given twice";
+    QTest::newRow("import of a column the file lacks")
+        << QStringList{"import", "@dir", "--people", "@dir/bad.csv", "--columns", "99,1,0"} << 2
+        << "--columns names column 99, but the file has only 2 columns.";
 }
 
 void TestAdmin::transferErrorsAreClear() {
@@ -436,12 +471,97 @@ void TestAdmin::transferErrorsAreClear() {
     QFETCH(QString, message);
     bw::test::RegisterFixture reg;
     reg.closeDb();
-    QVERIFY(bw::test::writeFileBytes(reg.dir() + "bad.csv", "a,b\nc,\"d\n"));
+    QVERIFY(bw::test::writeFileBytes(reg.dir() + "bad.csv",
+                                     args.contains("--columns") ? "a,b\nc,d\n" : "a,b\nc,\"d\n"));
     for (QString& arg : args)
         arg.replace("@dir", reg.dir());
     const Run run = admin(args);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.output.contains(message), qPrintable(run.output));
+}
+
+void TestAdmin::failedOutputsLeaveTheOldFileAndSaySo_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("failure");
+    // @out is a file already there; a size limit of 0 makes every write to a
+    // file fail, as a full disk does.
+    const QStringList failures{"ulimit -f 0", "/dev/full"};
+    for (const QString& failure : failures) {
+        const auto row = [&](const char* name, const QStringList& args) {
+            QTest::addRow("%s, %s", name, qPrintable(failure)) << args << failure;
+        };
+        const bool toFile = failure.startsWith("ulimit");
+        row("export", QStringList{"export", "@dir", "--people"} +
+                          (toFile ? QStringList{"-o", "@out"} : QStringList()));
+        row("report", QStringList{"report", "@dir", "--report", "4"} +
+                          (toFile ? QStringList{"-o", "@out"} : QStringList()));
+        row("custom", QStringList{"custom", "@dir", "@text"} +
+                          (toFile ? QStringList{"-o", "@out"} : QStringList()));
+        if (toFile) {
+            row("report PDF", {"report", "@dir", "--report", "7", "--pdf", "@out"});
+            row("custom PDF", {"custom", "@dir", "@screen", "-o", "@out"});
+        }
+    }
+}
+
+void TestAdmin::failedOutputsLeaveTheOldFileAndSaySo() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, failure);
+    CustomRegister c;
+    QTemporaryDir out;
+    const QString old = out.filePath("old.txt");
+    QVERIFY(bw::test::writeFileBytes(old, "the report of last week\r\n"));
+    const QMap<QString, QString> named{
+        {"@dir", c.dir()}, {"@text", c.file(2)}, {"@screen", c.file(1)}, {"@out", old}};
+    for (QString& arg : args)
+        arg = named.value(arg, arg);
+    const bool toFile = failure.startsWith("ulimit");
+    const Run run = toFile ? adminAfter(failure, args) : adminAfter("true", args, failure);
+    QCOMPARE(run.exitCode, 1);
+    const QString target = toFile ? old : QString("standard output");
+    QVERIFY2(run.output.contains(QString("could not write %1: ").arg(target)),
+             qPrintable(run.output));
+    QCOMPARE(bw::test::readFileBytes(old), QByteArray("the report of last week\r\n"));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.txt"});
+}
+
+void TestAdmin::streamsAndDevicesAreWrittenIntoNotReplaced() {
+    bw::test::ReportRegister r;
+    r.reg.closeDb();
+    const QString dir = r.reg.dir();
+    QByteArray csv;
+    QCOMPARE(admin({"export", dir, "--keys"}, &csv).exitCode, 0);
+    QVERIFY(csv.contains("A-1,Main entrance"));
+
+    // "-" and /dev/stdout are standard output.
+    for (const char* target : {"-", "/dev/stdout"}) {
+        QByteArray text;
+        QCOMPARE(admin({"export", dir, "--keys", "-o", target}, &text).exitCode, 0);
+        QCOMPARE(text, csv);
+    }
+
+    // A FIFO stays a FIFO, and its reader gets the whole file.
+    QTemporaryDir out;
+    const QString fifo = out.filePath("pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess reader;
+    reader.start("cat", {fifo});
+    QVERIFY(reader.waitForStarted());
+    QCOMPARE(admin({"export", dir, "--keys", "-o", fifo}).exitCode, 0);
+    QVERIFY(reader.waitForFinished(30000));
+    QCOMPARE(reader.readAllStandardOutput(), csv);
+    QVERIFY(!QFileInfo(fifo).isFile());
+
+    // A descriptor the shell opened (as process substitution does) keeps its
+    // place: here a file opened for appending, which is added to, not replaced.
+    const QString log = out.filePath("log.csv");
+    QVERIFY(bw::test::writeFileBytes(log, "before\n"));
+    const Run appended =
+        adminAfter(QString("exec 3>>'%1'").arg(log), {"export", dir, "--keys", "-o", "/dev/fd/3"});
+    QCOMPARE(appended.exitCode, 0);
+    QCOMPARE(bw::test::readFileBytes(log), "before\n" + csv);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList({"log.csv", "pipe"}));
 }
 
 QTEST_GUILESS_MAIN(TestAdmin)

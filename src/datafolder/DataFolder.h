@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "DemoRegister.h"
+
+namespace bw {
+
+// A data folder: the register, and the report catalogue beside it.
+
+// The register's file in a folder.
+QString RegisterPathIn(const QString& folder);
+// True when the folder holds a register file (of any content: opening it
+// tells whether it is sound).
+bool HoldsRegister(const QString& folder);
+
+struct NewRegister {
+    QString registerPath;
+    // A report catalogue was in the folder already and stays as it was.
+    bool catalogueKept = false;
+};
+
+// Creates a register in `folder`, empty or filled with made-up demo data, and
+// the report catalogue beside it unless one is there already. The folder is
+// made when only it is missing. Never touches an existing register: raises
+// the engine's errors instead.
+NewRegister CreateRegisterFolder(const QString& folder, std::optional<DemoSize> demo = {});
+
+// The data folders this user worked in last, most recent first, kept between
+// runs so that the program opens the last one when started without -d.
+class RecentRegisters {
+  public:
+    static constexpr int kKept = 5;
+
+    QStringList folders() const;
+    // The most recent folder that still holds a register, or nothing.
+    QString last() const;
+    void remember(const QString& folder);
+};
+
+}  // namespace bw
