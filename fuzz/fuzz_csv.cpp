@@ -11,7 +11,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const bw::CsvTable table = bw::ReadCsv(bw::DecodeTextFile(bytes).text);
+    const bw::DecodedText decoded = bw::DecodeTextFile(bytes);
+    if (!decoded.problem.isEmpty())
+        return 0;
+    const bw::CsvTable table = bw::ReadCsv(decoded.text);
     if (!table.error.isEmpty())
         return 0;
     if (table.rows.size() != table.lines.size())

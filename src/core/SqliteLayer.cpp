@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QFile>
 
+#include "TextLimits.h"
+
 namespace bw {
 
 namespace {
@@ -26,16 +28,18 @@ void startsWithNoCase(sqlite3_context* context, int, sqlite3_value** args) {
 }
 
 // equals_nocase(a, b): equality that ignores case in every alphabet, where the
-// NOCASE collation folds only A to Z.
+// NOCASE collation folds only A to Z, and characters that show nothing.
 void equalsNoCase(sqlite3_context* context, int, sqlite3_value** args) {
     if (sqlite3_value_type(args[0]) == SQLITE_NULL || sqlite3_value_type(args[1]) == SQLITE_NULL) {
         sqlite3_result_null(context);
         return;
     }
-    const auto a = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(args[0])),
-                                     sqlite3_value_bytes(args[0]));
-    const auto b = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(args[1])),
-                                     sqlite3_value_bytes(args[1]));
+    auto a = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(args[0])),
+                               sqlite3_value_bytes(args[0]));
+    auto b = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(args[1])),
+                               sqlite3_value_bytes(args[1]));
+    RemoveInvisibleCharacters(a);
+    RemoveInvisibleCharacters(b);
     sqlite3_result_int(context, a.compare(b, Qt::CaseInsensitive) == 0 ? 1 : 0);
 }
 

@@ -36,4 +36,20 @@ bool BlankOutControlCharacters(QString& text) {
     return any;
 }
 
+namespace {
+
+bool isInvisible(char16_t c) {
+    return c == 0x00AD || c == 0x061C || c == 0x180E || c == 0x200B || c == 0x200E || c == 0x200F ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
+           (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB);
+}
+
+}  // namespace
+
+bool RemoveInvisibleCharacters(QString& text) {
+    const qsizetype before = text.size();
+    text.removeIf([](QChar c) { return isInvisible(c.unicode()); });
+    return text.size() != before;
+}
+
 }  // namespace bw

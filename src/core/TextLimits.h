@@ -22,4 +22,12 @@ QString CutToCharacters(const QString& text, int limit);
 // each becomes a blank. True when the text had any.
 bool BlankOutControlCharacters(QString& text);
 
+// Characters that show nothing and that copying from other programs brings
+// along: the byte-order mark, zero-width space, word joiner, soft hyphen and
+// the marks and overrides of text direction. They make two names that look
+// alike differ, so names, key codes and what keys open are kept without them.
+// The joiners some scripts need to shape their letters stay. True when the
+// text had any.
+bool RemoveInvisibleCharacters(QString& text);
+
 }  // namespace bw

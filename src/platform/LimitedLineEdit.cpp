@@ -8,16 +8,20 @@
 namespace bw {
 
 LimitedLineEdit::LimitedLineEdit(int limit, QWidget* parent) : QLineEdit(parent), limit_(limit) {
-    // Pasted tabs, line breaks and control characters become blanks.
+    // Pasted tabs, line breaks and control characters become blanks;
+    // characters that show nothing are dropped.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& edited) {
         QString clean = edited;
-        if (!BlankOutControlCharacters(clean))
+        QString beforeCursor = edited.left(cursorPosition());
+        const bool dropped = RemoveInvisibleCharacters(clean);
+        RemoveInvisibleCharacters(beforeCursor);
+        const bool blanked = BlankOutControlCharacters(clean);
+        if (!dropped && !blanked)
             return;
-        const int cursor = cursorPosition();
         setText(clean);
-        setCursorPosition(cursor);
+        setCursorPosition(int(beforeCursor.size()));
         emit textEdited(clean);
-        if (onControlCharacters_)
+        if (blanked && onControlCharacters_)
             onControlCharacters_();
     });
 }

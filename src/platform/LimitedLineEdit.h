@@ -10,7 +10,8 @@ namespace bw {
 // A single-line text box that takes at most `limit` characters (as TextLimits
 // counts them) from the keyboard. A longer text can still arrive by pasting;
 // it is cut when the user leaves the box (or when the window asks), and the
-// window is told so it can explain. Pasted control characters become blanks.
+// window is told so it can explain. Pasted control characters become blanks,
+// and characters that show nothing (RemoveInvisibleCharacters) are dropped.
 class LimitedLineEdit : public QLineEdit {
     Q_OBJECT
   public:

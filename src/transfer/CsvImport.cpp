@@ -31,7 +31,10 @@ QString headingKey(const QString& heading) {
     return key;
 }
 
-QString folded(const QString& text) {
+// Text as duplicates are compared: without regard to case or to characters
+// that show nothing.
+QString folded(QString text) {
+    RemoveInvisibleCharacters(text);
     return text.toCaseFolded();
 }
 
@@ -45,10 +48,14 @@ bool holdsControl(const QString& text, bool lineBreaksAllowed) {
     return false;
 }
 
-QStringList valuesOf(const QStringList& row, const ImportColumns& columns) {
+// The fields of a row; names, key codes and what keys open without the
+// characters that show nothing. Comments stay as they were written.
+QStringList valuesOf(const QStringList& row, const ImportColumns& columns, ImportKind kind) {
     QStringList values;
     for (const int column : columns.columns) {
-        const QString cell = column >= 0 && column < row.size() ? row[column] : QString();
+        QString cell = column >= 0 && column < row.size() ? row[column] : QString();
+        if (kind == ImportKind::Keys || values.size() < 2)
+            RemoveInvisibleCharacters(cell);
         values.append(FromSpreadsheetSafe(cell.trimmed()));
     }
     return values;
@@ -222,6 +229,10 @@ ImportFile ReadImportFile(const QString& path) {
         return read;
     }
     const DecodedText decoded = DecodeTextFile(file.readAll());
+    if (!decoded.problem.isEmpty()) {
+        read.error = QString("The file %1 cannot be imported. %2").arg(path, decoded.problem);
+        return read;
+    }
     read.encoding = decoded.encoding;
     read.table = ReadCsv(decoded.text);
     if (!read.table.error.isEmpty())
@@ -265,7 +276,7 @@ QList<ImportRow> PlanImport(Database& db, ImportKind kind, const CsvTable& table
     for (qsizetype i = columns.headerRow ? 1 : 0; i < table.rows.size(); ++i) {
         ImportRow row;
         row.line = table.lines[i];
-        row.values = valuesOf(table.rows[i], columns);
+        row.values = valuesOf(table.rows[i], columns, kind);
         rows.append(row);
     }
     if (kind == ImportKind::People)

@@ -212,6 +212,9 @@ void TestKeyCatalogue::newCodesAreChecked_data() {
                                        << "Ä-ÖÜ";
     QTest::newRow("duplicate but for non-ASCII case") << "é-1" << true << "Duplicate Key"
                                                       << "";
+    QTest::newRow("duplicate but for marks that show nothing")
+        << QString::fromUtf8("\u200BA-\uFEFF1") << true << "Duplicate Key"
+        << "";
     QTest::newRow("typing stops at ten") << "ABCDEFGHIJKL" << false << ""
                                          << "ABCDEFGHIJ";
 }

@@ -618,6 +618,16 @@ void TestPersonBrowser::namesAreCutBetweenCharacters() {
     paste("txtFirstName", "Ann\tMarie\nLee");
     QCOMPARE(m.text("txtFirstName"), "xAnn Marie Lee");
     QVERIFY(m.reg.dialogs.messages().last().text.startsWith("Tabs, line breaks"));
+    // Characters that show nothing are dropped without a word; typing goes on
+    // where the cursor stood.
+    const qsizetype told = m.reg.dialogs.messages().size();
+    auto* lastName = m.get<QLineEdit>("txtLastName");
+    lastName->setText("Bn");
+    lastName->setCursorPosition(1);
+    paste("txtLastName", QString::fromUtf8("\uFEFF\u202Ee\u200B"));
+    QTest::keyClicks(lastName, "r");
+    QCOMPARE(m.text("txtLastName"), "Bern");
+    QCOMPARE(m.reg.dialogs.messages().size(), told);
 }
 
 void TestPersonBrowser::aCommitRefusedByAReaderIsRetriedWhole() {

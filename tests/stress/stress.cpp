@@ -6,9 +6,13 @@
 //
 //   brasswick-stress [--workers N] [--seconds S] [--kills K]
 //
+// Beside them, brasswick-admin runs its commands (report, export, custom,
+// import, check) as scripts and cron jobs do; none may fail for a lock.
+//
 // Exit status 0 when nothing was lost, 1 otherwise. Internal roles:
 //   brasswick-stress --worker DIR INDEX SECONDS SEED
 //   brasswick-stress --burster DIR SECONDS SEED
+//   brasswick-stress --tools DIR SECONDS SEED
 
 #include <signal.h>
 #include <sqlite3.h>
@@ -29,9 +33,11 @@
 
 #include "AppState.h"
 #include "Assignments.h"
-#include "DemoRegister.h"
+#include "DataFolder.h"
 #include "KeyCatalogue.h"
 #include "RegisterSchema.h"
+#include "ReportCatalogue.h"
+#include "ReportDesign.h"
 #include "SilentDialogs.h"
 #include "frmMain.h"
 
@@ -152,10 +158,80 @@ int runBurster(const QString& dir, int seconds, quint32 seed) {
     return 0;
 }
 
+// A saved custom report of people and their keys, as the designer writes it.
+QString writeDesign(const QString& dir) {
+    const QString path = QDir(dir).filePath("people.rpt");
+    const std::optional<bw::ReportCatalogue> catalogue =
+        bw::ReadCatalogue(bw::CataloguePath(dir), "peopleskeys");
+    if (!catalogue)
+        return {};
+    bw::ReportDesign design;
+    design.reset(*catalogue);
+    design.kind = "peopleskeys";
+    design.output = 2;
+    design.fields = {1, 2, 3};
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bw::ReportFileBytes(design, QLocale::system())) < 0)
+        return {};
+    return path;
+}
+
+// The tool at work beside the copies: one command after another, each reported
+// with its outcome. People an import added are reported as written.
+int runTools(const QString& dir, int seconds, quint32 seed) {
+    std::mt19937 random(seed);
+    const QString design = writeDesign(dir);
+    const QString staff = QDir(dir).filePath("staff.csv");
+    const QDeadlineTimer deadline(seconds * 1000);
+    for (int n = 1; !deadline.hasExpired(); ++n) {
+        QStringList args;
+        QString tag;
+        switch (random() % 5) {
+            case 0:
+                args = {"report", dir, "--report", QString::number(1 + random() % 7)};
+                break;
+            case 1:
+                args = {"export", dir, random() % 2 ? "--people" : "--assignments"};
+                break;
+            case 2:
+                args = {"custom", dir, design};
+                break;
+            case 3: {
+                tag = QString("T-%1").arg(n);
+                QFile csv(staff);
+                if (!csv.open(QIODevice::WriteOnly) ||
+                    csv.write(QString("First Name,Last Name\nImported,%1\n").arg(tag).toUtf8()) < 0)
+                    return 1;
+                csv.close();
+                args = {"import", dir, "--people", staff};
+                break;
+            }
+            default:
+                args = {"check", dir};
+        }
+        QProcess tool;
+        tool.setStandardOutputFile(QProcess::nullDevice());
+        tool.start(BRASSWICK_ADMIN, args);
+        tool.waitForFinished(180000);
+        const QString said = QString::fromUtf8(tool.readAllStandardError()).simplified();
+        if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+            out << "tool failed: " << args.join(' ') << ": " << said << "\n";
+        else if (!tag.isEmpty())
+            out << "person " << tag << "\n";
+        else
+            out << "tool ran: " << args[0] << "\n";
+        out.flush();
+    }
+    return 0;
+}
+
 struct Tally {
     int operations = 0;
     int lockPrompts = 0;
     int lost = 0;
+    int toolCommands = 0;
+    int toolFailures = 0;
     QStringList problems;
 };
 
@@ -205,10 +281,12 @@ QStringList linesOf(QProcess& process) {
 
 void contention(int workers, int seconds, Tally& tally) {
     QTemporaryDir dir;
-    bw::createDemoRegister(registerPath(dir.path()), {60, 30});
+    bw::CreateRegisterFolder(dir.path(), bw::DemoSize{60, 30});
     const QString self = QCoreApplication::applicationFilePath();
     QProcess burster;
     burster.start(self, {"--burster", dir.path(), QString::number(seconds), "7"});
+    QProcess tools;
+    tools.start(self, {"--tools", dir.path(), QString::number(seconds), "11"});
     std::vector<std::unique_ptr<QProcess>> copies;
     for (int i = 1; i <= workers; ++i) {
         copies.push_back(std::make_unique<QProcess>());
@@ -233,6 +311,16 @@ void contention(int workers, int seconds, Tally& tally) {
                                   .arg(QString::fromUtf8(copy->readAllStandardError()));
     }
     burster.waitForFinished(seconds * 1000 + 60000);
+    tools.waitForFinished(seconds * 1000 + 240000);
+    for (const QString& line : linesOf(tools)) {
+        ++tally.toolCommands;
+        if (line.startsWith("person "))
+            reported << line;
+        else if (line.startsWith("tool failed")) {
+            ++tally.toolFailures;
+            tally.problems << line;
+        }
+    }
     verifyRegister(dir.path(), reported, tally);
 }
 
@@ -394,6 +482,8 @@ int main(int argc, char* argv[]) {
         return runWorker(args[1], args[2].toInt(), args[3].toInt(), args[4].toUInt());
     if (args.value(0) == "--burster" && args.size() == 4)
         return runBurster(args[1], args[2].toInt(), args[3].toUInt());
+    if (args.value(0) == "--tools" && args.size() == 4)
+        return runTools(args[1], args[2].toInt(), args[3].toUInt());
     int workers = 8, seconds = 5, kills = 50;
     for (int i = 0; i < args.size(); ++i) {
         bool ok = i + 1 < args.size();
@@ -414,7 +504,8 @@ int main(int argc, char* argv[]) {
     contention(workers, seconds, tally);
     out << "contention: " << workers << " copies for " << seconds << " s, " << tally.operations
         << " reported writes, " << tally.lost << " lost, " << tally.lockPrompts
-        << " Locked Record questions answered Yes\n";
+        << " Locked Record questions answered Yes; " << tally.toolCommands
+        << " tool commands beside them, " << tally.toolFailures << " failed\n";
     const int before = tally.operations;
     crashes(kills, tally);
     out << "crashes: " << kills << " kills, " << tally.operations - before << " reported writes, "

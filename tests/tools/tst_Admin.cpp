@@ -113,6 +113,9 @@ class TestAdmin : public QObject {
     void failedOutputsLeaveTheOldFileAndSaySo_data();
     void failedOutputsLeaveTheOldFileAndSaySo();
     void streamsAndDevicesAreWrittenIntoNotReplaced();
+    void commandsWaitWhileAnotherCopyHoldsTheRegister();
+    void aLockHeldPastTheWaitIsNamed_data();
+    void aLockHeldPastTheWaitIsNamed();
 };
 
 void TestAdmin::initCreatesAnEmptyRegisterAndNeverOverwrites() {
@@ -460,6 +463,9 @@ void TestAdmin::transferErrorsAreClear_data() {
     QTest::newRow("export to two files")
         << QStringList{"export", "@dir", "--people", "-o", "@dir/a.csv", "-o", "@dir/b.csv"} << 2
         << "-o is given twice";
+    QTest::newRow("import of what is not text")
+        << QStringList{"import", "@dir", "--people", "@dir/junk.bin"} << 1
+        << "cannot be imported. It is not a text file";
     QTest::newRow("import of a column the file lacks")
         << QStringList{"import", "@dir", "--people", "@dir/bad.csv", "--columns", "99,1,0"} << 2
         << "--columns names column 99, but the file has only 2 columns.";
@@ -473,6 +479,8 @@ void TestAdmin::transferErrorsAreClear() {
     reg.closeDb();
     QVERIFY(bw::test::writeFileBytes(reg.dir() + "bad.csv",
                                      args.contains("--columns") ? "a,b\nc,d\n" : "a,b\nc,\"d\n"));
+    QVERIFY(
+        bw::test::writeFileBytes(reg.dir() + "junk.bin", QByteArray("PK\x03\x04\0\0\x14\0", 8)));
     for (QString& arg : args)
         arg.replace("@dir", reg.dir());
     const Run run = admin(args);
@@ -562,6 +570,84 @@ void TestAdmin::streamsAndDevicesAreWrittenIntoNotReplaced() {
     QCOMPARE(bw::test::readFileBytes(log), "before\n" + csv);
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList({"log.csv", "pipe"}));
+}
+
+void TestAdmin::commandsWaitWhileAnotherCopyHoldsTheRegister() {
+    CustomRegister c;
+    const QString dir = c.dir();
+    const QString staff = c.designs.filePath("staff.csv");
+    QVERIFY(bw::test::writeFileBytes(staff, "First Name,Last Name\nEve,Evans\n"));
+    // The check finds the assignment of a key the register lacks, as it should.
+    const struct {
+        QStringList args;
+        int exitCode;
+    } commands[] = {{{"report", dir, "--report", "2"}, 0},
+                    {{"export", dir, "--assignments"}, 0},
+                    {{"custom", dir, c.file(2)}, 0},
+                    {{"import", dir, "--people", staff}, 0},
+                    {{"check", dir}, 1}};
+    // Another copy in the middle of a commit keeps readers out as well.
+    bw::test::SecondCopy writer(c.r.reg.path(), "read-lock");
+    QVERIFY(writer.started());
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (const auto& command : commands) {
+        running.push_back(std::make_unique<QProcess>());
+        running.back()->start(BRASSWICK_ADMIN, command.args);
+        QVERIFY(running.back()->waitForStarted());
+    }
+    QTest::qWait(1500);
+    writer.release();
+    for (size_t i = 0; i < running.size(); ++i) {
+        QProcess& process = *running[i];
+        QVERIFY(process.waitForFinished(60000));
+        const QString output = QString::fromUtf8(process.readAllStandardOutput());
+        const QString said = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(process.exitCode() == commands[i].exitCode && said.isEmpty() &&
+                     !output.isEmpty() && !output.contains("lock"),
+                 qPrintable(commands[i].args.join(' ') + ": " + output + said));
+    }
+    QCOMPARE(c.r.reg.scalar("SELECT count(*) FROM People WHERE LastName = 'Evans'").toInt(), 1);
+}
+
+void TestAdmin::aLockHeldPastTheWaitIsNamed_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    const QString commit = "waited 1 s for another copy's lock on the register";
+    const QString alone =
+        "waited 1 s for another copy of the program that has the register to "
+        "itself";
+    QTest::newRow("report, a commit")
+        << "read-lock" << QStringList{"report", "@dir", "--report", "1"} << commit;
+    QTest::newRow("export, a commit")
+        << "read-lock" << QStringList{"export", "@dir", "--people"} << commit;
+    QTest::newRow("import, a write")
+        << "write" << QStringList{"import", "@dir", "--people", "@csv"} << commit;
+    QTest::newRow("check, a commit") << "read-lock" << QStringList{"check", "@dir"} << commit;
+    QTest::newRow("report, held alone")
+        << "exclusive" << QStringList{"report", "@dir", "--report", "1"} << alone;
+    QTest::newRow("import, held alone")
+        << "exclusive" << QStringList{"import", "@dir", "--people", "@csv"} << alone;
+}
+
+void TestAdmin::aLockHeldPastTheWaitIsNamed() {
+    QFETCH(QString, mode);
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    bw::test::RegisterFixture reg;
+    reg.addPerson("Able", "Ann");
+    reg.closeDb();
+    QVERIFY(bw::test::writeFileBytes(reg.dir() + "staff.csv", "First Name,Last Name\nEve,Evans\n"));
+    for (QString& arg : args)
+        arg.replace("@dir", reg.dir()).replace("@csv", reg.dir() + "staff.csv");
+    bw::test::SecondCopy other(reg.path(), mode);
+    QVERIFY(other.started());
+    const Run run = admin(args + QStringList{"--wait", "1"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.output.contains(message) && !run.output.contains("Could not update"),
+             qPrintable(run.output));
+    other.release();
+    QCOMPARE(reg.scalar("SELECT count(*) FROM People").toInt(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestAdmin)

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <random>
 
 #include "Csv.h"
 #include "CsvExport.h"
@@ -55,6 +56,9 @@ class TestTransfer : public QObject {
     void unclosedQuoteNamesItsLine();
     void decodesWhatOtherProgramsWrite_data();
     void decodesWhatOtherProgramsWrite();
+    void refusesWhatIsNotTextInOneEncoding_data();
+    void refusesWhatIsNotTextInOneEncoding();
+    void invisibleCharactersAreDroppedAndIgnoredInDuplicates();
     void writtenFieldsReadBackUnchanged();
     void importPeopleShowsDuplicatesAndBadRows();
     void importKeepsTheOpenWindowsRight();
@@ -110,6 +114,9 @@ void TestTransfer::decodesWhatOtherProgramsWrite_data() {
     }
     QTest::newRow("UTF-16 LE") << le << text << "UTF-16";
     QTest::newRow("UTF-16 BE") << be << text << "UTF-16";
+    // As some HR systems write it: known by the zero byte of each pair.
+    QTest::newRow("UTF-16 LE without a mark") << le.mid(2) << text << "UTF-16";
+    QTest::newRow("UTF-16 BE without a mark") << be.mid(2) << text << "UTF-16";
     QTest::newRow("Windows-1252") << QByteArray(
                                          "Zo\xEB,\x80"
                                          "5")
@@ -123,6 +130,79 @@ void TestTransfer::decodesWhatOtherProgramsWrite() {
     const bw::DecodedText decoded = bw::DecodeTextFile(bytes);
     QCOMPARE(decoded.text, text);
     QCOMPARE(decoded.encoding, encoding);
+}
+
+void TestTransfer::refusesWhatIsNotTextInOneEncoding_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem");
+    QByteArray noise(200 * 1024, '\0');
+    std::mt19937 random(7);
+    for (char& byte : noise)
+        byte = char(random());
+    const QString notText = "It is not a text file";
+    QTest::newRow("random bytes") << noise << notText;
+    QTest::newRow("mostly control characters")
+        << QByteArray("\x01\x02\x03,\x04\x05\x06\n\x07\x08,a\n") << notText;
+    // "José" in UTF-8 beside "Müller" in Windows-1252: two encodings at once.
+    QTest::newRow("UTF-8 with a Windows-1252 byte")
+        << QByteArray("First,Last\nJos\xC3\xA9,Smith\nAnn,M\xFCller\n")
+        << "Line 3 holds the byte 0xFC, which is not UTF-8, though the rest of the file is: the "
+           "file mixes two encodings.";
+    QTest::newRow("marked UTF-8 that is not")
+        << QByteArray(
+               "\xEF\xBB\xBF"
+               "First,Last\nAnn,M\xFCller\n")
+        << "Line 2 holds the byte 0xFC, which is not UTF-8, though the file says it is UTF-8.";
+    QTest::newRow("a byte no encoding defines")
+        << QByteArray("First,Last\nAnn,Ab\x81le\n")
+        << "Line 2 holds the byte 0x81, which is neither UTF-8 nor Windows-1252";
+}
+
+void TestTransfer::refusesWhatIsNotTextInOneEncoding() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+    QVERIFY2(bw::DecodeTextFile(bytes).problem.startsWith(problem),
+             qPrintable(bw::DecodeTextFile(bytes).problem));
+    // The import refuses the file whole, naming it.
+    RegisterFixture reg;
+    const QString path = reg.dir() + "staff.csv";
+    writeFile(path, bytes);
+    const bw::ImportFile file = bw::ReadImportFile(path);
+    QVERIFY2(file.error.startsWith("The file " + path + " cannot be imported. " + problem),
+             qPrintable(file.error));
+}
+
+void TestTransfer::invisibleCharactersAreDroppedAndIgnoredInDuplicates() {
+    RegisterFixture reg;
+    reg.addPerson("Brown", "Bert");
+    reg.addKey("A-1", {"Gate"});
+    reg.app.KeyDatabase = bw::Database::open(reg.path());
+    const auto import = [&](bw::ImportKind kind, const QString& csv) {
+        const bw::CsvTable table = bw::ReadCsv(csv);
+        const QList<bw::ImportRow> rows =
+            bw::PlanImport(reg.db(), kind, table, bw::GuessImportColumns(kind, table));
+        QStringList plan;
+        for (const bw::ImportRow& row : rows)
+            plan << QString("%1 %2").arg(row.values.join('|')).arg(int(row.status));
+        if (!bw::RunImport(reg.app, kind, rows))
+            plan << "not imported";
+        return plan;
+    };
+    QCOMPARE(import(bw::ImportKind::People,
+                    QString::fromUtf8("First Name,Last Name,Comments\n"
+                                      "\uFEFFBert,Brown,\n"
+                                      "Ca\u200Brl,\u202ECole\u202C,as \u200Bsent\n")),
+             QStringList({"Bert|Brown| 1", QString::fromUtf8("Carl|Cole|as \u200Bsent 0")}));
+    QCOMPARE(reg.scalar("SELECT group_concat(FirstName || ' ' || LastName, ', ') FROM People")
+                 .toString(),
+             "Bert Brown, Carl Cole");
+    // A key code with a zero-width space is the key the register has.
+    QCOMPARE(import(bw::ImportKind::Keys, QString::fromUtf8("Key,Opens\n\u200Ba-1,Store\n")),
+             QStringList({"a-1|Store 0"}));
+    QCOMPARE(reg.scalar("SELECT group_concat(KeyID || ':' || FunctDesc, ', ') FROM Functions")
+                 .toString(),
+             "A-1:Gate, A-1:Store");
+    QCOMPARE(reg.scalar("SELECT count(*) FROM Keys").toInt(), 1);
 }
 
 void TestTransfer::writtenFieldsReadBackUnchanged() {
