@@ -15,6 +15,7 @@ constexpr int ReadOnly = 3027;
 constexpr int DiskError = 3043;
 constexpr int PathNotFound = 3044;
 constexpr int FileInUse = 3045;
+constexpr int BackupOntoRegister = 3046;
 constexpr int Damaged = 3049;
 constexpr int NoPermission = 3051;
 constexpr int SyntaxError = 3075;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -214,7 +215,27 @@ void flushToDisk(const QString& path) {
 
 }  // namespace
 
+namespace {
+
+// One file under two names: links, bind mounts and the like resolved.
+bool sameFile(const QString& a, const QString& b) {
+    struct stat first {
+    }, second{};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+}  // namespace
+
 void Database::backupTo(const QString& destination, const std::function<void()>& wait) {
+    // Renamed over the register, the copy would leave every copy at work
+    // writing to a file no longer there.
+    if (sameFile(destination, path()))
+        throw DbError(DbErr::BackupOntoRegister,
+                      QString("The backup cannot be written to %1: that is the register in use "
+                              "itself. Choose another drive.")
+                          .arg(destination));
     const QFileInfo target(destination);
     const QString building =
         target.dir().filePath("." + target.fileName() + "." +

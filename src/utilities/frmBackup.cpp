@@ -40,6 +40,7 @@ frmBackup::frmBackup(AppState& app, QList<Volume> volumes, QWidget* parent)
 void frmBackup::cmdOk_Click() {
     const int row = Drive1->currentRow();
     bool copied = false;
+    QString refused;
     if (row >= 0 && app_.KeyDatabase) {
         app_.dialogs().setBusy(true);
         // Another copy writing for a moment makes the copy wait, not fail.
@@ -47,11 +48,15 @@ void frmBackup::cmdOk_Click() {
             app_.KeyDatabase->backupTo(QDir(volumes_[row].rootPath).filePath("brasswick.mdb"),
                                        [] { QThread::msleep(20); });
             copied = true;
-        } catch (const DbError&) {
+        } catch (const DbError& error) {
+            if (error.number() == DbErr::BackupOntoRegister)
+                refused = error.text();
         }
         app_.dialogs().setBusy(false);
     }
-    if (!copied)
+    if (!refused.isEmpty())
+        app_.dialogs().message(refused);
+    else if (!copied)
         app_.dialogs().message(
             "Backup could not be Performed.  Make sure a formatted disk is in the selected drive.");
     accept();

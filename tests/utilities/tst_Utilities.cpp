@@ -64,6 +64,7 @@ class TestUtilities : public QObject {
     void damagedHelpGivesAClearMessage();
     void backupCopiesTheRegisterWhileAnotherCopyHasItOpen();
     void failedBackupLeavesTheOldOneAndSaysSo();
+    void backupRefusesToReplaceTheRegisterItself();
     void cancelledBackupStillShowsTheFirstPerson();
     void aboutBoxAndTutorial();
 };
@@ -184,6 +185,30 @@ void TestUtilities::failedBackupLeavesTheOldOneAndSaysSo() {
                          "selected drive."});
     QCOMPARE(bw::test::readFileBytes(b.disk.filePath("brasswick.mdb")), "the old backup");
     QCOMPARE(b.text("txtLastName"), "Able");
+}
+
+void TestUtilities::backupRefusesToReplaceTheRegisterItself() {
+    // The data folder at the top of a volume, reached by the volume's own name
+    // (a link here, as a mount point would be).
+    Backup b;
+    QTemporaryDir mounts;
+    const QString volume = mounts.filePath("volume");
+    QVERIFY(QFile::link(QFileInfo(b.reg.dir()).canonicalFilePath(), volume));
+    b.window->setVolumes([&] { return QList<Volume>{{"Volume (" + volume + ")", volume, false}}; });
+    const QByteArray before = bw::test::readFileBytes(b.reg.path());
+    b.backUp([](QDialog& dialog) { bw::test::click(&dialog, "cmdOk"); });
+    QCOMPARE(b.reg.dialogs.messageTexts(),
+             QStringList{"The backup cannot be written to " + volume +
+                         "/brasswick.mdb: that is the register in use itself. Choose another "
+                         "drive."});
+    QCOMPARE(bw::test::readFileBytes(b.reg.path()), before);
+    QCOMPARE(QDir(b.reg.dir()).entryList({".brasswick*"}, QDir::Files | QDir::Hidden),
+             QStringList());
+    // The register is the one at work still: a new person lands in it.
+    b.click("cmdAdd");
+    b.type("txtLastName", "Carter");
+    b.click("cmdUpdate");
+    QCOMPARE(b.reg.scalar("SELECT count(*) FROM People").toInt(), 3);
 }
 
 void TestUtilities::cancelledBackupStillShowsTheFirstPerson() {
