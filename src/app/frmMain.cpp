@@ -10,6 +10,7 @@
 #include "HelpKeys.h"
 #include "HelpWindow.h"
 #include "PersonBrowser.h"
+#include "ProgramIcon.h"
 #include "ReportCommands.h"
 #include "TransferCommands.h"
 #include "Tutorial.h"
@@ -40,6 +41,8 @@ frmMain::frmMain(AppState& app, QString commandLine, QWidget* parent)
     : QMainWindow(parent), app_(app), commandLine_(std::move(commandLine)) {
     setObjectName("frmMain");
     setWindowTitle("Brasswick");
+    // Every window of the program shows its icon.
+    QApplication::setWindowIcon(ProgramIcon());
     people_ = new PersonBrowser(app_, this);
     setCentralWidget(people_);
     people_->setReportAction([this](const PersonBrowser::ShownPerson& person) {

@@ -1,13 +1,13 @@
 #include "frmAbout.h"
 
 #include <QGridLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
 
 #include "AppIdentity.h"
 #include "Controls.h"
+#include "ProgramIcon.h"
 
 namespace bw {
 
@@ -16,7 +16,7 @@ frmAbout::frmAbout(AppState& app, QWidget* parent) : QDialog(parent), app_(app) 
     setWindowTitle("About The Brasswick Program");
     SetHelp(this, 41);
     Picture1 = MakeLabel(this, "Picture1", QString());
-    Picture1->setPixmap(QIcon::fromTheme("org.brasswick.Brasswick").pixmap(64, 64));
+    Picture1->setPixmap(ProgramIcon().pixmap(64, 64));
     Picture1->setAccessibleName("Brasswick");
     Label1 = MakeLabel(this, "Label1", "The Brasswick Program");
     Label2 = MakeLabel(this, "Label2", QString("Version %1").arg(kVersion));

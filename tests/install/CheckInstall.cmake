@@ -12,6 +12,8 @@ foreach(file
         share/brasswick/tutorial/tutorial.htm
         share/applications/org.brasswick.Brasswick.desktop
         share/icons/hicolor/scalable/apps/org.brasswick.Brasswick.svg
+        share/icons/hicolor/48x48/apps/org.brasswick.Brasswick.png
+        share/icons/hicolor/256x256/apps/org.brasswick.Brasswick.png
         share/metainfo/org.brasswick.Brasswick.metainfo.xml)
     if(NOT EXISTS ${PREFIX}/${file})
         message(FATAL_ERROR "not installed: ${file}")

@@ -228,6 +228,12 @@ void TestUtilities::aboutBoxAndTutorial() {
         QCOMPARE(about.windowTitle(), "About The Brasswick Program");
         QCOMPARE(about.findChild<QLabel*>("Label1")->text(), "The Brasswick Program");
         QCOMPARE(about.findChild<QLabel*>("Label2")->text(), QString("Version ") + kVersion);
+        // The program's picture, drawn and not blank, as every window's icon.
+        const QImage picture = about.findChild<QLabel*>("Picture1")->pixmap().toImage();
+        QCOMPARE(picture.size(), QSize(64, 64));
+        QVERIFY(picture.pixelColor(32, 4).alpha() > 0);
+        QCOMPARE(about.windowIcon().cacheKey(), m.window->windowIcon().cacheKey());
+        QVERIFY(!about.windowIcon().pixmap(32, 32).isNull());
         emit about.findChild<QLabel*>("Label8")->linkActivated(kWebsite);
         bw::test::click(&about, "cmdOk");
     });
