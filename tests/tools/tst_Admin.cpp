@@ -139,6 +139,25 @@ void TestAdmin::initCreatesAnEmptyRegisterAndNeverOverwrites() {
 
     QVERIFY(admin({"init", dir.filePath("missing/folder")}).exitCode != 0);
     QVERIFY(admin({"frobnicate", dir.path()}).exitCode != 0);
+
+    // A folder not there yet is made; a report catalogue already there is kept.
+    const QString office = dir.filePath("office");
+    Run made = admin({"init", office});
+    QVERIFY2(made.exitCode == 0 && QFileInfo::exists(office + "/brasswick.mdb") &&
+                 QFileInfo::exists(office + "/rptspec.mdb"),
+             qPrintable(made.output));
+    const QString kept = dir.filePath("kept");
+    QVERIFY(QDir().mkdir(kept));
+    QVERIFY(bw::test::writeFileBytes(kept + "/rptspec.mdb",
+                                     bw::test::readFileBytes(office + "/rptspec.mdb") + "x"));
+    const QByteArray catalogue = bw::test::readFileBytes(kept + "/rptspec.mdb");
+    made = admin({"demo", kept, "--people", "5"});
+    QCOMPARE(made.exitCode, 0);
+    QVERIFY2(
+        made.output.contains("Kept the report catalogue already there: " + kept + "/rptspec.mdb"),
+        qPrintable(made.output));
+    QCOMPARE(bw::test::readFileBytes(kept + "/rptspec.mdb"), catalogue);
+    QVERIFY(QFileInfo::exists(kept + "/brasswick.mdb"));
 }
 
 void TestAdmin::demoIsARealisticRegister() {
