@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "Controls.h"
+#include "DataFolder.h"
 #include "HelpKeys.h"
 #include "HelpWindow.h"
 #include "PersonBrowser.h"
@@ -18,6 +19,7 @@
 #include "frmBackup.h"
 #include "frmKeyByFunction.h"
 #include "frmMaintKeys.h"
+#include "frmNoRegister.h"
 #include "frmReceiptTerms.h"
 #include "frmRptSpec.h"
 
@@ -29,9 +31,9 @@ constexpr int kTwipsPerPixel = 15;
 
 }  // namespace
 
-QString DataDirectoryFromCommandLine(const QString& commandLine, const QString& currentDirectory) {
+QString DataDirectoryFromCommandLine(const QString& commandLine, const QString& withoutOption) {
     const int option = commandLine.indexOf("-d", 0, Qt::CaseSensitive);
-    QString directory = option >= 0 ? commandLine.mid(option + 3) : currentDirectory;
+    QString directory = option >= 0 ? commandLine.mid(option + 3) : withoutOption;
     if (!directory.endsWith('/'))
         directory += '/';
     return directory;
@@ -151,7 +153,16 @@ void frmMain::buildMenus() {
     };
 
     QMenu* mnuFile = addMenu(nullptr, "mnuFile", "&File", 37);
-    QAction* mnuBackup = addMenuItem(mnuFile, "mnuBackup", "&Backup", 38);
+    QAction* mnuNewRegister =
+        addMenuItem(mnuFile, "mnuNewRegister", "&New Register...", kRegistersHelp);
+    connect(mnuNewRegister, &QAction::triggered, this, &frmMain::mnuNewRegister_Click);
+    QAction* mnuOpenRegister =
+        addMenuItem(mnuFile, "mnuOpenRegister", "&Open Register...", kRegistersHelp);
+    connect(mnuOpenRegister, &QAction::triggered, this, &frmMain::mnuOpenRegister_Click);
+    mnuRecent = addMenu(mnuFile, "mnuRecent", "&Recent Registers", kRegistersHelp);
+    mnuRecent->menuAction()->setEnabled(false);
+    addSeparator(mnuFile, "mnuDash10");
+    mnuBackup = addMenuItem(mnuFile, "mnuBackup", "&Backup", 38);
     connect(mnuBackup, &QAction::triggered, this, &frmMain::mnuBackup_Click);
     addSeparator(mnuFile, "mnuDash8");
     mnuImport = addMenu(mnuFile, "mnuImport", "&Import", 50);
@@ -258,41 +269,193 @@ void frmMain::buildMenus() {
     });
 }
 
-void frmMain::startUp() {
-    Form_Load();
+bool frmMain::startUp() {
+    if (!Form_Load())
+        return false;
     show();
+    return true;
 }
 
-void frmMain::Form_Load() {
+bool frmMain::Form_Load() {
     app_.CrLf = "\r\n";
     app_.dates().ChkDateFmt();
-    app_.setDataDirectory(DataDirectoryFromCommandLine(commandLine_, QDir::currentPath()));
     app_.ShadeColour = {200, 200, 200};
-
-    app_.Guarded([&] { app_.KeyDatabase = Database::open(app_.DatabasePath); });
-    people_->openPeople();
-    if (!people_->peopleRs() || !app_.SettingsRs)
-        offerNoRegister();
-
     app_.DefaultIssueDate = app_.dates().format(QDate::currentDate(), "ddddd");
     app_.DefaultReturnDate = app_.DefaultIssueDate;
     people_->setUpGrid();
-    if (people_->peopleRs())
-        people_->showFirstPerson();
+    // Without -d: the register used last, as long as it is there, else the
+    // current folder.
+    const QString lastUsed = RecentRegisters().last();
+    const QString folder = DataDirectoryFromCommandLine(
+        commandLine_, lastUsed.isEmpty() ? QDir::currentPath() : lastUsed);
+    if (openRegisterIn(folder) || HoldsRegister(folder) || app_.programEnded())
+        return true;
+    return offerToCreateOrOpen(folder);
 }
 
-void frmMain::offerNoRegister() {
-    mnuMaintKeys->setEnabled(false);
-    mnuKeybyFunction->setEnabled(false);
-    mnuReturnAll->setEnabled(false);
-    mnuLostKey->setEnabled(false);
-    mnuReceipt->setEnabled(false);
-    mnuReceiptTerms->setEnabled(false);
-    mnuImport->setEnabled(false);
-    mnuExport->setEnabled(false);
+bool frmMain::openRegisterIn(const QString& folder) {
+    app_.setDataDirectory(folder);
+    app_.KeyDatabase.reset();
+    app_.Guarded([&] { app_.KeyDatabase = Database::open(app_.DatabasePath); });
+    // A folder without a register has been reported; what follows is the
+    // offer to create one, not a message for each step that needed it.
+    if (app_.KeyDatabase || HoldsRegister(folder))
+        people_->openPeople();
+    const bool open = people_->peopleRs() && app_.SettingsRs;
+    enableRegisterCommands(open);
+    if (open) {
+        RecentRegisters().remember(folder);
+        people_->showFirstPerson();
+        setWindowTitle("Brasswick - " + QDir::toNativeSeparators(CleanFolder(folder)));
+    } else {
+        people_->offerNoRegister();
+        setWindowTitle("Brasswick");
+    }
+    fillRecentRegisters();
+    return open;
+}
+
+void frmMain::enableRegisterCommands(bool available) {
+    for (QAction* item :
+         {mnuBackup, mnuMaintKeys, mnuKeybyFunction, mnuReturnAll, mnuLostKey, mnuReceipt,
+          mnuReceiptTerms, mnuImport->menuAction(), mnuExport->menuAction()})
+        item->setEnabled(available);
     for (QAction* item : mnuReport)
-        item->setEnabled(false);
-    people_->offerNoRegister();
+        item->setEnabled(available);
+}
+
+bool frmMain::offerToCreateOrOpen(const QString& folder) {
+    for (;;) {
+        frmNoRegister offer(folder, this);
+        app_.dialogs().runModal(offer);
+        switch (offer.choice()) {
+            case frmNoRegister::Choice::NewEmpty:
+            case frmNoRegister::Choice::NewDemo:
+                if (createRegisterIn(folder, offer.choice() == frmNoRegister::Choice::NewDemo))
+                    return true;
+                break;
+            case frmNoRegister::Choice::OpenOther: {
+                bool create = false;
+                const QString other = pickRegisterFolder(create);
+                if (!other.isEmpty() && switchToRegister(other, create))
+                    return true;
+                break;
+            }
+            case frmNoRegister::Choice::Exit:
+                return false;
+        }
+    }
+}
+
+bool frmMain::createRegisterIn(const QString& folder, bool demo) {
+    try {
+        CreateRegisterFolder(folder, demo ? std::optional<DemoSize>(DemoSize{}) : std::nullopt);
+    } catch (const DbError& error) {
+        app_.dialogs().message(
+            QString("A register cannot be created in %1.\n\n%2")
+                .arg(QDir::toNativeSeparators(CleanFolder(folder)), error.text()),
+            "New Register");
+        return false;
+    }
+    return openRegisterIn(folder);
+}
+
+QString frmMain::pickRegisterFolder(bool& create) {
+    create = false;
+    const QString folder = app_.dialogs().folderName("Open Register", app_.DataDirectory);
+    if (folder.isEmpty() || HoldsRegister(folder))
+        return folder;
+    create = app_.dialogs().message(
+                 QString("There is no Brasswick register in %1.  Do you wish to create a new, "
+                         "empty register there?")
+                     .arg(QDir::toNativeSeparators(CleanFolder(folder))),
+                 "Open Register", MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes;
+    return create ? folder : QString();
+}
+
+bool frmMain::readyToLeaveRegister(const QString& title) {
+    if (people_->busyEditing(title))
+        return false;
+    // These windows work on the open register and may hold work not yet saved.
+    if (maintKeys_ || designer_) {
+        app_.dialogs().message(QString("Close the %1 window before opening another register.")
+                                   .arg(maintKeys_ ? "Maintain Keys" : "Custom Report"),
+                               title);
+        return false;
+    }
+    // What these show belongs to the register being left.
+    if (keyByFunction_)
+        keyByFunction_->close();
+    if (auto* output = qobject_cast<QWidget*>(app_.OutputWindow.data()))
+        output->close();
+    return true;
+}
+
+void frmMain::closeRegister() {
+    app_.SettingsRs.reset();
+    people_->closeRecords();
+    if (app_.KeyDatabase)
+        app_.KeyDatabase->close();
+    app_.KeyDatabase.reset();
+}
+
+bool frmMain::switchToRegister(const QString& folder, bool create) {
+    const QString left = app_.DataDirectory;
+    const bool wasOpen = app_.KeyDatabase != nullptr;
+    closeRegister();
+    const bool opened = create ? createRegisterIn(folder, false) : openRegisterIn(folder);
+    if (!opened && wasOpen)
+        openRegisterIn(left);
+    return opened;
+}
+
+void frmMain::mnuNewRegister_Click() {
+    const QString title = "New Register";
+    if (!readyToLeaveRegister(title))
+        return;
+    const QString folder =
+        app_.dialogs().folderName("Choose the Folder for the New Register", app_.DataDirectory);
+    if (folder.isEmpty())
+        return;
+    if (HoldsRegister(folder)) {
+        app_.dialogs().message(
+            QString("%1 holds a register already.  Use Open Register to work in it.")
+                .arg(QDir::toNativeSeparators(CleanFolder(folder))),
+            title);
+        return;
+    }
+    switchToRegister(folder, true);
+}
+
+void frmMain::mnuOpenRegister_Click() {
+    if (!readyToLeaveRegister("Open Register"))
+        return;
+    bool create = false;
+    const QString folder = pickRegisterFolder(create);
+    if (!folder.isEmpty())
+        switchToRegister(folder, create);
+}
+
+void frmMain::openRecentRegister(const QString& folder) {
+    if (readyToLeaveRegister("Open Register"))
+        switchToRegister(folder, false);
+}
+
+void frmMain::fillRecentRegisters() {
+    mnuRecent->clear();
+    int number = 0;
+    const QString current = CleanFolder(app_.DataDirectory);
+    for (const QString& folder : RecentRegisters().folders()) {
+        if (folder == current || !HoldsRegister(folder))
+            continue;
+        ++number;
+        const QString caption =
+            QString("&%1 ").arg(number) + QDir::toNativeSeparators(folder).replace('&', "&&");
+        QAction* item =
+            addMenuItem(mnuRecent, QString("mnuRecent(%1)").arg(number), caption, kRegistersHelp);
+        connect(item, &QAction::triggered, this, [this, folder] { openRecentRegister(folder); });
+    }
+    mnuRecent->menuAction()->setEnabled(number > 0);
 }
 
 void frmMain::mnuExit_Click() {

@@ -31,11 +31,14 @@ class frmMain : public QMainWindow {
     frmMain(AppState& app, QString commandLine, QWidget* parent = nullptr);
     ~frmMain() override;
 
-    // Start-up: shared values, the register and the first person.
-    void Form_Load();
+    // Start-up: shared values, the register and the first person. Where the
+    // data folder holds no register, the user is offered to create one or to
+    // open another; false when the user chose to leave instead.
+    bool Form_Load();
     // The load routine, then the window: start-up messages never stand over a
-    // window that looks ready.
-    void startUp();
+    // window that looks ready. False, with no window shown, when the user
+    // chose to leave.
+    bool startUp();
 
     Dynaset* peopleRs() const;
     // Where the backup dialog finds its volumes; the mounted ones unless a
@@ -49,8 +52,31 @@ class frmMain : public QMainWindow {
     void buildMenus();
     QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption, int help = 0);
     void Form_Unload();
-    // With no register open, nothing that would touch it stays available.
-    void offerNoRegister();
+    // Opens the register in a folder as start-up does and shows its first
+    // person; true when it is open. With no register open, nothing that would
+    // touch one stays available.
+    bool openRegisterIn(const QString& folder);
+    void enableRegisterCommands(bool available);
+    // The folder holds no register: create one there, or open another.
+    bool offerToCreateOrOpen(const QString& folder);
+    // Creates a register (and its report catalogue) in a folder and opens it;
+    // false after a message when it cannot be created.
+    bool createRegisterIn(const QString& folder, bool demo);
+    // A folder the user picks to open: one that holds a register, or one the
+    // user agreed to create an empty register in (`create` is then true).
+    // Empty when the user gave up.
+    QString pickRegisterFolder(bool& create);
+    // Before another register replaces the open one: false, after telling the
+    // user, while a window is in the middle of work on this one.
+    bool readyToLeaveRegister(const QString& title);
+    void closeRegister();
+    // The register in `folder` (created first when asked) in place of the open
+    // one, which is opened again when the other cannot be.
+    bool switchToRegister(const QString& folder, bool create);
+    void mnuNewRegister_Click();
+    void mnuOpenRegister_Click();
+    void openRecentRegister(const QString& folder);
+    void fillRecentRegisters();
     void mnuExit_Click();
     // The report form the Reports menu has checked.
     ReportForm checkedForm() const;
@@ -70,6 +96,7 @@ class frmMain : public QMainWindow {
     PersonBrowser* people_;
     bool unloaded_ = false;
 
+    QAction* mnuBackup;
     QAction* mnuMaintKeys;
     QList<QAction*> mnuFormat;
     QAction* mnuIssueDates;
@@ -82,6 +109,7 @@ class frmMain : public QMainWindow {
     QAction* mnuReceiptTerms;
     QMenu* mnuImport;
     QMenu* mnuExport;
+    QMenu* mnuRecent;
     QPointer<frmMaintKeys> maintKeys_;
     QPointer<frmKeyByFunction> keyByFunction_;
     QPointer<HelpWindow> help_;
@@ -90,7 +118,7 @@ class frmMain : public QMainWindow {
 };
 
 // The data directory the program starts on: the text after "-d" and one
-// separator character, or the current directory; always ending in "/".
-QString DataDirectoryFromCommandLine(const QString& commandLine, const QString& currentDirectory);
+// separator character, or else `withoutOption`; always ending in "/".
+QString DataDirectoryFromCommandLine(const QString& commandLine, const QString& withoutOption);
 
 }  // namespace bw

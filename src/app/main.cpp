@@ -14,6 +14,7 @@ int main(int argc, char* argv[]) {
     bw::QtUserDialogs dialogs;
     bw::AppState app(dialogs);
     bw::frmMain window(app, arguments.join(' '));
-    window.startUp();
+    if (!window.startUp())
+        return 0;
     return QApplication::exec();
 }

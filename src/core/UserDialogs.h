@@ -37,6 +37,8 @@ class UserDialogs {
                                  const QString& initialPath) = 0;
     virtual QString saveFileName(const QString& title, const QString& filter,
                                  const QString& initialPath) = 0;
+    // A folder the user picks; empty when the user cancels.
+    virtual QString folderName(const QString& title, const QString& initialPath) = 0;
     virtual void beep() = 0;
     virtual void setBusy(bool busy) = 0;
     // Shows one of the program's own dialogs modally; returns its result code.

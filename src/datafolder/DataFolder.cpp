@@ -18,12 +18,11 @@ QSettings settings() {
     return QSettings("Brasswick", "Brasswick");
 }
 
-// A folder as it is remembered and shown: absolute, without a final "/".
-QString canonicalFolder(const QString& folder) {
+}  // namespace
+
+QString CleanFolder(const QString& folder) {
     return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
 }
-
-}  // namespace
 
 QString RegisterPathIn(const QString& folder) {
     return QDir(folder).filePath("brasswick.mdb");
@@ -34,7 +33,7 @@ bool HoldsRegister(const QString& folder) {
 }
 
 NewRegister CreateRegisterFolder(const QString& folder, std::optional<DemoSize> demo) {
-    const QFileInfo info(canonicalFolder(folder));
+    const QFileInfo info(CleanFolder(folder));
     if (!info.exists() && info.dir().exists() && !info.dir().mkdir(info.fileName()))
         throw DbError(DbErr::NoPermission,
                       QString("The folder '%1' cannot be created.").arg(info.filePath()));
@@ -62,7 +61,7 @@ QString RecentRegisters::last() const {
 }
 
 void RecentRegisters::remember(const QString& folder) {
-    const QString remembered = canonicalFolder(folder);
+    const QString remembered = CleanFolder(folder);
     QStringList recent = folders();
     recent.removeAll(remembered);
     recent.prepend(remembered);

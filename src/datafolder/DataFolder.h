@@ -10,6 +10,9 @@ namespace bw {
 
 // A data folder: the register, and the report catalogue beside it.
 
+// A folder as the program remembers and shows it: absolute, without a final
+// "/".
+QString CleanFolder(const QString& folder);
 // The register's file in a folder.
 QString RegisterPathIn(const QString& folder);
 // True when the folder holds a register file (of any content: opening it

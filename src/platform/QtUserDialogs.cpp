@@ -115,6 +115,10 @@ QString QtUserDialogs::saveFileName(const QString& title, const QString& filter,
                                         QFileDialog::DontConfirmOverwrite);
 }
 
+QString QtUserDialogs::folderName(const QString& title, const QString& initialPath) {
+    return QFileDialog::getExistingDirectory(owner(), title, initialPath);
+}
+
 bool QtUserDialogs::openUrl(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }

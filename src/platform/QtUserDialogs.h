@@ -15,6 +15,7 @@ class QtUserDialogs : public UserDialogs {
                          const QString& initialPath) override;
     QString saveFileName(const QString& title, const QString& filter,
                          const QString& initialPath) override;
+    QString folderName(const QString& title, const QString& initialPath) override;
     void beep() override;
     void setBusy(bool busy) override;
     int runModal(QDialog& dialog) override;

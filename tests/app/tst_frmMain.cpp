@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "HeadingGrid.h"
@@ -17,6 +19,7 @@
 
 using namespace bw;
 using bw::test::RegisterFixture;
+using bw::test::ScriptedDialogs;
 using bw::test::SecondCopy;
 
 namespace {
@@ -37,6 +40,9 @@ class TestFrmMain : public QObject {
     void emptyRegisterOpensWithThePersonFieldsDisabled();
     void startUpProblemsAreReportedAndNothingIsLost_data();
     void startUpProblemsAreReportedAndNothingIsLost();
+    void aFolderWithoutARegisterOffersToCreateOrOpenOne_data();
+    void aFolderWithoutARegisterOffersToCreateOrOpenOne();
+    void fileMenuOpensAndCreatesRegisters();
     void damagedRegisterIsRepairedSilentlyAtStartUp();
     void registerInUseEndsTheProgramAfterItsMessage();
     void menuTreeIsComplete();
@@ -124,21 +130,23 @@ void TestFrmMain::emptyRegisterOpensWithThePersonFieldsDisabled() {
 void TestFrmMain::startUpProblemsAreReportedAndNothingIsLost_data() {
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("firstMessage");
+    QTest::addColumn<bool>("offered");  // to create a register or open another
     QTest::newRow("folder missing") << "folder"
-                                    << "3044  ";
+                                    << "3044  " << true;
     QTest::newRow("register missing") << "missing"
-                                      << "3024  Could not find file";
+                                      << "3024  Could not find file" << true;
     QTest::newRow("register of the Windows program") << "jet"
-                                                     << "3344  ";
+                                                     << "3344  " << false;
     QTest::newRow("not a register") << "text"
-                                    << "3343  Unrecognized database format";
+                                    << "3343  Unrecognized database format" << false;
     QTest::newRow("read-only register") << "readonly"
-                                        << "3051  ";
+                                        << "3051  " << false;
 }
 
 void TestFrmMain::startUpProblemsAreReportedAndNothingIsLost() {
     QFETCH(QString, problem);
     QFETCH(QString, firstMessage);
+    QFETCH(bool, offered);
     Started s;
     s.reg.addPerson("Able", "Ann");
     s.reg.closeDb();
@@ -161,12 +169,25 @@ void TestFrmMain::startUpProblemsAreReportedAndNothingIsLost() {
     s.reg.closeDb();
     s.window = std::make_unique<frmMain>(s.reg.app, "-d " + directory);
     s.reg.dialogs.onMessage = [&](const auto&) { QVERIFY(!s.window->isVisible()); };
-    s.window->startUp();
-    QVERIFY(s.window->isVisible());
+    if (offered)
+        s.reg.dialogs.onModal([](QDialog& offer) { bw::test::click(&offer, "cmdExit"); });
+    const bool started = s.window->startUp();
     s.reg.dialogs.onMessage = nullptr;
 
     const QStringList shown = s.reg.dialogs.messageTexts();
     QVERIFY2(!shown.isEmpty() && shown[0].startsWith(firstMessage), qPrintable(shown.join('\n')));
+    if (offered) {
+        // After the message, the offer; leaving there leaves at once, with
+        // nothing made.
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(s.reg.dialogs.calls.last().kind, "modal");
+        QCOMPARE(s.reg.dialogs.calls.last().text, "frmNoRegister");
+        QVERIFY(!started && !s.window->isVisible());
+        QVERIFY(!QFileInfo::exists(directory + "/brasswick.mdb"));
+        QVERIFY(!QFileInfo::exists(directory + "/rptspec.mdb"));
+        return;
+    }
+    QVERIFY(started && s.window->isVisible());
     // The steps that need the register say so, and the window stays up with
     // nothing that would touch a register that never opened.
     QCOMPARE(shown.size(), 3);
@@ -177,6 +198,149 @@ void TestFrmMain::startUpProblemsAreReportedAndNothingIsLost() {
         QVERIFY2(!s.enabled(field), qPrintable(field));
     QCOMPARE(bw::test::readFileBytes(s.reg.path()), before);
     s.window->close();
+}
+
+void TestFrmMain::aFolderWithoutARegisterOffersToCreateOrOpenOne_data() {
+    QTest::addColumn<QStringList>("choices");  // the buttons clicked, one offer each
+    QTest::addColumn<QString>("picked");       // the folder picked to open
+    QTest::addColumn<bool>("createThere");     // the answer when it holds no register
+    QTest::addColumn<QString>("opened");       // the register open at the end
+    QTest::addColumn<int>("people");
+    QTest::newRow("a new, empty register")
+        << QStringList{"cmdNewEmpty"} << "" << false << "here" << 0;
+    QTest::newRow("a demo register") << QStringList{"cmdNewDemo"} << "" << false << "here" << 250;
+    QTest::newRow("another folder's register")
+        << QStringList{"cmdOpenOther"} << "other" << false << "other" << 1;
+    QTest::newRow("a new register in another folder")
+        << QStringList{"cmdOpenOther"} << "empty" << true << "empty" << 0;
+    QTest::newRow("no register in another folder, then leave")
+        << QStringList{"cmdOpenOther", "cmdExit"} << "empty" << false << "" << 0;
+    QTest::newRow("nothing picked, then a new register")
+        << QStringList{"cmdOpenOther", "cmdNewEmpty"} << "" << false << "here" << 0;
+}
+
+void TestFrmMain::aFolderWithoutARegisterOffersToCreateOrOpenOne() {
+    QFETCH(QStringList, choices);
+    QFETCH(QString, picked);
+    QFETCH(bool, createThere);
+    QFETCH(QString, opened);
+    QFETCH(int, people);
+    QSettings("Brasswick", "Brasswick").clear();
+    RegisterFixture other;
+    other.addPerson("Other", "Olive");
+    other.closeDb();
+    QTemporaryDir home;
+    QTemporaryDir empty;
+    const QMap<QString, QString> folders{
+        {"here", home.path()}, {"other", other.dir().chopped(1)}, {"empty", empty.path()}};
+    ScriptedDialogs dialogs;
+    AppState app(dialogs);
+    for (const QString& choice : choices)
+        dialogs.onModal([choice](QDialog& offer) {
+            QCOMPARE(offer.windowTitle(), "No Register in This Folder");
+            QVERIFY(offer.findChild<QLabel*>("lblNoRegister")
+                        ->text()
+                        .startsWith("There is no Brasswick register in "));
+            bw::test::click(&offer, choice);
+        });
+    if (!picked.isEmpty() || choices.contains("cmdOpenOther"))
+        dialogs.answerText(folders.value(picked));
+    dialogs.answer(MsgResult::Ok);  // "3024  Could not find file ..."
+    dialogs.answer(createThere ? MsgResult::Yes : MsgResult::No);
+    auto window = std::make_unique<frmMain>(app, "-d " + home.path());
+    const bool started = window->startUp();
+    QCOMPARE(started, !opened.isEmpty());
+    if (opened.isEmpty())
+        return;
+    const QString folder = folders.value(opened);
+    QCOMPARE(app.DataDirectory, folder + "/");
+    // A register made here comes with its report catalogue.
+    QCOMPARE(QFileInfo::exists(folder + "/rptspec.mdb"), opened != "other");
+    QCOMPARE(app.KeyDatabase->scalar("SELECT count(*) FROM People").toInt(), people);
+    QCOMPARE(window->windowTitle(), "Brasswick - " + folder);
+    QCOMPARE(window->findChild<QWidget*>("cmdAdd")->isEnabled(), true);
+    QCOMPARE(window->findChild<QLineEdit*>("txtLastName")->isEnabled(), people > 0);
+    QVERIFY(window->findChild<QAction*>("mnuMaintKeys")->isEnabled());
+
+    // Started again without -d, the program opens the register used last;
+    // -d still wins.
+    window.reset();
+    window = std::make_unique<frmMain>(app, "");
+    QVERIFY(window->startUp());
+    QCOMPARE(app.DataDirectory, folder + "/");
+    window.reset();
+    window = std::make_unique<frmMain>(app, "-d " + other.dir());
+    QVERIFY(window->startUp());
+    QCOMPARE(app.DataDirectory, other.dir());
+}
+
+void TestFrmMain::fileMenuOpensAndCreatesRegisters() {
+    QSettings("Brasswick", "Brasswick").clear();
+    Started s;
+    s.reg.addPerson("Able", "Ann");
+    s.start();
+    const QString first = s.reg.dir().chopped(1);
+    RegisterFixture other;
+    other.addPerson("Other", "Olive");
+    other.closeDb();
+    QTemporaryDir empty;
+    const auto trigger = [&](const QString& item) {
+        s.window->findChild<QAction*>(item)->trigger();
+    };
+    QVERIFY(!s.window->findChild<QMenu*>("mnuRecent")->menuAction()->isEnabled());
+
+    // Another folder's register, and back to the first from the recent ones.
+    s.reg.dialogs.answerText(other.dir());
+    trigger("mnuOpenRegister");
+    QCOMPARE(s.text("txtLastName"), "Other");
+    QCOMPARE(s.window->windowTitle(), "Brasswick - " + other.dir().chopped(1));
+    auto* recent = s.window->findChild<QAction*>("mnuRecent(1)");
+    QVERIFY(recent);
+    QCOMPARE(recent->text(), "&1 " + first);
+    recent->trigger();
+    QCOMPARE(s.text("txtLastName"), "Able");
+
+    // A folder without a register: created when the user says so, else the
+    // register open stays.
+    s.reg.dialogs.answerText(empty.path());
+    s.reg.dialogs.answer(MsgResult::No);
+    trigger("mnuOpenRegister");
+    QCOMPARE(s.reg.dialogs.messageTexts().last(),
+             "There is no Brasswick register in " + empty.path() +
+                 ".  Do you wish to create a new, empty register there?");
+    QCOMPARE(s.text("txtLastName"), "Able");
+    QCOMPARE(s.reg.app.DataDirectory, s.reg.dir());
+
+    // New Register: never over a register already there.
+    s.reg.dialogs.answerText(other.dir());
+    trigger("mnuNewRegister");
+    QCOMPARE(
+        s.reg.dialogs.messageTexts().last(),
+        other.dir().chopped(1) + " holds a register already.  Use Open Register to work in it.");
+    QCOMPARE(s.text("txtLastName"), "Able");
+    s.reg.dialogs.answerText(empty.path());
+    trigger("mnuNewRegister");
+    QCOMPARE(s.reg.app.DataDirectory, empty.path() + "/");
+    QVERIFY(QFileInfo::exists(empty.filePath("brasswick.mdb")));
+    QVERIFY(QFileInfo::exists(empty.filePath("rptspec.mdb")));
+    QVERIFY(!s.enabled("txtLastName"));
+    QVERIFY(s.enabled("cmdAdd"));
+
+    // Not while a person is being typed, nor while Maintain Keys is open.
+    const qsizetype calls = s.reg.dialogs.calls.size();
+    s.click("cmdAdd");
+    s.type("txtLastName", "Baker");
+    trigger("mnuOpenRegister");
+    QCOMPARE(s.reg.dialogs.messageTexts().last(),
+             "Save or cancel the changes to this person first.");
+    s.click("cmdUpdate");
+    trigger("mnuMaintKeys");
+    trigger("mnuNewRegister");
+    QCOMPARE(s.reg.dialogs.messageTexts().last(),
+             "Close the Maintain Keys window before opening another register.");
+    QCOMPARE(s.reg.dialogs.calls.size(), calls + 2);  // no folder was asked for
+    QCOMPARE(s.reg.app.DataDirectory, empty.path() + "/");
+    QCOMPARE(s.reg.app.KeyDatabase->scalar("SELECT LastName FROM People").toString(), "Baker");
 }
 
 void TestFrmMain::damagedRegisterIsRepairedSilentlyAtStartUp() {
@@ -214,6 +378,10 @@ void TestFrmMain::menuTreeIsComplete() {
     // name, caption, checked ("x"), help context; "-" marks a separator.
     const QStringList expected{
         "mnuFile|&File||37",
+        "mnuNewRegister|&New Register...||52",
+        "mnuOpenRegister|&Open Register...||52",
+        "mnuRecent|&Recent Registers||52",
+        "mnuDash10|-||0",
         "mnuBackup|&Backup||38",
         "mnuDash8|-||0",
         "mnuImport|&Import||50",
@@ -311,7 +479,7 @@ void TestFrmMain::tabOrderAndAccessibleNames() {
     QVERIFY(s.get<QWidget>("cmdCancel")->isHidden());
     QVERIFY(s.get<QWidget>("cmdUpdate")->isHidden());
     QVERIFY(!s.get<QWidget>("cmdDelete")->isHidden());
-    QCOMPARE(s.window->windowTitle(), "Brasswick");
+    QCOMPARE(s.window->windowTitle(), "Brasswick - " + s.reg.dir().chopped(1));
 }
 
 void TestFrmMain::exitClosesTheRegisterAndTheOtherWindows() {

@@ -53,6 +53,11 @@ QString ScriptedDialogs::saveFileName(const QString& title, const QString& filte
     return textAnswers.isEmpty() ? QString() : textAnswers.dequeue();
 }
 
+QString ScriptedDialogs::folderName(const QString& title, const QString& initialPath) {
+    calls.append({"folder", initialPath, title, MsgButtons::OkCancel, MsgIcon::None, {}});
+    return textAnswers.isEmpty() ? QString() : textAnswers.dequeue();
+}
+
 QList<ScriptedDialogs::Call> ScriptedDialogs::messages() const {
     QList<Call> shown;
     for (const Call& call : calls)

@@ -14,7 +14,7 @@ namespace bw::test {
 class ScriptedDialogs : public UserDialogs {
   public:
     struct Call {
-        QString kind;  // "message", "input", "open", "save"
+        QString kind;  // "message", "input", "open", "save", "folder"
         QString text;
         QString title;
         MsgButtons buttons = MsgButtons::Ok;
@@ -29,6 +29,7 @@ class ScriptedDialogs : public UserDialogs {
                          const QString& initialPath) override;
     QString saveFileName(const QString& title, const QString& filter,
                          const QString& initialPath) override;
+    QString folderName(const QString& title, const QString& initialPath) override;
     void beep() override { ++beeps; }
     void setBusy(bool busy) override { busyChanges.append(busy); }
     // The next modal dialog is shown and handed to `act`, which works it as a

@@ -14,6 +14,7 @@ class SilentDialogs : public UserDialogs {
 
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString folderName(const QString&, const QString&) override { return {}; }
     void beep() override {}
     void setBusy(bool) override {}
     int runModal(QDialog&) override { return 0; }

@@ -14,6 +14,7 @@
 #include "frmAbout.h"
 #include "frmDateEnt.h"
 #include "frmMaintKeys.h"
+#include "frmNoRegister.h"
 
 using namespace bw;
 using bw::test::MainWindowFixture;
@@ -77,6 +78,8 @@ void TestUtilities::everyHelpContextHasAPage() {
     numbers += helpContexts(&calendar);
     frmMaintKeys keys(m.reg.app);
     numbers += helpContexts(&keys);
+    frmNoRegister offer(m.reg.dir());
+    numbers += helpContexts(&offer);
     numbers.remove(0);
     QVERIFY(numbers.size() >= 20);
     HelpWindow help(m.reg.app);

@@ -1,0 +1,43 @@
+#include "frmNoRegister.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Controls.h"
+
+namespace bw {
+
+frmNoRegister::frmNoRegister(const QString& folder, QWidget* parent) : QDialog(parent) {
+    setObjectName("frmNoRegister");
+    setWindowTitle("No Register in This Folder");
+    SetHelp(this, kRegistersHelp);
+    lblNoRegister =
+        MakeLabel(this, "lblNoRegister",
+                  QString("There is no Brasswick register in %1.\n\nWhat would you like to do?")
+                      .arg(QDir::toNativeSeparators(QDir::cleanPath(folder))));
+    lblNoRegister->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblNoRegister);
+    layout->addWidget(
+        addChoice("cmdNewEmpty", "Create a &New, Empty Register Here", Choice::NewEmpty));
+    layout->addWidget(addChoice("cmdNewDemo", "Create a &Demo Register Here, to Try the Program",
+                                Choice::NewDemo));
+    layout->addWidget(
+        addChoice("cmdOpenOther", "&Open a Register in Another Folder...", Choice::OpenOther));
+    layout->addWidget(addChoice("cmdExit", "E&xit", Choice::Exit));
+}
+
+QPushButton* frmNoRegister::addChoice(const QString& name, const QString& caption, Choice choice) {
+    QPushButton* button = MakeButton(this, name, caption, kRegistersHelp);
+    button->setAccessibleName(QString(caption).remove('&').remove("..."));
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this, choice] {
+        choice_ = choice;
+        choice == Choice::Exit ? reject() : accept();
+    });
+    return button;
+}
+
+}  // namespace bw

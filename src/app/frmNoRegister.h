@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace bw {
+
+// The help topic on registers: creating, opening, sharing, backing up.
+constexpr int kRegistersHelp = 52;
+
+// Offered when the data folder holds no register: create one there (empty, or
+// with made-up demo data), open one in another folder, or leave the program.
+class frmNoRegister : public QDialog {
+    Q_OBJECT
+  public:
+    enum class Choice { NewEmpty, NewDemo, OpenOther, Exit };
+
+    explicit frmNoRegister(const QString& folder, QWidget* parent = nullptr);
+
+    // Exit until the user picks something else; closing the window is Exit.
+    Choice choice() const { return choice_; }
+
+  private:
+    QPushButton* addChoice(const QString& name, const QString& caption, Choice choice);
+
+    Choice choice_ = Choice::Exit;
+    QLabel* lblNoRegister;
+};
+
+}  // namespace bw
