@@ -76,12 +76,14 @@ bool OutputFile::open(OpenMode mode) {
         const bool exists = ::stat(path.constData(), &info) == 0;
         if (exists && S_ISDIR(info.st_mode))
             return fail("It is a folder.");
+        const QFileInfo file(target_);
         if (exists && !S_ISREG(info.st_mode))
             opened = openDirect(::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+        else if (exists)
+            // Through any links, so that they stay links.
+            opened = openBeside(file.canonicalFilePath());
         else
-            opened =
-                openBeside(QFileInfo(target_).isSymLink() ? QFileInfo(target_).symLinkTarget()
-                                                          : QFileInfo(target_).absoluteFilePath());
+            opened = openBeside(file.isSymLink() ? file.symLinkTarget() : file.absoluteFilePath());
     }
     return opened && QIODevice::open(WriteOnly | Unbuffered);
 }
