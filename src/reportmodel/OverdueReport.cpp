@@ -13,7 +13,7 @@ QString OverdueReportQuery() {
            "AND pk.PeopKeysID NOT IN (SELECT PeopKeysID FROM LostKeys) AND pk.IssuedDate IS NOT "
            "NULL "
            "AND pk.IssuedDate < ? ORDER BY pk.IssuedDate, "
-           "pk.PeopKeysID, f.FunctDesc, f.FunctID";
+           "pk.PeopKeysID, f.FunctDesc COLLATE NOCASE, f.FunctID";
 }
 
 void RunOverdueReport(Database& db, const RegionalDates& dates, int days, ReportForm form,

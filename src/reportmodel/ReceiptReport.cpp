@@ -57,7 +57,7 @@ std::optional<Receipt> ReadReceipt(Database& db, qint64 assignmentId) {
     receipt.returned = row->date(4);
     auto functions = db.openCursor(
         "SELECT FunctDesc FROM Functions WHERE KeyID = ? AND ifnull(FunctDesc, '') <> '' ORDER "
-        "BY FunctDesc, FunctID",
+        "BY FunctDesc COLLATE NOCASE, FunctID",
         {receipt.keyId});
     while (functions->next())
         receipt.functions.append(functions->text(0));

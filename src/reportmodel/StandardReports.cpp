@@ -95,20 +95,23 @@ QStringList StandardReportQueries(const ReportOptions& options) {
             const bool withHolders = options.report == 2;
             // Report 2 also walks the codes of assignments whose key has no row of
             // its own, so that no holder is ever left out.
+            // The three are walked side by side: each sorts its codes exactly as
+            // the walk compares them (NOCASE), whatever the expression.
             QStringList queries{
                 withHolders ? "SELECT KeyID FROM Keys UNION SELECT ifnull(KeyID, '') FROM "
                               "PeoplesKeys WHERE 1" +
-                                  outstanding("") + " ORDER BY 1"
-                            : QString("SELECT KeyID FROM Keys ORDER BY KeyID"),
-                "SELECT KeyID, ifnull(FunctDesc, '') FROM Functions ORDER BY KeyID, FunctID"};
+                                  outstanding("") + " ORDER BY 1 COLLATE NOCASE"
+                            : QString("SELECT KeyID FROM Keys ORDER BY KeyID COLLATE NOCASE"),
+                "SELECT KeyID, ifnull(FunctDesc, '') FROM Functions ORDER BY KeyID COLLATE "
+                "NOCASE, FunctID"};
             if (withHolders)
                 queries << "SELECT ifnull(pk.KeyID, ''), p.FirstName, p.LastName, pk.IssuedDate, " +
                                returnedOrMark("pk.") +
                                " FROM PeoplesKeys pk LEFT JOIN People p ON pk.PeopleID "
                                "= p.PeopleID WHERE 1" +
                                outstanding("pk.") +
-                               " ORDER BY ifnull(pk.KeyID, ''), p.LastName, p.FirstName, "
-                               "pk.PeopKeysID";
+                               " ORDER BY ifnull(pk.KeyID, '') COLLATE NOCASE, p.LastName, "
+                               "p.FirstName, pk.PeopKeysID";
             return queries;
         }
         case 3:
@@ -413,8 +416,8 @@ void RunPersonReport(Database& db, const RegionalDates& dates, const PersonOnDis
         "SELECT pk.PeopKeysID, pk.KeyID, pk.IssuedDate, " + returnedOrMark("pk.") +
             ", f.FunctID, "
             "ifnull(f.FunctDesc, '') FROM PeoplesKeys pk LEFT JOIN Functions f ON f.KeyID = "
-            "pk.KeyID WHERE pk.PeopleID = ? ORDER BY pk.KeyID, pk.PeopKeysID, f.FunctDesc, "
-            "f.FunctID",
+            "pk.KeyID WHERE pk.PeopleID = ? ORDER BY pk.KeyID, pk.PeopKeysID, f.FunctDesc COLLATE "
+            "NOCASE, f.FunctID",
         {person.peopleId});
     bool ready = rows->next();
     if (ready)
@@ -447,7 +450,8 @@ void RunKeyReport(Database& db, const RegionalDates& dates, const QString& keyId
                   const QDate& today) {
     sink.begin({dates.format(today, "ddddd"), "Brasswick Report for " + keyId, "Page %d"}, {});
     auto functions = db.openCursor(
-        "SELECT ifnull(FunctDesc, '') FROM Functions WHERE KeyID = ? ORDER BY FunctDesc, FunctID",
+        "SELECT ifnull(FunctDesc, '') FROM Functions WHERE KeyID = ? ORDER BY FunctDesc COLLATE "
+        "NOCASE, FunctID",
         {keyId});
     bool anyFunction = false;
     while (functions->next()) {

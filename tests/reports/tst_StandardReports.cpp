@@ -2,6 +2,7 @@
 
 #include "LostKeysReport.h"
 #include "OverdueReport.h"
+#include "ReceiptReport.h"
 #include "ReportFixture.h"
 
 using namespace bw;
@@ -22,6 +23,9 @@ class TestStandardReports : public QObject {
     void singleRecordReports();
     void overdueKeysOldestFirst();
     void lostAndStolenKeys();
+    void everyHolderOfEveryCodeIsListed_data();
+    void everyHolderOfEveryCodeIsListed();
+    void functionsSortWithoutRegardToCase();
 };
 
 void TestStandardReports::fileForm_data() {
@@ -371,6 +375,84 @@ void TestStandardReports::lostAndStolenKeys() {
     RunOverdueReport(r.reg.db(), r.reg.app.dates(), 949, ReportForm::List, overdue,
                      QDate(2026, 12, 12));
     QVERIFY(!overdue.lines.join('\n').contains("5/6/2024"));
+}
+
+void TestStandardReports::everyHolderOfEveryCodeIsListed_data() {
+    QTest::addColumn<int>("form");
+    QTest::addColumn<bool>("returned");
+    for (const auto& [name, form] : {std::pair{"file", ReportForm::File},
+                                     {"list", ReportForm::List},
+                                     {"table", ReportForm::Table}}) {
+        QTest::addRow("%s", name) << int(form) << false;
+        QTest::addRow("%s, returned keys in", name) << int(form) << true;
+    }
+}
+
+void TestStandardReports::everyHolderOfEveryCodeIsListed() {
+    QFETCH(int, form);
+    QFETCH(bool, returned);
+    // Codes whose order without regard to case is not their byte order:
+    // lower case, "[ \ ] ^ _ `" between the capitals and the small letters,
+    // mixed-case neighbours, and a small-letter code with no key of its own.
+    bw::test::RegisterFixture reg;
+    const QStringList codes{"A-1", "_X", "MB-1", "Ma-1", "a-2", "[1", "`b", "^c", "Z-9"};
+    QStringList holders;
+    for (const QString& code : codes) {
+        reg.addKey(code, {"Opens " + code});
+        const qint64 person = reg.addPerson("Holder", code);
+        reg.assign(person, code, QDate(2024, 1, 5));
+        holders << code + " Holder";
+    }
+    reg.assign(reg.addPerson("Holder", "q-405"), "q-405", QDate(2024, 1, 5));
+    holders << "q-405 Holder";
+    // Returned, lost and stolen holders of such codes.
+    const QStringList gone{"_X", "Ma-1", "a-2"};
+    for (const QString& code : gone) {
+        const qint64 id = reg.assign(reg.addPerson("Gone", code), code, QDate(2023, 3, 3),
+                                     code == "_X" ? QVariant(QDate(2023, 4, 4)) : QVariant());
+        if (code != "_X")
+            reg.db().execute("INSERT INTO LostKeys VALUES (?, ?, '2023-05-05', NULL)",
+                             {id, code == "Ma-1" ? "Lost" : "Stolen"});
+    }
+    bw::test::ReportTranscript report;
+    RunStandardReport(reg.db(), reg.app.dates(), {2, ReportForm(form), true, returned}, report,
+                      QDate(2026, 12, 12));
+    QString shown = report.lines.join('\n');
+    for (const QStringList& row : report.rows)
+        shown += '\n' + row.join('\t');
+    for (const QString& holder : holders)
+        QVERIFY2(shown.contains(holder), qPrintable(holder + " missing from\n" + shown));
+    for (const QString& code : gone)
+        QCOMPARE(shown.contains(code + " Gone"), returned);
+    for (const QString& code : codes)
+        QVERIFY2(shown.contains("Opens " + code), qPrintable(code));
+}
+
+void TestStandardReports::functionsSortWithoutRegardToCase() {
+    bw::test::RegisterFixture reg;
+    reg.addKey("K-1", {"front door", "Front door", "Back door", "attic", "Zone B"});
+    const qint64 ann = reg.addPerson("Able", "Ann");
+    const qint64 id = reg.assign(ann, "K-1", QDate(2020, 1, 1));
+    const QStringList order{"attic", "Back door", "front door", "Front door", "Zone B"};
+    const auto indented = [](const QStringList& texts, const QString& indent) {
+        QStringList lines;
+        for (const QString& text : texts)
+            lines << indent + text;
+        return lines;
+    };
+    bw::test::ReportTranscript person, key, overdue;
+    const QDate today(2026, 12, 12);
+    RunPersonReport(reg.db(), reg.app.dates(), {ann, "Ann", "Able", ""}, person, today);
+    QCOMPARE(person.lines.mid(2, 5), indented(order, "      "));
+    RunKeyReport(reg.db(), reg.app.dates(), "K-1", key, today);
+    QCOMPARE(key.lines.mid(1, 5), indented(order, "   "));
+    RunOverdueReport(reg.db(), reg.app.dates(), 30, ReportForm::List, overdue, today);
+    QCOMPARE(overdue.lines.mid(1, 5), indented(order, "      "));
+    reg.db().execute("INSERT INTO LostKeys VALUES (?, 'Lost', '2024-01-01', NULL)", {id});
+    bw::test::ReportTranscript lost;
+    RunLostKeysReport(reg.db(), reg.app.dates(), ReportForm::List, lost, today);
+    QCOMPARE(lost.lines.mid(2, 5), indented(order, "      "));
+    QCOMPARE(ReadReceipt(reg.db(), id)->functions, order);
 }
 
 QTEST_GUILESS_MAIN(TestStandardReports)
