@@ -29,6 +29,9 @@ class RegionalDates {
     // "ddd": the weekday's short name.
     QString format(const QDate& date, const QString& style) const;
     QString shortDate(const QDate& date) const;
+    // A short date that takes as much room as any: two-digit day and month,
+    // for sizing a column that must hold every date whole.
+    QString widestShortDate() const { return shortDate(QDate(2000, 12, 28)); }
     QString monthName(int month) const;
     QString weekdayName(int dayOfWeek) const;
 

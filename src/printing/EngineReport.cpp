@@ -1,11 +1,18 @@
 #include "EngineReport.h"
 
+#include <algorithm>
+
 namespace bw {
 
-QList<TableColumn> EngineReportSink::tableColumns(const QList<ReportColumn>& columns) {
+QList<TableColumn> EngineReportSink::tableColumns(const QList<ReportColumn>& columns) const {
     QList<TableColumn> table;
-    for (const ReportColumn& column : columns)
-        table.append({column.width, column.rightAligned ? Qt::AlignRight : Qt::AlignLeft});
+    for (const ReportColumn& column : columns) {
+        const bool whole = !column.widest.isEmpty();
+        const double fits =
+            whole ? engine_.textWidth(column.widest) + 2 * VSPrinter::kCellPadX + 1 : 0;
+        table.append({std::max(column.width, fits),
+                      column.rightAligned ? Qt::AlignRight : Qt::AlignLeft, whole});
+    }
     return table;
 }
 

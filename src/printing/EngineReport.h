@@ -23,7 +23,9 @@ class EngineReportSink : public ReportSink {
     void row(const QList<ReportColumn>& columns, const QStringList& cells) override;
     void end() override;
 
-    static QList<TableColumn> tableColumns(const QList<ReportColumn>& columns);
+    // The columns as the engine lays them out: wide enough for their widest
+    // text where they keep their cells whole.
+    QList<TableColumn> tableColumns(const QList<ReportColumn>& columns) const;
 
   private:
     VSPrinter& engine_;

@@ -326,13 +326,19 @@ void VSPrinter::addTableRow(const QList<TableColumn>& columns, const QStringList
 }
 
 QList<TableColumn> VSPrinter::fitToPage(QList<TableColumn> columns) const {
-    double total = 0;
-    for (const TableColumn& column : columns)
+    double total = 0, whole = 0;
+    for (const TableColumn& column : columns) {
         total += column.width;
+        whole += column.keepWhole ? column.width : 0;
+    }
     const double room = right() - left();
-    if (total > room + 0.5)
-        for (TableColumn& column : columns)
-            column.width *= room / total;
+    if (total <= room + 0.5)
+        return columns;
+    const bool wrapOnly = whole < room && total > whole;
+    const double factor = wrapOnly ? (room - whole) / (total - whole) : room / total;
+    for (TableColumn& column : columns)
+        if (!wrapOnly || !column.keepWhole)
+            column.width *= factor;
     return columns;
 }
 

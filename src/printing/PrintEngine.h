@@ -28,10 +28,12 @@ struct PrintPage {
     std::vector<PlacedText> items;
 };
 
-// A table column: its width in twips and how its cells align.
+// A table column: its width in twips and how its cells align. A column kept
+// whole keeps its width when a table is narrowed to fit the page.
 struct TableColumn {
     double width = 1440;
     Qt::Alignment alignment = Qt::AlignLeft;
+    bool keepWhole = false;
 };
 
 // A format row such as "2000|>1440.5;": widths in twips, ">" right-aligns. A
@@ -129,8 +131,9 @@ class VSPrinter : public QObject {
     void place(const PlacedText& item);
     void placeRun(const QString& text, double width);
     void appendSegment(const QString& segment);
-    // Columns narrowed together, when they are wider than the page, so that no
-    // column is cut off at the right edge.
+    // Columns narrowed, when they are wider than the page, so that no column is
+    // cut off at the right edge: those that may wrap first, all of them
+    // together only when those kept whole fill the page alone.
     QList<TableColumn> fitToPage(QList<TableColumn> columns) const;
     void placeTable(const QList<TableColumn>& columns, const QStringList& rows,
                     const QColor& firstRowShade, const QColor& shade, bool firstRowIsHeader);

@@ -19,24 +19,37 @@ QStringList LostKeysReportQueries() {
         "SELECT p.FirstName, p.LastName, pk.IssuedDate FROM PeoplesKeys pk LEFT JOIN People p "
         "ON p.PeopleID = pk.PeopleID WHERE pk.KeyID = ? AND pk.ReturnedDate IS NULL AND "
         "pk.PeopKeysID NOT IN (SELECT PeopKeysID FROM LostKeys) ORDER BY p.LastName, "
-        "p.FirstName, pk.PeopKeysID"};
+        "p.FirstName, pk.PeopKeysID",
+        "SELECT pk.KeyID FROM LostKeys l JOIN PeoplesKeys pk ON pk.PeopKeysID = l.PeopKeysID "
+        "WHERE pk.ReturnedDate IS NULL ORDER BY length(pk.KeyID) DESC, pk.KeyID LIMIT 1"};
+}
+
+QString NoLostKeysLine() {
+    return "No key is marked lost or stolen.";
 }
 
 void RunLostKeysReport(Database& db, const RegionalDates& dates, ReportForm form, ReportSink& sink,
                        const QDate& today) {
     const bool table = form == ReportForm::Table;
-    const QList<ReportColumn> columns{
-        {1200, false}, {1900, false}, {2200, false}, {2900, false}, {2700, false}};
-    RepeatedHeading heading;
-    if (table)
-        heading = {columns, {"Key Code", "Missing", "From", "Opens", "Still Held By"}};
-    sink.begin({dates.format(today, "ddddd"), LostKeysReportTitle(), "Page %d"}, heading);
     const QStringList queries = LostKeysReportQueries();
+    // The key code and the day it went missing are never broken across lines.
+    QList<ReportColumn> columns{{1000, false}, {1500, false, "Stolen " + dates.widestShortDate()},
+                                {1800, false}, {2200, false},
+                                {2200, false}, {2400, false}};
+    RepeatedHeading heading;
+    if (table) {
+        auto longest = db.openCursor(queries[3]);
+        columns[0].widest = longest->next() ? longest->text(0) : QString("Key Code");
+        heading = {columns, {"Key Code", "Missing", "From", "Note", "Opens", "Still Held By"}};
+    }
+    sink.begin({dates.format(today, "ddddd"), LostKeysReportTitle(), "Page %d"}, heading);
     const auto name = [](const Cursor& rows, int first) {
         return (rows.text(first) + " " + rows.text(first + 1)).trimmed();
     };
     auto marks = db.openCursor(queries[0]);
+    bool any = false;
     while (marks->next()) {
+        any = true;
         const QString key = marks->text(0);
         QString missing = marks->text(1);
         if (const QDate when = marks->date(2); when.isValid())
@@ -55,12 +68,13 @@ void RunLostKeysReport(Database& db, const RegionalDates& dates, ReportForm form
             holders << holder;
         }
         if (table) {
-            const QStringList missingCells =
-                note.isEmpty() ? QStringList{missing} : QStringList{missing, note};
-            const qsizetype rows = std::max({missingCells.size(), opens.size(), holders.size()});
-            for (qsizetype i = 0; i < rows; ++i)
-                sink.row(columns, {i == 0 ? key : QString(), missingCells.value(i),
-                                   i == 0 ? from : QString(), opens.value(i), holders.value(i)});
+            const qsizetype rows = std::max({qsizetype(1), opens.size(), holders.size()});
+            for (qsizetype i = 0; i < rows; ++i) {
+                const bool first = i == 0;
+                sink.row(columns, {first ? key : QString(), first ? missing : QString(),
+                                   first ? from : QString(), first ? note : QString(),
+                                   opens.value(i), holders.value(i)});
+            }
             continue;
         }
         sink.line(QString("%1   %2   from %3").arg(key, missing, from.isEmpty() ? "?" : from));
@@ -75,6 +89,8 @@ void RunLostKeysReport(Database& db, const RegionalDates& dates, ReportForm form
             sink.line("      " + holder);
         sink.line(QString());
     }
+    if (!any)
+        sink.line(NoLostKeysLine());
     sink.end();
 }
 

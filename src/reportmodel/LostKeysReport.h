@@ -14,8 +14,12 @@ namespace bw {
 QString LostKeysReportTitle();
 
 // The statements the report reads: the marks, then for each mark the key's
-// functions and its other holders (one parameter each: the key code).
+// functions and its other holders (one parameter each: the key code), and
+// the longest code marked, which the table's first column must hold.
 QStringList LostKeysReportQueries();
+
+// What the report says when no key is marked.
+QString NoLostKeysLine();
 
 // Runs the report in table, list or file form. Raises the engine's errors.
 void RunLostKeysReport(Database& db, const RegionalDates& dates, ReportForm form, ReportSink& sink,

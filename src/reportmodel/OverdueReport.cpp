@@ -16,27 +16,48 @@ QString OverdueReportQuery() {
            "pk.PeopKeysID, f.FunctDesc COLLATE NOCASE, f.FunctID";
 }
 
+QString NoOverdueKeysLine(int days) {
+    return QString("No key still out was issued more than %1 %2 ago.")
+        .arg(days)
+        .arg(days == 1 ? "day" : "days");
+}
+
 void RunOverdueReport(Database& db, const RegionalDates& dates, int days, ReportForm form,
                       ReportSink& sink, const QDate& today) {
     const bool table = form == ReportForm::Table;
-    const QList<ReportColumn> columns{
-        {1440, false}, {1000, true}, {2880, false}, {1440, false}, {3600, false}};
+    // The date and the days out are never broken across lines.
+    QList<ReportColumn> columns{{1440, false, dates.widestShortDate()},
+                                {1000, true, QString::number(kLongestOverdueDays * 10)},
+                                {2880, false},
+                                {1440, false},
+                                {3600, false}};
     RepeatedHeading heading;
-    if (table)
+    if (table) {
+        columns[3].widest = LongestKeyCode(db);
         heading = {columns, {"Issued", "Days Out", "Name", "Key Code", "Function"}};
+    }
     sink.begin({dates.format(today, "ddddd"), OverdueReportTitle(days), "Page %d"}, heading);
     auto rows = db.openCursor(OverdueReportQuery(), {today.addDays(-days)});
     bool ready = rows->next();
+    bool any = false;
     while (ready) {
         const qint64 assignment = rows->number(0);
         const QDate issued = rows->date(4);
+        // An issue date that is not a date cannot be counted from.
+        if (!issued.isValid()) {
+            while (ready && rows->number(0) == assignment)
+                ready = rows->next();
+            continue;
+        }
+        any = true;
         const QString name = (rows->text(1) + " " + rows->text(2)).trimmed();
         const QString key = rows->text(3);
         const QString issuedText = dates.format(issued, "ddddd");
-        const QString daysOut = QString::number(issued.daysTo(today));
+        const qint64 out = issued.daysTo(today);
+        const QString daysOut = QString::number(out);
         if (!table)
-            sink.line(
-                QString("%1   %2   Issued: %3   %4 days out").arg(name, key, issuedText, daysOut));
+            sink.line(QString("%1   %2   Issued: %3   %4 %5 out")
+                          .arg(name, key, issuedText, daysOut, out == 1 ? "day" : "days"));
         bool first = true;
         for (; ready && rows->number(0) == assignment; ready = rows->next()) {
             if (rows->isNull(5))
@@ -52,6 +73,8 @@ void RunOverdueReport(Database& db, const RegionalDates& dates, int days, Report
         if (table && first)
             sink.row(columns, {issuedText, daysOut, name, key, QString()});
     }
+    if (!any)
+        sink.line(NoOverdueKeysLine(days));
     sink.end();
 }
 

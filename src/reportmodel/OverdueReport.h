@@ -7,8 +7,9 @@
 namespace bw {
 
 // Keys out too long: every key still out that was issued more than `days`
-// days before `today` and not marked lost or stolen, the oldest issue first, with the holder, the
-// key, what it opens and the days out. A key issued without a date cannot be dated and is not
+// days before `today` and not marked lost or stolen, the oldest issue first,
+// with the holder, the key, what it opens and the days out. A key issued
+// without a date, or with one that is not a date, cannot be counted and is not
 // listed.
 
 constexpr int kDefaultOverdueDays = 365;
@@ -20,6 +21,9 @@ QString OverdueReportTitle(int days);
 // The statement the report reads, with its one parameter: the latest issue
 // date that counts as overdue.
 QString OverdueReportQuery();
+
+// What the report says when no key is out that long.
+QString NoOverdueKeysLine(int days);
 
 // Runs the report in table, list or file form. Raises the engine's errors.
 void RunOverdueReport(Database& db, const RegionalDates& dates, int days, ReportForm form,

@@ -7,9 +7,16 @@
 namespace bw {
 
 // A report's column: its width in twips and whether its cells align right.
+// A column given its widest text (a date, a number) keeps its cells whole:
+// outputs with pages make it wide enough for that text and narrow the other
+// columns instead when the page is too narrow for all.
 struct ReportColumn {
-    double width = 1440;
-    bool rightAligned = false;
+    ReportColumn(double width = 1440, bool rightAligned = false, QString widest = {})
+        : width(width), rightAligned(rightAligned), widest(std::move(widest)) {}
+
+    double width;
+    bool rightAligned;
+    QString widest;
 };
 
 // The page header's three sections; "%d" in a section is the page number.

@@ -40,7 +40,7 @@ const ReportShape& shapeOf(int report) {
 QList<ReportColumn> columnsOf(const QList<double>& widths) {
     QList<ReportColumn> columns;
     for (const double width : widths)
-        columns.append({width, false});
+        columns.append(ReportColumn(width));
     return columns;
 }
 
@@ -396,6 +396,11 @@ RepeatedHeading StandardReportHeading(int report) {
 void RunStandardReport(Database& db, const RegionalDates& dates, const ReportOptions& options,
                        ReportSink& sink, const QDate& today) {
     Report(db, dates, options, sink).run(today);
+}
+
+QString LongestKeyCode(Database& db) {
+    return db.scalar("SELECT KeyID FROM Keys ORDER BY length(KeyID) DESC, KeyID LIMIT 1")
+        .toString();
 }
 
 bool ReadPerson(Database& db, qint64 peopleId, PersonOnDisplay& person) {

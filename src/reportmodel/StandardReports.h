@@ -49,6 +49,10 @@ struct PersonOnDisplay {
 void RunPersonReport(Database& db, const RegionalDates& dates, const PersonOnDisplay& person,
                      ReportSink& sink, const QDate& today);
 // The person as the register holds them; false when there is no such person.
+// The longest key code in the register, as a sample of what a column of key
+// codes must hold whole.
+QString LongestKeyCode(Database& db);
+
 bool ReadPerson(Database& db, qint64 peopleId, PersonOnDisplay& person);
 
 // The key's functions and everyone who has held it.

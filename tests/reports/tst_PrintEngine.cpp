@@ -9,7 +9,11 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "EngineReport.h"
+#include "LostKeysReport.h"
+#include "OverdueReport.h"
 #include "RegisterFixture.h"
+#include "ReportFixture.h"
 #include "WindowDriver.h"
 #include "frmOutput.h"
 
@@ -108,6 +112,7 @@ class TestPrintEngine : public QObject {
     void cellsKeepEveryLine();
     void plainLineFeedsEndLines();
     void wideTablesFitThePage();
+    void datesCodesAndNumbersAreNeverBroken();
     void longHeaderSectionsDoNotOverprint();
     void widthsInTheDesktopNumberFormat_data();
     void widthsInTheDesktopNumberFormat();
@@ -462,6 +467,36 @@ void TestPrintEngine::wideTablesFitThePage() {
         if (item.cell)
             QVERIFY2(item.rect.right() <= right + 0.5, qPrintable(item.text));
     QVERIFY(cellTexts(out.pages()).contains("Ann Able"));
+}
+
+void TestPrintEngine::datesCodesAndNumbersAreNeverBroken() {
+    // Tables wider than the page narrow the columns that may wrap, and keep
+    // dates, key codes and numbers on one line.
+    bw::test::ReportRegister r;
+    const qint64 eve = r.reg.addPerson("Evans-Fotheringham", "Evangeline Maximiliana");
+    r.reg.addKey("KEYCODE-10", {"The north wing's back entrance, beside the loading bay"});
+    r.reg.assign(eve, "KEYCODE-10", QDate(2020, 12, 15));
+    const qint64 lost = r.reg.assign(eve, "B-2", QDate(2020, 11, 30));
+    r.reg.db().execute("INSERT INTO LostKeys VALUES (?, 'Stolen', '2021-12-28', ?)",
+                       {lost, "Taken from a locked car in the staff car park overnight"});
+    const QDate today(2026, 12, 12);
+    for (const bool overdue : {true, false}) {
+        VSPrinter engine;
+        engine.setPaperSize(QPageSize(QPageSize::Letter));
+        EngineReportSink sink(engine, kGrey);
+        if (overdue)
+            RunOverdueReport(r.reg.db(), r.reg.app.dates(), 365, ReportForm::Table, sink, today);
+        else
+            RunLostKeysReport(r.reg.db(), r.reg.app.dates(), ReportForm::Table, sink, today);
+        const QStringList cells = cellTexts(engine.document().pages);
+        const QStringList whole = overdue ? QStringList{"12/15/2020", "2188", "KEYCODE-10"}
+                                          : QStringList{"Stolen 12/28/2021", "B-2"};
+        for (const QString& text : whole)
+            QVERIFY2(cells.contains(text), qPrintable(text + " in " + cells.join(" / ")));
+        const double right = engine.PageWidth() - VSPrinter::kMargin;
+        for (const PlacedText& item : engine.document().pages[0].items)
+            QVERIFY(!item.cell || item.rect.right() <= right + 0.5);
+    }
 }
 
 void TestPrintEngine::longHeaderSectionsDoNotOverprint() {

@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QTest>
 
 #include "LostKeysReport.h"
@@ -321,14 +322,34 @@ void TestStandardReports::overdueKeysOldestFirst() {
                                       "      Main entrance", "      Store; north | yard",
                                       "Dee Dunn   Z-9   Issued: 4/2/2024   984 days out"}));
     QVERIFY(list.heading.isEmpty());
+    // Nothing out that long: a line says so.
     bw::test::ReportTranscript none;
-    RunOverdueReport(r.reg.db(), r.reg.app.dates(), 2000, ReportForm::File, none,
+    RunOverdueReport(r.reg.db(), r.reg.app.dates(), 2000, ReportForm::Table, none,
                      QDate(2026, 12, 12));
-    QVERIFY(none.lines.isEmpty() && none.rows.isEmpty() && none.ended);
+    QCOMPARE(none.lines, QStringList{"No key still out was issued more than 2000 days ago."});
+    QVERIFY(none.rows.isEmpty() && none.ended);
+    // Issue dates that are empty or not dates cannot be counted from; one day
+    // out is one day.
+    const qint64 bo = r.reg.addPerson("Baker", "Bo");
+    r.reg.assign(bo, "B-2", "");
+    r.reg.assign(bo, "C-3", "1/5/2020");
+    r.reg.assign(bo, "D-4", QDate(2026, 12, 11));
+    bw::test::ReportTranscript recent;
+    RunOverdueReport(r.reg.db(), r.reg.app.dates(), 0, ReportForm::List, recent,
+                     QDate(2026, 12, 12));
+    QCOMPARE(
+        recent.lines.mid(recent.lines.size() - 2),
+        QStringList({"Bo Baker   D-4   Issued: 12/11/2026   1 day out", "      Main entrance"}));
+    QVERIFY(recent.lines.filter(QRegularExpression(" 0 days out$")).isEmpty());
+    QCOMPARE(recent.lines.filter("Bo Baker").size(), 1);
 }
 
 void TestStandardReports::lostAndStolenKeys() {
     ReportRegister r;
+    bw::test::ReportTranscript nothing;
+    RunLostKeysReport(r.reg.db(), r.reg.app.dates(), ReportForm::Table, nothing,
+                      QDate(2026, 12, 12));
+    QCOMPARE(nothing.lines, QStringList{"No key is marked lost or stolen."});
     // Dee's A-1 (assignment 5) is stolen, Cy's C-3 (3) lost; Ann still holds
     // her copy of A-1.
     r.reg.db().execute(
@@ -338,12 +359,16 @@ void TestStandardReports::lostAndStolenKeys() {
     RunLostKeysReport(r.reg.db(), r.reg.app.dates(), ReportForm::Table, table, QDate(2026, 12, 12));
     QCOMPARE(table.header.centre, "Brasswick Report of Lost and Stolen Keys");
     QCOMPARE(table.heading.captions,
-             QStringList({"Key Code", "Missing", "From", "Opens", "Still Held By"}));
+             QStringList({"Key Code", "Missing", "From", "Note", "Opens", "Still Held By"}));
+    // The note has a column of its own; the code and the day are kept whole.
     QCOMPARE(table.rows,
              QList<QStringList>(
-                 {{"A-1", "Stolen 6/1/2024", "Dee Dunn", "Main entrance", "Ann Able  1/5/2024"},
-                  {"", "Car broken into; police ref <77>", "", "Store; north | yard", ""},
-                  {"C-3", "Lost 2/2/2024", "Cy; Carter | Jr", "", ""}}));
+                 {{"A-1", "Stolen 6/1/2024", "Dee Dunn", "Car broken into; police ref <77>",
+                   "Main entrance", "Ann Able  1/5/2024"},
+                  {"", "", "", "", "Store; north | yard", ""},
+                  {"C-3", "Lost 2/2/2024", "Cy; Carter | Jr", "", "", ""}}));
+    QCOMPARE(table.heading.columns[0].widest.size(), 3);  // the longest code marked
+    QCOMPARE(table.heading.columns[1].widest, "Stolen 12/28/2000");
     bw::test::ReportTranscript list;
     RunLostKeysReport(r.reg.db(), r.reg.app.dates(), ReportForm::List, list, QDate(2026, 12, 12));
     QCOMPARE(list.lines,

@@ -257,7 +257,7 @@ void TestAdmin::reportsRunAsTheMenuRunsThem() {
                      QDate::currentDate());
     QCOMPARE(text, overdue.data());
     QCOMPARE(admin({"report", dir, "--lost"}, &text).exitCode, 0);
-    QVERIFY(text.isEmpty());  // nothing lost yet
+    QCOMPARE(text, "No key is marked lost or stolen.\r\n");
 
     // PDF of the table form, as the preview shows it.
     const QString pdf = out.filePath("report.pdf");
