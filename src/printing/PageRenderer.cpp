@@ -41,6 +41,9 @@ void PaintPage(QPainter& painter, const VSPrinter& engine, int pageIndex, const 
     painter.drawLines(borders);
 
     painter.setPen(Qt::black);
+    // Pages read left to right: a line that starts with a right-to-left name
+    // still starts at the left, its pieces each in their own direction.
+    painter.setLayoutDirection(Qt::LeftToRight);
     int font = -1;
     for (const PlacedText& item : items) {
         if (item.text.isEmpty())

@@ -44,23 +44,24 @@ void RunLostKeysReport(Database& db, const RegionalDates& dates, ReportForm form
     }
     sink.begin({dates.format(today, "ddddd"), LostKeysReportTitle(), "Page %d"}, heading);
     const auto name = [](const Cursor& rows, int first) {
-        return (rows.text(first) + " " + rows.text(first + 1)).trimmed();
+        return PersonName(rows.text(first), rows.text(first + 1));
     };
     auto marks = db.openCursor(queries[0]);
     bool any = false;
     while (marks->next()) {
         any = true;
-        const QString key = marks->text(0);
+        const QString code = marks->text(0);
+        const QString key = Isolated(code);
         QString missing = marks->text(1);
         if (const QDate when = marks->date(2); when.isValid())
             missing += " " + dates.format(when, "ddddd");
         const QString note = marks->text(3);
         const QString from = name(*marks, 4);
         QStringList opens, holders;
-        auto functions = db.openCursor(queries[1], {key});
+        auto functions = db.openCursor(queries[1], {code});
         while (functions->next())
             opens << functions->text(0);
-        auto others = db.openCursor(queries[2], {key});
+        auto others = db.openCursor(queries[2], {code});
         while (others->next()) {
             QString holder = name(*others, 0);
             if (const QDate issued = others->date(2); issued.isValid())

@@ -50,8 +50,8 @@ void RunOverdueReport(Database& db, const RegionalDates& dates, int days, Report
             continue;
         }
         any = true;
-        const QString name = (rows->text(1) + " " + rows->text(2)).trimmed();
-        const QString key = rows->text(3);
+        const QString name = PersonName(rows->text(1), rows->text(2));
+        const QString key = Isolated(rows->text(3));
         const QString issuedText = dates.format(issued, "ddddd");
         const qint64 out = issued.daysTo(today);
         const QString daysOut = QString::number(out);

@@ -44,9 +44,6 @@ QList<ReportColumn> columnsOf(const QList<double>& widths) {
     return columns;
 }
 
-QString personName(const QString& first, const QString& last) {
-    return (first + " " + last).trimmed();
-}
 
 // SQLite's NOCASE order, which the report queries sort by: the bytes of the
 // UTF-8 text, with A to Z folded.
@@ -206,7 +203,7 @@ class Report {
 
 // The name of a report 2 holder with the dates the report shows.
 QString Report::holderText(const Cursor& holders, bool tableForm) const {
-    QString text = personName(holders.text(1), holders.text(2));
+    QString text = PersonName(holders.text(1), holders.text(2));
     const QString mark = markIn(holders, 4);
     if (!options_.issueDates)
         return mark.isEmpty() ? text : text + (tableForm ? " " : kIndent) + mark;
@@ -279,7 +276,7 @@ void Report::peopleWithKeys() {
     bool ready = rows->next();
     while (ready) {
         const qint64 person = rows->number(0);
-        const QString name = personName(rows->text(1), rows->text(2));
+        const QString name = PersonName(rows->text(1), rows->text(2));
         const QString comments = rows->text(3);
         if (!table())
             sink_.line(name);
@@ -292,7 +289,7 @@ void Report::peopleWithKeys() {
             }
             anyKey = true;
             const qint64 assignment = rows->number(4);
-            QString keyCell = rows->text(5) + "  ";
+            QString keyCell = Isolated(rows->text(5)) + "  ";
             if (options_.issueDates) {
                 if (const QDate issued = rows->date(6); issued.isValid())
                     keyCell += date(issued) + "-";
@@ -357,7 +354,7 @@ void Report::functionsWithKeys() {
         bool firstHolder = true;
         while (ready && rows->number(2) == function && rows->text(0) == description) {
             if (withHolders && !rows->isNull(3)) {
-                QString holder = personName(rows->text(4), rows->text(5));
+                QString holder = PersonName(rows->text(4), rows->text(5));
                 const QString mark = markIn(*rows, 7);
                 if (options_.issueDates)
                     holder += "  " + date(rows->date(6)) + "-" +
@@ -398,6 +395,19 @@ void RunStandardReport(Database& db, const RegionalDates& dates, const ReportOpt
     Report(db, dates, options, sink).run(today);
 }
 
+QString Isolated(const QString& text) {
+    for (const QChar c : text) {
+        const QChar::Direction direction = c.direction();
+        if (direction == QChar::DirR || direction == QChar::DirAL)
+            return QChar(0x2068) + text + QChar(0x2069);
+    }
+    return text;
+}
+
+QString PersonName(const QString& first, const QString& last) {
+    return Isolated((first + " " + last).trimmed());
+}
+
 QString LongestKeyCode(Database& db) {
     return db.scalar("SELECT KeyID FROM Keys ORDER BY length(KeyID) DESC, KeyID LIMIT 1")
         .toString();
@@ -414,8 +424,8 @@ bool ReadPerson(Database& db, qint64 peopleId, PersonOnDisplay& person) {
 
 void RunPersonReport(Database& db, const RegionalDates& dates, const PersonOnDisplay& person,
                      ReportSink& sink, const QDate& today) {
-    const QString name =
-        person.firstName + (person.firstName.isEmpty() ? "" : " ") + person.lastName;
+    const QString name = Isolated(person.firstName + (person.firstName.isEmpty() ? "" : " ") +
+                                  person.lastName);
     sink.begin({dates.format(today, "ddddd"), "Brasswick Report for " + name, "Page %d"}, {});
     auto rows = db.openCursor(
         "SELECT pk.PeopKeysID, pk.KeyID, pk.IssuedDate, " + returnedOrMark("pk.") +
@@ -430,7 +440,7 @@ void RunPersonReport(Database& db, const RegionalDates& dates, const PersonOnDis
     const bool anyKey = ready;
     while (ready) {
         const qint64 assignment = rows->number(0);
-        QString line = kIndent + rows->text(1);
+        QString line = kIndent + Isolated(rows->text(1));
         if (const QDate issued = rows->date(2); issued.isValid())
             line += kIndent + "Issued: " + dates.format(issued, "ddddd");
         if (const QDate returned = rows->date(3); returned.isValid())
@@ -476,7 +486,7 @@ void RunKeyReport(Database& db, const RegionalDates& dates, const QString& keyId
     for (bool first = true; holders->next(); first = false) {
         if (first)
             sink.line(keyId + "'s Owners:");
-        QString line = kIndent + personName(holders->text(0), holders->text(1)) + "  ";
+        QString line = kIndent + PersonName(holders->text(0), holders->text(1)) + "  ";
         if (const QDate issued = holders->date(2); issued.isValid())
             line += dates.format(issued, "short date") + " - ";
         if (const QDate returned = holders->date(3); returned.isValid())

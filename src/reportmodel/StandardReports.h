@@ -49,6 +49,14 @@ struct PersonOnDisplay {
 void RunPersonReport(Database& db, const RegionalDates& dates, const PersonOnDisplay& person,
                      ReportSink& sink, const QDate& today);
 // The person as the register holds them; false when there is no such person.
+// A piece of text written beside others in one line or cell (a name before
+// its dates): text of a right-to-left script is set apart by Unicode's
+// directional isolates, so that it and the pieces around it each keep their
+// own direction; other text is returned as it is.
+QString Isolated(const QString& text);
+// A person's name as the reports write it, set apart as above.
+QString PersonName(const QString& first, const QString& last);
+
 // The longest key code in the register, as a sample of what a column of key
 // codes must hold whole.
 QString LongestKeyCode(Database& db);

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QBuffer>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPrinter>
@@ -12,8 +13,10 @@
 #include "EngineReport.h"
 #include "LostKeysReport.h"
 #include "OverdueReport.h"
+#include "PdfExport.h"
 #include "RegisterFixture.h"
 #include "ReportFixture.h"
+#include "TextReport.h"
 #include "WindowDriver.h"
 #include "frmOutput.h"
 
@@ -113,6 +116,8 @@ class TestPrintEngine : public QObject {
     void plainLineFeedsEndLines();
     void wideTablesFitThePage();
     void datesCodesAndNumbersAreNeverBroken();
+    void rightToLeftNamesKeepTheirPlace_data();
+    void rightToLeftNamesKeepTheirPlace();
     void longHeaderSectionsDoNotOverprint();
     void widthsInTheDesktopNumberFormat_data();
     void widthsInTheDesktopNumberFormat();
@@ -497,6 +502,46 @@ void TestPrintEngine::datesCodesAndNumbersAreNeverBroken() {
         for (const PlacedText& item : engine.document().pages[0].items)
             QVERIFY(!item.cell || item.rect.right() <= right + 0.5);
     }
+}
+
+void TestPrintEngine::rightToLeftNamesKeepTheirPlace_data() {
+    QTest::addColumn<int>("report");
+    QTest::addColumn<int>("form");
+    for (const int report : {2, 7}) {
+        QTest::addRow("%d, table", report) << report << int(ReportForm::Table);
+        QTest::addRow("%d, list", report) << report << int(ReportForm::List);
+    }
+}
+
+void TestPrintEngine::rightToLeftNamesKeepTheirPlace() {
+    QFETCH(int, report);
+    QFETCH(int, form);
+    // An Arabic name, then its date: the date stays after the name, as it is
+    // written, in the preview, the PDF and the file.
+    RegisterFixture reg;
+    reg.addKey("A-1", {"Gate"});
+    reg.assign(reg.addPerson(QString::fromUtf8("العربي"), QString::fromUtf8("محمد")), "A-1",
+               QDate(2026, 5, 27));
+    VSPrinter engine;
+    EngineReportSink sink(engine, kGrey);
+    RunStandardReport(reg.db(), reg.app.dates(), {report, ReportForm(form), true, false}, sink,
+                      QDate(2026, 12, 12));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("report.pdf");
+    QVERIFY(WritePdf(engine, pdf, "Report"));
+    const QStringList lines = pdfText(pdf).split('\n').filter("5/27/2026");
+    QCOMPARE(lines.size(), 1);
+    // pdftotext writes Arabic in its presentation forms.
+    static const QRegularExpression arabic(
+        "[\\x{0600}-\\x{06FF}\\x{FB50}-\\x{FDFF}\\x{FE70}-\\x{FEFF}]");
+    const qsizetype name = lines[0].indexOf(arabic);
+    QVERIFY2(name >= 0 && name < lines[0].indexOf("5/27/2026"), qPrintable(lines[0]));
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    TextReportWriter writer(file);
+    RunStandardReport(reg.db(), reg.app.dates(), {report, ReportForm::File, true, false}, writer,
+                      QDate(2026, 12, 12));
+    QVERIFY(QString::fromUtf8(file.data()).contains(QString::fromUtf8("\u2068محمد العربي\u2069")));
 }
 
 void TestPrintEngine::longHeaderSectionsDoNotOverprint() {
