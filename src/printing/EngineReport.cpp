@@ -33,8 +33,15 @@ void EngineReportSink::line(const QString& text) {
     engine_.appendText(text + "\r\n");
 }
 
-void EngineReportSink::lowerHalfOfPage() {
-    engine_.moveToLowerHalf();
+void EngineReportSink::lowerHalfOfPage(const QStringList& divider, const QStringList& part) {
+    if (engine_.moveToLowerHalf(divider + part)) {
+        for (const QString& text : divider)
+            line(text);
+    } else {
+        engine_.startNewPage();
+    }
+    for (const QString& text : part)
+        line(text);
 }
 
 void EngineReportSink::row(const QList<ReportColumn>& columns, const QStringList& cells) {

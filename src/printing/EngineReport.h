@@ -19,7 +19,7 @@ class EngineReportSink : public ReportSink {
     void begin(const PageSections& header, const RepeatedHeading& heading) override;
     void setFooter(const PageSections& footer) override;
     void line(const QString& text) override;
-    void lowerHalfOfPage() override;
+    void lowerHalfOfPage(const QStringList& divider, const QStringList& part) override;
     void row(const QList<ReportColumn>& columns, const QStringList& cells) override;
     void end() override;
 

@@ -175,12 +175,27 @@ void VSPrinter::appendText(const QString& text) {
     }
 }
 
-void VSPrinter::moveToLowerHalf() {
+bool VSPrinter::moveToLowerHalf(const QStringList& lines) {
     ensurePage();
     // The paper's middle, where it is folded or cut.
     const double middle = doc_.pageSize.height() / 2;
-    if (x_ == left() && y_ < middle)
-        y_ = middle;
+    if (x_ > left() + 0.5 || y_ > middle)
+        return false;
+    qsizetype count = 0;
+    for (const QString& line : lines)
+        count += wrapLines(line, right() - left()).size();
+    if (middle + count * lineHeight_ > bottom() + 0.5)
+        return false;
+    y_ = middle;
+    return true;
+}
+
+void VSPrinter::startNewPage() {
+    ensurePage();
+    if (x_ > left() + 0.5)
+        newLine();
+    if (y_ > pageBodyTop_ + 0.5)
+        newPage();
 }
 
 // Greedy word wrap: words join the current run while they fit; a word wider
@@ -447,7 +462,10 @@ void VSPrinter::placeSections(PrintPage& page, QStringList parts, bool header, i
         parts.append(QString());
     double widths[3];
     for (int i = 0; i < 3; ++i) {
+        if (parts[i].contains("%n") && pageCount() < 2)
+            parts[i].clear();
         parts[i].replace("%d", QString::number(pageNumber));
+        parts[i].replace("%n", QString::number(pageCount()));
         parts[i] = unifiedLineBreaks(parts[i]);
         widths[i] = parts[i].contains('\n') ? 1e9 : textWidth(parts[i]);
     }

@@ -78,6 +78,8 @@ class VSPrinter : public QObject {
     void setPrintHandler(std::function<void()> handler) { printHandler_ = std::move(handler); }
 
     // Three sections split at "|": left, centre, right; "%d" is the page number.
+    // "%n" is the number of pages; a section holding it shows only when there
+    // are several ("Page 1 of 1" says nothing).
     void setHeader(const QString& header) { header_ = header.split('|'); }
     void setFooter(const QString& footer) { footer_ = footer.split('|'); }
     // The same, section by section, for texts that may hold "|" themselves.
@@ -92,9 +94,13 @@ class VSPrinter : public QObject {
     // Continues the current line; CR LF ends it; long lines wrap at word
     // boundaries and text flows onto new pages.
     void appendText(const QString& text);
-    // Goes on at the middle of the page when the text so far ends above
-    // it: a form in two halves, such as a receipt and its copy.
-    void moveToLowerHalf();
+    // Goes on at the middle of the page when the text so far ends above it and
+    // these lines fit below it: a form in two halves, such as a receipt and
+    // its copy. False, with nothing moved, when they would not.
+    bool moveToLowerHalf(const QStringList& lines);
+    // What follows starts on a new page, unless the current one is still
+    // empty.
+    void startNewPage();
     // A format row, then body rows: cells split at "|", rows ended by ";".
     void setTableString(const QString& table);
     // One table with shaded rows at the current position.

@@ -13,32 +13,26 @@ QString signatureLine(const QString& who) {
     return QString("%1: %2   Date: %3").arg(who, kSignature, kDateBlank);
 }
 
-void writeCopy(const Receipt& receipt, const RegionalDates& dates, ReportSink& sink,
-               const QString& copy) {
+QStringList copyLines(const Receipt& receipt, const RegionalDates& dates, const QString& copy) {
     const QString issued = receipt.issued.isValid() ? dates.format(receipt.issued, "ddddd")
                                                     : QString("(no date recorded)");
-    sink.line(QString("%1: copy for %2")
-                  .arg(receipt.isReturn() ? "Key Return Receipt" : "Key Receipt", copy));
-    sink.line(QString());
-    sink.line("Holder: " + receipt.holder);
-    sink.line("Key: " + receipt.keyId);
-    sink.line(receipt.functions.isEmpty() ? QString("Opens: (nothing recorded)")
-                                          : QString("Opens:"));
+    QStringList lines{QString("%1: copy for %2")
+                          .arg(receipt.isReturn() ? "Key Return Receipt" : "Key Receipt", copy),
+                      QString(), "Holder: " + receipt.holder, "Key: " + receipt.keyId,
+                      receipt.functions.isEmpty() ? QString("Opens: (nothing recorded)")
+                                                  : QString("Opens:")};
     for (const QString& function : receipt.functions)
-        sink.line("      " + function);
-    sink.line("Issued: " + issued);
+        lines << "      " + function;
+    lines << "Issued: " + issued;
     if (receipt.isReturn())
-        sink.line("Returned: " + dates.format(receipt.returned, "ddddd"));
+        lines << "Returned: " + dates.format(receipt.returned, "ddddd");
     // The terms bind the holder while the key is out.
-    if (!receipt.isReturn() && !receipt.terms.isEmpty()) {
-        sink.line(QString());
-        sink.line(receipt.terms);
-    }
-    sink.line(QString());
-    sink.line(
-        signatureLine(receipt.isReturn() ? "Returned by the holder" : "Received by the holder"));
-    sink.line(QString());
-    sink.line(signatureLine(receipt.isReturn() ? "Received by" : "Issued by"));
+    if (!receipt.isReturn() && !receipt.terms.isEmpty())
+        lines << QString() << receipt.terms;
+    lines << QString()
+          << signatureLine(receipt.isReturn() ? "Returned by the holder" : "Received by the holder")
+          << QString() << signatureLine(receipt.isReturn() ? "Received by" : "Issued by");
+    return lines;
 }
 
 }  // namespace
@@ -71,13 +65,15 @@ QString ReceiptTitle(const Receipt& receipt) {
 
 void WriteReceipt(const Receipt& receipt, const RegionalDates& dates, ReportSink& sink,
                   const QDate& printed) {
-    sink.begin({dates.format(printed, "ddddd"), ReceiptTitle(receipt), QString()}, {});
-    writeCopy(receipt, dates, sink, "the holder");
+    sink.begin({dates.format(printed, "ddddd"), ReceiptTitle(receipt), "Page %d of %n"}, {});
+    for (const QString& line : copyLines(receipt, dates, "the holder"))
+        sink.line(line);
     sink.line(QString());
-    sink.lowerHalfOfPage();
-    sink.line(QString("- ").repeated(20) + "cut here " + QString(" -").repeated(20));
-    sink.line(QString());
-    writeCopy(receipt, dates, sink, "the key office");
+    // Each copy stays whole: both on one page, cut at its middle, or each on a
+    // page of its own.
+    sink.lowerHalfOfPage(
+        {QString("- ").repeated(20) + "cut here " + QString(" -").repeated(20), QString()},
+        copyLines(receipt, dates, "the key office"));
     sink.end();
 }
 

@@ -46,9 +46,15 @@ class ReportSink {
     // One whole line; a blank line is empty text. Line breaks inside the text
     // (typed comments) are kept.
     virtual void line(const QString& text) = 0;
-    // Outputs with pages go on at the middle of the page when the report so far
-    // ends above it; others carry straight on.
-    virtual void lowerHalfOfPage() {}
+    // The second half of a form in two (a receipt's second copy). Outputs with
+    // pages put the divider and the part at the middle of the page when the
+    // report so far ends above it and both fit below it; otherwise the part
+    // starts a page of its own, without the divider. Others write both
+    // straight on.
+    virtual void lowerHalfOfPage(const QStringList& divider, const QStringList& part) {
+        for (const QString& text : divider + part)
+            line(text);
+    }
     // One table row: a cell for each column; missing cells are blank.
     virtual void row(const QList<ReportColumn>& columns, const QStringList& cells) = 0;
     virtual void end() = 0;

@@ -14,6 +14,7 @@
 #include "LostKeysReport.h"
 #include "OverdueReport.h"
 #include "PdfExport.h"
+#include "ReceiptReport.h"
 #include "RegisterFixture.h"
 #include "ReportFixture.h"
 #include "TextReport.h"
@@ -116,6 +117,7 @@ class TestPrintEngine : public QObject {
     void plainLineFeedsEndLines();
     void wideTablesFitThePage();
     void datesCodesAndNumbersAreNeverBroken();
+    void receiptCopiesStayWhole();
     void rightToLeftNamesKeepTheirPlace_data();
     void rightToLeftNamesKeepTheirPlace();
     void longHeaderSectionsDoNotOverprint();
@@ -501,6 +503,49 @@ void TestPrintEngine::datesCodesAndNumbersAreNeverBroken() {
         const double right = engine.PageWidth() - VSPrinter::kMargin;
         for (const PlacedText& item : engine.document().pages[0].items)
             QVERIFY(!item.cell || item.rect.right() <= right + 0.5);
+    }
+}
+
+void TestPrintEngine::receiptCopiesStayWhole() {
+    // The text of each page, header and all.
+    const auto pageTexts = [](const VSPrinter& engine) {
+        QStringList texts;
+        for (const PrintPage& page : engine.document().pages) {
+            QStringList items;
+            for (const PlacedText& item : page.items)
+                items << item.text;
+            texts << items.join('\n');
+        }
+        return texts;
+    };
+    Receipt receipt;
+    receipt.holder = "Ann Able";
+    receipt.keyId = "M-1";
+    receipt.issued = QDate(2024, 3, 4);
+    for (int door = 1; door <= 8; ++door)
+        receipt.functions << QString("Door %1 of the east wing").arg(door);
+    RegionalDates dates(QLocale(QLocale::English, QLocale::UnitedStates));
+    dates.ChkDateFmt();
+    for (const bool longTerms : {false, true}) {
+        receipt.terms = longTerms ? QString("The holder keeps this key safe. ").repeated(62)
+                                  : QString("Keys remain our property.");
+        VSPrinter engine;
+        engine.setPaperSize(QPageSize(QPageSize::Letter));
+        EngineReportSink sink(engine, kGrey);
+        WriteReceipt(receipt, dates, sink, QDate(2026, 12, 12));
+        const QStringList pages = pageTexts(engine);
+        // Two copies fit one page, cut at its middle; when they do not, each
+        // copy has a page of its own, numbered.
+        QCOMPARE(pages.size(), longTerms ? 2 : 1);
+        QCOMPARE(pages.join('\n').contains("cut here"), !longTerms);
+        for (const QString& page : pages) {
+            QCOMPARE(page.contains("Page 1 of 2") || page.contains("Page 2 of 2"), longTerms);
+            // Whatever copy a page holds, it holds all of it.
+            const int copies = int(page.count("Key Receipt: copy for"));
+            QCOMPARE(int(page.count("Opens:")), copies);
+            QCOMPARE(int(page.count("Door 8 of the east wing")), copies);
+            QCOMPARE(int(page.count("Issued by:")), copies);
+        }
     }
 }
 
