@@ -29,7 +29,7 @@ void EngineReportSink::setFooter(const PageSections& footer) {
     engine_.setFooterSections({footer.left, footer.centre, footer.right});
 }
 
-void EngineReportSink::line(const QString& text) {
+void EngineReportSink::writeLine(const QString& text) {
     engine_.appendText(text + "\r\n");
 }
 

@@ -18,10 +18,12 @@ class EngineReportSink : public ReportSink {
 
     void begin(const PageSections& header, const RepeatedHeading& heading) override;
     void setFooter(const PageSections& footer) override;
-    void line(const QString& text) override;
     void lowerHalfOfPage(const QStringList& divider, const QStringList& part) override;
     void row(const QList<ReportColumn>& columns, const QStringList& cells) override;
     void end() override;
+
+  protected:
+    void writeLine(const QString& text) override;
 
     // The columns as the engine lays them out: wide enough for their widest
     // text where they keep their cells whole.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -44,8 +45,9 @@ class ReportSink {
     // A page footer, for outputs that have pages; set after begin.
     virtual void setFooter(const PageSections&) {}
     // One whole line; a blank line is empty text. Line breaks inside the text
-    // (typed comments) are kept.
-    virtual void line(const QString& text) = 0;
+    // (typed comments) are kept, and the lines after one keep the indent of
+    // the first, so that they read as part of the same item.
+    void line(const QString& text) { writeLine(KeepIndent(text)); }
     // The second half of a form in two (a receipt's second copy). Outputs with
     // pages put the divider and the part at the middle of the page when the
     // report so far ends above it and both fit below it; otherwise the part
@@ -58,6 +60,24 @@ class ReportSink {
     // One table row: a cell for each column; missing cells are blank.
     virtual void row(const QList<ReportColumn>& columns, const QStringList& cells) = 0;
     virtual void end() = 0;
+
+    // The text with the blanks it starts with repeated after each line break.
+    static QString KeepIndent(const QString& text);
+
+  protected:
+    // A line as line() gives it, with its continuation lines indented.
+    virtual void writeLine(const QString& text) = 0;
 };
+
+inline QString ReportSink::KeepIndent(const QString& text) {
+    qsizetype indent = 0;
+    while (indent < text.size() && text[indent] == u' ')
+        ++indent;
+    if (indent == 0 || (!text.contains(u'\n') && !text.contains(u'\r')))
+        return text;
+    static const QRegularExpression lineBreak("(\r\n|\n|\r)");
+    QString kept = text;
+    return kept.replace(lineBreak, "\\1" + text.left(indent));
+}
 
 }  // namespace bw

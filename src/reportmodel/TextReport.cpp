@@ -16,7 +16,7 @@ void TextReportWriter::write(QString text) {
         ok_ = false;
 }
 
-void TextReportWriter::line(const QString& text) {
+void TextReportWriter::writeLine(const QString& text) {
     write(text);
 }
 

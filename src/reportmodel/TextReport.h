@@ -14,12 +14,14 @@ class TextReportWriter : public ReportSink {
     explicit TextReportWriter(QIODevice& out) : out_(out) {}
 
     void begin(const PageSections&, const RepeatedHeading&) override {}
-    void line(const QString& text) override;
     void row(const QList<ReportColumn>& columns, const QStringList& cells) override;
     void end() override {}
 
     // False once a write has failed.
     bool ok() const { return ok_; }
+
+  protected:
+    void writeLine(const QString& text) override;
 
   private:
     void write(QString text);

@@ -374,7 +374,7 @@ void TestGenerator::pagesFollowTheDesign() {
             ++begins;
         }
         void setFooter(const PageSections& f) override { footer = f; }
-        void line(const QString&) override {}
+        void writeLine(const QString&) override {}
         void row(const QList<ReportColumn>&, const QStringList& cells) override { rows << cells; }
         void end() override { ++ends; }
     };

@@ -22,7 +22,7 @@ struct ReportTranscript : ReportSink {
         header = h;
         heading = r;
     }
-    void line(const QString& text) override { lines << text; }
+    void writeLine(const QString& text) override { lines << text; }
     void row(const QList<ReportColumn>& columns, const QStringList& cells) override {
         rows << cells;
         rowColumns << columns;

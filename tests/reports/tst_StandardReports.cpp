@@ -27,6 +27,8 @@ class TestStandardReports : public QObject {
     void everyHolderOfEveryCodeIsListed_data();
     void everyHolderOfEveryCodeIsListed();
     void functionsSortWithoutRegardToCase();
+    void lineBreaksInsideDataKeepTheItemsIndent_data();
+    void lineBreaksInsideDataKeepTheItemsIndent();
 };
 
 void TestStandardReports::fileForm_data() {
@@ -478,6 +480,36 @@ void TestStandardReports::functionsSortWithoutRegardToCase() {
     RunLostKeysReport(reg.db(), reg.app.dates(), ReportForm::List, lost, today);
     QCOMPARE(lost.lines.mid(2, 5), indented(order, "      "));
     QCOMPARE(ReadReceipt(reg.db(), id)->functions, order);
+}
+
+void TestStandardReports::lineBreaksInsideDataKeepTheItemsIndent_data() {
+    QTest::addColumn<int>("report");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("1, a function") << 1 << "   Line1\r\n   Line2\r\n   Gate\r\n";
+    QTest::newRow("4, a function") << 4 << "      Line1\r\n      Line2\r\n      Gate\r\n";
+    QTest::newRow("5, the comments stay at the margin") << 5 << "\r\nNights\r\nand weekends\r\n";
+    QTest::newRow("lost, a note") << 0 << "   Note: In the lake\r\n   by the pier\r\n";
+}
+
+void TestStandardReports::lineBreaksInsideDataKeepTheItemsIndent() {
+    QFETCH(int, report);
+    QFETCH(QString, expected);
+    bw::test::RegisterFixture reg;
+    reg.addKey("A-1", {"Line1\r\nLine2", "Gate"});
+    const qint64 id =
+        reg.assign(reg.addPerson("Able", "Ann", "Nights\nand weekends"), "A-1", QDate(2024, 1, 5));
+    reg.db().execute("INSERT INTO LostKeys VALUES (?, 'Lost', '2024-02-02', ?)",
+                     {id, "In the lake\nby the pier"});
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    TextReportWriter writer(file);
+    if (report == 0)
+        RunLostKeysReport(reg.db(), reg.app.dates(), ReportForm::File, writer, QDate(2026, 12, 12));
+    else
+        RunStandardReport(reg.db(), reg.app.dates(), {report, ReportForm::File, true, true}, writer,
+                          QDate(2026, 12, 12));
+    const QString text = QString::fromUtf8(file.data());
+    QVERIFY2(text.contains(expected), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(TestStandardReports)
