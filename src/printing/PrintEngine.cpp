@@ -455,8 +455,12 @@ void VSPrinter::placeRow(const QList<TableColumn>& columns, const QStringList& c
     }
 }
 
-// Left, centre and right sections on one line when they fit apart; otherwise
-// each gets a column of its own and wraps inside it, so none is overprinted.
+// Left, centre and right sections on one line when they fit apart. Otherwise
+// the left and right sections share the first line and the centre follows
+// below them across the whole width, so that none is overprinted and a long
+// title wraps in as few lines as it can. A header starts near the top of the
+// margin and wraps downwards, never above the printable edge nor into the
+// body; a footer does the same below the body.
 void VSPrinter::placeSections(PrintPage& page, QStringList parts, bool header, int pageNumber) {
     while (parts.size() < 3)
         parts.append(QString());
@@ -472,39 +476,53 @@ void VSPrinter::placeSections(PrintPage& page, QStringList parts, bool header, i
     const double room = right() - left();
     const double gap = 2 * spaceWidth_;
     const double sides = std::max(widths[0], widths[2]);
-    double columns[3][2];  // left edge and width of each section
-    if (widths[1] == 0 ? widths[0] + widths[2] + gap <= room
-                       : widths[1] + 2 * (sides + gap) <= room) {
-        for (auto& column : columns) {
-            column[0] = left();
-            column[1] = room;
-        }
+    const bool oneLine = widths[1] == 0 ? widths[0] + widths[2] + gap <= room
+                                        : widths[1] + 2 * (sides + gap) <= room;
+    // Each section: its left edge, its width, and the line it starts on.
+    struct Place {
+        double left, width;
+        int line;
+    } places[3];
+    if (oneLine) {
+        for (Place& place : places)
+            place = {left(), room, 0};
     } else {
-        const double share = parts[1].isEmpty() ? (room - gap) / 2 : room * 0.3;
-        const double leftWidth = parts[0].isEmpty() ? 0 : std::min(widths[0], share);
-        const double rightWidth = parts[2].isEmpty() ? 0 : std::min(widths[2], share);
-        columns[0][0] = left();
-        columns[0][1] = parts[1].isEmpty() ? room - rightWidth - gap : leftWidth;
-        columns[2][1] = parts[1].isEmpty() ? room - columns[0][1] - gap : rightWidth;
-        columns[2][0] = right() - columns[2][1];
-        columns[1][0] = left() + leftWidth + (leftWidth > 0 ? gap : 0);
-        columns[1][1] = right() - (rightWidth > 0 ? rightWidth + gap : 0) - columns[1][0];
+        const double leftWidth =
+            parts[2].isEmpty() ? room : std::min(widths[0], (room - gap) / 2);
+        const double rightWidth =
+            parts[0].isEmpty() ? room : std::max(room - gap - leftWidth, (room - gap) / 2);
+        const bool sidesShown = !parts[0].isEmpty() || !parts[2].isEmpty();
+        places[0] = {left(), parts[2].isEmpty() ? room : room - gap - rightWidth, 0};
+        places[2] = {right() - rightWidth, rightWidth, 0};
+        places[1] = {left(), room, sidesShown ? 1 : 0};
     }
     QStringList lines[3];
-    int most = 1;
+    int sideLines = 0, total = 1;
     for (int i = 0; i < 3; ++i) {
-        if (!parts[i].isEmpty())
-            lines[i] = wrapLines(parts[i], columns[i][1]);
-        most = std::max(most, int(lines[i].size()));
+        if (parts[i].isEmpty())
+            continue;
+        lines[i] = wrapLines(parts[i], places[i].width);
+        if (i != 1)
+            sideLines = std::max(sideLines, int(lines[i].size()));
     }
-    // The header grows upwards from above the body; the footer downwards.
-    const double y =
-        header ? std::max(0.0, top() - (most + 1) * lineHeight_) : bottom() + lineHeight_;
+    if (!oneLine && places[1].line > 0)
+        places[1].line = sideLines;
+    for (int i = 0; i < 3; ++i)
+        total = std::max(total, places[i].line + int(lines[i].size()));
+    // A one-line header stands a blank line above the body; a longer one
+    // starts higher, but never above the printable edge.
+    constexpr double kPrintableEdge = 360;  // a quarter inch from the paper's edge
+    const double start =
+        header ? std::clamp(top() - (total + 1) * lineHeight_, kPrintableEdge,
+                            top() - 2 * lineHeight_)
+               : bottom() + lineHeight_;
     const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     for (int i = 0; i < 3; ++i) {
         if (lines[i].isEmpty())
             continue;
-        page.items.push_back({QRectF(columns[i][0], y, columns[i][1], most * lineHeight_),
+        const double y = start + places[i].line * lineHeight_;
+        page.items.push_back({QRectF(places[i].left, y, places[i].width,
+                                     lines[i].size() * lineHeight_),
                               lines[i].join('\n'), 0, alignments[i], QColor(), false});
     }
 }

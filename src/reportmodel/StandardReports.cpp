@@ -44,7 +44,6 @@ QList<ReportColumn> columnsOf(const QList<double>& widths) {
     return columns;
 }
 
-
 // SQLite's NOCASE order, which the report queries sort by: the bytes of the
 // UTF-8 text, with A to Z folded.
 int nocaseCompare(QByteArrayView a, QByteArrayView b) {
@@ -424,8 +423,8 @@ bool ReadPerson(Database& db, qint64 peopleId, PersonOnDisplay& person) {
 
 void RunPersonReport(Database& db, const RegionalDates& dates, const PersonOnDisplay& person,
                      ReportSink& sink, const QDate& today) {
-    const QString name = Isolated(person.firstName + (person.firstName.isEmpty() ? "" : " ") +
-                                  person.lastName);
+    const QString name =
+        Isolated(person.firstName + (person.firstName.isEmpty() ? "" : " ") + person.lastName);
     sink.begin({dates.format(today, "ddddd"), "Brasswick Report for " + name, "Page %d"}, {});
     auto rows = db.openCursor(
         "SELECT pk.PeopKeysID, pk.KeyID, pk.IssuedDate, " + returnedOrMark("pk.") +
@@ -461,8 +460,12 @@ void RunPersonReport(Database& db, const RegionalDates& dates, const PersonOnDis
     sink.end();
 }
 
-void RunKeyReport(Database& db, const RegionalDates& dates, const QString& keyId, ReportSink& sink,
-                  const QDate& today) {
+void RunKeyReport(Database& db, const RegionalDates& dates, const QString& typedKeyId,
+                  ReportSink& sink, const QDate& today) {
+    // The code as the register spells it, whatever case it was asked for in.
+    const QString stored =
+        db.scalar("SELECT KeyID FROM Keys WHERE KeyID = ?", {typedKeyId}).toString();
+    const QString keyId = stored.isEmpty() ? typedKeyId : stored;
     sink.begin({dates.format(today, "ddddd"), "Brasswick Report for " + keyId, "Page %d"}, {});
     auto functions = db.openCursor(
         "SELECT ifnull(FunctDesc, '') FROM Functions WHERE KeyID = ? ORDER BY FunctDesc COLLATE "

@@ -121,6 +121,7 @@ class TestPrintEngine : public QObject {
     void rightToLeftNamesKeepTheirPlace_data();
     void rightToLeftNamesKeepTheirPlace();
     void longHeaderSectionsDoNotOverprint();
+    void aLongNameWrapsTheHeaderDownInsideTheMargin();
     void widthsInTheDesktopNumberFormat_data();
     void widthsInTheDesktopNumberFormat();
     void printDialogChoicesAreHonoured();
@@ -613,6 +614,28 @@ void TestPrintEngine::longHeaderSectionsDoNotOverprint() {
             QVERIFY(!header[i].rect.intersects(header[j].rect));
     }
     QCOMPARE(joined, "Wednesday, 30 September 1998|" + title + "|Page 1 of the report|");
+}
+
+void TestPrintEngine::aLongNameWrapsTheHeaderDownInsideTheMargin() {
+    RegisterFixture reg;
+    const QString first = "Maximiliana Evangeline Wilhelmina Joanna";
+    const QString last = "Fotheringham-Cholmondeley-Featherstonehaugh";
+    VSPrinter engine;
+    engine.setPaperSize(QPageSize(QPageSize::Letter));
+    EngineReportSink sink(engine, kGrey);
+    RunPersonReport(reg.db(), reg.app.dates(), {1, first, last.left(40), "Works nights."}, sink,
+                    QDate(2026, 12, 12));
+    QStringList texts;
+    for (const PlacedText& item : engine.document().pages[0].items) {
+        if (item.rect.top() >= VSPrinter::kMargin)
+            continue;
+        // Inside the top margin, clear of the paper's edge.
+        QVERIFY2(item.rect.top() >= 360 - 0.5 && item.rect.bottom() <= VSPrinter::kMargin + 0.5,
+                 qPrintable(item.text));
+        texts << QString(item.text).replace('\n', ' ');
+    }
+    QCOMPARE(texts, QStringList({"12/12/2026",
+                                 "Brasswick Report for " + first + " " + last.left(40), "Page 1"}));
 }
 
 void TestPrintEngine::widthsInTheDesktopNumberFormat_data() {

@@ -293,6 +293,11 @@ void TestStandardReports::singleRecordReports() {
     bw::test::ReportTranscript returned;
     RunKeyReport(r.reg.db(), r.reg.app.dates(), "B-2", returned, QDate(2026, 12, 12));
     QCOMPARE(returned.lines.last(), "   Ann Able  2/1/2024 - 3/1/2024");
+    // Asked for in another case, the key is named as the register spells it.
+    bw::test::ReportTranscript typed;
+    RunKeyReport(r.reg.db(), r.reg.app.dates(), "a-1", typed, QDate(2026, 12, 12));
+    QCOMPARE(typed.header.centre, "Brasswick Report for A-1");
+    QCOMPARE(typed.lines, key.lines);
     bw::test::ReportTranscript bare;
     RunKeyReport(r.reg.db(), r.reg.app.dates(), "D-4", bare, QDate(2026, 12, 12));
     QCOMPARE(bare.lines, QStringList({"D-4's Functions:", "   Main entrance", ""}));
