@@ -125,7 +125,7 @@ void BM_CustomReportToPdf(benchmark::State& state) {
         bw::RunCustomPages(*db, design, *query, {dates, QDate::currentDate(), bw::kWebsite}, sink);
         layoutSeconds = timer.nsecsElapsed() / 1e9;
         timer.restart();
-        if (!bw::WritePdf(engine, pdf, design.title))
+        if (!bw::WritePdf(engine, pdf))
             state.SkipWithError("the PDF could not be written");
         pdfSeconds = timer.nsecsElapsed() / 1e9;
         pages = engine.pageCount();

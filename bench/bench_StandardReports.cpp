@@ -88,7 +88,7 @@ void BM_Report4TableToPdf(benchmark::State& state) {
                               QDate::currentDate());
         layoutSeconds = timer.nsecsElapsed() / 1e9;
         timer.restart();
-        if (!bw::WritePdf(engine, pdf, "Report 4"))
+        if (!bw::WritePdf(engine, pdf))
             state.SkipWithError("the PDF could not be written");
         pdfSeconds = timer.nsecsElapsed() / 1e9;
         pages = engine.pageCount();

@@ -144,7 +144,7 @@ int RunCustomCommand(const QStringList& args, const LockWait& wait, QTextStream&
             found = RunCustomPages(*db, *design, *query, context, pages);
             if (found == 0)
                 return fail(QString(kNoRecordsMessage) + "; no PDF was written.");
-            if (!WritePdf(engine, request.outputPath, design->title, &problem))
+            if (!WritePdf(engine, request.outputPath, &problem))
                 return fail(QString("could not write %1: %2")
                                 .arg(OutputDisplayName(request.outputPath), problem));
             return 0;

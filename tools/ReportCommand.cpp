@@ -192,7 +192,7 @@ int RunReportCommand(const QStringList& args, const LockWait& wait, QTextStream&
             VSPrinter engine;
             EngineReportSink sink(engine, QColor(200, 200, 200));
             produce(*db, dates, request, person, sink, request.form);
-            if (!WritePdf(engine, request.pdfPath, "Brasswick report", &problem))
+            if (!WritePdf(engine, request.pdfPath, &problem))
                 return fail(QString("could not write %1: %2")
                                 .arg(OutputDisplayName(request.pdfPath), problem));
         }

@@ -21,7 +21,8 @@ void EngineReportSink::begin(const PageSections& header, const RepeatedHeading& 
     engine_.setPreDocument(3);
     engine_.setOrientation(orientation_);
     engine_.Action(VSPrinter::kStartDoc);
-    engine_.setHeaderSections({header.left, header.centre, header.right});
+    engine_.setHeaderSections({header.left, header.centre, header.right, header.subtitle});
+    engine_.setTitle(header.centre);
     engine_.setRepeatedHeading(tableColumns(heading.columns), heading.captions, shade_);
 }
 

@@ -58,15 +58,15 @@ void PaintPage(QPainter& painter, const VSPrinter& engine, int pageIndex, const 
                         -VSPrinter::kCellPadY);
         // The engine has broken the text into lines already: each is drawn at
         // its place, without laying it out again.
-        double baseline = area.top() + engine.ascent();
+        double baseline = area.top() + engine.ascent(item.font);
         for (const QString& line : item.text.split('\n')) {
             double x = area.left();
             if (item.alignment & (Qt::AlignRight | Qt::AlignHCenter)) {
-                const double room = area.width() - engine.textWidth(line);
+                const double room = area.width() - engine.textWidth(line, item.font);
                 x += item.alignment & Qt::AlignRight ? room : room / 2;
             }
             painter.drawText(QPointF(x, baseline), line);
-            baseline += engine.lineHeight();
+            baseline += engine.lineHeight(item.font);
         }
     }
     painter.restore();

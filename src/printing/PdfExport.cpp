@@ -2,6 +2,7 @@
 
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <QRegularExpression>
 
 #include "OutputFile.h"
 #include "PageRenderer.h"
@@ -9,7 +10,8 @@
 
 namespace bw {
 
-bool WritePdf(const VSPrinter& engine, const QString& path, const QString& title, QString* error) {
+bool WritePdf(const VSPrinter& engine, const QString& path, QString* error) {
+    const QString title = engine.title().isEmpty() ? QString("Brasswick report") : engine.title();
     QString problem;
     const bool written = WriteOutputFile(
         path,
@@ -25,6 +27,13 @@ bool WritePdf(const VSPrinter& engine, const QString& path, const QString& title
     if (!written && error)
         *error = problem.isEmpty() ? QString("The pages could not be drawn.") : problem;
     return written;
+}
+
+QString PdfFileName(const VSPrinter& engine) {
+    QString name = engine.title();
+    name.replace(QRegularExpression(R"([/\\:*?"<>|\x00-\x1f])"), " ");
+    name = name.simplified();
+    return (name.isEmpty() ? QString("Brasswick report") : name) + ".pdf";
 }
 
 }  // namespace bw

@@ -39,9 +39,10 @@ QPageSize DefaultPaper() {
 VSPrinter::VSPrinter(QObject* parent)
     : QObject(parent),
       paper_(DefaultPaper()),
-      textFont_(twipFont(12, false)),
-      secondFont_(twipFont(14.25, true)),
-      textMetrics_(textFont_),
+      styles_{{twipFont(12, false), QFontMetricsF(twipFont(12, false))},
+              {twipFont(14.25, true), QFontMetricsF(twipFont(14.25, true))},
+              {twipFont(12, true), QFontMetricsF(twipFont(12, true))}},
+      textMetrics_(styles_[kTextFont].font),
       lineHeight_(textMetrics_.lineSpacing()),
       spaceWidth_(textMetrics_.horizontalAdvance(' ')),
       widestCharacter_(textMetrics_.maxWidth()) {
@@ -93,6 +94,7 @@ void VSPrinter::Action(int action) {
 void VSPrinter::startDocument() {
     doc_ = PrintDocument();
     doc_.pageSize = orientedSize();
+    title_.clear();
     header_.clear();
     footer_.clear();
     headingColumns_.clear();
@@ -115,7 +117,7 @@ void VSPrinter::newPage() {
     y_ = top();
     inPageStart_ = true;
     if (!headingCaptions_.isEmpty())
-        addTableRow(headingColumns_, headingCaptions_, headingShade_);
+        addRowInFont(headingColumns_, headingCaptions_, headingShade_, kHeadingFont);
     emit NewPage();
     inPageStart_ = false;
     pageBodyTop_ = y_;
@@ -133,7 +135,9 @@ void VSPrinter::newLine() {
     y_ += lineHeight_;
 }
 
-double VSPrinter::textWidth(const QString& text) const {
+double VSPrinter::textWidth(const QString& text, int font) const {
+    if (font != kTextFont)
+        return styles_[size_t(font)].metrics.horizontalAdvance(text);
     // Latin text without kerning is the sum of its characters' advances; any
     // other script is measured whole, so shaping is respected.
     constexpr char16_t kSimpleEnd = 0x0250;
@@ -327,7 +331,7 @@ void VSPrinter::setRepeatedHeading(const QList<TableColumn>& columns, const QStr
     // A document already open gets the heading on its current, still empty page.
     if (open_ && !captions.isEmpty() && !doc_.pages.empty() && doc_.pages.back().items.empty()) {
         inPageStart_ = true;
-        addTableRow(columns, captions, shade);
+        addRowInFont(columns, captions, shade, kHeadingFont);
         inPageStart_ = false;
         pageBodyTop_ = y_;
     }
@@ -335,8 +339,13 @@ void VSPrinter::setRepeatedHeading(const QList<TableColumn>& columns, const QStr
 
 void VSPrinter::addTableRow(const QList<TableColumn>& columns, const QStringList& cells,
                             const QColor& shade) {
+    addRowInFont(columns, cells, shade, kTextFont);
+}
+
+void VSPrinter::addRowInFont(const QList<TableColumn>& columns, const QStringList& cells,
+                             const QColor& shade, int font) {
     startTable();
-    placeRow(fitToPage(columns), cells, shade);
+    placeRow(fitToPage(columns), cells, shade, font);
     x_ = left();
 }
 
@@ -368,17 +377,20 @@ void VSPrinter::placeTable(const QList<TableColumn>& columns, const QStringList&
                            bool firstRowIsHeader) {
     startTable();
     const QList<TableColumn> fitted = fitToPage(columns);
-    for (int r = 0; r < rows.size(); ++r)
-        placeRow(fitted, rows[r].split('|'), firstRowIsHeader && r == 0 ? firstRowShade : shade);
+    for (int r = 0; r < rows.size(); ++r) {
+        const bool heading = firstRowIsHeader && r == 0;
+        placeRow(fitted, rows[r].split('|'), heading ? firstRowShade : shade,
+                 heading ? kHeadingFont : kTextFont);
+    }
     x_ = left();
 }
 
-QStringList VSPrinter::breakWord(const QString& word, double width) const {
+QStringList VSPrinter::breakWord(const QString& word, double width, int font) const {
     QStringList pieces;
     QString rest = word;
     while (!rest.isEmpty()) {
         int fit = 1;
-        while (fit < rest.size() && textWidth(rest.left(fit + 1)) <= width + 0.5)
+        while (fit < rest.size() && textWidth(rest.left(fit + 1), font) <= width + 0.5)
             ++fit;
         // A surrogate pair stays whole.
         if (fit < rest.size() && rest[fit - 1].isHighSurrogate())
@@ -389,21 +401,21 @@ QStringList VSPrinter::breakWord(const QString& word, double width) const {
     return pieces;
 }
 
-QStringList VSPrinter::wrapLines(const QString& text, double width) const {
+QStringList VSPrinter::wrapLines(const QString& text, double width, int font) const {
     QStringList lines;
     for (const QString& paragraph : unifiedLineBreaks(text).split('\n')) {
         QString line;
         for (const QString& word : paragraph.split(' ')) {
             const QString candidate = line.isEmpty() ? word : line + ' ' + word;
-            if (textWidth(candidate) <= width + 0.5) {
+            if (textWidth(candidate, font) <= width + 0.5) {
                 line = candidate;
                 continue;
             }
             if (!line.isEmpty())
                 lines.append(line);
             line = word;
-            if (textWidth(word) > width + 0.5) {
-                QStringList pieces = breakWord(word, width);
+            if (textWidth(word, font) > width + 0.5) {
+                QStringList pieces = breakWord(word, width, font);
                 line = pieces.takeLast();
                 lines.append(pieces);
             }
@@ -414,18 +426,20 @@ QStringList VSPrinter::wrapLines(const QString& text, double width) const {
 }
 
 void VSPrinter::placeRow(const QList<TableColumn>& columns, const QStringList& cells,
-                         const QColor& shade) {
+                         const QColor& shade, int font) {
     std::vector<QStringList> wrapped(size_t(columns.size()));
     int lines = 1;
+    const double lineHeight = this->lineHeight(font);
     for (qsizetype c = 0; c < columns.size(); ++c) {
         const QString text = c < cells.size() ? cells[c] : QString();
         // Measuring is only needed when the text might not fit on one line.
         const double room = columns[c].width - 2 * kCellPadX;
         const bool oneLine = !text.contains('\n') && !text.contains('\r');
-        if (oneLine && (text.size() * widestCharacter_ <= room || textWidth(text) <= room))
+        if (oneLine && ((font == kTextFont && text.size() * widestCharacter_ <= room) ||
+                        textWidth(text, font) <= room))
             wrapped[size_t(c)] = QStringList{text};
         else
-            wrapped[size_t(c)] = wrapLines(text, room);
+            wrapped[size_t(c)] = wrapLines(text, room, font);
         lines = std::max(lines, int(wrapped[size_t(c)].size()));
     }
     // A row that does not fit moves to the next page whole when it fits on a
@@ -433,19 +447,19 @@ void VSPrinter::placeRow(const QList<TableColumn>& columns, const QStringList& c
     int done = 0;
     while (done < lines) {
         const int rest = lines - done;
-        const int fit = int((bottom() - y_ - 2 * kCellPadY + 0.5) / lineHeight_);
+        const int fit = int((bottom() - y_ - 2 * kCellPadY + 0.5) / lineHeight);
         if (!inPageStart_ && fit < rest && y_ > pageBodyTop_ + 0.5 &&
-            (fit < 1 || rest * lineHeight_ + 2 * kCellPadY <= bottom() - pageBodyTop_)) {
+            (fit < 1 || rest * lineHeight + 2 * kCellPadY <= bottom() - pageBodyTop_)) {
             newPage();
             continue;
         }
         const int take = inPageStart_ ? rest : std::clamp(fit, 1, rest);
-        const double height = take * lineHeight_ + 2 * kCellPadY;
+        const double height = take * lineHeight + 2 * kCellPadY;
         double x = left();
         for (qsizetype c = 0; c < columns.size(); ++c) {
             const QStringList& cellLines = wrapped[size_t(c)];
-            place({QRectF(x, y_, columns[c].width, height), cellLines.mid(done, take).join('\n'), 0,
-                   columns[c].alignment, shade, true});
+            place({QRectF(x, y_, columns[c].width, height), cellLines.mid(done, take).join('\n'),
+                   font, columns[c].alignment, shade, true});
             x += columns[c].width;
         }
         y_ += height;
@@ -458,72 +472,61 @@ void VSPrinter::placeRow(const QList<TableColumn>& columns, const QStringList& c
 // Left, centre and right sections on one line when they fit apart. Otherwise
 // the left and right sections share the first line and the centre follows
 // below them across the whole width, so that none is overprinted and a long
-// title wraps in as few lines as it can. A header starts near the top of the
-// margin and wraps downwards, never above the printable edge nor into the
-// body; a footer does the same below the body.
+// title wraps in as few lines as it can. A fourth section stands under the
+// centre. A header starts near the top of the margin and grows downwards,
+// never above the printable edge; a footer grows downwards below the body.
 void VSPrinter::placeSections(PrintPage& page, QStringList parts, bool header, int pageNumber) {
-    while (parts.size() < 3)
+    while (parts.size() < 4)
         parts.append(QString());
-    double widths[3];
-    for (int i = 0; i < 3; ++i) {
+    const int fonts[4] = {kTextFont, header ? kTitleFont : kTextFont, kTextFont, kTextFont};
+    double widths[4];
+    for (int i = 0; i < 4; ++i) {
         if (parts[i].contains("%n") && pageCount() < 2)
             parts[i].clear();
         parts[i].replace("%d", QString::number(pageNumber));
         parts[i].replace("%n", QString::number(pageCount()));
         parts[i] = unifiedLineBreaks(parts[i]);
-        widths[i] = parts[i].contains('\n') ? 1e9 : textWidth(parts[i]);
+        widths[i] = parts[i].contains('\n') ? 1e9 : textWidth(parts[i], fonts[i]);
     }
     const double room = right() - left();
     const double gap = 2 * spaceWidth_;
     const double sides = std::max(widths[0], widths[2]);
     const bool oneLine = widths[1] == 0 ? widths[0] + widths[2] + gap <= room
                                         : widths[1] + 2 * (sides + gap) <= room;
-    // Each section: its left edge, its width, and the line it starts on.
-    struct Place {
-        double left, width;
-        int line;
-    } places[3];
-    if (oneLine) {
-        for (Place& place : places)
-            place = {left(), room, 0};
-    } else {
-        const double leftWidth =
-            parts[2].isEmpty() ? room : std::min(widths[0], (room - gap) / 2);
-        const double rightWidth =
-            parts[0].isEmpty() ? room : std::max(room - gap - leftWidth, (room - gap) / 2);
-        const bool sidesShown = !parts[0].isEmpty() || !parts[2].isEmpty();
-        places[0] = {left(), parts[2].isEmpty() ? room : room - gap - rightWidth, 0};
-        places[2] = {right() - rightWidth, rightWidth, 0};
-        places[1] = {left(), room, sidesShown ? 1 : 0};
+    // Each section's left edge and width.
+    double lefts[4] = {left(), left(), left(), left()};
+    double spans[4] = {room, room, room, room};
+    if (!oneLine && !parts[0].isEmpty() && !parts[2].isEmpty()) {
+        spans[0] = std::min(widths[0], (room - gap) / 2);
+        spans[2] = room - gap - spans[0];
+        lefts[2] = right() - spans[2];
     }
-    QStringList lines[3];
-    int sideLines = 0, total = 1;
-    for (int i = 0; i < 3; ++i) {
+    QStringList lines[4];
+    double heights[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i) {
         if (parts[i].isEmpty())
             continue;
-        lines[i] = wrapLines(parts[i], places[i].width);
-        if (i != 1)
-            sideLines = std::max(sideLines, int(lines[i].size()));
+        lines[i] = wrapLines(parts[i], spans[i], fonts[i]);
+        heights[i] = lines[i].size() * lineHeight(fonts[i]);
     }
-    if (!oneLine && places[1].line > 0)
-        places[1].line = sideLines;
-    for (int i = 0; i < 3; ++i)
-        total = std::max(total, places[i].line + int(lines[i].size()));
+    // Where each section starts below the first line, and the whole height.
+    const double sidesHeight = std::max(heights[0], heights[2]);
+    const double centreTop = oneLine ? 0 : sidesHeight;
+    const double subtitleTop = oneLine ? std::max(sidesHeight, heights[1]) : sidesHeight + heights[1];
+    const double tops[4] = {0, centreTop, 0, subtitleTop};
+    const double total = std::max(subtitleTop + heights[3], lineHeight());
     // A one-line header stands a blank line above the body; a longer one
     // starts higher, but never above the printable edge.
     constexpr double kPrintableEdge = 360;  // a quarter inch from the paper's edge
-    const double start =
-        header ? std::clamp(top() - (total + 1) * lineHeight_, kPrintableEdge,
-                            top() - 2 * lineHeight_)
-               : bottom() + lineHeight_;
-    const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-    for (int i = 0; i < 3; ++i) {
+    const double start = header ? std::max(kPrintableEdge, top() - total - lineHeight())
+                                : bottom() + lineHeight();
+    const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
+                                        Qt::AlignHCenter};
+    for (int i = 0; i < 4; ++i) {
         if (lines[i].isEmpty())
             continue;
-        const double y = start + places[i].line * lineHeight_;
-        page.items.push_back({QRectF(places[i].left, y, places[i].width,
-                                     lines[i].size() * lineHeight_),
-                              lines[i].join('\n'), 0, alignments[i], QColor(), false});
+        page.items.push_back({QRectF(lefts[i], start + tops[i], spans[i], heights[i]),
+                              lines[i].join('\n'), fonts[i], alignments[i], QColor(), false});
     }
 }
 

@@ -18,7 +18,7 @@ namespace bw {
 struct PlacedText {
     QRectF rect;
     QString text;  // a cell's wrapped lines are joined by '\n'
-    int font = 0;  // 0: the text font, 1: the second (bold) font
+    int font = 0;  // VSPrinter::kTextFont, kTitleFont or kHeadingFont
     Qt::Alignment alignment = Qt::AlignLeft;
     QColor shade;  // invalid: no background
     bool cell = false;
@@ -58,6 +58,11 @@ class VSPrinter : public QObject {
     static constexpr double kMargin = 1440;
     static constexpr double kCellPadX = 60;
     static constexpr double kCellPadY = 30;
+    // The fonts: the text; the title in the page header (larger, bold); the
+    // heading row of a table (bold).
+    static constexpr int kTextFont = 0;
+    static constexpr int kTitleFont = 1;
+    static constexpr int kHeadingFont = 2;
 
     explicit VSPrinter(QObject* parent = nullptr);
 
@@ -78,6 +83,9 @@ class VSPrinter : public QObject {
     void setPrintHandler(std::function<void()> handler) { printHandler_ = std::move(handler); }
 
     // Three sections split at "|": left, centre, right; "%d" is the page number.
+    // The centre section of the header is the title, set in the title font; a
+    // fourth section, given section by section, stands under it in the text
+    // font.
     // "%n" is the number of pages; a section holding it shows only when there
     // are several ("Page 1 of 1" says nothing).
     void setHeader(const QString& header) { header_ = header.split('|'); }
@@ -113,11 +121,18 @@ class VSPrinter : public QObject {
     const PrintDocument& document() const { return doc_; }
     int pageCount() const { return int(doc_.pages.size()); }
 
-    const QFont& font(int which) const { return which ? secondFont_ : textFont_; }
-    double lineHeight() const { return lineHeight_; }
-    double ascent() const { return textMetrics_.ascent(); }
-    // Width of a text in the text font, in twips.
-    double textWidth(const QString& text) const;
+    const QFont& font(int which) const { return styles_[size_t(which)].font; }
+    double lineHeight(int font = kTextFont) const {
+        return styles_[size_t(font)].metrics.lineSpacing();
+    }
+    double ascent(int font = kTextFont) const { return styles_[size_t(font)].metrics.ascent(); }
+    // Width of a text in a font, in twips.
+    double textWidth(const QString& text, int font = kTextFont) const;
+
+    // What the document is called: its title, for a PDF's properties and the
+    // name a saved copy is offered.
+    const QString& title() const { return title_; }
+    void setTitle(const QString& title) { title_ = title; }
 
   signals:
     void NewPage();
@@ -144,11 +159,14 @@ class VSPrinter : public QObject {
     void placeTable(const QList<TableColumn>& columns, const QStringList& rows,
                     const QColor& firstRowShade, const QColor& shade, bool firstRowIsHeader);
     void startTable();
-    void placeRow(const QList<TableColumn>& columns, const QStringList& cells, const QColor& shade);
+    void placeRow(const QList<TableColumn>& columns, const QStringList& cells, const QColor& shade,
+                  int font = kTextFont);
+    void addRowInFont(const QList<TableColumn>& columns, const QStringList& cells,
+                      const QColor& shade, int font);
     // A text broken into lines no wider than `width`: at blanks, at line
     // breaks, and between characters of a word that is wider on its own.
-    QStringList wrapLines(const QString& text, double width) const;
-    QStringList breakWord(const QString& word, double width) const;
+    QStringList wrapLines(const QString& text, double width, int font = kTextFont) const;
+    QStringList breakWord(const QString& word, double width, int font) const;
     void placeHeaderAndFooter(int pageIndex);
     void placeSections(PrintPage& page, QStringList sections, bool header, int pageNumber);
 
@@ -169,8 +187,12 @@ class VSPrinter : public QObject {
     QList<TableColumn> headingColumns_;
     QStringList headingCaptions_;
     QColor headingShade_;
-    QFont textFont_;
-    QFont secondFont_;
+    struct Style {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    std::vector<Style> styles_;
+    QString title_;
     QFontMetricsF textMetrics_;
     double lineHeight_;
     double spaceWidth_;

@@ -20,11 +20,21 @@ struct ReportColumn {
     QString widest;
 };
 
-// The page header's three sections; "%d" in a section is the page number.
+// The page header's three sections; "%d" in a section is the page number,
+// "%n" the number of pages. In a header the centre is the report's title, and
+// the subtitle stands under it (the options the report was run with).
 struct PageSections {
+    PageSections(QString left = {}, QString centre = {}, QString right = {},
+                 QString subtitle = {})
+        : left(std::move(left)),
+          centre(std::move(centre)),
+          right(std::move(right)),
+          subtitle(std::move(subtitle)) {}
+
     QString left;
     QString centre;
     QString right;
+    QString subtitle;
 };
 
 // The heading row a table repeats at the top of every page.

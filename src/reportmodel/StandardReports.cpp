@@ -162,7 +162,9 @@ class Report {
         RepeatedHeading heading;
         if (table())
             heading = {columns_, shape.captions};
-        sink_.begin({dates_.format(today, "ddddd"), shape.title, "Page %d"}, heading);
+        sink_.begin({dates_.format(today, "ddddd"), shape.title, "Page %d",
+                     StandardReportOptionsLine(options_)},
+                    heading);
         switch (options_.report) {
             case 1:
             case 2:
@@ -380,6 +382,15 @@ void Report::functionsWithKeys() {
 }
 
 }  // namespace
+
+QString StandardReportOptionsLine(const ReportOptions& options) {
+    // Reports of keys and functions, or of functions and keys, show no holder.
+    if (options.report == 1 || options.report == 6)
+        return {};
+    return QString("Returned keys %1; issue dates %2.")
+        .arg(options.returnedKeys ? "included" : "left out",
+             options.issueDates ? "shown" : "not shown");
+}
 
 QString StandardReportTitle(int report) {
     return shapeOf(report).title;

@@ -24,6 +24,9 @@ struct ReportOptions {
 constexpr int kStandardReportCount = 7;
 
 // The centre section of a standard report's page header.
+// The options a report was run with, as its pages say under the title; empty
+// for the reports they do not change.
+QString StandardReportOptionsLine(const ReportOptions& options);
 QString StandardReportTitle(int report);
 // The heading row of a standard report in table form.
 RepeatedHeading StandardReportHeading(int report);

@@ -1,5 +1,6 @@
 #include "PagePreview.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <cmath>
@@ -15,8 +16,23 @@ PagePreview::PagePreview(const VSPrinter& engine, QWidget* parent)
     viewport()->setBackgroundRole(QPalette::Dark);
     viewport()->setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this] { emit currentPageChanged(currentPage()); });
+    // Scrolled away from the page the user is on, the user is on the first
+    // page in view.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!inView(current_))
+            setCurrent(firstPageInView());
+    });
+}
+
+void PagePreview::setCurrent(int page) {
+    current_ = std::clamp(page, 0, std::max(0, engine_.pageCount() - 1));
+    viewport()->update();
+    emit currentPageChanged(current_);
+}
+
+bool PagePreview::inView(int page) const {
+    const QRectF rect = pageRect(page);
+    return rect.bottom() > 0 && rect.top() < viewport()->height();
 }
 
 int PagePreview::columns() const {
@@ -68,15 +84,26 @@ QRectF PagePreview::pageRect(int page) const {
                   size.height());
 }
 
-int PagePreview::currentPage() const {
+int PagePreview::firstPageInView() const {
     const int row = int(verticalScrollBar()->value() / rowHeight() + 0.5);
     return std::clamp(row * columns(), 0, std::max(0, engine_.pageCount() - 1));
 }
 
 void PagePreview::showPage(int page) {
     page = std::clamp(page, 0, std::max(0, engine_.pageCount() - 1));
-    verticalScrollBar()->setValue(int(std::lround((page / columns()) * rowHeight())));
-    viewport()->update();
+    current_ = page;
+    if (!inView(page) || firstPageInView() / columns() != page / columns())
+        verticalScrollBar()->setValue(int(std::lround((page / columns()) * rowHeight())));
+    setCurrent(page);
+}
+
+void PagePreview::mousePressEvent(QMouseEvent* event) {
+    for (int page = firstPageInView(); page < engine_.pageCount() && inView(page); ++page)
+        if (pageRect(page).contains(event->position())) {
+            setCurrent(page);
+            return;
+        }
+    QAbstractScrollArea::mousePressEvent(event);
 }
 
 void PagePreview::setZoom(Zoom zoom) {
@@ -89,7 +116,6 @@ void PagePreview::setZoom(Zoom zoom) {
 void PagePreview::documentChanged() {
     updateScrollBars();
     showPage(0);
-    emit currentPageChanged(0);
 }
 
 void PagePreview::updateScrollBars() {
@@ -122,6 +148,10 @@ void PagePreview::paintEvent(QPaintEvent*) {
             const QRectF target = pageRect(page);
             painter.fillRect(target.translated(3, 3), QColor(0, 0, 0, 60));
             PaintPage(painter, engine_, page, target);
+            if (page == current_ && (zoom_ == Zoom::TwoPages || zoom_ == Zoom::Thumbnail)) {
+                painter.setPen(QPen(palette().color(QPalette::Highlight), 4));
+                painter.drawRect(target.adjusted(-3, -3, 3, 3));
+            }
         }
     }
 }

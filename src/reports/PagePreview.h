@@ -18,8 +18,10 @@ class PagePreview : public QAbstractScrollArea {
 
     void setZoom(Zoom zoom);
     Zoom zoom() const { return zoom_; }
-    // The first page at least partly in view, from 0.
-    int currentPage() const;
+    // The page the user is on, from 0: the one shown last, or clicked among
+    // several, or the first in view after scrolling away from it. Where
+    // several pages are in view, it is framed.
+    int currentPage() const { return current_; }
     void showPage(int page);
     // Call after the engine's document changed.
     void documentChanged();
@@ -35,13 +37,19 @@ class PagePreview : public QAbstractScrollArea {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
   private:
     void updateScrollBars();
     double rowHeight() const;
+    // The first page at least partly in view.
+    int firstPageInView() const;
+    bool inView(int page) const;
+    void setCurrent(int page);
 
     const VSPrinter& engine_;
-    Zoom zoom_ = Zoom::WholePage;
+    Zoom zoom_ = Zoom::PageWidth;
+    int current_ = 0;
     static constexpr int kGap = 12;
 };
 

@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -18,6 +20,8 @@
 namespace bw {
 
 namespace {
+
+const char* const kZoomSetting = "output/zoom";
 
 QToolButton* navButton(QWidget* parent, const QString& name, Qt::ArrowType arrow,
                        const QString& text, const QString& accessible) {
@@ -75,14 +79,23 @@ frmOutput::frmOutput(AppState& app, QWidget* parent)
         {"zoomPageWidth", "Page &Width", PagePreview::Zoom::PageWidth},
         {"zoomTwoPages", "&Two Pages", PagePreview::Zoom::TwoPages},
         {"zoomThumbnail", "Thumb&nail", PagePreview::Zoom::Thumbnail}};
+    // The zoom the user chose last, else the page's width, where the text is
+    // as large as the window allows.
+    const auto remembered = PagePreview::Zoom(
+        QSettings("Brasswick", "Brasswick")
+            .value(kZoomSetting, int(PagePreview::Zoom::PageWidth))
+            .toInt());
     for (const auto& [name, caption, zoom] : zooms) {
         QAction* action = zoomMenu->addAction(caption);
         action->setObjectName(name);
         action->setCheckable(true);
-        action->setChecked(zoom == PagePreview::Zoom::WholePage);
+        action->setChecked(zoom == remembered);
+        if (zoom == remembered)
+            preview_->setZoom(zoom);
         zoomGroup->addAction(action);
         connect(action, &QAction::triggered, this, [this, zoom = zoom] {
             preview_->setZoom(zoom);
+            QSettings("Brasswick", "Brasswick").setValue(kZoomSetting, int(zoom));
             updatePageLabel();
         });
     }
@@ -111,7 +124,9 @@ frmOutput::frmOutput(AppState& app, QWidget* parent)
     layout->addLayout(navigation);
     layout->addWidget(preview_, 1);
     layout->addLayout(buttons);
-    resize(8100 / 15, 5835 / 15 + 60);
+    // Big enough to read a page at its width: most of the screen's height.
+    const QRect screen = this->screen()->availableGeometry();
+    resize(std::min(960, screen.width() * 9 / 10), std::min(1100, screen.height() * 9 / 10));
 
     VSPrinter_->setPrintHandler([this] { printDocument(); });
     connect(cmdFirstPage, &QToolButton::clicked, this, [this] { preview_->showPage(0); });
@@ -147,7 +162,7 @@ void frmOutput::cmdPrint_Click() {
 
 void frmOutput::printDocument() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(windowTitle());
+    printer.setDocName(VSPrinter_->title().isEmpty() ? windowTitle() : VSPrinter_->title());
     // The dialog starts from the report's own paper and pages; whatever the
     // user then picks (paper, orientation, page range) is what gets printed.
     printer.setFullPage(true);
@@ -171,8 +186,8 @@ void frmOutput::printDocument() {
 }
 
 void frmOutput::cmdSavePdf_Click() {
-    QString path =
-        app_.dialogs().saveFileName("Save Report as PDF", "PDF Files (*.pdf)|*.pdf", QString());
+    QString path = app_.dialogs().saveFileName("Save Report as PDF", "PDF Files (*.pdf)|*.pdf",
+                                               PdfFileName(*VSPrinter_));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -188,7 +203,7 @@ void frmOutput::cmdSavePdf_Click() {
 bool frmOutput::SaveAsPdf(const QString& path) {
     app_.dialogs().setBusy(true);
     QString error;
-    const bool written = WritePdf(*VSPrinter_, path, windowTitle(), &error);
+    const bool written = WritePdf(*VSPrinter_, path, &error);
     app_.dialogs().setBusy(false);
     if (!written)
         app_.dialogs().message(

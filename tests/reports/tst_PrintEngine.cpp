@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -113,6 +114,7 @@ class TestPrintEngine : public QObject {
     void pdfThatCannotBeWrittenLeavesNothing();
     void printingClosesTheWindowClosingPrintsNothing();
     void previewNavigationAndZoom();
+    void pagesSayWhatReportTheyAre();
     void cellsKeepEveryLine();
     void plainLineFeedsEndLines();
     void wideTablesFitThePage();
@@ -393,9 +395,13 @@ void TestPrintEngine::printingClosesTheWindowClosingPrintsNothing() {
 }
 
 void TestPrintEngine::previewNavigationAndZoom() {
+    QSettings("Brasswick", "Brasswick").clear();
     Output out;
     out.tableReport("2000;", "H;", 300, "R%1;");
     const int pages = int(out.pages().size());
+    // A window a page can be read in, at the page's width.
+    QVERIFY(out.window->width() >= 700 && out.window->height() >= 540);
+    QCOMPARE(out.window->preview()->zoom(), PagePreview::Zoom::PageWidth);
     out.window->resize(900, 700);
     out.window->ShowOutput();
     QVERIFY(QTest::qWaitForWindowExposed(out.window));
@@ -411,15 +417,61 @@ void TestPrintEngine::previewNavigationAndZoom() {
     PagePreview* preview = out.window->preview();
     const QSize viewport = preview->viewport()->size();
     QCOMPARE(preview->columns(), 1);
-    QVERIFY(preview->pageSizePixels().height() <= viewport.height());  // whole page
-    out.window->findChild<QAction*>("zoomPageWidth")->trigger();
     QVERIFY(std::abs(preview->pageSizePixels().width() - (viewport.width() - 24)) < 2);
+    out.window->findChild<QAction*>("zoomWholePage")->trigger();
+    QVERIFY(preview->pageSizePixels().height() <= viewport.height());
     out.window->findChild<QAction*>("zoomTwoPages")->trigger();
     QCOMPARE(preview->columns(), 2);
     out.window->findChild<QAction*>("zoomThumbnail")->trigger();
     QVERIFY(preview->columns() >= 4);
     QCOMPARE(preview->zoom(), PagePreview::Zoom::Thumbnail);
-    preview->repaint();  // paints only the pages in view
+
+    // Among the thumbnails, the page clicked is the current one, and framed.
+    const QRectF third = preview->pageRect(2);
+    QTest::mouseClick(preview->viewport(), Qt::LeftButton, {}, third.center().toPoint());
+    QCOMPARE(preview->currentPage(), 2);
+    QCOMPARE(label->text(), QString("Page 3 of %1").arg(pages));
+    const QImage shown = preview->viewport()->grab().toImage();
+    const QColor frame = preview->palette().color(QPalette::Highlight);
+    QCOMPARE(shown.pixelColor(QPoint(int(third.center().x()), int(third.top()) - 3)), frame);
+    const QRectF second = preview->pageRect(1);
+    QVERIFY(shown.pixelColor(QPoint(int(second.center().x()), int(second.top()) - 3)) != frame);
+
+    // The next report opens at the zoom chosen last.
+    delete out.reg.app.OutputWindow.data();
+    QCOMPARE(OutputWindow(out.reg.app).preview()->zoom(), PagePreview::Zoom::Thumbnail);
+    QSettings("Brasswick", "Brasswick").clear();
+}
+
+void TestPrintEngine::pagesSayWhatReportTheyAre() {
+    Output out;
+    bw::test::ReportRegister r;
+    EngineReportSink sink(out.engine(), kGrey);
+    RunStandardReport(r.reg.db(), r.reg.app.dates(), {3, ReportForm::Table, true, false}, sink,
+                      QDate(2026, 12, 12));
+    const QString title = "Brasswick Report of People and Keys";
+    QCOMPARE(out.engine().title(), title);
+    // The title larger and bold, the options under it, the heading row bold.
+    QMap<QString, int> fonts;
+    for (const PlacedText& item : out.pages()[0].items)
+        fonts.insert(item.text, item.font);
+    QCOMPARE(fonts.value(title, -1), VSPrinter::kTitleFont);
+    QCOMPARE(fonts.value("Returned keys left out; issue dates shown.", -1), VSPrinter::kTextFont);
+    QCOMPARE(fonts.value("Name", -1), VSPrinter::kHeadingFont);
+    QCOMPARE(fonts.value("Ann Able", -1), VSPrinter::kTextFont);
+    QVERIFY(out.engine().font(VSPrinter::kTitleFont).bold());
+    QVERIFY(out.engine().font(VSPrinter::kHeadingFont).bold());
+
+    // Saved as a PDF: the name offered and the PDF's own title are the report's.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("people.pdf");
+    out.reg.dialogs.answerText(pdf);
+    out.window->ShowOutput();
+    bw::test::click(out.window, "cmdSavePdf");
+    QCOMPARE(out.reg.dialogs.calls.last().text, title + ".pdf");
+    QVERIFY2(pdfInfo(pdf).contains(QRegularExpression("Title: +" + title + "\\n")),
+             qPrintable(pdfInfo(pdf)));
+    QVERIFY(pdfText(pdf).contains("Returned keys left out; issue dates shown."));
 }
 
 void TestPrintEngine::cellsKeepEveryLine() {
@@ -574,7 +626,7 @@ void TestPrintEngine::rightToLeftNamesKeepTheirPlace() {
                       QDate(2026, 12, 12));
     QTemporaryDir dir;
     const QString pdf = dir.filePath("report.pdf");
-    QVERIFY(WritePdf(engine, pdf, "Report"));
+    QVERIFY(WritePdf(engine, pdf));
     const QStringList lines = pdfText(pdf).split('\n').filter("5/27/2026");
     QCOMPARE(lines.size(), 1);
     // pdftotext writes Arabic in its presentation forms.
