@@ -513,7 +513,10 @@ void VSPrinter::placeSections(PrintPage& page, QStringList parts, bool header, i
     const double sidesHeight = std::max(heights[0], heights[2]);
     const double centreTop = oneLine ? 0 : sidesHeight;
     const double subtitleTop = oneLine ? std::max(sidesHeight, heights[1]) : sidesHeight + heights[1];
-    const double tops[4] = {0, centreTop, 0, subtitleTop};
+    // On one line, the sides stand on the title's baseline.
+    const double sidesTop =
+        oneLine && !parts[1].isEmpty() ? ascent(fonts[1]) - ascent(kTextFont) : 0;
+    const double tops[4] = {sidesTop, centreTop, sidesTop, subtitleTop};
     const double total = std::max(subtitleTop + heights[3], lineHeight());
     // A one-line header stands a blank line above the body; a longer one
     // starts higher, but never above the printable edge.
