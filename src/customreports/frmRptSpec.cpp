@@ -435,6 +435,7 @@ void frmRptSpec::setGenerator(std::function<void(const frmRptSpec&)> generate) {
 }
 
 void frmRptSpec::ResetDesigner() {
+    refusedBox_ = nullptr;
     frame1->hide();
     fraSel[ShownCriteria]->hide();
     ShownCriteria = 1;
@@ -547,6 +548,10 @@ void frmRptSpec::List2_Click() {
 }
 
 void frmRptSpec::ShowFieldDetails() {
+    if (refusedBox_) {
+        keepRefusedFieldOnDisplay();
+        return;
+    }
     QListWidgetItem* selected = List2->currentItem();
     if (!selected || !selected->isSelected()) {
         frame1->hide();
@@ -597,6 +602,16 @@ void frmRptSpec::ShowFieldDetails() {
             break;
     }
     showing_ = false;
+}
+
+void frmRptSpec::keepRefusedFieldOnDisplay() {
+    showing_ = true;
+    for (int row = 0; row < List2->count(); ++row)
+        if (List2->item(row)->data(Qt::UserRole).toInt() == CurrentSpecID)
+            List2->setCurrentRow(row);
+    showing_ = false;
+    if (auto* box = qobject_cast<QWidget*>(refusedBox_))
+        box->setFocus();
 }
 
 // ---------------------------------------------------------------- details
@@ -669,6 +684,16 @@ bool frmRptSpec::commitTime(QLineEdit* box, QList<double>& into) {
 }
 
 bool frmRptSpec::commitBox(QObject* box) {
+    const bool committed = commitBoxValue(box);
+    // A refused entry keeps its field on display until it is mended or cleared.
+    if (!committed)
+        refusedBox_ = box;
+    else if (box == refusedBox_)
+        refusedBox_ = nullptr;
+    return committed;
+}
+
+bool frmRptSpec::commitBoxValue(QObject* box) {
     if (CurrentSpecID <= 0)
         return true;
     if (box == txtWidth)

@@ -72,6 +72,10 @@ class frmRptSpec : public QMainWindow {
     // and by the commands for the box that has the focus. False, after a
     // message, when the box holds what the design cannot take.
     bool commitBox(QObject* box);
+    bool commitBoxValue(QObject* box);
+    // After a refused entry, the field's row stays selected and its box keeps
+    // the focus.
+    void keepRefusedFieldOnDisplay();
     bool commitDetails();
     bool commitWidth();
     bool commitNumber(QLineEdit* box, QStringList& into);
@@ -96,6 +100,8 @@ class frmRptSpec : public QMainWindow {
     int CurrentSpecID = 0;
     int ShownCriteria = 1;
     bool showing_ = false;  // the program filling controls: no change of the design
+    // The box whose entry was refused, until it is mended or cleared.
+    QObject* refusedBox_ = nullptr;
     std::function<void(const frmRptSpec&)> generate_;
 
     QTabWidget* Tab1;

@@ -194,7 +194,27 @@ void TestDesigner::detailsRefuseWhatTheyCannotHold() {
     QCOMPARE(d.reg.dialogs.messages().last().text,
              "A selection cannot contain the character \";\". Please remove it.");
     QTRY_VERIFY(d.at<QWidget>("txtStarting")->hasFocus());  // the focus returns
+    // Clicking another field leaves the refused one on display, its entry in
+    // view, until it is mended; Save As says why it cannot go on.
+    d.add("First Name");
+    d.select("Last Name");
+    d.type("txtStarting", "Ab;c");
+    const qsizetype told = d.reg.dialogs.messages().size();
+    d.select("First Name");
+    QCOMPARE(d.reg.dialogs.messages().size(), told + 1);  // told again why it stays
+    QCOMPARE(d.at<QListWidget>("List2")->currentItem()->text(), "Last Name");
+    QVERIFY(d.at<QWidget>("txtStarting")->isVisibleTo(d.designer));
+    QCOMPARE(d.at<QLineEdit>("txtStarting")->text(), "Ab;c");
+    QTRY_VERIFY(d.at<QWidget>("txtStarting")->hasFocus());
+    d.designer->findChild<QAction*>("mnuSaveAs")->trigger();
+    QCOMPARE(d.reg.dialogs.messages().last().text,
+             "A selection cannot contain the character \";\". Please remove it.");
+    QVERIFY(d.at<QWidget>("txtStarting")->isVisibleTo(d.designer));
     bw::test::typeInto(d.designer, "txtStarting", "Ab");
+    d.select("First Name");
+    QCOMPARE(d.at<QListWidget>("List2")->currentItem()->text(), "First Name");
+    d.select("Last Name");
+    QCOMPARE(d.at<QLineEdit>("txtStarting")->text(), "Ab");
     for (const char* width : {"wide", "1e60"}) {
         const auto before = d.reg.dialogs.messages().size();
         d.type("txtWidth", width);
