@@ -240,18 +240,20 @@ bool ReportFileReader::read(const QByteArray& bytes, ReportDesign& design,
         }
         return true;
     };
+    // A date criterion is none (0) or a day the calendar has: one beyond it
+    // was not written by the designer, and dropping it would widen the report.
+    const auto dateInto = [](QList<double>& into) {
+        return [&into](int id, double v) {
+            const QDate day = FromDateSerial(v).date();
+            if (v != 0 && (!day.isValid() || day.year() < 100 || day.year() > 9999))
+                return false;
+            into[id] = v;
+            return true;
+        };
+    };
     return flags(12, design.critTrue) && flags(13, design.critFalse) &&
-           texts(14, design.critStartsWith) &&
-           values(15,
-                  [&](int id, double v) {
-                      design.critStart[id] = FromDateSerial(v).isValid() ? v : 0;
-                      return true;
-                  }) &&
-           values(16,
-                  [&](int id, double v) {
-                      design.critEnd[id] = FromDateSerial(v).isValid() ? v : 0;
-                      return true;
-                  }) &&
+           texts(14, design.critStartsWith) && values(15, dateInto(design.critStart)) &&
+           values(16, dateInto(design.critEnd)) &&
            texts(17, design.critLess) && texts(18, design.critGreater) &&
            values(19,
                   [&](int id, double v) {

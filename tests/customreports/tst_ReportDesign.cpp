@@ -205,6 +205,14 @@ void TestReportDesign::refusedFilesKeepWhatWasRead_data() {
                                                   << "Who holds keys";
     QTest::newRow("cut short") << 0 << ""
                                << "Who holds keys";
+    // Dates the calendar does not have, written by hand: dropped, they would
+    // let every row through.
+    QTest::newRow("start date far beyond the calendar") << 15 << "0;0;0;0;1e300;0;0;0"
+                                                        << "Who holds keys";
+    QTest::newRow("end date beyond the year 9999") << 16 << "0;0;0;0;3100000;0;0;0"
+                                                   << "Who holds keys";
+    QTest::newRow("start date before the year 100") << 15 << "0;0;0;0;-700000;0;0;0"
+                                                    << "Who holds keys";
 }
 
 void TestReportDesign::refusedFilesKeepWhatWasRead() {
