@@ -30,6 +30,9 @@ INSERT INTO RptSpec VALUES (13, 'peopleskeys', 'People Holding the Key Now',
 
 INSERT INTO RptSpec VALUES (14, 'peopleskeys', 'Lost or Stolen',
     '(SELECT l.Kind FROM LostKeys l WHERE l.PeopKeysID = peopleskeys.PeopKeysID)', 1, 0, 0.9, 0);
+INSERT INTO RptSpec VALUES (15, 'peopleskeys', 'Held Now (Yes or No)',
+    '(peopleskeys.ReturnedDate IS NULL AND peopleskeys.PeopKeysID NOT IN (SELECT PeopKeysID FROM LostKeys))',
+    4, 0, 0.9, 0);
 
 -- People only.
 INSERT INTO RptSpec VALUES (1, 'people', 'Last Name', 'people.LastName', 1, 0, 1.6, 0);

@@ -146,6 +146,20 @@ std::shared_ptr<Database> Database::openAs(const QString& path, bool exclusive, 
     return std::shared_ptr<Database>(new Database(conn, exclusive));
 }
 
+std::shared_ptr<Database> Database::inMemory(const QString& script) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
+    if (rc != SQLITE_OK) {
+        const DbError error = errorFromSqlite(db, rc, ":memory:");
+        sqlite3_close_v2(db);
+        throw error;
+    }
+    auto conn = std::make_shared<Connection>(":memory:", db, -1);
+    conn->runScript(script);
+    return std::shared_ptr<Database>(new Database(conn, false));
+}
+
 Database::~Database() {
     close();
 }

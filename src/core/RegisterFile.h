@@ -20,6 +20,9 @@ class Database {
     // Another SQLite file of the program's (the report catalogue), for reading
     // only: it needs none of the register's tables.
     static std::shared_ptr<Database> openOtherFile(const QString& path);
+    // A database of the program's own in memory, made by a script it ships
+    // (the report catalogue of this version, to compare a file with).
+    static std::shared_ptr<Database> inMemory(const QString& script);
     // Salvages every readable row of a damaged register into a fresh file at
     // `path`. The damaged file is kept beside it; its new path is returned.
     static QString repair(const QString& path);

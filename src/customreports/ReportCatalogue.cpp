@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "Engine.h"
 #include "RegisterSchema.h"
@@ -20,23 +21,24 @@ QString CataloguePath(const QString& dataDirectory) {
     return QDir(dataDirectory).filePath("rptspec.mdb");
 }
 
-void CreateCatalogue(const QString& path) {
+namespace {
+
+QString shippedScript() {
     loadShippedCatalogue();
     QFile shipped(":/brasswick/rptspec.sql");
     if (!shipped.open(QIODevice::ReadOnly))
         throw DbError(DbErr::FileNotFound,
                       "The report catalogue shipped with the program is missing.");
-    const QString script = QString::fromUtf8(shipped.readAll());
-    CreateNewFile(path, [&](Connection& conn) { conn.runScript(script); });
+    return QString::fromUtf8(shipped.readAll());
 }
 
-std::optional<ReportCatalogue> ReadCatalogue(const QString& path, const QString& kind) {
-    auto db = Database::openOtherFile(path);
-    auto rows = db->openCursor(
+// The rows of a kind in a catalogue, in the order of their captions.
+QList<FieldSpec> rowsOf(Database& db, const QString& kind) {
+    auto rows = db.openCursor(
         "SELECT SpecID, \"Desc\", fieldname, datatype, ismemo, defwidth, IsCurrency FROM RptSpec "
         "WHERE usewith = ? ORDER BY \"Desc\" COLLATE NOCASE, SpecID",
         {kind});
-    ReportCatalogue catalogue{kind, {}, 0};
+    QList<FieldSpec> fields;
     while (rows->next()) {
         FieldSpec field;
         field.specId = int(rows->number(0));
@@ -47,14 +49,42 @@ std::optional<ReportCatalogue> ReadCatalogue(const QString& path, const QString&
         field.defaultWidth = rows->isNull(5) ? 1.0 : rows->value(5).toDouble();
         field.isCurrency = rows->number(6) != 0;
         // Rows the program cannot use are left out rather than trusted.
-        if (field.specId < 1 || field.specId > 32767 || field.dataType < 1 || field.dataType > 5 ||
-            field.fieldName.isEmpty())
+        if (field.specId < 1 || field.specId > 32767 || field.dataType < 1 ||
+            field.dataType > 5 || field.fieldName.isEmpty())
             continue;
-        catalogue.maxSpecId = std::max(catalogue.maxSpecId, field.specId);
-        catalogue.fields.append(field);
+        fields.append(field);
     }
-    if (catalogue.fields.isEmpty())
+    return fields;
+}
+
+}  // namespace
+
+void CreateCatalogue(const QString& path) {
+    const QString script = shippedScript();
+    CreateNewFile(path, [&](Connection& conn) { conn.runScript(script); });
+}
+
+std::optional<ReportCatalogue> ReadCatalogue(const QString& path, const QString& kind) {
+    QList<FieldSpec> fields = rowsOf(*Database::openOtherFile(path), kind);
+    if (fields.isEmpty())
         return std::nullopt;
+    // A catalogue made by an earlier version gains the columns this one ships,
+    // where it has no column of that number; the file is not changed.
+    static const std::shared_ptr<Database> shipped = Database::inMemory(shippedScript());
+    const QList<FieldSpec> ownFields = fields;
+    for (const FieldSpec& field : rowsOf(*shipped, kind)) {
+        const bool taken = std::any_of(ownFields.begin(), ownFields.end(),
+                                       [&](const FieldSpec& own) { return own.specId == field.specId; });
+        if (!taken)
+            fields.append(field);
+    }
+    std::stable_sort(fields.begin(), fields.end(), [](const FieldSpec& a, const FieldSpec& b) {
+        const int order = a.caption.compare(b.caption, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.specId < b.specId;
+    });
+    ReportCatalogue catalogue{kind, fields, 0};
+    for (const FieldSpec& field : fields)
+        catalogue.maxSpecId = std::max(catalogue.maxSpecId, field.specId);
     return catalogue;
 }
 

@@ -30,7 +30,17 @@ struct ReportCatalogue {
                 return &field;
         return nullptr;
     }
+    const FieldSpec* findCaption(const QString& caption) const {
+        for (const FieldSpec& field : fields)
+            if (field.caption == caption)
+                return &field;
+        return nullptr;
+    }
 };
+
+// The yes/no column of people and their keys that tells the keys held now:
+// not returned, and not lost or stolen.
+constexpr const char* kHeldNowCaption = "Held Now (Yes or No)";
 
 // The report catalogue "rptspec.mdb" in a data folder.
 QString CataloguePath(const QString& dataDirectory);

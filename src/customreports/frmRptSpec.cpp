@@ -444,6 +444,14 @@ void frmRptSpec::ResetDesigner() {
     // as every new design starts.
     design_.output = app_.CustomReportDestination;
     design_.output = 1;
+    // Of people and their keys, a new design asks for the keys held now; the
+    // user unticks it for returned, lost and stolen keys too.
+    if (const FieldSpec* held = catalogue_.findCaption(kHeldNowCaption);
+        held && held->dataType == 4) {
+        design_.fields << held->specId;
+        design_.fieldHidden[held->specId] = true;
+        design_.critTrue[held->specId] = true;
+    }
     showDesign();
     ReportChanged = false;
 }

@@ -48,9 +48,14 @@ void fillHostile(RegisterFixture& reg) {
     CreateNewFile(CataloguePath(reg.dir()), [&](Connection& conn) { conn.runScript(script); });
 }
 
-// The designer on "Peoples Names and Their Keys" over that register.
+// The designer on "Peoples Names and Their Keys" over that register, asked
+// for every assignment: the keys held now, which a new design starts with,
+// and the returned ones too.
 struct Generator : Designer {
-    Generator() : Designer(1, fillHostile) {}
+    Generator() : Designer(1, fillHostile) {
+        select(kHeldNowCaption);
+        bw::test::click(designer, "cmdRemove");
+    }
 
     void tab(int index) {
         auto* bar = at<QTabWidget>("Tab1")->tabBar();
@@ -111,6 +116,7 @@ class TestGenerator : public QObject {
     void detailStillInItsBoxCounts();
     void pagesFollowTheDesign();
     void screenOutputInTheOutputWindow();
+    void aNewDesignListsTheKeysHeldNow();
 };
 
 void TestGenerator::textAndHtmlFilesByteForByte() {
@@ -441,6 +447,50 @@ void TestGenerator::screenOutputInTheOutputWindow() {
     QCOMPARE(engine.pageCount(), 1);
     QCOMPARE(g.reg.dialogs.messages().size(), 0);
     QCOMPARE(g.reg.dialogs.busyChanges, QList<bool>({true, false}));
+}
+
+void TestGenerator::aNewDesignListsTheKeysHeldNow() {
+    // Who holds a key to the server room: of four issues, one key came back
+    // and one was lost. The catalogue is one an earlier version made, without
+    // the column that tells, which the program supplies.
+    Designer d(1, [](RegisterFixture& reg) {
+        reg.addKey("S-1", {"Server room"});
+        reg.addKey("S-2", {"Server room", "Comms cupboard"});
+        const QStringList names{"Able", "Baker", "Carter", "Dunn"};
+        for (const QString& name : names) {
+            const qint64 id = reg.addPerson(name, "");
+            const qint64 issue =
+                reg.assign(id, name == "Baker" ? "S-2" : "S-1", QDate(2024, 1, 5),
+                           name == "Carter" ? QVariant(QDate(2024, 2, 1)) : QVariant());
+            if (name == "Dunn")
+                reg.db().execute("INSERT INTO LostKeys VALUES (?, 'Lost', '2024-03-01', NULL)",
+                                 {issue});
+        }
+        QTemporaryDir scratch;
+        CreateCatalogue(scratch.filePath("shipped.mdb"));  // loads the shipped script
+        QFile shipped(":/brasswick/rptspec.sql");
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QString older = QString::fromUtf8(shipped.readAll()) +
+                              "DELETE FROM RptSpec WHERE usewith = 'peopleskeys' AND SpecID = 15;";
+        CreateNewFile(CataloguePath(reg.dir()), [&](Connection& conn) { conn.runScript(older); });
+    });
+    QCOMPARE(d.entries("List2"), QStringList{kHeldNowCaption});
+    d.select(kHeldNowCaption);
+    QVERIFY(d.at<QRadioButton>("optTrue")->isChecked());
+    QVERIFY(d.at<QCheckBox>("chkHide")->isChecked());
+    d.add("Last Name");
+    d.add("Opens");
+    d.type("txtStarting", "Server");
+    auto* tabs = d.at<QTabWidget>("Tab1");
+    tabs->setCurrentIndex(1);
+    bw::test::click(d.designer, "optReportTo(2)");
+    const QString path = d.files.filePath("server.txt");
+    d.reg.dialogs.answerText(path);
+    bw::test::click(d.designer, "cmdGenerate");
+    QStringList lines = QString::fromUtf8(bw::test::readFileBytes(path)).split("\r\n");
+    lines.removeLast();
+    lines.sort();
+    QCOMPARE(lines, QStringList({"Able\tServer room", "Baker\tServer room"}));
 }
 
 QTEST_MAIN(TestGenerator)
