@@ -40,7 +40,7 @@ FileKind fileKind(const QString& path) {
 
 }  // namespace
 
-void requireRegisterFile(const QString& path, bool forWriting) {
+void requireRegisterFile(const QString& path, bool forWriting, const QString& what) {
     const QFileInfo info(path);
     if (!info.dir().exists())
         throw DbError(DbErr::PathNotFound,
@@ -52,16 +52,16 @@ void requireRegisterFile(const QString& path, bool forWriting) {
             throw DbError(DbErr::FileNotFound, QString("Could not find file '%1'.").arg(path));
         case FileKind::Jet:
             throw DbError(DbErr::JetRegister,
-                          QString("'%1' is a register from the earlier Windows program. This "
+                          QString("'%1' is a %2 from the earlier Windows program. This "
                                   "version cannot read that format; the file has not been "
                                   "changed.")
-                              .arg(path));
+                              .arg(path, what));
         case FileKind::Empty:
         case FileKind::Unknown:
             throw DbError(DbErr::UnrecognisedFormat,
                           QString("Unrecognized database format '%1'. The file is not a "
-                                  "Brasswick register; it has not been changed.")
-                              .arg(path));
+                                  "Brasswick %2; it has not been changed.")
+                              .arg(path, what));
         case FileKind::Sqlite:
             break;
     }
@@ -69,7 +69,7 @@ void requireRegisterFile(const QString& path, bool forWriting) {
         if (!info.isReadable())
             throw DbError(
                 DbErr::NoPermission,
-                QString("You do not have permission to read the register '%1'.").arg(path));
+                QString("You do not have permission to read the %1 '%2'.").arg(what, path));
         return;
     }
     // A file without any write permission is read-only even for a user, such as
@@ -113,13 +113,20 @@ std::shared_ptr<Database> Database::openReadOnly(const QString& path) {
     return openAs(path, false, true);
 }
 
-std::shared_ptr<Database> Database::openOtherFile(const QString& path) {
-    return openAs(path, false, true, false);
+std::shared_ptr<Database> Database::openOtherFile(const QString& path, const QString& what) {
+    try {
+        return openAs(path, false, true, false, what);
+    } catch (const DbError& error) {
+        // The engine speaks of registers; this file is something else.
+        if (error.number() == DbErr::Damaged)
+            throw DbError(DbErr::Damaged, QString("The %1 '%2' is damaged.").arg(what, path));
+        throw;
+    }
 }
 
 std::shared_ptr<Database> Database::openAs(const QString& path, bool exclusive, bool readOnly,
-                                           bool isRegister) {
-    requireRegisterFile(path, !readOnly);
+                                           bool isRegister, const QString& what) {
+    requireRegisterFile(path, !readOnly, what);
     const int lockFd = holdRegister(path, exclusive, readOnly);
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(

@@ -17,9 +17,9 @@ class Database {
     static std::shared_ptr<Database> open(const QString& path, bool exclusive = false);
     // For reading only: the file may be read-only, and nothing is written.
     static std::shared_ptr<Database> openReadOnly(const QString& path);
-    // Another SQLite file of the program's (the report catalogue), for reading
-    // only: it needs none of the register's tables.
-    static std::shared_ptr<Database> openOtherFile(const QString& path);
+    // Another SQLite file of the program's, for reading only: it needs none of
+    // the register's tables. `what` names it in messages ("report catalogue").
+    static std::shared_ptr<Database> openOtherFile(const QString& path, const QString& what);
     // A database of the program's own in memory, made by a script it ships
     // (the report catalogue of this version, to compare a file with).
     static std::shared_ptr<Database> inMemory(const QString& script);
@@ -66,7 +66,8 @@ class Database {
 
   private:
     static std::shared_ptr<Database> openAs(const QString& path, bool exclusive, bool readOnly,
-                                            bool isRegister = true);
+                                            bool isRegister = true,
+                                            const QString& what = "register");
     Database(std::shared_ptr<Connection> conn, bool exclusive)
         : conn_(std::move(conn)), exclusive_(exclusive) {}
     std::shared_ptr<Connection> conn_;
@@ -75,8 +76,9 @@ class Database {
 
 // Throws the numbered error for a register file that cannot be opened: missing,
 // not a register, from the Windows program, or (when it must be written)
-// read-only.
-void requireRegisterFile(const QString& path, bool forWriting = true);
+// read-only. `what` names the file in the messages.
+void requireRegisterFile(const QString& path, bool forWriting = true,
+                         const QString& what = "register");
 // Takes the shared or exclusive hold on a register; returns the lock's handle.
 // A reader that may not create the lock file reads without a hold (-1).
 int holdRegister(const QString& path, bool exclusive, bool readOnly = false);

@@ -27,6 +27,18 @@ QString storedMoment(double serial, bool timeOfDay) {
     return serial < 1 ? moment.time().toString("HH:mm:ss") : moment.toString("yyyy-MM-ddTHH:mm:ss");
 }
 
+// What a column must hold on one line: a date, or a number as large as most
+// registers have (money with its thousands), never broken across lines.
+QString widestCell(const ReportDesign& design, const FieldSpec& field, const RegionalDates& dates) {
+    if (field.dataType == 3)
+        return dates.widestShortDate();
+    if (field.dataType != 2)
+        return {};
+    if (design.fieldIsCurrency.value(field.specId) || field.isCurrency)
+        return dates.locale().toCurrencyString(99999.99);
+    return QString(7, QChar('0'));
+}
+
 double twipsPerUnit(const ReportDesign& design) {
     return design.widthUnit == 0 ? 1440.0 : 561.6;
 }
@@ -76,8 +88,9 @@ class RowWalk {
 
   private:
     QString number(double value, const FieldSpec& field) const {
+        // Money is written as the desktop writes it, thousands separated.
         if (design_.fieldIsCurrency.value(field.specId) || field.isCurrency)
-            return locale_.toCurrencyString(value);
+            return dates_.locale().toCurrencyString(value);
         return value == std::floor(value) && std::abs(value) < 1e15
                    ? locale_.toString(qint64(value))
                    : locale_.toString(value, 'g', 15);
@@ -228,7 +241,8 @@ qint64 RunCustomPages(Database& db, const ReportDesign& design, const CustomQuer
     RepeatedHeading heading;
     for (const FieldSpec& field : query.columns) {
         heading.columns << ReportColumn{
-            twipsPerUnit(design) * design.fieldWidth.value(field.specId), field.dataType == 2};
+            twipsPerUnit(design) * design.fieldWidth.value(field.specId), field.dataType == 2,
+            widestCell(design, field, context.dates)};
         heading.captions << field.caption;
     }
     // The page number stands where the design says: centred in the footer

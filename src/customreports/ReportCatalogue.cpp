@@ -65,7 +65,7 @@ void CreateCatalogue(const QString& path) {
 }
 
 std::optional<ReportCatalogue> ReadCatalogue(const QString& path, const QString& kind) {
-    QList<FieldSpec> fields = rowsOf(*Database::openOtherFile(path), kind);
+    QList<FieldSpec> fields = rowsOf(*Database::openOtherFile(path, "report catalogue"), kind);
     if (fields.isEmpty())
         return std::nullopt;
     // A catalogue made by an earlier version gains the columns this one ships,

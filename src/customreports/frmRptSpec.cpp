@@ -31,6 +31,7 @@ namespace bw {
 namespace {
 
 const QString kFilter = "Report Files (*.rpt)|*.rpt";
+const QString kNoSort = "(None)";
 
 QLineEdit* makeBox(QWidget* parent, const QString& name, QLabel* label) {
     auto* box = new QLineEdit(parent);
@@ -346,13 +347,14 @@ QWidget* frmRptSpec::buildSortingTab() {
     cmbSort2 = new QComboBox(page);
     cmbSort2->setObjectName("cmbSort2");
     LabelFor(Label3, cmbSort2);
-    connect(cmbSort1, &QComboBox::activated, this, [this](int position) {
+    // The first entry of each list is no sort at all.
+    connect(cmbSort1, &QComboBox::activated, this, [this](int entry) {
         changed();
-        design_.sort1 = position;
+        design_.sort1 = entry - 1;
     });
-    connect(cmbSort2, &QComboBox::activated, this, [this](int position) {
+    connect(cmbSort2, &QComboBox::activated, this, [this](int entry) {
         changed();
-        design_.sort2 = position;
+        design_.sort2 = entry - 1;
     });
     auto* layout = new QGridLayout(page);
     layout->addWidget(Label2, 0, 0);
@@ -479,12 +481,13 @@ void frmRptSpec::showDesign() {
     showing_ = true;
     cmbSort1->clear();
     cmbSort2->clear();
-    for (const int id : SortableFields(catalogue_)) {
-        cmbSort1->addItem(catalogue_.find(id)->caption, id);
-        cmbSort2->addItem(catalogue_.find(id)->caption, id);
+    for (QComboBox* sort : {cmbSort1, cmbSort2}) {
+        sort->addItem(kNoSort, 0);
+        for (const int id : SortableFields(catalogue_))
+            sort->addItem(catalogue_.find(id)->caption, id);
     }
-    cmbSort1->setCurrentIndex(design_.sort1);
-    cmbSort2->setCurrentIndex(design_.sort2);
+    cmbSort1->setCurrentIndex(design_.sort1 + 1);
+    cmbSort2->setCurrentIndex(design_.sort2 + 1);
     txtTitle->setText(design_.title);
     optReportTo[design_.output]->setChecked(true);
     optOrient[design_.orientation]->setChecked(true);
@@ -790,9 +793,12 @@ void frmRptSpec::mnuSave_Click() {
 }
 
 bool frmRptSpec::mnuSaveAs_Click() {
-    const QString name = app_.dialogs().saveFileName("Save As", kFilter, QString());
+    QString name = app_.dialogs().saveFileName("Save As", kFilter, QString());
     if (name.isEmpty())
         return false;
+    // A new name without an extension gets the one Open looks for.
+    if (QFileInfo(name).suffix().isEmpty() && !QFileInfo::exists(name))
+        name += ".rpt";
     if (QFileInfo::exists(name) &&
         app_.dialogs().message(
             QString("The report file '%1' already exists.  Do you wish to replace it?").arg(name),

@@ -5,18 +5,33 @@
 namespace bw {
 
 QList<TableColumn> EngineReportSink::tableColumns(const QList<ReportColumn>& columns) const {
+    // The heading's words are never broken: the columns under it are at least
+    // as wide as each caption's longest word.
+    const bool underHeading = columns.size() == headingMinimums_.size();
     QList<TableColumn> table;
-    for (const ReportColumn& column : columns) {
-        const bool whole = !column.widest.isEmpty();
-        const double fits =
-            whole ? engine_.textWidth(column.widest) + 2 * VSPrinter::kCellPadX + 1 : 0;
-        table.append({std::max(column.width, fits),
-                      column.rightAligned ? Qt::AlignRight : Qt::AlignLeft, whole});
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const ReportColumn& column = columns[i];
+        const double whole = column.widest.isEmpty() ? 0 : cellWidthFor(column.widest);
+        const double minimum = std::max(whole, underHeading ? headingMinimums_[i] : 0.0);
+        table.append({std::max(column.width, minimum),
+                      column.rightAligned ? Qt::AlignRight : Qt::AlignLeft,
+                      whole > 0 ? std::max(column.width, minimum) : minimum});
     }
     return table;
 }
 
+double EngineReportSink::cellWidthFor(const QString& text, int font) const {
+    return engine_.textWidth(text, font) + 2 * VSPrinter::kCellPadX + 1;
+}
+
 void EngineReportSink::begin(const PageSections& header, const RepeatedHeading& heading) {
+    headingMinimums_.clear();
+    for (qsizetype i = 0; i < heading.columns.size(); ++i) {
+        double longest = 0;
+        for (const QString& word : heading.captions.value(i).split(' ', Qt::SkipEmptyParts))
+            longest = std::max(longest, cellWidthFor(word, VSPrinter::kHeadingFont));
+        headingMinimums_.append(longest);
+    }
     engine_.setPreview(true);
     engine_.setPreDocument(3);
     engine_.setOrientation(orientation_);

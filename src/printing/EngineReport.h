@@ -26,10 +26,13 @@ class EngineReportSink : public ReportSink {
     void writeLine(const QString& text) override;
 
     // The columns as the engine lays them out: wide enough for their widest
-    // text where they keep their cells whole.
+    // text where they keep their cells whole, and for the heading's words.
     QList<TableColumn> tableColumns(const QList<ReportColumn>& columns) const;
 
   private:
+    // How wide a cell must be to hold a text on one line.
+    double cellWidthFor(const QString& text, int font = VSPrinter::kTextFont) const;
+    QList<double> headingMinimums_;
     VSPrinter& engine_;
     QColor shade_;
     int orientation_;

@@ -350,19 +350,20 @@ void VSPrinter::addRowInFont(const QList<TableColumn>& columns, const QStringLis
 }
 
 QList<TableColumn> VSPrinter::fitToPage(QList<TableColumn> columns) const {
-    double total = 0, whole = 0;
+    double total = 0, minimums = 0;
     for (const TableColumn& column : columns) {
         total += column.width;
-        whole += column.keepWhole ? column.width : 0;
+        minimums += std::min(column.minimum, column.width);
     }
     const double room = right() - left();
     if (total <= room + 0.5)
         return columns;
-    const bool wrapOnly = whole < room && total > whole;
-    const double factor = wrapOnly ? (room - whole) / (total - whole) : room / total;
-    for (TableColumn& column : columns)
-        if (!wrapOnly || !column.keepWhole)
-            column.width *= factor;
+    const bool aboveMinimums = minimums < room && total > minimums;
+    const double factor = aboveMinimums ? (room - minimums) / (total - minimums) : room / total;
+    for (TableColumn& column : columns) {
+        const double kept = aboveMinimums ? std::min(column.minimum, column.width) : 0;
+        column.width = kept + (column.width - kept) * factor;
+    }
     return columns;
 }
 

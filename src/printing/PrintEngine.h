@@ -28,12 +28,13 @@ struct PrintPage {
     std::vector<PlacedText> items;
 };
 
-// A table column: its width in twips and how its cells align. A column kept
-// whole keeps its width when a table is narrowed to fit the page.
+// A table column: its width in twips and how its cells align. A table too
+// wide for the page narrows its columns, none below its minimum (what must
+// stay on one line: a date, the longest word of a heading).
 struct TableColumn {
     double width = 1440;
     Qt::Alignment alignment = Qt::AlignLeft;
-    bool keepWhole = false;
+    double minimum = 0;
 };
 
 // A format row such as "2000|>1440.5;": widths in twips, ">" right-aligns. A
@@ -153,8 +154,8 @@ class VSPrinter : public QObject {
     void placeRun(const QString& text, double width);
     void appendSegment(const QString& segment);
     // Columns narrowed, when they are wider than the page, so that no column is
-    // cut off at the right edge: those that may wrap first, all of them
-    // together only when those kept whole fill the page alone.
+    // cut off at the right edge: each by a share of what it has beyond its
+    // minimum; all of them alike only when the minimums alone fill the page.
     QList<TableColumn> fitToPage(QList<TableColumn> columns) const;
     void placeTable(const QList<TableColumn>& columns, const QStringList& rows,
                     const QColor& firstRowShade, const QColor& shade, bool firstRowIsHeader);

@@ -31,9 +31,14 @@ void ShowInOutputWindow(AppState& app, const std::function<bool(ReportSink&)>& p
 
 bool SaveReportFile(AppState& app, const QString& filter, const QString& suggestedName,
                     const std::function<bool(QIODevice&)>& write, const QString& what) {
-    const QString path = app.dialogs().saveFileName("Save As", filter, suggestedName);
+    QString path = app.dialogs().saveFileName("Save As", filter, suggestedName);
     if (path.isEmpty())
         return false;
+    // A new name typed without an extension gets the suggested one, so the
+    // file shows where such files are looked for.
+    const QString suffix = QFileInfo(suggestedName).suffix();
+    if (QFileInfo(path).suffix().isEmpty() && !suffix.isEmpty() && !QFileInfo::exists(path))
+        path += "." + suffix;
     if (QFileInfo::exists(path) &&
         app.dialogs().message(
             QString("The file '%1' already exists.  Do you wish to replace it?").arg(path),

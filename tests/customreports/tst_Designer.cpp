@@ -45,8 +45,13 @@ void TestDesigner::opensFromTheMenuOnItsKind() {
     QVERIFY(d.at<QRadioButton>("optOrient(0)")->isChecked());
     QVERIFY(d.at<QCheckBox>("chkDate")->isChecked());
     QCOMPARE(d.at<QComboBox>("cmbPageNum")->currentText(), "At Bottom");
-    QCOMPARE(d.at<QComboBox>("cmbSort1")->count(), 7);  // Comments is a memo: not sortable
-    QCOMPARE(d.at<QComboBox>("cmbSort1")->currentIndex(), -1);
+    // No sort, then every field but Comments, a memo.
+    QCOMPARE(d.at<QComboBox>("cmbSort1")->count(), 8);
+    QCOMPARE(d.at<QComboBox>("cmbSort1")->currentText(), "(None)");
+    d.choose("cmbSort1", "Last Name");
+    QCOMPARE(d.designer->design().sort1, 5);
+    d.choose("cmbSort1", "(None)");  // a sort can be cleared again
+    QCOMPARE(d.designer->design().sort1, -1);
     QVERIFY(!d.at<QWidget>("frame1")->isVisibleTo(d.designer));
     QVERIFY(d.at<QWidget>("cmdGenerate")->isEnabled());
     // Asked for again it is brought forward as it is, whatever kind was chosen.
@@ -117,6 +122,11 @@ void TestDesigner::designIsSavedByteForByte() {
     d.type("txtTitle", "Key holders");
     d.menu("mnuSave");
     QVERIFY(bw::test::readFileBytes(path).contains("\r\nKey holders\r\n"));
+    // A name typed without an extension gets ".rpt", so Open shows the file.
+    const QString bare = d.saveAs("weekly");
+    QVERIFY(QFileInfo::exists(bare + ".rpt"));
+    QVERIFY(!QFileInfo::exists(bare));
+    QCOMPARE(d.designer->reportFilePath(), bare + ".rpt");
     d.reg.dialogs.answer(MsgResult::No);
     d.saveAs("holders.rpt");
     QCOMPARE(d.reg.dialogs.messages().last().title, "File Exists");
@@ -290,7 +300,11 @@ void TestDesigner::designerNeedsItsCatalogue() {
     m.start();
     m.window->findChild<QAction*>("mnuRptCustom(1)")->trigger();
     QVERIFY(!m.window->findChild<frmRptSpec*>());
-    QVERIFY(m.reg.dialogs.messageTexts().last().startsWith("The report catalogue"));
+    // Named for what it is, not taken for a register.
+    const QString said = m.reg.dialogs.messageTexts().last();
+    QVERIFY2(said.startsWith("The report catalogue") &&
+                 said.contains("is not a Brasswick report catalogue") && !said.contains("register"),
+             qPrintable(said));
 }
 
 QTEST_MAIN(TestDesigner)

@@ -117,6 +117,7 @@ class TestGenerator : public QObject {
     void pagesFollowTheDesign();
     void screenOutputInTheOutputWindow();
     void aNewDesignListsTheKeysHeldNow();
+    void pagesKeepDatesHeadingWordsAndMoneyWhole();
 };
 
 void TestGenerator::textAndHtmlFilesByteForByte() {
@@ -491,6 +492,30 @@ void TestGenerator::aNewDesignListsTheKeysHeldNow() {
     lines.removeLast();
     lines.sort();
     QCOMPARE(lines, QStringList({"Able\tServer room", "Baker\tServer room"}));
+}
+
+void TestGenerator::pagesKeepDatesHeadingWordsAndMoneyWhole() {
+    Generator g;
+    g.reg.db().execute("INSERT INTO PeoplesKeys VALUES (1135, 1, 'K_3', '2020-12-15', NULL)");
+    // More than the page is wide: the columns are narrowed to fit.
+    const QStringList fields{"Last Name", "First Name", "Key Code",         "Opens",
+                             "Issued",    "Deposit",    "Assignment Number"};
+    for (const QString& field : fields)
+        g.add(field);
+    g.output(1);
+    bw::test::click(g.designer, "cmdGenerate");
+    QVERIFY(g.outputWindow());
+    QStringList cells, headings;
+    for (const PrintPage& page : g.outputWindow()->engine().document().pages)
+        for (const PlacedText& item : page.items)
+            if (item.cell)
+                (item.shade.isValid() ? headings : cells) << item.text;
+    // The date on one line, money with its thousands separated, and the
+    // heading broken between its words only.
+    QVERIFY2(cells.contains("12/15/2020"), qPrintable(cells.join(" / ")));
+    QVERIFY2(cells.contains("$2,837.50"), qPrintable(cells.join(" / ")));
+    for (const QString& heading : headings)
+        QVERIFY2(fields.contains(QString(heading).replace('\n', ' ')), qPrintable(heading));
 }
 
 QTEST_MAIN(TestGenerator)

@@ -378,6 +378,11 @@ void TestTransfer::exportedRegisterImportsIntoAnEmptyOne() {
         m.window->findChild<QAction*>(action)->trigger();
     }
     QVERIFY(m.reg.dialogs.messageTexts().isEmpty());
+    // A name typed without an extension gets ".csv".
+    m.reg.dialogs.answerText(m.reg.dir() + "Everyone");
+    m.window->findChild<QAction*>("mnuExportPeople")->trigger();
+    QCOMPARE(bw::test::readFileBytes(m.reg.dir() + "Everyone.csv"),
+             bw::test::readFileBytes(people));
     QFile written(assignments);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(),
