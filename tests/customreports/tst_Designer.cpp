@@ -265,6 +265,7 @@ void TestDesigner::refusedFileLeavesNoPathBehind() {
     d.menu("mnuSave");
     QCOMPARE(d.reg.dialogs.calls[calls].kind, "save");
     QCOMPARE(bw::test::readFileBytes(junk), QByteArray("people\r\nTitle\r\nnine\r\n"));
+    d.reg.dialogs.answer(MsgResult::No);
     d.designer->close();
     QCOMPARE(d.reg.dialogs.messages().last().title, "Save Current Report");
 }

@@ -285,7 +285,8 @@ void TestGenerator::noRowsStillCreateTheFile() {
     const QString path = g.files.filePath("out.txt");
     QVERIFY(bw::test::writeFileBytes(path, "an older report\r\n"));
     g.output(2);
-    QCOMPARE(g.generateTo("out.txt"), QByteArray());  // replaced: "Yes" is the first button
+    g.reg.dialogs.answer(MsgResult::Yes);  // replace it
+    QCOMPARE(g.generateTo("out.txt"), QByteArray());
     QCOMPARE(
         g.reg.dialogs.messageTexts(),
         QStringList({QString("The file '%1' already exists.  Do you wish to replace it?").arg(path),

@@ -13,9 +13,13 @@ MsgResult ScriptedDialogs::showMessage(const QString& text, const QString& title
         onMessage(calls.last());
     if (!messageAnswers.isEmpty())
         return messageAnswers.dequeue();
-    // Unscripted boxes take their first button.
-    return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgResult::Yes
-                                                                              : MsgResult::Ok;
+    // A question no test expected fails the test, as an unexpected dialog
+    // does; a message with only OK is recorded for the test to check.
+    if (buttons != MsgButtons::Ok) {
+        QTest::qFail(qPrintable("unexpected question: " + text), __FILE__, __LINE__);
+        return MsgResult::Cancel;
+    }
+    return MsgResult::Ok;
 }
 
 int ScriptedDialogs::runModal(QDialog& dialog) {
