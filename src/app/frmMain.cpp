@@ -9,6 +9,7 @@
 #include "Controls.h"
 #include "DataFolder.h"
 #include "HelpKeys.h"
+#include "HelpTopics.h"
 #include "HelpWindow.h"
 #include "PersonBrowser.h"
 #include "ProgramIcon.h"
@@ -154,12 +155,12 @@ void frmMain::buildMenus() {
 
     QMenu* mnuFile = addMenu(nullptr, "mnuFile", "&File", 37);
     QAction* mnuNewRegister =
-        addMenuItem(mnuFile, "mnuNewRegister", "&New Register...", kRegistersHelp);
+        addMenuItem(mnuFile, "mnuNewRegister", "&New Register...", HelpTopic::kRegisters);
     connect(mnuNewRegister, &QAction::triggered, this, &frmMain::mnuNewRegister_Click);
     QAction* mnuOpenRegister =
-        addMenuItem(mnuFile, "mnuOpenRegister", "&Open Register...", kRegistersHelp);
+        addMenuItem(mnuFile, "mnuOpenRegister", "&Open Register...", HelpTopic::kRegisters);
     connect(mnuOpenRegister, &QAction::triggered, this, &frmMain::mnuOpenRegister_Click);
-    mnuRecent = addMenu(mnuFile, "mnuRecent", "&Recent Registers", kRegistersHelp);
+    mnuRecent = addMenu(mnuFile, "mnuRecent", "&Recent Registers", HelpTopic::kRegisters);
     mnuRecent->menuAction()->setEnabled(false);
     addSeparator(mnuFile, "mnuDash10");
     mnuBackup = addMenuItem(mnuFile, "mnuBackup", "&Backup", 38);
@@ -186,7 +187,8 @@ void frmMain::buildMenus() {
 
     QMenu* mnuKeys = addMenu(nullptr, "mnuKeys", "&Keys", 11);
     mnuMaintKeys = addMenuItem(mnuKeys, "mnuMaintKeys", "&Maintain Keys", 11);
-    mnuKeybyFunction = addMenuItem(mnuKeys, "mnuKeybyFunction", "&Find Key by Function");
+    mnuKeybyFunction =
+        addMenuItem(mnuKeys, "mnuKeybyFunction", "&Find Key by Function", HelpTopic::kFindKey);
     connect(mnuMaintKeys, &QAction::triggered, this, &frmMain::mnuMaintKeys_Click);
     connect(mnuKeybyFunction, &QAction::triggered, this, &frmMain::mnuKeybyFunction_Click);
     addSeparator(mnuKeys, "mnuDash7");
@@ -232,20 +234,23 @@ void frmMain::buildMenus() {
         connect(item, &QAction::triggered, this, [this, i] { mnuReport_Click(i + 1); });
         mnuReport.append(item);
     }
-    QAction* mnuOverdue = addMenuItem(mnuReports, "mnuOverdue", "Keys Out &Too Long...");
+    QAction* mnuOverdue =
+        addMenuItem(mnuReports, "mnuOverdue", "Keys Out &Too Long...", HelpTopic::kReports);
     connect(mnuOverdue, &QAction::triggered, this,
             [this] { RunOverdueReportCommand(app_, checkedForm()); });
     mnuReport.append(mnuOverdue);
-    QAction* mnuLostKeys = addMenuItem(mnuReports, "mnuLostKeys", "Lost and &Stolen Keys");
+    QAction* mnuLostKeys =
+        addMenuItem(mnuReports, "mnuLostKeys", "Lost and &Stolen Keys", HelpTopic::kReports);
     connect(mnuLostKeys, &QAction::triggered, this,
             [this] { RunLostKeysReportCommand(app_, checkedForm()); });
     mnuReport.append(mnuLostKeys);
     addSeparator(mnuReports, "mnuDash5");
-    QMenu* mnuCustomReportsMenu = addMenu(mnuReports, "mnuCustomReportsMenu", "Custom Reports", 0);
+    QMenu* mnuCustomReportsMenu =
+        addMenu(mnuReports, "mnuCustomReportsMenu", "Custom Reports", HelpTopic::kCustomReports);
     const QStringList custom{"&People and Their Keys", "Peoples &Names", "&Keys and Functions"};
     for (int i = 0; i < custom.size(); ++i) {
-        QAction* item =
-            addMenuItem(mnuCustomReportsMenu, QString("mnuRptCustom(%1)").arg(i + 1), custom[i]);
+        QAction* item = addMenuItem(mnuCustomReportsMenu, QString("mnuRptCustom(%1)").arg(i + 1),
+                                    custom[i], HelpTopic::kCustomReports);
         item->setProperty("index", i + 1);
         connect(item, &QAction::triggered, this, [this, i] { mnuRptCustom_Click(i + 1); });
         mnuReport.append(item);
@@ -451,8 +456,8 @@ void frmMain::fillRecentRegisters() {
         ++number;
         const QString caption =
             QString("&%1 ").arg(number) + QDir::toNativeSeparators(folder).replace('&', "&&");
-        QAction* item =
-            addMenuItem(mnuRecent, QString("mnuRecent(%1)").arg(number), caption, kRegistersHelp);
+        QAction* item = addMenuItem(mnuRecent, QString("mnuRecent(%1)").arg(number), caption,
+                                    HelpTopic::kRegisters);
         connect(item, &QAction::triggered, this, [this, folder] { openRecentRegister(folder); });
     }
     mnuRecent->menuAction()->setEnabled(number > 0);

@@ -6,13 +6,14 @@
 #include <QVBoxLayout>
 
 #include "Controls.h"
+#include "HelpTopics.h"
 
 namespace bw {
 
 frmNoRegister::frmNoRegister(const QString& folder, QWidget* parent) : QDialog(parent) {
     setObjectName("frmNoRegister");
     setWindowTitle("No Register in This Folder");
-    SetHelp(this, kRegistersHelp);
+    SetHelp(this, HelpTopic::kRegisters);
     lblNoRegister =
         MakeLabel(this, "lblNoRegister",
                   QString("There is no Brasswick register in %1.\n\nWhat would you like to do?")
@@ -30,7 +31,7 @@ frmNoRegister::frmNoRegister(const QString& folder, QWidget* parent) : QDialog(p
 }
 
 QPushButton* frmNoRegister::addChoice(const QString& name, const QString& caption, Choice choice) {
-    QPushButton* button = MakeButton(this, name, caption, kRegistersHelp);
+    QPushButton* button = MakeButton(this, name, caption, HelpTopic::kRegisters);
     button->setAccessibleName(QString(caption).remove('&').remove("..."));
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this, choice] {

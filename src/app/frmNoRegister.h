@@ -7,9 +7,6 @@ class QPushButton;
 
 namespace bw {
 
-// The help topic on registers: creating, opening, sharing, backing up.
-constexpr int kRegistersHelp = 52;
-
 // Offered when the data folder holds no register: create one there (empty, or
 // with made-up demo data), open one in another folder, or leave the program.
 class frmNoRegister : public QDialog {

@@ -25,10 +25,11 @@ class UserDialogs {
                       MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None) {
         return showMessage(text, title.isEmpty() ? QString(kAppTitle) : title, buttons, icon);
     }
-    // The typed text, or empty text when the user cancels.
+    // The typed text, or empty text when the user cancels. `help` is the help
+    // topic F1 opens in the box.
     QString input(const QString& prompt, const QString& title = QString(),
-                  const QString& defaultText = QString()) {
-        return askText(prompt, title.isEmpty() ? QString(kAppTitle) : title, defaultText);
+                  const QString& defaultText = QString(), int help = 0) {
+        return askText(prompt, title.isEmpty() ? QString(kAppTitle) : title, defaultText, help);
     }
 
     // filter is in the "Text Files (*.txt)|*.txt|All Files (*.*)|*.*" form.
@@ -50,7 +51,7 @@ class UserDialogs {
     virtual MsgResult showMessage(const QString& text, const QString& title, MsgButtons buttons,
                                   MsgIcon icon) = 0;
     virtual QString askText(const QString& prompt, const QString& title,
-                            const QString& defaultText) = 0;
+                            const QString& defaultText, int help) = 0;
 };
 
 }  // namespace bw

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "Controls.h"
+#include "HelpTopics.h"
 #include "CustomReportCommand.h"
 #include "DateField.h"
 #include "OutputFile.h"
@@ -79,6 +80,7 @@ std::optional<QDateTime> readMoment(const RegionalDates& dates, const QString& t
 frmRptSpec::frmRptSpec(AppState& app, QWidget* parent)
     : QMainWindow(parent, Qt::Window), app_(app) {
     setObjectName("frmRptSpec");
+    SetHelp(this, HelpTopic::kCustomReports);
     setWindowTitle("Custom Report");
     buildControls();
     buildMenu();

@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "Controls.h"
 #include "HeadingGrid.h"
+#include "HelpTopics.h"
 #include "SpinButton.h"
 
 namespace bw {
@@ -20,6 +22,7 @@ constexpr int kLastYear = 9999;
 
 frmDateEnt::frmDateEnt(AppState& app, QWidget* parent) : QDialog(parent), app_(app) {
     setObjectName("frmDateEnt");
+    SetHelp(this, HelpTopic::kDates);
     setWindowTitle("Select Date");
 
     txtMonth = new QLineEdit(this);

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "Controls.h"
+#include "HelpTopics.h"
 #include "KeyCatalogue.h"
 #include "LimitedLineEdit.h"
 
@@ -13,6 +15,7 @@ namespace bw {
 frmAddFunct::frmAddFunct(AppState& app, QString keyId, QWidget* parent)
     : QDialog(parent), app_(app), keyId_(std::move(keyId)) {
     setObjectName("frmAddFunct");
+    SetHelp(this, HelpTopic::kKeys);
     setWindowTitle("Add a Function");
     Label1 = new QLabel("Enter the Function Description to be Added", this);
     Label1->setObjectName("Label1");

@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "Controls.h"
+#include "HelpTopics.h"
 #include "KeyCatalogue.h"
 
 namespace bw {
@@ -12,6 +14,7 @@ namespace bw {
 frmKeyByFunction::frmKeyByFunction(AppState& app, QWidget* parent)
     : QWidget(parent, Qt::Window), app_(app) {
     setObjectName("frmKeyByFunction");
+    SetHelp(this, HelpTopic::kFindKey);
     setWindowTitle("Find Key by Function");
     Label1 = new QLabel("Functions", this);
     Label1->setObjectName("Label1");
@@ -83,7 +86,10 @@ void frmKeyByFunction::cmdSearch_Click() {
             start = i + 1;
             break;
         }
-    const QString wanted = app_.dialogs().input("Enter the function to search for:").toUpper();
+    const QString wanted =
+        app_.dialogs()
+            .input("Enter the function to search for:", {}, {}, HelpTopic::kFindKey)
+            .toUpper();
     auto search = [&](int from, int to) {
         for (int i = from; i < to; ++i) {
             if (List1->item(i)->text().toUpper().contains(wanted)) {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "Controls.h"
+#include "HelpTopics.h"
 #include "KeyCatalogue.h"
 #include "LimitedLineEdit.h"
 #include "RecordEditor.h"
@@ -241,7 +242,8 @@ void frmMaintKeys::cmdFind_Click() {
         app_.dialogs().message("No Keys have been entered to find.", "No Keys Entered");
         return;
     }
-    const QString answer = app_.dialogs().input("Enter the key code to find:", "Find Key");
+    const QString answer =
+        app_.dialogs().input("Enter the key code to find:", "Find Key", {}, HelpTopic::kKeys);
     bool found = false;
     // The first key, in the order the user reads them, whose code begins with
     // the answer, letter case aside in every alphabet; the key on display stays

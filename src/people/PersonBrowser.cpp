@@ -10,6 +10,7 @@
 #include "Assignments.h"
 #include "Controls.h"
 #include "HeadingGrid.h"
+#include "HelpTopics.h"
 #include "LimitedLineEdit.h"
 #include "PeopleRegister.h"
 #include "RecordEditor.h"
@@ -439,8 +440,8 @@ void PersonBrowser::cmdPrevious_Click() {
 void PersonBrowser::cmdFind_Click() {
     if (!PeopleRs)
         return;
-    QString answer =
-        app_.dialogs().input("Enter the last name of the person to find:", "Find Person");
+    QString answer = app_.dialogs().input(
+        "Enter the last name of the person to find:", "Find Person", {}, HelpTopic::kPeople);
     answer.remove('"');
     // A plain prefix test: what the user types matches itself, wildcards and all.
     bool found = false;

@@ -3,12 +3,15 @@
 #include <QCheckBox>
 
 #include "Assignments.h"
+#include "Controls.h"
+#include "HelpTopics.h"
 
 namespace bw {
 
 frmDeleteKey::frmDeleteKey(AppState& app, QWidget* parent)
     : AssignmentDialog(app, "Delete a Key", "Select Key to Delete", parent) {
     setObjectName("frmDeleteKey");
+    SetHelp(this, HelpTopic::kReturning);
     Check1 = new QCheckBox("Add to Comments", this);
     Check1->setObjectName("Check1");
     placeField(Check1);

@@ -5,13 +5,16 @@
 #include <QListWidget>
 
 #include "Assignments.h"
+#include "Controls.h"
 #include "DateField.h"
+#include "HelpTopics.h"
 
 namespace bw {
 
 frmIssueKey::frmIssueKey(AppState& app, QWidget* parent)
     : AssignmentDialog(app, "Issue a Key", "Select Key to Issue", parent) {
     setObjectName("frmIssueKey");
+    SetHelp(this, HelpTopic::kIssuing);
     dcIssueDate = addDateField("dcIssueDate", "Issue Date");
     addReceiptBox(app_.PrintIssueReceipt);
     List1->installEventFilter(this);

@@ -9,7 +9,9 @@
 #include <QRadioButton>
 
 #include "Assignments.h"
+#include "Controls.h"
 #include "DateField.h"
+#include "HelpTopics.h"
 
 namespace bw {
 
@@ -23,6 +25,7 @@ constexpr int kNoteLength = 255;
 frmLostKey::frmLostKey(AppState& app, QWidget* parent)
     : AssignmentDialog(app, "Lost or Stolen Key", "Keys the Person Holds", parent) {
     setObjectName("frmLostKey");
+    SetHelp(this, HelpTopic::kReturnKey);
     auto* fraMark = new QWidget(this);
     fraMark->setObjectName("fraMark");
     optLost = new QRadioButton("&Lost", fraMark);

@@ -4,13 +4,16 @@
 #include <QListWidget>
 
 #include "Assignments.h"
+#include "Controls.h"
 #include "DateField.h"
+#include "HelpTopics.h"
 
 namespace bw {
 
 frmReturnAll::frmReturnAll(AppState& app, QWidget* parent)
     : AssignmentDialog(app, "Return All Keys", "Keys Still Out", parent) {
     setObjectName("frmReturnAll");
+    SetHelp(this, HelpTopic::kReturnKey);
     dcReturnDate = addDateField("dcReturnDate", "Return Date for All of Them");
 }
 

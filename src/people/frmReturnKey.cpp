@@ -3,13 +3,16 @@
 #include <QLabel>
 
 #include "Assignments.h"
+#include "Controls.h"
 #include "DateField.h"
+#include "HelpTopics.h"
 
 namespace bw {
 
 frmReturnKey::frmReturnKey(AppState& app, QWidget* parent)
     : AssignmentDialog(app, "Return a Key", "Select Key to Return", parent) {
     setObjectName("frmReturnKey");
+    SetHelp(this, HelpTopic::kReturnKey);
     dcReturnDate = addDateField("dcReturnDate", "Return Date");
     addReceiptBox(app_.PrintReturnReceipt);
 }

@@ -7,6 +7,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "Controls.h"
+
 namespace bw {
 
 namespace {
@@ -79,12 +81,15 @@ MsgResult QtUserDialogs::showMessage(const QString& text, const QString& title, 
 }
 
 QString QtUserDialogs::askText(const QString& prompt, const QString& title,
-                               const QString& defaultText) {
+                               const QString& defaultText, int help) {
     const NormalPointer pointer;
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(owner(), title, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog box(owner());
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    if (help)
+        SetHelp(&box, help);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 QString QtUserDialogs::qtFilter(const QString& filter) {

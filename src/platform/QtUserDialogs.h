@@ -27,8 +27,8 @@ class QtUserDialogs : public UserDialogs {
   protected:
     MsgResult showMessage(const QString& text, const QString& title, MsgButtons buttons,
                           MsgIcon icon) override;
-    QString askText(const QString& prompt, const QString& title,
-                    const QString& defaultText) override;
+    QString askText(const QString& prompt, const QString& title, const QString& defaultText,
+                    int help) override;
 };
 
 }  // namespace bw

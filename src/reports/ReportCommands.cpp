@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "EngineReport.h"
+#include "HelpTopics.h"
 #include "LostKeysReport.h"
 #include "OutputFile.h"
 #include "OverdueReport.h"
@@ -95,9 +96,9 @@ void RunStandardReportCommand(AppState& app, const ReportOptions& options) {
 void RunOverdueReportCommand(AppState& app, ReportForm form) {
     if (!app.KeyDatabase)
         return;
-    const QString answer =
-        app.dialogs().input("List the keys that have been out for more than how many days?",
-                            "Keys Out Too Long", QString::number(kDefaultOverdueDays));
+    const QString answer = app.dialogs().input(
+        "List the keys that have been out for more than how many days?", "Keys Out Too Long",
+        QString::number(kDefaultOverdueDays), HelpTopic::kReports);
     if (answer.trimmed().isEmpty())
         return;
     bool ok = false;

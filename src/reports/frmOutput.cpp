@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Controls.h"
+#include "HelpTopics.h"
 #include "PageRenderer.h"
 #include "PdfExport.h"
 
@@ -53,6 +55,7 @@ frmOutput::frmOutput(AppState& app, QWidget* parent)
           return dialog.exec() == QDialog::Accepted;
       }) {
     setObjectName("frmOutput");
+    SetHelp(this, HelpTopic::kReportOutput);
     setWindowTitle("Report Output");
     VSPrinter_ = new VSPrinter(this);
     VSPrinter_->setObjectName("VSPrinter");

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 
 #include "Controls.h"
+#include "HelpTopics.h"
 #include "PressOnEnter.h"
 
 namespace bw {
@@ -60,6 +61,7 @@ frmImport::frmImport(AppState& app, ImportKind kind, const QString& path, CsvTab
                      const QString& encoding, QWidget* parent)
     : QDialog(parent), app_(app), kind_(kind), table_(std::move(table)) {
     setObjectName("frmImport");
+    SetHelp(this, HelpTopic::kSpreadsheets);
     setWindowTitle(ImportTitle(kind));
     lblFile = MakeLabel(this, "lblFile",
                         QString("%1\n%2, fields separated by %3")

@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "Controls.h"
+#include "HelpTopics.h"
 #include "ShippedData.h"
 
 namespace bw {
@@ -73,6 +75,7 @@ QString workingCollection(QString& problem) {
 
 HelpWindow::HelpWindow(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), app_(app) {
     setObjectName("HelpWindow");
+    SetHelp(this, HelpTopic::kUsingHelp);
     setWindowTitle("Brasswick Help");
     const QString collection = workingCollection(problem_);
     if (!problem_.isEmpty())

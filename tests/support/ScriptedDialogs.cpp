@@ -40,8 +40,8 @@ int ScriptedDialogs::runModal(QDialog& dialog) {
 }
 
 QString ScriptedDialogs::askText(const QString& prompt, const QString& title,
-                                 const QString& defaultText) {
-    calls.append({"input", prompt, title, MsgButtons::OkCancel, MsgIcon::None, {}});
+                                 const QString& defaultText, int help) {
+    calls.append({"input", prompt, title, MsgButtons::OkCancel, MsgIcon::None, {}, help});
     return textAnswers.isEmpty() ? defaultText : textAnswers.dequeue();
 }
 

@@ -20,6 +20,7 @@ class ScriptedDialogs : public UserDialogs {
         MsgButtons buttons = MsgButtons::Ok;
         MsgIcon icon = MsgIcon::None;
         QString filter;  // file dialogs: the filter; text holds the initial path
+        int help = 0;    // input boxes: the help topic F1 opens
     };
 
     void answer(MsgResult result) { messageAnswers.enqueue(result); }
@@ -59,8 +60,8 @@ class ScriptedDialogs : public UserDialogs {
   protected:
     MsgResult showMessage(const QString& text, const QString& title, MsgButtons buttons,
                           MsgIcon icon) override;
-    QString askText(const QString& prompt, const QString& title,
-                    const QString& defaultText) override;
+    QString askText(const QString& prompt, const QString& title, const QString& defaultText,
+                    int help) override;
 };
 
 }  // namespace bw::test

@@ -26,7 +26,7 @@ class SilentDialogs : public UserDialogs {
         shown << text;
         return buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::Ok;
     }
-    QString askText(const QString&, const QString&, const QString&) override { return {}; }
+    QString askText(const QString&, const QString&, const QString&, int) override { return {}; }
 };
 
 }  // namespace bw::test

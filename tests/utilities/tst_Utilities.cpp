@@ -9,12 +9,25 @@
 #include <QTest>
 
 #include "AppIdentity.h"
+#include "Csv.h"
 #include "HelpWindow.h"
 #include "WindowDriver.h"
 #include "frmAbout.h"
+#include "frmAddFunct.h"
+#include "frmBackup.h"
 #include "frmDateEnt.h"
+#include "frmDeleteKey.h"
+#include "frmImport.h"
+#include "frmIssueKey.h"
+#include "frmKeyByFunction.h"
+#include "frmLostKey.h"
 #include "frmMaintKeys.h"
 #include "frmNoRegister.h"
+#include "frmOutput.h"
+#include "frmReceiptTerms.h"
+#include "frmReturnAll.h"
+#include "frmReturnKey.h"
+#include "frmRptSpec.h"
 
 using namespace bw;
 using bw::test::MainWindowFixture;
@@ -62,6 +75,9 @@ class TestUtilities : public QObject {
     void everyHelpContextHasAPage();
     void searchFindsAPageByAWord();
     void f1OpensThePageOfTheControlWithTheFocus();
+    void f1OpensThePageOfEveryWindow_data();
+    void f1OpensThePageOfEveryWindow();
+    void inputBoxesOpenTheirOwnHelpPages();
     void damagedHelpGivesAClearMessage();
     void backupCopiesTheRegisterWhileAnotherCopyHasItOpen();
     void failedBackupLeavesTheOldOneAndSaysSo();
@@ -125,6 +141,92 @@ void TestUtilities::f1OpensThePageOfTheControlWithTheFocus() {
     m.click("cmdHelp");
     QCOMPARE(qobject_cast<HelpWindow*>(help[0])->pageShown(), "index.html");
     help[0]->close();
+}
+
+void TestUtilities::f1OpensThePageOfEveryWindow_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("page");
+    const QList<std::pair<const char*, const char*>> windows{
+        {"frmIssueKey", "issuing.html"},       {"frmReturnKey", "returning.html"},
+        {"frmDeleteKey", "returning.html"},    {"frmReturnAll", "returning.html"},
+        {"frmLostKey", "returning.html"},      {"frmImport", "spreadsheets.html"},
+        {"frmOutput", "output.html"},          {"frmKeyByFunction", "findkey.html"},
+        {"frmAddFunct", "keys.html"},          {"frmMaintKeys", "keys.html"},
+        {"frmRptSpec", "custom-reports.html"}, {"frmDateEnt", "dates.html"},
+        {"frmReceiptTerms", "issuing.html"},   {"frmBackup", "backup.html"},
+        {"frmNoRegister", "registers.html"},   {"HelpWindow", "using-help.html"}};
+    for (const auto& [window, page] : windows)
+        QTest::newRow(window) << window << page;
+}
+
+void TestUtilities::f1OpensThePageOfEveryWindow() {
+    QFETCH(QString, window);
+    QFETCH(QString, page);
+    MainWindowFixture m;
+    m.reg.addPerson("Able", "Ann");
+    m.reg.addKey("K-1", {"Gate"});
+    m.start();
+    m.showActive();
+    // Each window as the program opens it, with F1 pressed where the focus is.
+    const std::map<QString, std::function<QWidget*()>> open{
+        {"frmIssueKey", [&] { return new frmIssueKey(m.reg.app, m.window.get()); }},
+        {"frmReturnKey", [&] { return new frmReturnKey(m.reg.app, m.window.get()); }},
+        {"frmDeleteKey", [&] { return new frmDeleteKey(m.reg.app, m.window.get()); }},
+        {"frmReturnAll", [&] { return new frmReturnAll(m.reg.app, m.window.get()); }},
+        {"frmLostKey", [&] { return new frmLostKey(m.reg.app, m.window.get()); }},
+        {"frmImport",
+         [&] {
+             return new frmImport(m.reg.app, ImportKind::People, "staff.csv",
+                                  ReadCsv("First Name,Last Name\nBea,Brown\n"), "UTF-8",
+                                  m.window.get());
+         }},
+        {"frmOutput", [&] { return &OutputWindow(m.reg.app); }},
+        {"frmKeyByFunction", [&] { return new frmKeyByFunction(m.reg.app, m.window.get()); }},
+        {"frmAddFunct", [&] { return new frmAddFunct(m.reg.app, "K-1", m.window.get()); }},
+        {"frmMaintKeys", [&] { return new frmMaintKeys(m.reg.app, m.window.get()); }},
+        {"frmRptSpec", [&] { return new frmRptSpec(m.reg.app, m.window.get()); }},
+        {"frmDateEnt", [&] { return new frmDateEnt(m.reg.app, m.window.get()); }},
+        {"frmReceiptTerms", [&] { return new frmReceiptTerms(m.reg.app, m.window.get()); }},
+        {"frmBackup", [&] { return new frmBackup(m.reg.app, {}, m.window.get()); }},
+        {"frmNoRegister", [&] { return new frmNoRegister(m.reg.dir(), m.window.get()); }},
+        {"HelpWindow", [&]() -> QWidget* {
+             m.window->findChild<QAction*>("mnuHelp(1)")->trigger();
+             for (QWidget* top : QApplication::topLevelWidgets())
+                 if (top->objectName() == "HelpWindow")
+                     return top;
+             return nullptr;
+         }}};
+    QWidget* shown = open.at(window)();
+    QVERIFY(shown);
+    shown->setAttribute(Qt::WA_DeleteOnClose);
+    shown->show();
+    QApplication::setActiveWindow(shown);
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : shown;
+    QTest::keyClick(focus, Qt::Key_F1);
+    HelpWindow* help = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "HelpWindow" && top->isVisible())
+            help = qobject_cast<HelpWindow*>(top);
+    QVERIFY(help);
+    QCOMPARE(help->pageShown(), page);
+    QVERIFY(help->engine()
+                ->fileData(help->pageForContext(shown->property("helpContext").toInt()))
+                .contains("<h1>"));
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != m.window.get())
+            top->close();
+}
+
+void TestUtilities::inputBoxesOpenTheirOwnHelpPages() {
+    MainWindowFixture m;
+    m.reg.addPerson("Able", "Ann");
+    m.start();
+    HelpWindow help(m.reg.app);
+    m.window->findChild<QAction*>("mnuOverdue")->trigger();
+    QCOMPARE(help.pageForContext(m.reg.dialogs.calls.last().help).fileName(), "reports.html");
+    m.click("cmdFind");
+    QCOMPARE(help.pageForContext(m.reg.dialogs.calls.last().help).fileName(), "people.html");
 }
 
 void TestUtilities::damagedHelpGivesAClearMessage() {
