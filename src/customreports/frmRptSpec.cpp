@@ -94,6 +94,7 @@ void frmRptSpec::buildControls() {
     setCentralWidget(VideoSoftElastic1);
     Tab1 = new QTabWidget(VideoSoftElastic1);
     Tab1->setObjectName("Tab1");
+    Tab1->setAccessibleName("Fields, options and sorting");
     Tab1->addTab(buildFieldsTab(), "Report &Fields");
     Tab1->addTab(buildOptionsTab(), "Report &Options");
     Tab1->addTab(buildSortingTab(), "&Sorting");

@@ -21,7 +21,7 @@ frmAddFunct::frmAddFunct(AppState& app, QString keyId, QWidget* parent)
     Label1->setObjectName("Label1");
     Text1 = new LimitedLineEdit(kFunctionLength, this);
     Text1->setObjectName("Text1");
-    Label1->setBuddy(Text1);
+    LabelFor(Label1, Text1);
     Text1->setAccessibleName(Label1->text());
     Text1->setOnCut([this] {
         app_.dialogs().message(

@@ -14,6 +14,7 @@ namespace bw {
 frmKeyByFunction::frmKeyByFunction(AppState& app, QWidget* parent)
     : QWidget(parent, Qt::Window), app_(app) {
     setObjectName("frmKeyByFunction");
+    AnnounceAsWindow(this);
     SetHelp(this, HelpTopic::kFindKey);
     setWindowTitle("Find Key by Function");
     Label1 = new QLabel("Functions", this);
@@ -21,14 +22,14 @@ frmKeyByFunction::frmKeyByFunction(AppState& app, QWidget* parent)
     List1 = new QListWidget(this);
     List1->setObjectName("List1");
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Label1->setBuddy(List1);
+    LabelFor(Label1, List1);
     List1->setAccessibleName(Label1->text());
     Label2 = new QLabel("Keys for Selected Function", this);
     Label2->setObjectName("Label2");
     List2 = new QListWidget(this);
     List2->setObjectName("List2");
     List2->setSelectionMode(QAbstractItemView::SingleSelection);
-    Label2->setBuddy(List2);
+    LabelFor(Label2, List2);
     List2->setAccessibleName(Label2->text());
     cmdSearch = new QPushButton("&Search", this);
     cmdSearch->setObjectName("cmdSearch");

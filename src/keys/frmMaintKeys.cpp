@@ -22,6 +22,7 @@ namespace bw {
 frmMaintKeys::frmMaintKeys(AppState& app, QWidget* parent)
     : QWidget(parent, Qt::Window), app_(app) {
     setObjectName("frmMaintKeys");
+    AnnounceAsWindow(this);
     setWindowTitle("Maintain Keys");
     setProperty("helpContext", 11);
     buildControls();
@@ -51,7 +52,7 @@ void frmMaintKeys::buildControls() {
     Label1->setObjectName("Label1");
     txtKeyID = new LimitedLineEdit(kKeyCodeLength, this);
     txtKeyID->setObjectName("txtKeyID");
-    Label1->setBuddy(txtKeyID);
+    LabelFor(Label1, txtKeyID);
     txtKeyID->setAccessibleName(Label1->text());
     txtKeyID->setOnCut([this] {
         app_.dialogs().message(
@@ -67,7 +68,7 @@ void frmMaintKeys::buildControls() {
     List1 = new QListWidget(this);
     List1->setObjectName("List1");
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Label2->setBuddy(List1);
+    LabelFor(Label2, List1);
     List1->setAccessibleName(Label2->text());
     List1->installEventFilter(this);
 

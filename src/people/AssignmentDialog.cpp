@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "Assignments.h"
+#include "Controls.h"
 #include "DateField.h"
 #include "PressOnEnter.h"
 
@@ -21,16 +22,14 @@ AssignmentDialog::AssignmentDialog(AppState& app, const QString& caption,
     List1 = new QListWidget(this);
     List1->setObjectName("List1");
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Label2->setBuddy(List1);
-    List1->setAccessibleName(listCaption);
+    LabelFor(Label2, List1);
 
     Label3 = new QLabel("Selected Key's Functions", this);
     Label3->setObjectName("Label3");
     List2 = new QListWidget(this);
     List2->setObjectName("List2");
     List2->setSelectionMode(QAbstractItemView::SingleSelection);
-    Label3->setBuddy(List2);
-    List2->setAccessibleName(Label3->text());
+    LabelFor(Label3, List2);
 
     cmdOk = new QPushButton("&Ok", this);
     cmdOk->setObjectName("cmdOk");
@@ -74,8 +73,7 @@ DateField* AssignmentDialog::addDateField(const QString& name, const QString& ca
     auto* field = new DateField(app_, this);
     field->setObjectName(name);
     field->setCenturyWindow(true);
-    label->setBuddy(field);
-    field->setAccessibleName(caption);
+    LabelFor(label, field);
     placeField(field, label);
     connect(field, &DateField::left, this, [this, field] { TidyTypedDate(app_, *field); });
     return field;

@@ -28,6 +28,7 @@ frmLostKey::frmLostKey(AppState& app, QWidget* parent)
     SetHelp(this, HelpTopic::kReturnKey);
     auto* fraMark = new QWidget(this);
     fraMark->setObjectName("fraMark");
+    fraMark->setAccessibleName("Lost or Stolen");
     optLost = new QRadioButton("&Lost", fraMark);
     optLost->setObjectName("optLost");
     optLost->setChecked(true);
@@ -38,15 +39,13 @@ frmLostKey::frmLostKey(AppState& app, QWidget* parent)
     dcLostDate = new DateField(app_, fraMark);
     dcLostDate->setObjectName("dcLostDate");
     dcLostDate->setCenturyWindow(true);
-    Label1->setBuddy(dcLostDate);
-    dcLostDate->setAccessibleName("Missing Since");
+    LabelFor(Label1, dcLostDate);
     auto* Label4 = new QLabel("&Note", fraMark);
     Label4->setObjectName("Label4");
     txtNote = new QLineEdit(fraMark);
     txtNote->setObjectName("txtNote");
     txtNote->setMaxLength(kNoteLength);
-    Label4->setBuddy(txtNote);
-    txtNote->setAccessibleName("Note");
+    LabelFor(Label4, txtNote);
 
     auto* layout = new QGridLayout(fraMark);
     layout->setContentsMargins(0, 0, 0, 0);

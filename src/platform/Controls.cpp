@@ -1,7 +1,11 @@
 #include "Controls.h"
 
+#include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <mutex>
 
 namespace bw {
 
@@ -23,9 +27,39 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption) 
     return label;
 }
 
+QString WithoutMnemonic(const QString& caption) {
+    QString name;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        name += caption[i];
+    }
+    return name;
+}
+
 void LabelFor(QLabel* label, QWidget* control) {
     label->setBuddy(control);
-    control->setAccessibleName(label->text());
+    const QString name = WithoutMnemonic(label->text());
+    control->setAccessibleName(name);
+    if (auto* box = qobject_cast<QComboBox*>(control); box && box->lineEdit())
+        box->lineEdit()->setAccessibleName(name);
+}
+
+namespace {
+
+QAccessibleInterface* windowInterface(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->isWindow() && widget->property("announcedAsWindow").toBool())
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
+}  // namespace
+
+void AnnounceAsWindow(QWidget* window) {
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(windowInterface); });
+    window->setProperty("announcedAsWindow", true);
 }
 
 }  // namespace bw

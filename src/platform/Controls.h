@@ -15,7 +15,15 @@ namespace bw {
 void SetHelp(QObject* target, int context);
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int help = 0);
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption);
-// The input control is named for screen readers by the label that stands for it.
+// The input control is named for screen readers by the label that stands for
+// it, without the label's mnemonic "&"; an editable box's own line too, where
+// the focus goes.
 void LabelFor(QLabel* label, QWidget* control);
+// A caption as a screen reader names it: mnemonic marks removed ("&&" stays
+// a single "&").
+QString WithoutMnemonic(const QString& caption);
+// A window built on a plain widget is announced as a window, not as a part
+// of one.
+void AnnounceAsWindow(QWidget* window);
 
 }  // namespace bw

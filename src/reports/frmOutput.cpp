@@ -55,6 +55,7 @@ frmOutput::frmOutput(AppState& app, QWidget* parent)
           return dialog.exec() == QDialog::Accepted;
       }) {
     setObjectName("frmOutput");
+    AnnounceAsWindow(this);
     SetHelp(this, HelpTopic::kReportOutput);
     setWindowTitle("Report Output");
     VSPrinter_ = new VSPrinter(this);

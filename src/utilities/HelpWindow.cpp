@@ -75,6 +75,7 @@ QString workingCollection(QString& problem) {
 
 HelpWindow::HelpWindow(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), app_(app) {
     setObjectName("HelpWindow");
+    AnnounceAsWindow(this);
     SetHelp(this, HelpTopic::kUsingHelp);
     setWindowTitle("Brasswick Help");
     const QString collection = workingCollection(problem_);
@@ -109,6 +110,7 @@ void HelpWindow::build() {
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("HelpTabs");
+    tabs_->setAccessibleName("Contents, index and search");
     QHelpContentWidget* contents = engine_->contentWidget();
     contents->setAccessibleName("Contents");
     tabs_->addTab(contents, "&Contents");

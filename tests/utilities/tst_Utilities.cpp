@@ -1,9 +1,12 @@
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
+#include <QGroupBox>
 #include <QHelpEngine>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -67,6 +70,51 @@ struct Backup : MainWindowFixture {
     }
 };
 
+// A window of the program, opened over the main window as the program opens
+// it, by its object name.
+QWidget* openWindow(MainWindowFixture& m, const QString& window) {
+    const std::map<QString, std::function<QWidget*()>> open{
+        {"frmIssueKey", [&] { return new frmIssueKey(m.reg.app, m.window.get()); }},
+        {"frmReturnKey", [&] { return new frmReturnKey(m.reg.app, m.window.get()); }},
+        {"frmDeleteKey", [&] { return new frmDeleteKey(m.reg.app, m.window.get()); }},
+        {"frmReturnAll", [&] { return new frmReturnAll(m.reg.app, m.window.get()); }},
+        {"frmLostKey", [&] { return new frmLostKey(m.reg.app, m.window.get()); }},
+        {"frmImport",
+         [&] {
+             return new frmImport(m.reg.app, ImportKind::People, "staff.csv",
+                                  ReadCsv("First Name,Last Name\nBea,Brown\n"), "UTF-8",
+                                  m.window.get());
+         }},
+        {"frmOutput", [&] { return &OutputWindow(m.reg.app); }},
+        {"frmKeyByFunction", [&] { return new frmKeyByFunction(m.reg.app, m.window.get()); }},
+        {"frmAddFunct", [&] { return new frmAddFunct(m.reg.app, "K-1", m.window.get()); }},
+        {"frmMaintKeys", [&] { return new frmMaintKeys(m.reg.app, m.window.get()); }},
+        {"frmRptSpec", [&] { return new frmRptSpec(m.reg.app, m.window.get()); }},
+        {"frmDateEnt", [&] { return new frmDateEnt(m.reg.app, m.window.get()); }},
+        {"frmReceiptTerms", [&] { return new frmReceiptTerms(m.reg.app, m.window.get()); }},
+        {"frmBackup", [&] { return new frmBackup(m.reg.app, {}, m.window.get()); }},
+        {"frmNoRegister", [&] { return new frmNoRegister(m.reg.dir(), m.window.get()); }},
+        {"HelpWindow", [&]() -> QWidget* {
+             m.window->findChild<QAction*>("mnuHelp(1)")->trigger();
+             for (QWidget* top : QApplication::topLevelWidgets())
+                 if (top->objectName() == "HelpWindow")
+                     return top;
+             return nullptr;
+         }}};
+    return open.at(window)();
+}
+
+// The windows of the program and the help page each opens with F1.
+const QList<std::pair<const char*, const char*>> kWindows{
+    {"frmIssueKey", "issuing.html"},       {"frmReturnKey", "returning.html"},
+    {"frmDeleteKey", "returning.html"},    {"frmReturnAll", "returning.html"},
+    {"frmLostKey", "returning.html"},      {"frmImport", "spreadsheets.html"},
+    {"frmOutput", "output.html"},          {"frmKeyByFunction", "findkey.html"},
+    {"frmAddFunct", "keys.html"},          {"frmMaintKeys", "keys.html"},
+    {"frmRptSpec", "custom-reports.html"}, {"frmDateEnt", "dates.html"},
+    {"frmReceiptTerms", "issuing.html"},   {"frmBackup", "backup.html"},
+    {"frmNoRegister", "registers.html"},   {"HelpWindow", "using-help.html"}};
+
 }  // namespace
 
 class TestUtilities : public QObject {
@@ -78,6 +126,8 @@ class TestUtilities : public QObject {
     void f1OpensThePageOfEveryWindow_data();
     void f1OpensThePageOfEveryWindow();
     void inputBoxesOpenTheirOwnHelpPages();
+    void everyControlHasANameAndEveryWindowARole_data();
+    void everyControlHasANameAndEveryWindowARole();
     void damagedHelpGivesAClearMessage();
     void backupCopiesTheRegisterWhileAnotherCopyHasItOpen();
     void failedBackupLeavesTheOldOneAndSaysSo();
@@ -146,16 +196,7 @@ void TestUtilities::f1OpensThePageOfTheControlWithTheFocus() {
 void TestUtilities::f1OpensThePageOfEveryWindow_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("page");
-    const QList<std::pair<const char*, const char*>> windows{
-        {"frmIssueKey", "issuing.html"},       {"frmReturnKey", "returning.html"},
-        {"frmDeleteKey", "returning.html"},    {"frmReturnAll", "returning.html"},
-        {"frmLostKey", "returning.html"},      {"frmImport", "spreadsheets.html"},
-        {"frmOutput", "output.html"},          {"frmKeyByFunction", "findkey.html"},
-        {"frmAddFunct", "keys.html"},          {"frmMaintKeys", "keys.html"},
-        {"frmRptSpec", "custom-reports.html"}, {"frmDateEnt", "dates.html"},
-        {"frmReceiptTerms", "issuing.html"},   {"frmBackup", "backup.html"},
-        {"frmNoRegister", "registers.html"},   {"HelpWindow", "using-help.html"}};
-    for (const auto& [window, page] : windows)
+    for (const auto& [window, page] : kWindows)
         QTest::newRow(window) << window << page;
 }
 
@@ -168,35 +209,7 @@ void TestUtilities::f1OpensThePageOfEveryWindow() {
     m.start();
     m.showActive();
     // Each window as the program opens it, with F1 pressed where the focus is.
-    const std::map<QString, std::function<QWidget*()>> open{
-        {"frmIssueKey", [&] { return new frmIssueKey(m.reg.app, m.window.get()); }},
-        {"frmReturnKey", [&] { return new frmReturnKey(m.reg.app, m.window.get()); }},
-        {"frmDeleteKey", [&] { return new frmDeleteKey(m.reg.app, m.window.get()); }},
-        {"frmReturnAll", [&] { return new frmReturnAll(m.reg.app, m.window.get()); }},
-        {"frmLostKey", [&] { return new frmLostKey(m.reg.app, m.window.get()); }},
-        {"frmImport",
-         [&] {
-             return new frmImport(m.reg.app, ImportKind::People, "staff.csv",
-                                  ReadCsv("First Name,Last Name\nBea,Brown\n"), "UTF-8",
-                                  m.window.get());
-         }},
-        {"frmOutput", [&] { return &OutputWindow(m.reg.app); }},
-        {"frmKeyByFunction", [&] { return new frmKeyByFunction(m.reg.app, m.window.get()); }},
-        {"frmAddFunct", [&] { return new frmAddFunct(m.reg.app, "K-1", m.window.get()); }},
-        {"frmMaintKeys", [&] { return new frmMaintKeys(m.reg.app, m.window.get()); }},
-        {"frmRptSpec", [&] { return new frmRptSpec(m.reg.app, m.window.get()); }},
-        {"frmDateEnt", [&] { return new frmDateEnt(m.reg.app, m.window.get()); }},
-        {"frmReceiptTerms", [&] { return new frmReceiptTerms(m.reg.app, m.window.get()); }},
-        {"frmBackup", [&] { return new frmBackup(m.reg.app, {}, m.window.get()); }},
-        {"frmNoRegister", [&] { return new frmNoRegister(m.reg.dir(), m.window.get()); }},
-        {"HelpWindow", [&]() -> QWidget* {
-             m.window->findChild<QAction*>("mnuHelp(1)")->trigger();
-             for (QWidget* top : QApplication::topLevelWidgets())
-                 if (top->objectName() == "HelpWindow")
-                     return top;
-             return nullptr;
-         }}};
-    QWidget* shown = open.at(window)();
+    QWidget* shown = openWindow(m, window);
     QVERIFY(shown);
     shown->setAttribute(Qt::WA_DeleteOnClose);
     shown->show();
@@ -216,6 +229,49 @@ void TestUtilities::f1OpensThePageOfEveryWindow() {
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top != m.window.get())
             top->close();
+}
+
+void TestUtilities::everyControlHasANameAndEveryWindowARole_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("frmMain") << "frmMain";
+    for (const auto& [window, page] : kWindows)
+        QTest::newRow(window) << window;
+}
+
+void TestUtilities::everyControlHasANameAndEveryWindowARole() {
+    QFETCH(QString, window);
+    MainWindowFixture m;
+    m.reg.addPerson("Able", "Ann");
+    m.reg.addKey("K-1", {"Gate"});
+    m.start();
+    QWidget* shown = window == "frmMain" ? m.window.get() : openWindow(m, window);
+    QVERIFY(shown);
+    shown->show();
+    // Announced as a window or a dialog, not as a part of one.
+    const QAccessible::Role role = QAccessible::queryAccessibleInterface(shown)->role();
+    QVERIFY2(role == QAccessible::Window || role == QAccessible::Dialog,
+             qPrintable(QString::number(role)));
+    // Every control the keyboard reaches is named, without the mnemonic "&".
+    for (QWidget* control : shown->findChildren<QWidget*>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || control->window() != shown)
+            continue;
+        QString name = control->accessibleName();
+        if (name.isEmpty())
+            name = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+        const QString which = control->objectName() + " " + control->metaObject()->className();
+        QVERIFY2(!name.trimmed().isEmpty(), qPrintable(which));
+        QVERIFY2(!name.contains(u'&'), qPrintable(which + ": " + name));
+    }
+    // Groups of options are named.
+    for (QWidget* group : shown->findChildren<QWidget*>())
+        if (group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).size() > 1) {
+            QString name = group->accessibleName();
+            if (auto* box = qobject_cast<QGroupBox*>(group); box && name.isEmpty())
+                name = box->title();
+            QVERIFY2(!name.isEmpty(), qPrintable(group->objectName()));
+        }
+    if (shown != m.window.get())
+        shown->close();
 }
 
 void TestUtilities::inputBoxesOpenTheirOwnHelpPages() {
