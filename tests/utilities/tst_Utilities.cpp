@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextDocument>
 
 #include "AppIdentity.h"
 #include "Csv.h"
@@ -134,6 +135,7 @@ class TestUtilities : public QObject {
     void backupRefusesToReplaceTheRegisterItself();
     void cancelledBackupStillShowsTheFirstPerson();
     void aboutBoxAndTutorial();
+    void tutorialAndHelpCoverWhatTheProgramDoes();
 };
 
 void TestUtilities::everyHelpContextHasAPage() {
@@ -411,6 +413,34 @@ void TestUtilities::aboutBoxAndTutorial() {
     m.window->findChild<QAction*>("mnuTutorial")->trigger();
     QCOMPARE(m.reg.dialogs.opened.last(),
              QUrl::fromLocalFile(m.reg.dir() + "tutorial/tutorial.htm"));
+}
+
+void TestUtilities::tutorialAndHelpCoverWhatTheProgramDoes() {
+    MainWindowFixture m;
+    m.start();
+    m.window->findChild<QAction*>("mnuTutorial")->trigger();
+    const QString tutorial =
+        QString::fromUtf8(bw::test::readFileBytes(m.reg.dialogs.opened.last().toLocalFile()));
+    // As a browser shows it: no doubled ampersands, nothing about the build
+    // tree, and every task the menus offer.
+    QTextDocument shown;
+    shown.setHtml(tutorial);
+    const QString text = shown.toPlainText();
+    QVERIFY(!text.contains("&&"));
+    QVERIFY(!text.contains("run.sh"));
+    for (const char* task :
+         {"New Register", "Return All Keys of This Person", "Mark a Key Lost or Stolen",
+          "Print receipt", "Keys Out Too Long", "File > Import", "File > Export", "Backup"})
+        QVERIFY2(text.contains(task), task);
+
+    HelpWindow help(m.reg.app);
+    QTextDocument page;
+    page.setHtml(QString::fromUtf8(help.engine()->fileData(help.pageForContext(55))));
+    for (const char* part : {"Fields", "Criteria", "Sorting", "Options and output", "An example",
+                             "Held Now (Yes or No)"})
+        QVERIFY2(page.toPlainText().contains(part), part);
+    page.setHtml(QString::fromUtf8(help.engine()->fileData(help.pageForContext(38))));
+    QVERIFY(!page.toPlainText().contains("network folder"));
 }
 
 QTEST_MAIN(TestUtilities)
