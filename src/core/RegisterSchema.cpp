@@ -190,6 +190,9 @@ QStringList checkRegister(const QString& path, int waitMilliseconds) {
 
     QStringList findings;
     try {
+        // One read transaction: the counters and the rows are compared as they
+        // stood at one moment, however other copies write meanwhile.
+        conn.run("BEGIN");
         const QStringList integrity = rows(conn, "PRAGMA integrity_check");
         if (integrity != QStringList{"ok"}) {
             for (const QString& line : integrity)

@@ -211,10 +211,13 @@ int runTools(const QString& dir, int seconds, quint32 seed) {
                 args = {"check", dir};
         }
         QProcess tool;
-        tool.setStandardOutputFile(QProcess::nullDevice());
         tool.start(BRASSWICK_ADMIN, args);
         tool.waitForFinished(180000);
-        const QString said = QString::fromUtf8(tool.readAllStandardError()).simplified();
+        // What a failed command said; a check says what it found on its output.
+        const QString said =
+            QString::fromUtf8(tool.readAllStandardError() +
+                              (args[0] == "check" ? tool.readAllStandardOutput() : QByteArray()))
+                .simplified();
         if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
             out << "tool failed: " << args.join(' ') << ": " << said << "\n";
         else if (!tag.isEmpty())
