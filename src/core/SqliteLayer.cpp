@@ -34,13 +34,11 @@ void equalsNoCase(sqlite3_context* context, int, sqlite3_value** args) {
         sqlite3_result_null(context);
         return;
     }
-    auto a = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(args[0])),
-                               sqlite3_value_bytes(args[0]));
-    auto b = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(args[1])),
-                               sqlite3_value_bytes(args[1]));
-    RemoveInvisibleCharacters(a);
-    RemoveInvisibleCharacters(b);
-    sqlite3_result_int(context, a.compare(b, Qt::CaseInsensitive) == 0 ? 1 : 0);
+    const auto a = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(args[0])),
+                                     sqlite3_value_bytes(args[0]));
+    const auto b = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(args[1])),
+                                     sqlite3_value_bytes(args[1]));
+    sqlite3_result_int(context, CaseBlindKey(a) == CaseBlindKey(b) ? 1 : 0);
 }
 
 bool isDateType(const QString& declared) {

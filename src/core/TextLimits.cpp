@@ -52,4 +52,9 @@ bool RemoveInvisibleCharacters(QString& text) {
     return text.size() != before;
 }
 
+QString CaseBlindKey(QString text) {
+    RemoveInvisibleCharacters(text);
+    return text.toCaseFolded();
+}
+
 }  // namespace bw

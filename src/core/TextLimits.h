@@ -30,4 +30,9 @@ bool BlankOutControlCharacters(QString& text);
 // text had any.
 bool RemoveInvisibleCharacters(QString& text);
 
+// Text as two names, key codes or functions are compared for sameness: letter
+// case aside in every alphabet, and without the characters that show nothing.
+// Equal keys mean the same text to the register.
+QString CaseBlindKey(QString text);
+
 }  // namespace bw

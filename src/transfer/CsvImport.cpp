@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QSet>
 
+#include "KeyCatalogue.h"
+#include "PeopleRegister.h"
 #include "TextCodec.h"
 #include "TextLimits.h"
 
@@ -29,13 +31,6 @@ QString headingKey(const QString& heading) {
     QString key = heading.toCaseFolded();
     key.removeIf([](QChar c) { return c.isSpace() || c == u'_' || c == u'-'; });
     return key;
-}
-
-// Text as duplicates are compared: without regard to case or to characters
-// that show nothing.
-QString folded(QString text) {
-    RemoveInvisibleCharacters(text);
-    return text.toCaseFolded();
 }
 
 bool holdsControl(const QString& text, bool lineBreaksAllowed) {
@@ -109,7 +104,7 @@ QString duplicateReason(int seenAt) {
 void planPeople(Database& db, QList<ImportRow>& rows) {
     SeenAt seen;
     const auto nameKey = [](const QString& first, const QString& last) {
-        return folded(last) + QChar(0x1F) + folded(first);
+        return CaseBlindKey(last) + QChar(0x1F) + CaseBlindKey(first);
     };
     auto people = db.openCursor("SELECT FirstName, LastName FROM People");
     while (people->next())
@@ -134,11 +129,11 @@ void planKeys(Database& db, QList<ImportRow>& rows) {
     SeenAt keys;
     SeenAt functions;
     const auto functionKey = [](const QString& code, const QString& function) {
-        return folded(code) + QChar(0x1F) + folded(function);
+        return CaseBlindKey(code) + QChar(0x1F) + CaseBlindKey(function);
     };
     auto stored = db.openCursor("SELECT KeyID FROM Keys");
     while (stored->next())
-        keys.insert(folded(stored->text(0)), 0);
+        keys.insert(CaseBlindKey(stored->text(0)), 0);
     auto opens = db.openCursor("SELECT KeyID, FunctDesc FROM Functions");
     while (opens->next())
         functions.insert(functionKey(opens->text(0), opens->text(1)), 0);
@@ -148,7 +143,7 @@ void planKeys(Database& db, QList<ImportRow>& rows) {
             row.status = RowStatus::Bad;
             continue;
         }
-        const QString code = folded(row.values[0]);
+        const QString code = CaseBlindKey(row.values[0]);
         const QString function = functionKey(row.values[0], row.values[1]);
         const auto keySeen = keys.constFind(code);
         const auto functionSeen = functions.constFind(function);
@@ -167,46 +162,26 @@ void planKeys(Database& db, QList<ImportRow>& rows) {
     }
 }
 
-QVariant storedText(const QString& text, bool multiLine = false) {
-    if (text.isEmpty())
-        return {};
-    if (!multiLine)
-        return text;
-    QString lines = text;
-    lines.replace("\r\n", "\n");
-    lines.replace('\n', "\r\n");
-    return lines;
-}
-
 void addPeople(Database& db, const QList<ImportRow>& rows, ImportResult& result) {
     for (const ImportRow& row : rows) {
-        const qint64 id = db.takeNextId("NextPeopleID");
-        db.execute(
-            "INSERT INTO People (PeopleID, FirstName, LastName, Comments) VALUES (?, ?, ?, ?)",
-            {id, storedText(row.values[0]), storedText(row.values[1]),
-             storedText(row.values[2], true)});
+        InsertPerson(db, {row.values[0], row.values[1], row.values[2]});
         ++result.records;
     }
 }
 
 void addKeys(Database& db, const QList<ImportRow>& rows, ImportResult& result) {
     for (const ImportRow& row : rows) {
-        const QString& code = row.values[0];
         // Another copy may have added the key since the plan: its functions go
         // to the key as it is stored.
-        QString key = db.scalar("SELECT KeyID FROM Keys WHERE KeyID = ? OR equals_nocase(KeyID, ?)",
-                                {code, code})
-                          .toString();
+        QString key = StoredKeyCode(db, row.values[0]);
         if (key.isEmpty()) {
-            db.execute("INSERT INTO Keys (KeyID) VALUES (?)", {code});
-            key = code;
+            key = row.values[0];
+            InsertKey(db, key);
             ++result.records;
         }
         if (row.values[1].isEmpty())
             continue;
-        const qint64 id = db.takeNextId("NextFunctID");
-        db.execute("INSERT INTO Functions (FunctID, KeyID, FunctDesc) VALUES (?, ?, ?)",
-                   {id, key, row.values[1]});
+        InsertFunction(db, key, row.values[1]);
         ++result.functions;
     }
 }

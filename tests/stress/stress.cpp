@@ -35,6 +35,7 @@
 #include "Assignments.h"
 #include "DataFolder.h"
 #include "KeyCatalogue.h"
+#include "PeopleRegister.h"
 #include "RegisterSchema.h"
 #include "ReportCatalogue.h"
 #include "ReportDesign.h"
@@ -421,12 +422,9 @@ void damage(Tally& tally) {
             auto db = bw::Database::open(path);
             db->transaction([&] {
                 for (int i = 1; i <= 500; ++i)
-                    db->execute(
-                        "INSERT INTO People (PeopleID, LastName, FirstName, Comments) VALUES (?, "
-                        "?, ?, ?)",
-                        {i, QString("Person %1").arg(i, 4, 10, QChar('0')),
-                         QString("Index %1").arg(i, 4, 10, QChar('0')), QString(200, 'c')});
-                db->execute("UPDATE Settings SET NextPeopleID = 501");
+                    bw::InsertPerson(
+                        *db, {QString("Index %1").arg(i, 4, 10, QChar('0')),
+                              QString("Person %1").arg(i, 4, 10, QChar('0')), QString(200, 'c')});
             });
         }
         c.spoil(path);

@@ -27,6 +27,14 @@ QVariant StoredText(QString text, bool multiLine) {
     return text;
 }
 
+qint64 InsertPerson(Database& db, const PersonFields& fields) {
+    const qint64 id = db.takeNextId("NextPeopleID");
+    db.execute("INSERT INTO People (PeopleID, FirstName, LastName, Comments) VALUES (?, ?, ?, ?)",
+               {id, StoredText(fields.firstName), StoredText(fields.lastName),
+                StoredText(fields.comments, true)});
+    return id;
+}
+
 qint64 AddPerson(AppState& app, Dynaset& people, const PersonFields& fields) {
     // A crash between the ID and the row leaves no gap. Each attempt starts the
     // record afresh, as a commit refused by another copy's lock undoes it all.

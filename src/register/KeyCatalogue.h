@@ -24,8 +24,17 @@ struct KeyFunction {
 QList<KeyFunction> KeyFunctionRows(Database& db, const QString& keyId);
 
 bool KeyExists(Database& db, const QString& keyId);
-// True when a stored code equals this one, letter case aside in any alphabet.
+// The stored code that is the same as this one, letter case and characters
+// that show nothing aside; empty when there is none.
+QString StoredKeyCode(Database& db, const QString& code);
+// True when StoredKeyCode finds one: the code is taken.
 bool KeyCodeTaken(Database& db, const QString& code);
+
+// The inserts every writer of keys and functions uses, inside the caller's
+// transaction. A function takes its ID from the NextFunctID counter and is
+// cut to the register's length.
+void InsertKey(Database& db, const QString& keyId);
+qint64 InsertFunction(Database& db, const QString& keyId, const QString& description);
 // True when any assignment of the key exists, returned ones included.
 bool KeyIsAssigned(Database& db, const QString& keyId);
 

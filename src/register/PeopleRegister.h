@@ -24,6 +24,10 @@ struct PersonFields {
     QString comments;
 };
 
+// Inserts a person with an ID from the NextPeopleID counter, inside the
+// caller's transaction: the import's way in. Returns the ID.
+qint64 InsertPerson(Database& db, const PersonFields& fields);
+
 // Adds a person with an ID from the NextPeopleID counter; the ID and the row
 // land together. The new row joins `people`. Returns the ID, or 0 when nothing
 // was written.

@@ -28,10 +28,25 @@ bool KeyExists(Database& db, const QString& keyId) {
     return db.scalar("SELECT count(*) FROM Keys WHERE KeyID = ?", {keyId}).toInt() > 0;
 }
 
+QString StoredKeyCode(Database& db, const QString& code) {
+    return db
+        .scalar("SELECT KeyID FROM Keys WHERE KeyID = ? OR equals_nocase(KeyID, ?)", {code, code})
+        .toString();
+}
+
 bool KeyCodeTaken(Database& db, const QString& code) {
-    return db.scalar("SELECT count(*) FROM Keys WHERE KeyID = ? OR equals_nocase(KeyID, ?)",
-                     {code, code})
-               .toInt() > 0;
+    return !StoredKeyCode(db, code).isEmpty();
+}
+
+void InsertKey(Database& db, const QString& keyId) {
+    db.execute("INSERT INTO Keys (KeyID) VALUES (?)", {keyId});
+}
+
+qint64 InsertFunction(Database& db, const QString& keyId, const QString& description) {
+    const qint64 id = db.takeNextId("NextFunctID");
+    db.execute("INSERT INTO Functions (FunctID, KeyID, FunctDesc) VALUES (?, ?, ?)",
+               {id, keyId, CutToCharacters(description, kFunctionLength)});
+    return id;
 }
 
 bool KeyIsAssigned(Database& db, const QString& keyId) {
@@ -52,9 +67,7 @@ CatalogueWrite AddFunction(AppState& app, const QString& keyId, const QString& d
     return app.RetriedTransaction(CatalogueWrite::NotWritten, [&](Database& db) {
         if (!KeyExists(db, keyId))
             return CatalogueWrite::Gone;
-        const qint64 id = db.takeNextId("NextFunctID");
-        db.execute("INSERT INTO Functions (FunctID, KeyID, FunctDesc) VALUES (?, ?, ?)",
-                   {id, keyId, CutToCharacters(description, kFunctionLength)});
+        InsertFunction(db, keyId, description);
         return CatalogueWrite::Written;
     });
 }
@@ -63,7 +76,7 @@ CatalogueWrite AddKey(AppState& app, const QString& keyId) {
     return app.RetriedTransaction(CatalogueWrite::NotWritten, [&](Database& db) {
         if (KeyCodeTaken(db, keyId))
             return CatalogueWrite::Refused;
-        db.execute("INSERT INTO Keys (KeyID) VALUES (?)", {keyId});
+        InsertKey(db, keyId);
         return CatalogueWrite::Written;
     });
 }
