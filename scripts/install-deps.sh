@@ -11,8 +11,9 @@ build_packages=(
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libgl-dev
   libsqlite3-dev
 )
+# DejaVu draws the Arabic, Hebrew, Greek and Cyrillic names Liberation lacks.
 run_packages=(
-  qt6-qpa-plugins libqt6help6 libqt6sql6-sqlite fonts-liberation2
+  qt6-qpa-plugins libqt6help6 libqt6sql6-sqlite fonts-liberation2 fonts-dejavu-core
 )
 developer_packages=(
   pkg-config clang-format

@@ -11,6 +11,7 @@
 #include "HelpKeys.h"
 #include "HelpTopics.h"
 #include "HelpWindow.h"
+#include "ModalDialogs.h"
 #include "PersonBrowser.h"
 #include "ProgramIcon.h"
 #include "ReportCommands.h"
@@ -21,6 +22,7 @@
 #include "frmKeyByFunction.h"
 #include "frmMaintKeys.h"
 #include "frmNoRegister.h"
+#include "frmOutput.h"
 #include "frmReceiptTerms.h"
 #include "frmRptSpec.h"
 
@@ -106,12 +108,12 @@ void frmMain::mnuReceiptTerms_Click() {
         return;
     frmReceiptTerms dialog(app_, this);
     if (dialog.Form_Load())
-        app_.dialogs().runModal(dialog);
+        RunModal(app_.dialogs(), dialog);
 }
 
 void frmMain::mnuBackup_Click() {
     frmBackup dialog(app_, volumes_(), this);
-    app_.dialogs().runModal(dialog);
+    RunModal(app_.dialogs(), dialog);
     // However the dialog closed, the register and the records are opened again
     // and the first person shown.
     const bool exclusive = app_.KeyDatabase && app_.KeyDatabase->isExclusive();
@@ -270,7 +272,7 @@ void frmMain::buildMenus() {
     QAction* mnuAbout = addMenuItem(mnuHelpMenu, "mnuAbout", "About Brasswick", 41);
     connect(mnuAbout, &QAction::triggered, this, [this] {
         frmAbout about(app_, this);
-        app_.dialogs().runModal(about);
+        RunModal(app_.dialogs(), about);
     });
 }
 
@@ -332,7 +334,7 @@ void frmMain::enableRegisterCommands(bool available) {
 bool frmMain::offerToCreateOrOpen(const QString& folder) {
     for (;;) {
         frmNoRegister offer(folder, this);
-        app_.dialogs().runModal(offer);
+        RunModal(app_.dialogs(), offer);
         switch (offer.choice()) {
             case frmNoRegister::Choice::NewEmpty:
             case frmNoRegister::Choice::NewDemo:
@@ -391,7 +393,7 @@ bool frmMain::readyToLeaveRegister(const QString& title) {
     // What these show belongs to the register being left.
     if (keyByFunction_)
         keyByFunction_->close();
-    if (auto* output = qobject_cast<QWidget*>(app_.OutputWindow.data()))
+    if (frmOutput* output = ExistingOutputWindow())
         output->close();
     return true;
 }

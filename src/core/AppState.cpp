@@ -23,6 +23,14 @@ AppState::AppState(UserDialogs& dialogs, QLocale locale)
       ender_([] { ::_exit(1); }),
       retryPause_(defaultRetryPause) {}
 
+AppState::~AppState() {
+    // A listener may remove itself, or others, while the ends are told.
+    const auto listeners = std::move(endListeners_);
+    endListeners_.clear();
+    for (const auto& [id, listener] : listeners)
+        listener();
+}
+
 void AppState::setDataDirectory(QString directory) {
     if (!directory.endsWith('/'))
         directory += '/';
@@ -40,6 +48,15 @@ void AppState::removeDatabaseReplacedListener(int id) {
     replacedListeners_.erase(id);
 }
 
+int AppState::addEndListener(std::function<void()> listener) {
+    endListeners_[nextListenerId_] = std::move(listener);
+    return nextListenerId_++;
+}
+
+void AppState::removeEndListener(int id) {
+    endListeners_.erase(id);
+}
+
 void AppState::EndProgramNow() {
     programEnded_ = true;
     ender_();
@@ -54,24 +71,24 @@ bool AppState::Guarded(const std::function<void()>& step) {
 bool AppState::RetriedWrite(const std::function<void()>& write) {
     if (programEnded_)
         return false;
-    LockRetryCount = 0;
-    RetryUpdate = true;
+    lockRetryCount_ = 0;
+    retryWanted_ = true;
     bool landed = false;
     bool waiting = false;
-    while (RetryUpdate && !programEnded_) {
-        RetryUpdate = false;
+    while (retryWanted_ && !programEnded_) {
+        retryWanted_ = false;
         try {
             write();
             landed = true;
         } catch (const DbError& error) {
             HandleDbError(error);
-            if (RetryUpdate && !programEnded_) {
+            if (retryWanted_ && !programEnded_) {
                 if (!waiting)
                     dialogs_.setBusy(true);
                 waiting = true;
                 // The windows keep painting while another copy holds the lock.
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                retryPause_(LockRetryCount);
+                retryPause_(lockRetryCount_);
             }
         }
     }
@@ -84,13 +101,13 @@ void AppState::HandleDbError(const DbError& error) {
     switch (error.number()) {
         case DbErr::RecordLocked:
         case DbErr::PageLocked:
-            RetryUpdate = true;
-            ++LockRetryCount;
-            if (LockRetryCount < kSilentRetries)
+            retryWanted_ = true;
+            ++lockRetryCount_;
+            if (lockRetryCount_ < kSilentRetries)
                 return;
             if (dialogs_.message("Could not update locked record.  Do you wish to try again?",
                                  "Locked Record", MsgButtons::YesNo) == MsgResult::Yes) {
-                LockRetryCount = -1;
+                lockRetryCount_ = -1;
                 return;
             }
             EndProgramNow();

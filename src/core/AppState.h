@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDate>
-#include <QPointer>
 #include <QString>
 #include <functional>
 #include <map>
@@ -25,6 +24,9 @@ struct Colour {
 class AppState {
   public:
     explicit AppState(UserDialogs& dialogs, QLocale locale = QLocale::system());
+    ~AppState();
+    AppState(const AppState&) = delete;
+    AppState& operator=(const AppState&) = delete;
 
     UserDialogs& dialogs() { return dialogs_; }
     RegionalDates& dates() { return dates_; }
@@ -72,6 +74,9 @@ class AppState {
     // their recordsets on the new handle.
     int addDatabaseReplacedListener(std::function<void()> listener);
     void removeDatabaseReplacedListener(int id);
+    // Called when this state ends, so windows that serve it end with it.
+    int addEndListener(std::function<void()> listener);
+    void removeEndListener(int id);
 
     QString CrLf = "\r\n";
     QString DataDirectory;
@@ -86,15 +91,7 @@ class AppState {
 
     std::shared_ptr<Database> KeyDatabase;
     std::unique_ptr<Dynaset> SettingsRs;
-    int LockRetryCount = 0;
-    bool RetryUpdate = false;
 
-    // The one report output window, while it exists.
-    QPointer<QObject> OutputWindow;
-
-    qint64 CurrentPeopleID = 0;
-    QString KeyDeletionComment;
-    QDate PickedDate;
     // The kind of custom report the Custom Reports menu opens, and the output
     // it would rather start on: 1 Screen/Printer, 2 Text File.
     QString CustomReportKind;
@@ -112,6 +109,11 @@ class AppState {
     std::function<void()> ender_;
     std::function<void(int)> retryPause_;
     std::map<int, std::function<void()>> replacedListeners_;
+    std::map<int, std::function<void()>> endListeners_;
+    // The retries of the write under way: how many so far, and whether the
+    // last error asked for another.
+    int lockRetryCount_ = 0;
+    bool retryWanted_ = false;
     int nextListenerId_ = 1;
 };
 

@@ -3,8 +3,6 @@
 #include <QString>
 #include <QUrl>
 
-class QDialog;
-
 namespace bw {
 
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -42,16 +40,14 @@ class UserDialogs {
     virtual QString folderName(const QString& title, const QString& initialPath) = 0;
     virtual void beep() = 0;
     virtual void setBusy(bool busy) = 0;
-    // Shows one of the program's own dialogs modally; returns its result code.
-    virtual int runModal(QDialog& dialog) = 0;
     // Opens a web page or a file in the desktop's own program for it.
     virtual bool openUrl(const QUrl& url) = 0;
 
   protected:
     virtual MsgResult showMessage(const QString& text, const QString& title, MsgButtons buttons,
                                   MsgIcon icon) = 0;
-    virtual QString askText(const QString& prompt, const QString& title,
-                            const QString& defaultText, int help) = 0;
+    virtual QString askText(const QString& prompt, const QString& title, const QString& defaultText,
+                            int help) = 0;
 };
 
 }  // namespace bw

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "ModalDialogs.h"
 #include "frmDateEnt.h"
 
 namespace bw {
@@ -28,14 +29,13 @@ QDate DateField::startingDate() const {
 }
 
 void DateField::showPopup() {
-    app_.PickedDate = startingDate();
-    frmDateEnt calendar(app_, window());
+    frmDateEnt calendar(app_, startingDate(), window());
     if (!calendarCaption_.isEmpty())
         calendar.setWindowTitle(calendarCaption_);
     calendar.move(mapToGlobal(QPoint(0, height())));
     calendar.Form_Load();
-    app_.dialogs().runModal(calendar);
-    setText(app_.dates().format(app_.PickedDate, "short date"));
+    RunModal(app_.dialogs(), calendar);
+    setText(app_.dates().format(calendar.pickedDate(), "short date"));
     setFocus(Qt::OtherFocusReason);
     focusNextChild();
 }

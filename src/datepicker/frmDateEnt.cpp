@@ -20,7 +20,8 @@ constexpr int kLastYear = 9999;
 
 }  // namespace
 
-frmDateEnt::frmDateEnt(AppState& app, QWidget* parent) : QDialog(parent), app_(app) {
+frmDateEnt::frmDateEnt(AppState& app, const QDate& start, QWidget* parent)
+    : QDialog(parent), app_(app), picked_(start) {
     setObjectName("frmDateEnt");
     SetHelp(this, HelpTopic::kDates);
     setWindowTitle("Select Date");
@@ -86,7 +87,7 @@ frmDateEnt::frmDateEnt(AppState& app, QWidget* parent) : QDialog(parent), app_(a
 }
 
 void frmDateEnt::Form_Load() {
-    CalendarDate = app_.PickedDate.isValid() ? app_.PickedDate : QDate::currentDate();
+    CalendarDate = picked_.isValid() ? picked_ : QDate::currentDate();
     MonthNames.clear();
     for (int month = 1; month <= 12; ++month)
         MonthNames.append(app_.dates().format(QDate(1998, month, 1), "mmmm"));
@@ -132,7 +133,7 @@ void frmDateEnt::Grid1_Click(int row, int column) {
         app_.dates().toDate(app_.dates().FormatDate(ShownMonth, text.toInt(), ShownYear));
     if (!picked)
         return;
-    app_.PickedDate = *picked;
+    picked_ = *picked;
     accept();
 }
 

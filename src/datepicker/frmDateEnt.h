@@ -14,15 +14,18 @@ class HeadingGrid;
 class SpinButton;
 
 // The calendar behind every date field: one month at a time, stepped by month
-// and by year; a click on a day puts it into PickedDate and closes.
+// and by year, opening on `start` (today when it is not a date); a click on a
+// day picks it and closes.
 class frmDateEnt : public QDialog {
     Q_OBJECT
   public:
-    explicit frmDateEnt(AppState& app, QWidget* parent = nullptr);
+    explicit frmDateEnt(AppState& app, const QDate& start = QDate(), QWidget* parent = nullptr);
 
     void Form_Load();
     void ShowMonth();
     QDate calendarDate() const { return CalendarDate; }
+    // The day clicked; the starting date until one is.
+    QDate pickedDate() const { return picked_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,6 +37,7 @@ class frmDateEnt : public QDialog {
     void moveTo(int month, int year);
 
     AppState& app_;
+    QDate picked_;
     QDate CalendarDate;
     int ShownMonth = 1;
     int ShownYear = 2000;

@@ -14,6 +14,7 @@
 #include "HelpTopics.h"
 #include "KeyCatalogue.h"
 #include "LimitedLineEdit.h"
+#include "ModalDialogs.h"
 #include "RecordEditor.h"
 #include "frmAddFunct.h"
 
@@ -414,7 +415,7 @@ void frmMaintKeys::cmdAddFunction_Click() {
     if (!KeysRs || txtKeyID->text().isEmpty() || !keyStillThere())
         return;
     frmAddFunct dialog(app_, txtKeyID->text(), this);
-    app_.dialogs().runModal(dialog);
+    RunModal(app_.dialogs(), dialog);
     ShowCurrentKey();
 }
 

@@ -13,9 +13,9 @@
 
 namespace bw {
 
-AssignmentDialog::AssignmentDialog(AppState& app, const QString& caption,
+AssignmentDialog::AssignmentDialog(AppState& app, qint64 peopleId, const QString& caption,
                                    const QString& listCaption, QWidget* parent)
-    : QDialog(parent), app_(app) {
+    : QDialog(parent), app_(app), peopleId_(peopleId) {
     setWindowTitle(caption);
     Label2 = new QLabel(listCaption, this);
     Label2->setObjectName("Label2");

@@ -26,8 +26,8 @@ class AssignmentDialog : public QDialog {
     std::optional<qint64> receiptWanted() const { return receipt_; }
 
   protected:
-    AssignmentDialog(AppState& app, const QString& caption, const QString& listCaption,
-                     QWidget* parent);
+    AssignmentDialog(AppState& app, qint64 peopleId, const QString& caption,
+                     const QString& listCaption, QWidget* parent);
     // Puts the dialog's own control (and its label, if any) under the functions.
     void placeField(QWidget* field, QLabel* label = nullptr);
     // The issue or return date field with its label "Label1", tidied or
@@ -53,6 +53,8 @@ class AssignmentDialog : public QDialog {
     virtual void cmdOk_Click() = 0;
 
     AppState& app_;
+    // The person whose keys the dialog works on.
+    const qint64 peopleId_;
     QLabel* Label2;
     QLabel* Label3;
     QListWidget* List1;

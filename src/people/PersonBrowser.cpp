@@ -12,6 +12,7 @@
 #include "HeadingGrid.h"
 #include "HelpTopics.h"
 #include "LimitedLineEdit.h"
+#include "ModalDialogs.h"
 #include "PeopleRegister.h"
 #include "RecordEditor.h"
 #include "TextLimits.h"
@@ -537,10 +538,9 @@ void PersonBrowser::cmdDelete_Click() {
 void PersonBrowser::cmdAddKey_Click() {
     if (!hasPeople() || !personStillThere())
         return;
-    app_.CurrentPeopleID = shownPeopleId_;
-    frmIssueKey dialog(app_, this);
+    frmIssueKey dialog(app_, shownPeopleId_, this);
     dialog.Form_Load();
-    app_.dialogs().runModal(dialog);
+    RunModal(app_.dialogs(), dialog);
     ShowCurrentPerson();
     printReceiptIfWanted(dialog);
 }
@@ -548,10 +548,9 @@ void PersonBrowser::cmdAddKey_Click() {
 void PersonBrowser::cmdReturnKey_Click() {
     if (!hasPeople() || !personStillThere())
         return;
-    app_.CurrentPeopleID = shownPeopleId_;
-    frmReturnKey dialog(app_, this);
+    frmReturnKey dialog(app_, shownPeopleId_, this);
     dialog.Form_Load();
-    app_.dialogs().runModal(dialog);
+    RunModal(app_.dialogs(), dialog);
     ShowCurrentPerson();
     printReceiptIfWanted(dialog);
 }
@@ -620,16 +619,15 @@ std::optional<QStringList> PersonBrowser::heldKeysForCommand(const QString& titl
         app_.dialogs().message(QString("%1 holds no keys.").arg(name), title);
         return std::nullopt;
     }
-    app_.CurrentPeopleID = shownPeopleId_;
     return held;
 }
 
 void PersonBrowser::ReturnAllKeys() {
     if (!heldKeysForCommand("Return All Keys"))
         return;
-    frmReturnAll dialog(app_, this);
+    frmReturnAll dialog(app_, shownPeopleId_, this);
     dialog.Form_Load();
-    app_.dialogs().runModal(dialog);
+    RunModal(app_.dialogs(), dialog);
     if (dialog.returnedCount() > 0)
         app_.Guarded([&] {
             if (recordsOnShownPerson())
@@ -641,24 +639,22 @@ void PersonBrowser::ReturnAllKeys() {
 void PersonBrowser::MarkKeyLost() {
     if (!heldKeysForCommand("Lost or Stolen Key"))
         return;
-    frmLostKey dialog(app_, this);
+    frmLostKey dialog(app_, shownPeopleId_, this);
     dialog.Form_Load();
-    app_.dialogs().runModal(dialog);
+    RunModal(app_.dialogs(), dialog);
     ShowCurrentPerson();
 }
 
 void PersonBrowser::cmdDeleteKey_Click() {
     if (!hasPeople() || !personStillThere())
         return;
-    app_.CurrentPeopleID = shownPeopleId_;
-    app_.KeyDeletionComment.clear();
-    frmDeleteKey dialog(app_, this);
+    frmDeleteKey dialog(app_, shownPeopleId_, this);
     dialog.Form_Load();
-    app_.dialogs().runModal(dialog);
+    RunModal(app_.dialogs(), dialog);
     bool onPerson = false;
-    if (!app_.KeyDeletionComment.isEmpty() &&
+    if (!dialog.deletionNote().isEmpty() &&
         app_.Guarded([&] { onPerson = recordsOnShownPerson(); }) && onPerson)
-        AppendToComments(app_, *PeopleRs, app_.KeyDeletionComment);
+        AppendToComments(app_, *PeopleRs, dialog.deletionNote());
     ShowCurrentPerson();
 }
 

@@ -8,8 +8,8 @@
 
 namespace bw {
 
-frmDeleteKey::frmDeleteKey(AppState& app, QWidget* parent)
-    : AssignmentDialog(app, "Delete a Key", "Select Key to Delete", parent) {
+frmDeleteKey::frmDeleteKey(AppState& app, qint64 peopleId, QWidget* parent)
+    : AssignmentDialog(app, peopleId, "Delete a Key", "Select Key to Delete", parent) {
     setObjectName("frmDeleteKey");
     SetHelp(this, HelpTopic::kReturning);
     Check1 = new QCheckBox("Add to Comments", this);
@@ -18,11 +18,10 @@ frmDeleteKey::frmDeleteKey(AppState& app, QWidget* parent)
 }
 
 void frmDeleteKey::Form_Load() {
-    app_.KeyDeletionComment.clear();
+    deletionNote_.clear();
     Check1->setChecked(true);
-    app_.Guarded([&] {
-        fillKeyList(PersonKeyCodes(*app_.KeyDatabase, app_.order(), app_.CurrentPeopleID, false));
-    });
+    app_.Guarded(
+        [&] { fillKeyList(PersonKeyCodes(*app_.KeyDatabase, app_.order(), peopleId_, false)); });
 }
 
 void frmDeleteKey::cmdOk_Click() {
@@ -31,12 +30,11 @@ void frmDeleteKey::cmdOk_Click() {
         nothingSelected("You must click on the key to be deleted so that it appears highlighted.");
         return;
     }
-    app_.KeyDeletionComment.clear();
+    deletionNote_.clear();
     QString note;
-    switch (
-        DeleteAssignment(app_, app_.CurrentPeopleID, *key, Check1->isChecked() ? &note : nullptr)) {
+    switch (DeleteAssignment(app_, peopleId_, *key, Check1->isChecked() ? &note : nullptr)) {
         case WriteOutcome::Written:
-            app_.KeyDeletionComment = note;
+            deletionNote_ = note;
             accept();
             return;
         case WriteOutcome::AssignmentGone:

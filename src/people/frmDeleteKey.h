@@ -11,12 +11,16 @@ namespace bw {
 class frmDeleteKey : public AssignmentDialog {
     Q_OBJECT
   public:
-    explicit frmDeleteKey(AppState& app, QWidget* parent = nullptr);
+    frmDeleteKey(AppState& app, qint64 peopleId, QWidget* parent = nullptr);
     void Form_Load() override;
+    // The line for the person's comments that OK left, when the box asked for
+    // one; empty otherwise.
+    const QString& deletionNote() const { return deletionNote_; }
 
   private:
     void cmdOk_Click() override;
     QCheckBox* Check1;
+    QString deletionNote_;
 };
 
 }  // namespace bw

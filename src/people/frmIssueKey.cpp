@@ -11,8 +11,8 @@
 
 namespace bw {
 
-frmIssueKey::frmIssueKey(AppState& app, QWidget* parent)
-    : AssignmentDialog(app, "Issue a Key", "Select Key to Issue", parent) {
+frmIssueKey::frmIssueKey(AppState& app, qint64 peopleId, QWidget* parent)
+    : AssignmentDialog(app, peopleId, "Issue a Key", "Select Key to Issue", parent) {
     setObjectName("frmIssueKey");
     SetHelp(this, HelpTopic::kIssuing);
     dcIssueDate = addDateField("dcIssueDate", "Issue Date");
@@ -53,7 +53,7 @@ void frmIssueKey::cmdOk_Click() {
     if (!dcIssueDate->text().isEmpty())
         issued = app_.dates().toDate(dcIssueDate->text());
     qint64 assignment = 0;
-    switch (IssueKey(app_, app_.CurrentPeopleID, *key, issued, &assignment)) {
+    switch (IssueKey(app_, peopleId_, *key, issued, &assignment)) {
         case WriteOutcome::Written:
             noteReceipt(assignment);
             accept();

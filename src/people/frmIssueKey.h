@@ -10,7 +10,7 @@ class DateField;
 class frmIssueKey : public AssignmentDialog {
     Q_OBJECT
   public:
-    explicit frmIssueKey(AppState& app, QWidget* parent = nullptr);
+    frmIssueKey(AppState& app, qint64 peopleId, QWidget* parent = nullptr);
     void Form_Load() override;
 
   protected:

@@ -22,8 +22,8 @@ constexpr int kNoteLength = 255;
 
 }  // namespace
 
-frmLostKey::frmLostKey(AppState& app, QWidget* parent)
-    : AssignmentDialog(app, "Lost or Stolen Key", "Keys the Person Holds", parent) {
+frmLostKey::frmLostKey(AppState& app, qint64 peopleId, QWidget* parent)
+    : AssignmentDialog(app, peopleId, "Lost or Stolen Key", "Keys the Person Holds", parent) {
     setObjectName("frmLostKey");
     SetHelp(this, HelpTopic::kReturnKey);
     auto* fraMark = new QWidget(this);
@@ -66,9 +66,8 @@ frmLostKey::frmLostKey(AppState& app, QWidget* parent)
 
 void frmLostKey::Form_Load() {
     dcLostDate->setText(app_.dates().format(QDate::currentDate(), "ddddd"));
-    app_.Guarded([&] {
-        fillKeyList(PersonHeldKeyCodes(*app_.KeyDatabase, app_.order(), app_.CurrentPeopleID));
-    });
+    app_.Guarded(
+        [&] { fillKeyList(PersonHeldKeyCodes(*app_.KeyDatabase, app_.order(), peopleId_)); });
 }
 
 void frmLostKey::cmdOk_Click() {
@@ -84,7 +83,7 @@ void frmLostKey::cmdOk_Click() {
     if (!when)
         return;
     const QString kind = optStolen->isChecked() ? "Stolen" : "Lost";
-    switch (MarkKeyLost(app_, app_.CurrentPeopleID, *key, kind, *when, txtNote->text().trimmed())) {
+    switch (MarkKeyLost(app_, peopleId_, *key, kind, *when, txtNote->text().trimmed())) {
         case WriteOutcome::Written:
             accept();
             return;

@@ -15,7 +15,7 @@ class DateField;
 class frmLostKey : public AssignmentDialog {
     Q_OBJECT
   public:
-    explicit frmLostKey(AppState& app, QWidget* parent = nullptr);
+    frmLostKey(AppState& app, qint64 peopleId, QWidget* parent = nullptr);
     void Form_Load() override;
 
   private:

@@ -10,8 +10,8 @@
 
 namespace bw {
 
-frmReturnAll::frmReturnAll(AppState& app, QWidget* parent)
-    : AssignmentDialog(app, "Return All Keys", "Keys Still Out", parent) {
+frmReturnAll::frmReturnAll(AppState& app, qint64 peopleId, QWidget* parent)
+    : AssignmentDialog(app, peopleId, "Return All Keys", "Keys Still Out", parent) {
     setObjectName("frmReturnAll");
     SetHelp(this, HelpTopic::kReturnKey);
     dcReturnDate = addDateField("dcReturnDate", "Return Date for All of Them");
@@ -19,9 +19,8 @@ frmReturnAll::frmReturnAll(AppState& app, QWidget* parent)
 
 void frmReturnAll::Form_Load() {
     dcReturnDate->setText(app_.dates().format(QDate::currentDate(), "ddddd"));
-    app_.Guarded([&] {
-        fillKeyList(PersonHeldKeyCodes(*app_.KeyDatabase, app_.order(), app_.CurrentPeopleID));
-    });
+    app_.Guarded(
+        [&] { fillKeyList(PersonHeldKeyCodes(*app_.KeyDatabase, app_.order(), peopleId_)); });
     if (List1->count() > 0)
         List1->setCurrentRow(0);
 }
@@ -32,7 +31,7 @@ void frmReturnAll::cmdOk_Click() {
         "You must enter the date on which the keys were returned. Nothing has been recorded.");
     if (!returned)
         return;
-    const std::optional<int> count = ReturnAllKeys(app_, app_.CurrentPeopleID, *returned);
+    const std::optional<int> count = ReturnAllKeys(app_, peopleId_, *returned);
     if (!count)
         return;  // the register's error has been shown
     if (*count == 0) {

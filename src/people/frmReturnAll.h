@@ -12,7 +12,7 @@ class DateField;
 class frmReturnAll : public AssignmentDialog {
     Q_OBJECT
   public:
-    explicit frmReturnAll(AppState& app, QWidget* parent = nullptr);
+    frmReturnAll(AppState& app, qint64 peopleId, QWidget* parent = nullptr);
     void Form_Load() override;
     // The number of keys OK returned; 0 until then.
     int returnedCount() const { return returned_; }

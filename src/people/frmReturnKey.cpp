@@ -9,8 +9,8 @@
 
 namespace bw {
 
-frmReturnKey::frmReturnKey(AppState& app, QWidget* parent)
-    : AssignmentDialog(app, "Return a Key", "Select Key to Return", parent) {
+frmReturnKey::frmReturnKey(AppState& app, qint64 peopleId, QWidget* parent)
+    : AssignmentDialog(app, peopleId, "Return a Key", "Select Key to Return", parent) {
     setObjectName("frmReturnKey");
     SetHelp(this, HelpTopic::kReturnKey);
     dcReturnDate = addDateField("dcReturnDate", "Return Date");
@@ -19,9 +19,8 @@ frmReturnKey::frmReturnKey(AppState& app, QWidget* parent)
 
 void frmReturnKey::Form_Load() {
     dcReturnDate->setText(app_.DefaultReturnDate);
-    app_.Guarded([&] {
-        fillKeyList(PersonKeyCodes(*app_.KeyDatabase, app_.order(), app_.CurrentPeopleID, true));
-    });
+    app_.Guarded(
+        [&] { fillKeyList(PersonKeyCodes(*app_.KeyDatabase, app_.order(), peopleId_, true)); });
 }
 
 void frmReturnKey::cmdOk_Click() {
@@ -37,7 +36,7 @@ void frmReturnKey::cmdOk_Click() {
     if (!returned)
         return;
     qint64 assignment = 0;
-    switch (ReturnKey(app_, app_.CurrentPeopleID, *key, *returned, &assignment)) {
+    switch (ReturnKey(app_, peopleId_, *key, *returned, &assignment)) {
         case WriteOutcome::Written:
             noteReceipt(assignment);
             accept();

@@ -10,7 +10,7 @@ class DateField;
 class frmReturnKey : public AssignmentDialog {
     Q_OBJECT
   public:
-    explicit frmReturnKey(AppState& app, QWidget* parent = nullptr);
+    frmReturnKey(AppState& app, qint64 peopleId, QWidget* parent = nullptr);
     void Form_Load() override;
 
   private:

@@ -128,10 +128,6 @@ bool QtUserDialogs::openUrl(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }
 
-int QtUserDialogs::runModal(QDialog& dialog) {
-    return dialog.exec();
-}
-
 void QtUserDialogs::beep() {
     QApplication::beep();
 }

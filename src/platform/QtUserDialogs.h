@@ -18,7 +18,6 @@ class QtUserDialogs : public UserDialogs {
     QString folderName(const QString& title, const QString& initialPath) override;
     void beep() override;
     void setBusy(bool busy) override;
-    int runModal(QDialog& dialog) override;
     bool openUrl(const QUrl& url) override;
 
     // "Text Files (*.txt)|*.txt|All Files (*.*)|*.*" as a Qt filter list.

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -38,19 +39,32 @@ QToolButton* navButton(QWidget* parent, const QString& name, Qt::ArrowType arrow
     return button;
 }
 
+QPointer<frmOutput> theOutputWindow;
+
 }  // namespace
 
 frmOutput& OutputWindow(AppState& app) {
-    if (auto* window = qobject_cast<frmOutput*>(app.OutputWindow.data()))
-        return *window;
+    if (theOutputWindow)
+        return *theOutputWindow;
     auto* window = new frmOutput(app);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    app.OutputWindow = window;
+    theOutputWindow = window;
     return *window;
 }
 
+frmOutput* ExistingOutputWindow() {
+    return theOutputWindow.data();
+}
+
+frmOutput::~frmOutput() {
+    app_.removeEndListener(endListener_);
+}
+
 frmOutput::frmOutput(AppState& app, QWidget* parent)
-    : QWidget(parent, Qt::Window), app_(app), chooser_([this](QPrinter& printer) {
+    : QWidget(parent, Qt::Window),
+      app_(app),
+      endListener_(app.addEndListener([this] { delete this; })),
+      chooser_([this](QPrinter& printer) {
           QPrintDialog dialog(&printer, this);
           return dialog.exec() == QDialog::Accepted;
       }) {
@@ -85,10 +99,10 @@ frmOutput::frmOutput(AppState& app, QWidget* parent)
         {"zoomThumbnail", "Thumb&nail", PagePreview::Zoom::Thumbnail}};
     // The zoom the user chose last, else the page's width, where the text is
     // as large as the window allows.
-    const auto remembered = PagePreview::Zoom(
-        QSettings("Brasswick", "Brasswick")
-            .value(kZoomSetting, int(PagePreview::Zoom::PageWidth))
-            .toInt());
+    const auto remembered =
+        PagePreview::Zoom(QSettings("Brasswick", "Brasswick")
+                              .value(kZoomSetting, int(PagePreview::Zoom::PageWidth))
+                              .toInt());
     for (const auto& [name, caption, zoom] : zooms) {
         QAction* action = zoomMenu->addAction(caption);
         action->setObjectName(name);

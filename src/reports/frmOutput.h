@@ -21,6 +21,7 @@ class frmOutput : public QWidget {
     Q_OBJECT
   public:
     explicit frmOutput(AppState& app, QWidget* parent = nullptr);
+    ~frmOutput() override;
 
     VSPrinter& engine() { return *VSPrinter_; }
     PagePreview* preview() const { return preview_; }
@@ -42,6 +43,7 @@ class frmOutput : public QWidget {
     void updatePageLabel();
 
     AppState& app_;
+    int endListener_;
     VSPrinter* VSPrinter_;
     PagePreview* preview_;
     QToolButton* cmdFirstPage;
@@ -58,5 +60,7 @@ class frmOutput : public QWidget {
 
 // The report output window, created on first use and reused while it is open.
 frmOutput& OutputWindow(AppState& app);
+// The report output window while it is open; null otherwise.
+frmOutput* ExistingOutputWindow();
 
 }  // namespace bw

@@ -1,5 +1,6 @@
 #include "TransferCommands.h"
 
+#include "ModalDialogs.h"
 #include "ReportCommands.h"
 #include "frmImport.h"
 
@@ -25,7 +26,7 @@ bool RunImportCommand(AppState& app, ImportKind kind, QWidget* parent) {
         return false;
     }
     frmImport dialog(app, kind, path, std::move(file.table), file.encoding, parent);
-    app.dialogs().runModal(dialog);
+    RunModal(app.dialogs(), dialog);
     if (!dialog.result())
         return false;
     app.dialogs().message(ImportResultText(kind, *dialog.result()), title);

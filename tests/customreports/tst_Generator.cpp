@@ -86,9 +86,7 @@ struct Generator : Designer {
         lines.removeLast();  // after the last CR LF
         return lines;
     }
-    frmOutput* outputWindow() const {
-        return qobject_cast<frmOutput*>(reg.app.OutputWindow.data());
-    }
+    frmOutput* outputWindow() const { return ExistingOutputWindow(); }
 };
 
 // One designer step: add a field, then set one of its details.

@@ -23,8 +23,7 @@ struct Calendar {
                       QLocale locale = QLocale(QLocale::English, QLocale::UnitedStates))
         : reg(locale) {
         reg.app.dates().ChkDateFmt();
-        reg.app.PickedDate = picked;
-        dialog = std::make_unique<frmDateEnt>(reg.app);
+        dialog = std::make_unique<frmDateEnt>(reg.app, picked);
         dialog->Form_Load();
         dialog->show();
     }
@@ -93,7 +92,7 @@ void TestCalendar::headingsAndNamesAreInTheSystemLanguage() {
     QCOMPARE(de.shown(), "1 März 2024");
     QCOMPARE(de.grid()->cellText(0, 0), " So. ");
     de.clickCell(de.cellOf(20).first, de.cellOf(20).second);
-    QCOMPARE(de.reg.app.PickedDate, QDate(2024, 3, 20));
+    QCOMPARE(de.dialog->pickedDate(), QDate(2024, 3, 20));
 }
 
 void TestCalendar::steppingKeepsTheDayWhereItCan_data() {
@@ -146,7 +145,7 @@ void TestCalendar::headingRowClickPicksTheCurrentDay() {
     auto* header = cal.grid()->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
-    QCOMPARE(cal.reg.app.PickedDate, QDate(2024, 3, 15));
+    QCOMPARE(cal.dialog->pickedDate(), QDate(2024, 3, 15));
     QCOMPARE(cal.dialog->result(), int(QDialog::Accepted));
 }
 
@@ -154,9 +153,9 @@ void TestCalendar::emptyCellsAndTheCloseBoxPickNothing() {
     Calendar cal(QDate(2025, 3, 15));
     cal.clickCell(1, 0);  // before the first day
     QVERIFY(cal.dialog->isVisible());
-    QCOMPARE(cal.reg.app.PickedDate, QDate(2025, 3, 15));
+    QCOMPARE(cal.dialog->pickedDate(), QDate(2025, 3, 15));
     cal.dialog->close();
-    QCOMPARE(cal.reg.app.PickedDate, QDate(2025, 3, 15));
+    QCOMPARE(cal.dialog->pickedDate(), QDate(2025, 3, 15));
     QCOMPARE(cal.dialog->result(), int(QDialog::Rejected));
 }
 

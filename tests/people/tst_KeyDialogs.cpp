@@ -14,8 +14,8 @@ using bw::test::RegisterFixture;
 
 namespace {
 
-// A register with one person and the dialogs' shared values set as the main
-// window sets them.
+// A register with one person and the values the main window sets, with the
+// dialogs opened on that person.
 struct DialogFixture {
     RegisterFixture reg;
     qint64 person = 0;
@@ -24,14 +24,13 @@ struct DialogFixture {
         person = reg.addPerson("Able", "Ann");
         reg.app.dates().ChkDateFmt();
         reg.app.KeyDatabase = Database::open(reg.path());
-        reg.app.CurrentPeopleID = person;
         reg.app.DefaultIssueDate = "1/2/2025";
         reg.app.DefaultReturnDate = "1/2/2025";
     }
 
     template <typename Dialog>
     std::unique_ptr<Dialog> open() {
-        auto dialog = std::make_unique<Dialog>(reg.app);
+        auto dialog = std::make_unique<Dialog>(reg.app, person);
         dialog->Form_Load();
         dialog->show();
         QApplication::setActiveWindow(dialog.get());
@@ -321,10 +320,9 @@ void TestKeyDialogs::deleteListsEveryAssignmentAndLeavesANote() {
     f.reg.assign(f.person, "A-1", QDate(2024, 3, 15), QDate(2024, 4, 1));
     f.reg.assign(f.person, "C-3", QDate(2024, 2, 1));
     f.reg.assign(f.person, "B-2", QVariant());
-    f.reg.app.KeyDeletionComment = "left over";
     auto dialog = f.open<frmDeleteKey>();
     QCOMPARE(dialog->windowTitle(), "Delete a Key");
-    QCOMPARE(f.reg.app.KeyDeletionComment, QString());
+    QCOMPARE(dialog->deletionNote(), QString());
     QCOMPARE(entries(dialog.get(), "List1"), QStringList({"A-1", "B-2", "C-3", "C-3"}));
     QVERIFY(dialog->findChild<QCheckBox*>("Check1")->isChecked());
     // The third entry is the second C-3 in the list; the first C-3 row goes.
@@ -334,7 +332,7 @@ void TestKeyDialogs::deleteListsEveryAssignmentAndLeavesANote() {
     bw::test::click(dialog.get(), "cmdOk");
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     const QString today = f.reg.app.dates().shortDate(QDate::currentDate());
-    QCOMPARE(f.reg.app.KeyDeletionComment,
+    QCOMPARE(dialog->deletionNote(),
              withNote ? noteBeforeDeleted + "  Deleted: " + today : QString());
     QCOMPARE(f.reg.scalar("SELECT count(*) FROM PeoplesKeys").toInt(), 3);
     if (row == 2)
@@ -351,11 +349,11 @@ void TestKeyDialogs::deleteMeetsADeletionByAnotherCopy() {
     f.reg.db().execute("DELETE FROM PeoplesKeys");
     bw::test::click(dialog.get(), "cmdOk");
     QVERIFY(f.reg.dialogs.messageTexts().last().contains("another user has deleted"));
-    QCOMPARE(f.reg.app.KeyDeletionComment, QString());
+    QCOMPARE(dialog->deletionNote(), QString());
     QCOMPARE(entries(dialog.get(), "List1"), QStringList());
     bw::test::click(dialog.get(), "cmdCancel");
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
-    QCOMPARE(f.reg.app.KeyDeletionComment, QString());
+    QCOMPARE(dialog->deletionNote(), QString());
 }
 
 void TestKeyDialogs::enterRunsOkOnlyWhereTheDialogSaysSo() {

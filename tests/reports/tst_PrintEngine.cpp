@@ -38,7 +38,7 @@ struct Output {
         window = &OutputWindow(reg.app);
         engine().setPaperSize(QPageSize(QPageSize::Letter));
     }
-    ~Output() { delete reg.app.OutputWindow.data(); }
+    ~Output() { delete ExistingOutputWindow(); }
     VSPrinter& engine() { return window->engine(); }
     void setHeading(const QString& format, const QString& heading) {
         QString captions = heading;
@@ -332,7 +332,7 @@ void TestPrintEngine::pdfHoldsTheReportText() {
     QVERIFY2(text.contains("Key Code") && text.contains("K-90") && text.contains("Page 2"),
              qPrintable(text.left(400)));
     QCOMPARE(text.count("Key Code"), int(out.pages().size()));
-    QVERIFY(out.reg.app.OutputWindow);  // the window stays open
+    QVERIFY(ExistingOutputWindow());  // the window stays open
 
     // Saving over it asks first; No leaves the file as it was.
     const QDateTime before = QFileInfo(path).lastModified();
@@ -374,7 +374,7 @@ void TestPrintEngine::printingClosesTheWindowClosingPrintsNothing() {
 
         out.window->setPrinterChooser(printToFile);
         const int pages = int(out.pages().size());
-        QPointer<QObject> window = out.reg.app.OutputWindow;
+        QPointer<frmOutput> window = ExistingOutputWindow();
         bw::test::click(out.window, "cmdPrint");
         QTRY_VERIFY(!window);  // printed and closed: the next report opens a fresh window
         QCOMPARE(chosen, 1);
@@ -389,7 +389,7 @@ void TestPrintEngine::printingClosesTheWindowClosingPrintsNothing() {
         out.window->setPrinterChooser(printToFile);
         out.window->ShowOutput();
         bw::test::click(out.window, "cmdOk");
-        QTRY_VERIFY(!out.reg.app.OutputWindow);
+        QTRY_VERIFY(!ExistingOutputWindow());
         QCOMPARE(chosen, 1);
     }
 }
@@ -438,7 +438,7 @@ void TestPrintEngine::previewNavigationAndZoom() {
     QVERIFY(shown.pixelColor(QPoint(int(second.center().x()), int(second.top()) - 3)) != frame);
 
     // The next report opens at the zoom chosen last.
-    delete out.reg.app.OutputWindow.data();
+    delete ExistingOutputWindow();
     QCOMPARE(OutputWindow(out.reg.app).preview()->zoom(), PagePreview::Zoom::Thumbnail);
     QSettings("Brasswick", "Brasswick").clear();
 }

@@ -33,7 +33,7 @@ struct Reports : MainWindowFixture {
         start();
     }
     QAction* menu(const QString& name) const { return window->findChild<QAction*>(name); }
-    frmOutput* output() const { return qobject_cast<frmOutput*>(reg.app.OutputWindow.data()); }
+    frmOutput* output() const { return ExistingOutputWindow(); }
     QStringList cellsOnPage(int page) const {
         QStringList cells;
         for (const PlacedText& item : output()->engine().document().pages[size_t(page)].items)
@@ -238,7 +238,7 @@ void TestReportWindows::receiptsPrintTwoCopiesOnOnePage() {
     m.reg.addKey("B-2", {"Boiler room"});
     m.reg.assign(ann, "B-2", QDate(2024, 2, 1));
     m.start();
-    const auto output = [&] { return qobject_cast<frmOutput*>(m.reg.app.OutputWindow.data()); };
+    const auto output = [&] { return ExistingOutputWindow(); };
     QTemporaryDir dir;
     const auto shownReceipt = [&](const QString& name) {
         const QString path = dir.filePath(name);

@@ -5,13 +5,14 @@
 #include <QString>
 #include <functional>
 
+#include "ModalDialogs.h"
 #include "UserDialogs.h"
 
 namespace bw::test {
 
 // Answers dialogs from a queue and records every call, so a test asserts the
 // exact message a user would have seen and the answer that was given.
-class ScriptedDialogs : public UserDialogs {
+class ScriptedDialogs : public UserDialogs, public ModalRunner {
   public:
     struct Call {
         QString kind;  // "message", "input", "open", "save", "folder"

@@ -2,13 +2,15 @@
 
 #include <QStringList>
 
+#include "ModalDialogs.h"
 #include "UserDialogs.h"
 
 namespace bw::test {
 
 // A user for benchmarks and the stress suite: every question is answered Yes
-// (keep trying), every message OK, and the messages are kept to look at.
-class SilentDialogs : public UserDialogs {
+// (keep trying), every message OK, every dialog closed unseen, and the
+// messages are kept to look at.
+class SilentDialogs : public UserDialogs, public ModalRunner {
   public:
     QStringList shown;
 

@@ -75,11 +75,11 @@ struct Backup : MainWindowFixture {
 // it, by its object name.
 QWidget* openWindow(MainWindowFixture& m, const QString& window) {
     const std::map<QString, std::function<QWidget*()>> open{
-        {"frmIssueKey", [&] { return new frmIssueKey(m.reg.app, m.window.get()); }},
-        {"frmReturnKey", [&] { return new frmReturnKey(m.reg.app, m.window.get()); }},
-        {"frmDeleteKey", [&] { return new frmDeleteKey(m.reg.app, m.window.get()); }},
-        {"frmReturnAll", [&] { return new frmReturnAll(m.reg.app, m.window.get()); }},
-        {"frmLostKey", [&] { return new frmLostKey(m.reg.app, m.window.get()); }},
+        {"frmIssueKey", [&] { return new frmIssueKey(m.reg.app, 0, m.window.get()); }},
+        {"frmReturnKey", [&] { return new frmReturnKey(m.reg.app, 0, m.window.get()); }},
+        {"frmDeleteKey", [&] { return new frmDeleteKey(m.reg.app, 0, m.window.get()); }},
+        {"frmReturnAll", [&] { return new frmReturnAll(m.reg.app, 0, m.window.get()); }},
+        {"frmLostKey", [&] { return new frmLostKey(m.reg.app, 0, m.window.get()); }},
         {"frmImport",
          [&] {
              return new frmImport(m.reg.app, ImportKind::People, "staff.csv",
@@ -91,7 +91,7 @@ QWidget* openWindow(MainWindowFixture& m, const QString& window) {
         {"frmAddFunct", [&] { return new frmAddFunct(m.reg.app, "K-1", m.window.get()); }},
         {"frmMaintKeys", [&] { return new frmMaintKeys(m.reg.app, m.window.get()); }},
         {"frmRptSpec", [&] { return new frmRptSpec(m.reg.app, m.window.get()); }},
-        {"frmDateEnt", [&] { return new frmDateEnt(m.reg.app, m.window.get()); }},
+        {"frmDateEnt", [&] { return new frmDateEnt(m.reg.app, QDate(), m.window.get()); }},
         {"frmReceiptTerms", [&] { return new frmReceiptTerms(m.reg.app, m.window.get()); }},
         {"frmBackup", [&] { return new frmBackup(m.reg.app, {}, m.window.get()); }},
         {"frmNoRegister", [&] { return new frmNoRegister(m.reg.dir(), m.window.get()); }},
