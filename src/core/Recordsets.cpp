@@ -583,6 +583,15 @@ void TableRecordset::rowDeleted() {
 
 // ---------------------------------------------------------------- cursor
 
+RepeatedWrite::RepeatedWrite(std::shared_ptr<Connection> conn, const QString& sql)
+    : conn_(std::move(conn)), statement_(std::make_unique<Statement>(*conn_, sql)) {}
+
+RepeatedWrite::~RepeatedWrite() = default;
+
+void RepeatedWrite::run(const Params& params) {
+    statement_->rerun(params);
+}
+
 Cursor::Cursor(std::shared_ptr<Connection> conn, const QString& sql, const Params& params)
     : conn_(std::move(conn)), statement_(std::make_unique<Statement>(*conn_, sql, params)) {}
 

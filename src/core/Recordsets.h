@@ -193,6 +193,22 @@ class TableRecordset final : public Recordset {
 
 class Statement;
 
+// A write statement prepared once and run many times with new values: bulk
+// inserts inside one transaction.
+class RepeatedWrite {
+  public:
+    RepeatedWrite(std::shared_ptr<Connection> conn, const QString& sql);
+    ~RepeatedWrite();
+    RepeatedWrite(const RepeatedWrite&) = delete;
+    RepeatedWrite& operator=(const RepeatedWrite&) = delete;
+
+    void run(const Params& params);
+
+  private:
+    std::shared_ptr<Connection> conn_;
+    std::unique_ptr<Statement> statement_;
+};
+
 // A forward-only read of a query's rows, one at a time, for work that passes
 // over the register once without copying it: reports. It keeps the register
 // open for reading until it is destroyed.

@@ -155,8 +155,8 @@ std::shared_ptr<Database> Database::openAs(const QString& path, bool exclusive, 
 
 std::shared_ptr<Database> Database::inMemory(const QString& script) {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                                   nullptr);
+    const int rc =
+        sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const DbError error = errorFromSqlite(db, rc, ":memory:");
         sqlite3_close_v2(db);
@@ -202,6 +202,35 @@ std::unique_ptr<TableRecordset> Database::openTable(const QString& table) {
 
 std::unique_ptr<Cursor> Database::openCursor(const QString& sql, const Params& params) {
     return std::make_unique<Cursor>(conn_, sql, params);
+}
+
+std::unique_ptr<RepeatedWrite> Database::prepareWrite(const QString& sql) {
+    return std::make_unique<RepeatedWrite>(conn_, sql);
+}
+
+// SQLite's NOCASE collation is exactly CaseBlindCompare; the two functions are
+// the program's own, registered on every connection.
+QString Database::caseBlindOrder(const QString& expression) {
+    return expression + " COLLATE NOCASE";
+}
+
+QString Database::caseBlindEquals(const QString& a, const QString& b) {
+    return QString("equals_nocase(%1, %2)").arg(a, b);
+}
+
+QString Database::caseBlindStartsWith(const QString& text, const QString& prefix) {
+    return QString("starts_with_nocase(%1, %2)").arg(text, prefix);
+}
+
+int CaseBlindCompare(QByteArrayView a, QByteArrayView b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto x = uchar(a[i] >= 'A' && a[i] <= 'Z' ? a[i] + 32 : a[i]);
+        const auto y = uchar(b[i] >= 'A' && b[i] <= 'Z' ? b[i] + 32 : b[i]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 
 int Database::execute(const QString& sql, const Params& params) {

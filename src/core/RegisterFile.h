@@ -41,6 +41,7 @@ class Database {
     std::unique_ptr<Snapshot> openSnapshot(const QString& sql, const Params& params = {});
     std::unique_ptr<TableRecordset> openTable(const QString& table);
     std::unique_ptr<Cursor> openCursor(const QString& sql, const Params& params = {});
+    std::unique_ptr<RepeatedWrite> prepareWrite(const QString& sql);
 
     // Runs one statement; returns the number of rows it changed.
     int execute(const QString& sql, const Params& params = {});
@@ -59,6 +60,16 @@ class Database {
     // the register.
     void backupTo(const QString& destination, const std::function<void()>& wait);
 
+    // The engine's words for what SQL leaves to each engine. Reports and
+    // windows build their statements with these and with standard SQL only.
+    // `expression` in the program's case-blind order (CaseBlindCompare).
+    static QString caseBlindOrder(const QString& expression);
+    // True where the texts are the same, letter case aside in every alphabet
+    // and characters that show nothing ignored (CaseBlindKey).
+    static QString caseBlindEquals(const QString& a, const QString& b);
+    // True where `text` starts with `prefix`, letter case aside.
+    static QString caseBlindStartsWith(const QString& text, const QString& prefix);
+
     std::shared_ptr<Connection> connection() const { return conn_; }
     // How long reads wait for another copy's lock before they report it; 0, the
     // program's own setting, reports it at once to the retry loop.
@@ -73,6 +84,11 @@ class Database {
     std::shared_ptr<Connection> conn_;
     bool exclusive_;
 };
+
+// The program's case-blind order of texts in UTF-8, which caseBlindOrder
+// sorts by and every walk over such sorted rows compares with: byte order,
+// with A to Z folded to a to z.
+int CaseBlindCompare(QByteArrayView a, QByteArrayView b);
 
 // Throws the numbered error for a register file that cannot be opened: missing,
 // not a register, from the Windows program, or (when it must be written)

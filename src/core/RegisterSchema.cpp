@@ -160,6 +160,10 @@ void CreateNewFile(const QString& path, const std::function<void(Connection&)>& 
     }
 }
 
+void CreateFileFromScript(const QString& path, const QString& script) {
+    CreateNewFile(path, [&](Connection& conn) { conn.runScript(script); });
+}
+
 void createRegister(const QString& path) {
     CreateNewFile(path, [](Connection& conn) {
         createRegisterSchema(conn);

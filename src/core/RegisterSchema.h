@@ -37,6 +37,9 @@ void createRegister(const QString& path);
 // Creates a new SQLite file filled by `fill` in one transaction; it appears
 // under its name only when it is complete. Refuses to touch an existing file.
 void CreateNewFile(const QString& path, const std::function<void(Connection&)>& fill);
+// A new file made by a script of several statements, as shipped with the
+// program; as CreateNewFile.
+void CreateFileFromScript(const QString& path, const QString& script);
 
 // Findings of an integrity check; empty when the register is sound. A read
 // waits up to `waitMilliseconds` for another copy's lock, then raises the

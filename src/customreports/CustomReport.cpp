@@ -183,7 +183,7 @@ std::optional<CustomQuery> BuildCustomQuery(const ReportDesign& design,
                 if (!design.critStartsWith.value(id).isEmpty()) {
                     // The text as typed, letter case aside: "%", "_" and quotes are
                     // themselves.
-                    where << QString("starts_with_nocase(%1, ?)").arg(column);
+                    where << Database::caseBlindStartsWith(column, "?");
                     query.params << design.critStartsWith.value(id);
                 }
                 break;

@@ -25,14 +25,14 @@ void GenerateCustomReport(AppState& app, const ReportDesign& design,
     if (design.output == 2 || design.output == 3) {
         const bool text = design.output == 2;
         const bool written =
-            SaveReportFile(app,
-                           text ? "Text Files (*.txt)|*.txt|All Files (*.*)|*.*"
-                                : "Html Files (*.htm)|*.htm|All Files (*.*)|*.*",
-                           design.kind + (text ? ".txt" : ".htm"), [&](QIODevice& file) {
-                               found = text ? RunCustomText(db, design, *query, context, file)
-                                            : RunCustomHtml(db, design, *query, context, file);
-                               return true;
-                           });
+            SaveToChosenFile(app,
+                             text ? "Text Files (*.txt)|*.txt|All Files (*.*)|*.*"
+                                  : "Html Files (*.htm)|*.htm|All Files (*.*)|*.*",
+                             design.kind + (text ? ".txt" : ".htm"), [&](QIODevice& file) {
+                                 found = text ? RunCustomText(db, design, *query, context, file)
+                                              : RunCustomHtml(db, design, *query, context, file);
+                                 return true;
+                             });
         if (!written)
             return;
     } else {

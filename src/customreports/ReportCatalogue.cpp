@@ -7,7 +7,6 @@
 
 #include "Engine.h"
 #include "RegisterSchema.h"
-#include "SqliteLayer.h"
 
 // The shipped catalogue is a resource of this library, which a static library
 // must load by hand.
@@ -36,7 +35,8 @@ QString shippedScript() {
 QList<FieldSpec> rowsOf(Database& db, const QString& kind) {
     auto rows = db.openCursor(
         "SELECT SpecID, \"Desc\", fieldname, datatype, ismemo, defwidth, IsCurrency FROM RptSpec "
-        "WHERE usewith = ? ORDER BY \"Desc\" COLLATE NOCASE, SpecID",
+        "WHERE usewith = ? ORDER BY " +
+            Database::caseBlindOrder("\"Desc\"") + ", SpecID",
         {kind});
     QList<FieldSpec> fields;
     while (rows->next()) {
@@ -49,8 +49,8 @@ QList<FieldSpec> rowsOf(Database& db, const QString& kind) {
         field.defaultWidth = rows->isNull(5) ? 1.0 : rows->value(5).toDouble();
         field.isCurrency = rows->number(6) != 0;
         // Rows the program cannot use are left out rather than trusted.
-        if (field.specId < 1 || field.specId > 32767 || field.dataType < 1 ||
-            field.dataType > 5 || field.fieldName.isEmpty())
+        if (field.specId < 1 || field.specId > 32767 || field.dataType < 1 || field.dataType > 5 ||
+            field.fieldName.isEmpty())
             continue;
         fields.append(field);
     }
@@ -60,8 +60,7 @@ QList<FieldSpec> rowsOf(Database& db, const QString& kind) {
 }  // namespace
 
 void CreateCatalogue(const QString& path) {
-    const QString script = shippedScript();
-    CreateNewFile(path, [&](Connection& conn) { conn.runScript(script); });
+    CreateFileFromScript(path, shippedScript());
 }
 
 std::optional<ReportCatalogue> ReadCatalogue(const QString& path, const QString& kind) {
@@ -73,8 +72,9 @@ std::optional<ReportCatalogue> ReadCatalogue(const QString& path, const QString&
     static const std::shared_ptr<Database> shipped = Database::inMemory(shippedScript());
     const QList<FieldSpec> ownFields = fields;
     for (const FieldSpec& field : rowsOf(*shipped, kind)) {
-        const bool taken = std::any_of(ownFields.begin(), ownFields.end(),
-                                       [&](const FieldSpec& own) { return own.specId == field.specId; });
+        const bool taken =
+            std::any_of(ownFields.begin(), ownFields.end(),
+                        [&](const FieldSpec& own) { return own.specId == field.specId; });
         if (!taken)
             fields.append(field);
     }

@@ -6,7 +6,6 @@
 
 #include "Engine.h"
 #include "RegisterSchema.h"
-#include "SqliteLayer.h"
 
 namespace bw {
 
@@ -64,7 +63,6 @@ QString keyPrefix(int block) {
 void createDemoRegister(const QString& path, DemoSize size) {
     createRegister(path);
     std::shared_ptr<Database> db = Database::open(path, true);
-    Connection& conn = *db->connection();
     std::mt19937 random(19980530);
     auto pick = [&](const QStringList& list) {
         return list[std::uniform_int_distribution<int>(0, int(list.size()) - 1)(random)];
@@ -74,32 +72,32 @@ void createDemoRegister(const QString& path, DemoSize size) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
 
-    conn.inTransaction([&] {
-        Statement addKey(conn, "INSERT INTO Keys (KeyID) VALUES (?)");
-        Statement addFunction(conn,
-                              "INSERT INTO Functions (FunctID, KeyID, FunctDesc) VALUES (?, ?, ?)");
+    db->transaction([&] {
+        // Tens of thousands of rows: each statement is prepared once.
+        const auto addKey = db->prepareWrite("INSERT INTO Keys (KeyID) VALUES (?)");
+        const auto addFunction =
+            db->prepareWrite("INSERT INTO Functions (FunctID, KeyID, FunctDesc) VALUES (?, ?, ?)");
         QStringList keys;
         qint64 functId = 1;
         for (int i = 0; i < size.keys; ++i) {
             const int room = 101 + i % 900;
             const QString key = QString("%1-%2").arg(keyPrefix(i / 900)).arg(room);
             keys.append(key);
-            addKey.rerun({key});
+            addKey->run({key});
             // Most keys open their own room; some open shared doors as well, and
             // a few have no function recorded yet.
             if (!chance(0.04))
-                addFunction.rerun({functId++, key, QString("Room %1").arg(room)});
+                addFunction->run({functId++, key, QString("Room %1").arg(room)});
             for (int extra = between(0, 2); extra > 0; --extra)
                 if (chance(0.45))
-                    addFunction.rerun({functId++, key, pick(kSharedFunctions)});
+                    addFunction->run({functId++, key, pick(kSharedFunctions)});
         }
 
-        Statement addPerson(
-            conn,
+        const auto addPerson = db->prepareWrite(
             "INSERT INTO People (PeopleID, LastName, FirstName, Comments) VALUES (?, ?, ?, ?)");
-        Statement addAssignment(conn,
-                                "INSERT INTO PeoplesKeys (PeopKeysID, PeopleID, KeyID, IssuedDate, "
-                                "ReturnedDate) VALUES (?, ?, ?, ?, ?)");
+        const auto addAssignment = db->prepareWrite(
+            "INSERT INTO PeoplesKeys (PeopKeysID, PeopleID, KeyID, IssuedDate, "
+            "ReturnedDate) VALUES (?, ?, ?, ?, ?)");
         const QDate today = QDate::currentDate();
         const QDate firstDay = today.addYears(-6);
         const int span = int(firstDay.daysTo(today));
@@ -110,7 +108,7 @@ void createDemoRegister(const QString& path, DemoSize size) {
             if (!middle.isEmpty())
                 first += " " + middle;
             const QVariant comment = chance(0.15) ? QVariant(pick(kComments)) : QVariant();
-            addPerson.rerun({person, pick(kLastNames), first, comment});
+            addPerson->run({person, pick(kLastNames), first, comment});
             for (int n = between(0, 4); n > 0 && !keys.isEmpty(); --n) {
                 const QString key = keys[between(0, int(keys.size()) - 1)];
                 const QDate issued = firstDay.addDays(between(0, span));
@@ -120,17 +118,17 @@ void createDemoRegister(const QString& path, DemoSize size) {
                     if (back <= today)
                         returned = back;
                 }
-                addAssignment.rerun({assignmentId++, person, key, issued, returned});
+                addAssignment->run({assignmentId++, person, key, issued, returned});
                 // Now and then a key comes back and goes out to the same person again.
                 if (!returned.isNull() && chance(0.2)) {
                     const QDate again = returned.toDate().addDays(between(1, 200));
                     if (again <= today)
-                        addAssignment.rerun({assignmentId++, person, key, again, QVariant()});
+                        addAssignment->run({assignmentId++, person, key, again, QVariant()});
                 }
             }
         }
-        conn.run("UPDATE Settings SET NextPeopleID = ?, NextFunctID = ?, NextPeopKeysID = ?",
-                 {size.people + 1, functId, assignmentId});
+        db->execute("UPDATE Settings SET NextPeopleID = ?, NextFunctID = ?, NextPeopKeysID = ?",
+                    {size.people + 1, functId, assignmentId});
     });
 }
 

@@ -251,7 +251,7 @@ void frmMaintKeys::cmdFind_Click() {
     // the answer, letter case aside in every alphabet; the key on display stays
     // current when there is none.
     app_.Guarded([&] {
-        KeysRs->findFirst("starts_with_nocase(KeyID, ?)", {answer});
+        KeysRs->findFirst(Database::caseBlindStartsWith("KeyID", "?"), {answer});
         found = !KeysRs->noMatch();
     });
     if (!found) {

@@ -447,7 +447,7 @@ void PersonBrowser::cmdFind_Click() {
     // A plain prefix test: what the user types matches itself, wildcards and all.
     bool found = false;
     app_.Guarded([&] {
-        PeopleRs->findFirst("starts_with_nocase(LastName, ?)", {answer});
+        PeopleRs->findFirst(Database::caseBlindStartsWith("LastName", "?"), {answer});
         found = !PeopleRs->noMatch();
     });
     if (!found) {

@@ -30,7 +30,9 @@ bool KeyExists(Database& db, const QString& keyId) {
 
 QString StoredKeyCode(Database& db, const QString& code) {
     return db
-        .scalar("SELECT KeyID FROM Keys WHERE KeyID = ? OR equals_nocase(KeyID, ?)", {code, code})
+        .scalar(
+            "SELECT KeyID FROM Keys WHERE KeyID = ? OR " + Database::caseBlindEquals("KeyID", "?"),
+            {code, code})
         .toString();
 }
 

@@ -10,12 +10,12 @@ QString LostKeysReportTitle() {
 
 QStringList LostKeysReportQueries() {
     return {
-        "SELECT pk.KeyID, l.Kind, l.LostDate, ifnull(l.Note, ''), p.FirstName, p.LastName FROM "
+        "SELECT pk.KeyID, l.Kind, l.LostDate, coalesce(l.Note, ''), p.FirstName, p.LastName FROM "
         "LostKeys l JOIN PeoplesKeys pk ON pk.PeopKeysID = l.PeopKeysID LEFT JOIN People p ON "
         "p.PeopleID = pk.PeopleID WHERE pk.ReturnedDate IS NULL ORDER BY pk.KeyID, "
         "l.LostDate, l.PeopKeysID",
-        "SELECT ifnull(FunctDesc, '') FROM Functions WHERE KeyID = ? ORDER BY FunctDesc COLLATE "
-        "NOCASE, FunctID",
+        "SELECT coalesce(FunctDesc, '') FROM Functions WHERE KeyID = ? ORDER BY " +
+            Database::caseBlindOrder("FunctDesc") + ", FunctID",
         "SELECT p.FirstName, p.LastName, pk.IssuedDate FROM PeoplesKeys pk LEFT JOIN People p "
         "ON p.PeopleID = pk.PeopleID WHERE pk.KeyID = ? AND pk.ReturnedDate IS NULL AND "
         "pk.PeopKeysID NOT IN (SELECT PeopKeysID FROM LostKeys) ORDER BY p.LastName, "

@@ -8,12 +8,13 @@ QString OverdueReportTitle(int days) {
 
 QString OverdueReportQuery() {
     return "SELECT pk.PeopKeysID, p.FirstName, p.LastName, pk.KeyID, pk.IssuedDate, f.FunctID, "
-           "ifnull(f.FunctDesc, '') FROM PeoplesKeys pk LEFT JOIN People p ON p.PeopleID = "
+           "coalesce(f.FunctDesc, '') FROM PeoplesKeys pk LEFT JOIN People p ON p.PeopleID = "
            "pk.PeopleID LEFT JOIN Functions f ON f.KeyID = pk.KeyID WHERE pk.ReturnedDate IS NULL "
            "AND pk.PeopKeysID NOT IN (SELECT PeopKeysID FROM LostKeys) AND pk.IssuedDate IS NOT "
            "NULL "
            "AND pk.IssuedDate < ? ORDER BY pk.IssuedDate, "
-           "pk.PeopKeysID, f.FunctDesc COLLATE NOCASE, f.FunctID";
+           "pk.PeopKeysID, " +
+           Database::caseBlindOrder("f.FunctDesc") + ", f.FunctID";
 }
 
 QString NoOverdueKeysLine(int days) {

@@ -16,11 +16,11 @@ QString signatureLine(const QString& who) {
 QStringList copyLines(const Receipt& receipt, const RegionalDates& dates, const QString& copy) {
     const QString issued = receipt.issued.isValid() ? dates.format(receipt.issued, "ddddd")
                                                     : QString("(no date recorded)");
-    QStringList lines{QString("%1: copy for %2")
-                          .arg(receipt.isReturn() ? "Key Return Receipt" : "Key Receipt", copy),
-                      QString(), "Holder: " + receipt.holder, "Key: " + receipt.keyId,
-                      receipt.functions.isEmpty() ? QString("Opens: (nothing recorded)")
-                                                  : QString("Opens:")};
+    QStringList lines{
+        QString("%1: copy for %2")
+            .arg(receipt.isReturn() ? "Key Return Receipt" : "Key Receipt", copy),
+        QString(), "Holder: " + receipt.holder, "Key: " + receipt.keyId,
+        receipt.functions.isEmpty() ? QString("Opens: (nothing recorded)") : QString("Opens:")};
     for (const QString& function : receipt.functions)
         lines << "      " + function;
     lines << "Issued: " + issued;
@@ -50,8 +50,9 @@ std::optional<Receipt> ReadReceipt(Database& db, qint64 assignmentId) {
     receipt.issued = row->date(3);
     receipt.returned = row->date(4);
     auto functions = db.openCursor(
-        "SELECT FunctDesc FROM Functions WHERE KeyID = ? AND ifnull(FunctDesc, '') <> '' ORDER "
-        "BY FunctDesc COLLATE NOCASE, FunctID",
+        "SELECT FunctDesc FROM Functions WHERE KeyID = ? AND coalesce(FunctDesc, '') <> '' ORDER "
+        "BY " +
+            Database::caseBlindOrder("FunctDesc") + ", FunctID",
         {receipt.keyId});
     while (functions->next())
         receipt.functions.append(functions->text(0));

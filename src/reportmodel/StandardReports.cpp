@@ -44,19 +44,6 @@ QList<ReportColumn> columnsOf(const QList<double>& widths) {
     return columns;
 }
 
-// SQLite's NOCASE order, which the report queries sort by: the bytes of the
-// UTF-8 text, with A to Z folded.
-int nocaseCompare(QByteArrayView a, QByteArrayView b) {
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const auto x = uchar(a[i] >= 'A' && a[i] <= 'Z' ? a[i] + 32 : a[i]);
-        const auto y = uchar(b[i] >= 'A' && b[i] <= 'Z' ? b[i] + 32 : b[i]);
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
-}
-
 // Keys held: not returned, and not marked lost or stolen. `table` is the
 // PeoplesKeys alias with its dot, or empty.
 QString outstandingOnly(const ReportOptions& options, const QString& table) {
@@ -70,7 +57,7 @@ QString outstandingOnly(const ReportOptions& options, const QString& table) {
 // The return date, or for a key out and marked lost or stolen, the mark.
 QString returnedOrMark(const QString& table) {
     return QString(
-               "ifnull(%1ReturnedDate, (SELECT Kind FROM LostKeys l WHERE l.PeopKeysID = "
+               "coalesce(%1ReturnedDate, (SELECT Kind FROM LostKeys l WHERE l.PeopKeysID = "
                "%1PeopKeysID))")
         .arg(table);
 }
@@ -92,22 +79,25 @@ QStringList StandardReportQueries(const ReportOptions& options) {
             // Report 2 also walks the codes of assignments whose key has no row of
             // its own, so that no holder is ever left out.
             // The three are walked side by side: each sorts its codes exactly as
-            // the walk compares them (NOCASE), whatever the expression.
+            // the walk compares them (CaseBlindCompare), whatever the expression.
             QStringList queries{
-                withHolders ? "SELECT KeyID FROM Keys UNION SELECT ifnull(KeyID, '') FROM "
-                              "PeoplesKeys WHERE 1" +
-                                  outstanding("") + " ORDER BY 1 COLLATE NOCASE"
-                            : QString("SELECT KeyID FROM Keys ORDER BY KeyID COLLATE NOCASE"),
-                "SELECT KeyID, ifnull(FunctDesc, '') FROM Functions ORDER BY KeyID COLLATE "
-                "NOCASE, FunctID"};
+                withHolders ? "SELECT KeyID FROM Keys UNION SELECT coalesce(KeyID, '') FROM "
+                              "PeoplesKeys WHERE TRUE" +
+                                  outstanding("") + " ORDER BY " + Database::caseBlindOrder("1")
+                            : QString("SELECT KeyID FROM Keys ORDER BY " +
+                                      Database::caseBlindOrder("KeyID")),
+                "SELECT KeyID, coalesce(FunctDesc, '') FROM Functions ORDER BY " +
+                    Database::caseBlindOrder("KeyID") + ", FunctID"};
             if (withHolders)
-                queries << "SELECT ifnull(pk.KeyID, ''), p.FirstName, p.LastName, pk.IssuedDate, " +
-                               returnedOrMark("pk.") +
-                               " FROM PeoplesKeys pk LEFT JOIN People p ON pk.PeopleID "
-                               "= p.PeopleID WHERE 1" +
-                               outstanding("pk.") +
-                               " ORDER BY ifnull(pk.KeyID, '') COLLATE NOCASE, p.LastName, "
-                               "p.FirstName, pk.PeopKeysID";
+                queries
+                    << "SELECT coalesce(pk.KeyID, ''), p.FirstName, p.LastName, pk.IssuedDate, " +
+                           returnedOrMark("pk.") +
+                           " FROM PeoplesKeys pk LEFT JOIN People p ON pk.PeopleID "
+                           "= p.PeopleID WHERE TRUE" +
+                           outstanding("pk.") + " ORDER BY " +
+                           Database::caseBlindOrder("coalesce(pk.KeyID, '')") +
+                           ", p.LastName, "
+                           "p.FirstName, pk.PeopKeysID";
             return queries;
         }
         case 3:
@@ -119,7 +109,7 @@ QStringList StandardReportQueries(const ReportOptions& options) {
                             "People p LEFT JOIN PeoplesKeys pk ON pk.PeopleID = p.PeopleID%2%3 "
                             "ORDER BY p.LastName, p.FirstName, p.PeopleID, pk.KeyID, "
                             "pk.PeopKeysID%4")
-                        .arg(withFunctions ? "f.FunctID, ifnull(f.FunctDesc, '')" : "NULL, NULL",
+                        .arg(withFunctions ? "f.FunctID, coalesce(f.FunctDesc, '')" : "NULL, NULL",
                              outstanding("pk."),
                              withFunctions ? " LEFT JOIN Functions f ON f.KeyID = pk.KeyID" : "",
                              withFunctions ? ", f.FunctID" : "")
@@ -129,9 +119,11 @@ QStringList StandardReportQueries(const ReportOptions& options) {
             const bool withHolders = options.report == 7;
             // Descriptions that differ only in letter case sort apart but next to
             // each other, so each description is written once with all its keys.
-            return {QString("SELECT ifnull(f.FunctDesc, ''), f.KeyID, f.FunctID, %1 FROM "
-                            "Functions f%2 ORDER BY ifnull(f.FunctDesc, '') COLLATE NOCASE, "
-                            "ifnull(f.FunctDesc, ''), f.KeyID, f.FunctID%3")
+            return {QString("SELECT coalesce(f.FunctDesc, ''), f.KeyID, f.FunctID, %1 FROM "
+                            "Functions f%2 ORDER BY " +
+                            Database::caseBlindOrder("coalesce(f.FunctDesc, '')") +
+                            ", "
+                            "coalesce(f.FunctDesc, ''), f.KeyID, f.FunctID%3")
                         .arg(withHolders ? "pk.PeopKeysID, p.FirstName, p.LastName, "
                                            "pk.IssuedDate, " +
                                                returnedOrMark("pk.")
@@ -234,16 +226,16 @@ void Report::keysWithFunctions() {
         const QString key = keys->text(0);
         const QByteArray keyBytes = key.toUtf8();
         QStringList descriptions, holderTexts;
-        while (functionReady && nocaseCompare(functions->bytes(0), keyBytes) < 0)
+        while (functionReady && CaseBlindCompare(functions->bytes(0), keyBytes) < 0)
             functionReady = functions->next();
-        while (functionReady && nocaseCompare(functions->bytes(0), keyBytes) == 0) {
+        while (functionReady && CaseBlindCompare(functions->bytes(0), keyBytes) == 0) {
             descriptions.append(functions->text(1));
             functionReady = functions->next();
         }
         // Whether any holder of this or a later key is still to come.
         const bool holdersLeft = holderReady;
-        while (holderReady && nocaseCompare(holders->bytes(0), keyBytes) <= 0) {
-            if (nocaseCompare(holders->bytes(0), keyBytes) == 0)
+        while (holderReady && CaseBlindCompare(holders->bytes(0), keyBytes) <= 0) {
+            if (CaseBlindCompare(holders->bytes(0), keyBytes) == 0)
                 holderTexts.append(holderText(*holders, table()));
             holderReady = holders->next();
         }
@@ -440,9 +432,9 @@ void RunPersonReport(Database& db, const RegionalDates& dates, const PersonOnDis
     auto rows = db.openCursor(
         "SELECT pk.PeopKeysID, pk.KeyID, pk.IssuedDate, " + returnedOrMark("pk.") +
             ", f.FunctID, "
-            "ifnull(f.FunctDesc, '') FROM PeoplesKeys pk LEFT JOIN Functions f ON f.KeyID = "
-            "pk.KeyID WHERE pk.PeopleID = ? ORDER BY pk.KeyID, pk.PeopKeysID, f.FunctDesc COLLATE "
-            "NOCASE, f.FunctID",
+            "coalesce(f.FunctDesc, '') FROM PeoplesKeys pk LEFT JOIN Functions f ON f.KeyID = "
+            "pk.KeyID WHERE pk.PeopleID = ? ORDER BY pk.KeyID, pk.PeopKeysID, " +
+            Database::caseBlindOrder("f.FunctDesc") + ", f.FunctID",
         {person.peopleId});
     bool ready = rows->next();
     if (ready)
@@ -478,10 +470,10 @@ void RunKeyReport(Database& db, const RegionalDates& dates, const QString& typed
         db.scalar("SELECT KeyID FROM Keys WHERE KeyID = ?", {typedKeyId}).toString();
     const QString keyId = stored.isEmpty() ? typedKeyId : stored;
     sink.begin({dates.format(today, "ddddd"), "Brasswick Report for " + keyId, "Page %d"}, {});
-    auto functions = db.openCursor(
-        "SELECT ifnull(FunctDesc, '') FROM Functions WHERE KeyID = ? ORDER BY FunctDesc COLLATE "
-        "NOCASE, FunctID",
-        {keyId});
+    auto functions =
+        db.openCursor("SELECT coalesce(FunctDesc, '') FROM Functions WHERE KeyID = ? ORDER BY " +
+                          Database::caseBlindOrder("FunctDesc") + ", FunctID",
+                      {keyId});
     bool anyFunction = false;
     while (functions->next()) {
         if (!anyFunction)

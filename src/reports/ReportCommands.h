@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "AppState.h"
+#include "SaveToChosenFile.h"
 #include "StandardReports.h"
 
 namespace bw {
@@ -16,15 +17,6 @@ namespace bw {
 // orientation: 0 portrait, 1 landscape.
 void ShowInOutputWindow(AppState& app, const std::function<bool(ReportSink&)>& produce,
                         int orientation = 0);
-
-// Asks for a file (filter in the "Text Files (*.txt)|*.txt" form), asks before
-// replacing one, and writes it whole through a temporary file or not at all:
-// cancel, "No" or a failure leave an existing file as it was. `write` returns
-// false when the file refused what it wrote. True when the file was written.
-// `what` names the contents in a failure's message.
-bool SaveReportFile(AppState& app, const QString& filter, const QString& suggestedName,
-                    const std::function<bool(QIODevice&)>& write,
-                    const QString& what = "The report");
 
 // A standard report from the Reports menu.
 void RunStandardReportCommand(AppState& app, const ReportOptions& options);

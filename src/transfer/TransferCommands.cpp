@@ -1,7 +1,7 @@
 #include "TransferCommands.h"
 
 #include "ModalDialogs.h"
-#include "ReportCommands.h"
+#include "SaveToChosenFile.h"
 #include "frmImport.h"
 
 namespace bw {
@@ -36,7 +36,7 @@ bool RunImportCommand(AppState& app, ImportKind kind, QWidget* parent) {
 void RunExportCommand(AppState& app, ExportKind kind) {
     if (!app.KeyDatabase)
         return;
-    SaveReportFile(
+    SaveToChosenFile(
         app, kCsvFilter, ExportFileName(kind),
         [&](QIODevice& file) {
             const QByteArray bytes = ExportCsv(*app.KeyDatabase, kind);

@@ -45,7 +45,7 @@ void fillHostile(RegisterFixture& reg) {
     const QString script = QString::fromUtf8(shipped.readAll()) +
                            "INSERT INTO RptSpec VALUES (20, 'peopleskeys', 'Deposit', "
                            "'peopleskeys.PeopKeysID * 2.5', 2, 0, 1, 1);";
-    CreateNewFile(CataloguePath(reg.dir()), [&](Connection& conn) { conn.runScript(script); });
+    CreateFileFromScript(CataloguePath(reg.dir()), script);
 }
 
 // The designer on "Peoples Names and Their Keys" over that register, asked
@@ -472,7 +472,7 @@ void TestGenerator::aNewDesignListsTheKeysHeldNow() {
         QVERIFY(shipped.open(QIODevice::ReadOnly));
         const QString older = QString::fromUtf8(shipped.readAll()) +
                               "DELETE FROM RptSpec WHERE usewith = 'peopleskeys' AND SpecID = 15;";
-        CreateNewFile(CataloguePath(reg.dir()), [&](Connection& conn) { conn.runScript(older); });
+        CreateFileFromScript(CataloguePath(reg.dir()), older);
     });
     QCOMPARE(d.entries("List2"), QStringList{kHeldNowCaption});
     d.select(kHeldNowCaption);

@@ -1,0 +1,43 @@
+#include "SaveToChosenFile.h"
+
+#include <QFileInfo>
+
+#include "OutputFile.h"
+
+namespace bw {
+
+bool SaveToChosenFile(AppState& app, const QString& filter, const QString& suggestedName,
+                      const std::function<bool(QIODevice&)>& write, const QString& what) {
+    QString path = app.dialogs().saveFileName("Save As", filter, suggestedName);
+    if (path.isEmpty())
+        return false;
+    // A new name typed without an extension gets the suggested one, so the
+    // file shows where such files are looked for.
+    const QString suffix = QFileInfo(suggestedName).suffix();
+    if (QFileInfo(path).suffix().isEmpty() && !suffix.isEmpty() && !QFileInfo::exists(path))
+        path += "." + suffix;
+    if (QFileInfo::exists(path) &&
+        app.dialogs().message(
+            QString("The file '%1' already exists.  Do you wish to replace it?").arg(path),
+            "File Exists", MsgButtons::YesNo) != MsgResult::Yes)
+        return false;
+    app.dialogs().setBusy(true);
+    QString problem;
+    bool read = true;
+    const bool written = WriteOutputFile(
+        path,
+        [&](QIODevice& file) {
+            bool accepted = false;
+            read = app.Guarded([&] { accepted = write(file); });
+            return read && accepted;
+        },
+        &problem);
+    app.dialogs().setBusy(false);
+    // An error of the register has been reported already.
+    if (read && !written)
+        app.dialogs().message(
+            QString("%1 could not be written to %2: %3").arg(what, path, problem));
+    return written;
+}
+
+}  // namespace bw

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+#include <functional>
+
+#include "AppState.h"
+
+namespace bw {
+
+// Asks for a file (filter in the "Text Files (*.txt)|*.txt" form), asks before
+// replacing one, and writes it whole through a temporary file or not at all:
+// cancel, "No" or a failure leave an existing file as it was. `write` returns
+// false when the file refused what it wrote. True when the file was written.
+// `what` names the contents in a failure's message.
+bool SaveToChosenFile(AppState& app, const QString& filter, const QString& suggestedName,
+                      const std::function<bool(QIODevice&)>& write,
+                      const QString& what = "The report");
+
+}  // namespace bw
