@@ -22,9 +22,9 @@
 #include <QVBoxLayout>
 
 #include "Controls.h"
-#include "HelpTopics.h"
 #include "CustomReportCommand.h"
 #include "DateField.h"
+#include "HelpTopics.h"
 #include "OutputFile.h"
 
 namespace bw {
@@ -89,24 +89,24 @@ frmRptSpec::frmRptSpec(AppState& app, QWidget* parent)
 // ---------------------------------------------------------------- building
 
 void frmRptSpec::buildControls() {
-    auto* VideoSoftElastic1 = new QWidget(this);
-    VideoSoftElastic1->setObjectName("VideoSoftElastic1");
-    setCentralWidget(VideoSoftElastic1);
-    Tab1 = new QTabWidget(VideoSoftElastic1);
-    Tab1->setObjectName("Tab1");
-    Tab1->setAccessibleName("Fields, options and sorting");
-    Tab1->addTab(buildFieldsTab(), "Report &Fields");
-    Tab1->addTab(buildOptionsTab(), "Report &Options");
-    Tab1->addTab(buildSortingTab(), "&Sorting");
-    cmdGenerate = MakeButton(VideoSoftElastic1, "cmdGenerate", "&Generate Report");
+    auto* page = new QWidget(this);
+    page->setObjectName("VideoSoftElastic1");
+    setCentralWidget(page);
+    tabPages = new QTabWidget(page);
+    tabPages->setObjectName("Tab1");
+    tabPages->setAccessibleName("Fields, options and sorting");
+    tabPages->addTab(buildFieldsTab(), "Report &Fields");
+    tabPages->addTab(buildOptionsTab(), "Report &Options");
+    tabPages->addTab(buildSortingTab(), "&Sorting");
+    cmdGenerate = MakeButton(page, "cmdGenerate", "&Generate Report");
     cmdGenerate->setEnabled(false);
-    cmdCancel = MakeButton(VideoSoftElastic1, "cmdCancel", "E&xit Custom Reports");
+    cmdCancel = MakeButton(page, "cmdCancel", "E&xit Custom Reports");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdGenerate);
     buttons->addStretch();
     buttons->addWidget(cmdCancel);
-    auto* layout = new QVBoxLayout(VideoSoftElastic1);
-    layout->addWidget(Tab1, 1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(tabPages, 1);
     layout->addLayout(buttons);
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdGenerate, &QPushButton::clicked, this, [this] {
@@ -119,14 +119,14 @@ void frmRptSpec::buildControls() {
 QWidget* frmRptSpec::buildFieldsTab() {
     auto* page = new QWidget(this);
     page->setObjectName("VideoSoftElastic2");
-    QLabel* Label4 = MakeLabel(page, "Label4", "&Available Fields");
-    List1 = new QListWidget(page);
-    List1->setObjectName("List1");
-    LabelFor(Label4, List1);
-    QLabel* Label5 = MakeLabel(page, "Label5", "Fields to Re&port");
-    List2 = new QListWidget(page);
-    List2->setObjectName("List2");
-    LabelFor(Label5, List2);
+    QLabel* lblAvailable = MakeLabel(page, "Label4", "&Available Fields");
+    lstAvailable = new QListWidget(page);
+    lstAvailable->setObjectName("List1");
+    LabelFor(lblAvailable, lstAvailable);
+    QLabel* lblChosen = MakeLabel(page, "Label5", "Fields to Re&port");
+    lstChosen = new QListWidget(page);
+    lstChosen->setObjectName("List2");
+    LabelFor(lblChosen, lstChosen);
     cmdAdd = pictureButton(page, "cmdAdd", QStyle::SP_ArrowRight, "Add the field to the report");
     cmdRemove =
         pictureButton(page, "cmdRemove", QStyle::SP_ArrowLeft, "Remove the field from the report");
@@ -138,91 +138,91 @@ QWidget* frmRptSpec::buildFieldsTab() {
         arrows->addWidget(button);
     arrows->addStretch();
 
-    frame1 = new QGroupBox("Details For ", page);
-    frame1->setObjectName("frame1");
-    QLabel* Label7 = MakeLabel(frame1, "Label7", "&Width");
-    txtWidth = makeBox(frame1, "txtWidth", Label7);
-    chkHide = new QCheckBox("&Hide Field", frame1);
+    fraDetails = new QGroupBox("Details For ", page);
+    fraDetails->setObjectName("frame1");
+    QLabel* lblWidth = MakeLabel(fraDetails, "Label7", "&Width");
+    txtWidth = makeBox(fraDetails, "txtWidth", lblWidth);
+    chkHide = new QCheckBox("&Hide Field", fraDetails);
     chkHide->setObjectName("chkHide");
 
     const auto panel = [&](int index) {
-        fraSel[index] = new QGroupBox("Selection Criteria", frame1);
-        fraSel[index]->setObjectName(QString("fraSel(%1)").arg(index));
-        fraSel[index]->hide();
-        return new QGridLayout(fraSel[index]);
+        fraCriteria[index] = new QGroupBox("Selection Criteria", fraDetails);
+        fraCriteria[index]->setObjectName(QString("fraSel(%1)").arg(index));
+        fraCriteria[index]->hide();
+        return new QGridLayout(fraCriteria[index]);
     };
     QGridLayout* text = panel(1);
-    QLabel* Label12 = MakeLabel(fraSel[1], "Label12", "&Starts with:");
-    txtStarting = makeBox(fraSel[1], "txtStarting", Label12);
-    text->addWidget(Label12, 0, 0);
+    QLabel* lblStarting = MakeLabel(fraCriteria[1], "Label12", "&Starts with:");
+    txtStarting = makeBox(fraCriteria[1], "txtStarting", lblStarting);
+    text->addWidget(lblStarting, 0, 0);
     text->addWidget(txtStarting, 0, 1);
     QGridLayout* number = panel(2);
-    QLabel* Label9 = MakeLabel(fraSel[2], "Label9", "&Greater Than");
-    txtGreater = makeBox(fraSel[2], "txtGreater", Label9);
-    QLabel* label8 = MakeLabel(fraSel[2], "label8", "&Less Than");
-    txtLess = makeBox(fraSel[2], "txtLess", label8);
-    chkTotal = new QCheckBox("Show &Total", fraSel[2]);
+    QLabel* lblGreater = MakeLabel(fraCriteria[2], "Label9", "&Greater Than");
+    txtGreater = makeBox(fraCriteria[2], "txtGreater", lblGreater);
+    QLabel* lblLess = MakeLabel(fraCriteria[2], "label8", "&Less Than");
+    txtLess = makeBox(fraCriteria[2], "txtLess", lblLess);
+    chkTotal = new QCheckBox("Show &Total", fraCriteria[2]);
     chkTotal->setObjectName("chkTotal");
-    number->addWidget(Label9, 0, 0);
+    number->addWidget(lblGreater, 0, 0);
     number->addWidget(txtGreater, 0, 1);
-    number->addWidget(label8, 1, 0);
+    number->addWidget(lblLess, 1, 0);
     number->addWidget(txtLess, 1, 1);
     number->addWidget(chkTotal, 2, 1);
     QGridLayout* date = panel(3);
-    QLabel* Label6 = MakeLabel(fraSel[3], "Label6", "Start &Date");
-    dcStartDate = new DateField(app_, fraSel[3]);
+    QLabel* lblStartDate = MakeLabel(fraCriteria[3], "Label6", "Start &Date");
+    dcStartDate = new DateField(app_, fraCriteria[3]);
     dcStartDate->setObjectName("dcStartDate");
     dcStartDate->setCalendarCaption("Select Start Date");
-    LabelFor(Label6, dcStartDate);
-    QLabel* Label10 = MakeLabel(fraSel[3], "Label10", "&End Date");
-    dcEndDate = new DateField(app_, fraSel[3]);
+    LabelFor(lblStartDate, dcStartDate);
+    QLabel* lblEndDate = MakeLabel(fraCriteria[3], "Label10", "&End Date");
+    dcEndDate = new DateField(app_, fraCriteria[3]);
     dcEndDate->setObjectName("dcEndDate");
     dcEndDate->setCalendarCaption("Select End Date");
-    LabelFor(Label10, dcEndDate);
-    date->addWidget(Label6, 0, 0);
+    LabelFor(lblEndDate, dcEndDate);
+    date->addWidget(lblStartDate, 0, 0);
     date->addWidget(dcStartDate, 0, 1);
-    date->addWidget(Label10, 1, 0);
+    date->addWidget(lblEndDate, 1, 0);
     date->addWidget(dcEndDate, 1, 1);
     QGridLayout* yesNo = panel(4);
-    optTrue = new QRadioButton("T&rue", fraSel[4]);
+    optTrue = new QRadioButton("T&rue", fraCriteria[4]);
     optTrue->setObjectName("optTrue");
-    optFalse = new QRadioButton("Fa&lse", fraSel[4]);
+    optFalse = new QRadioButton("Fa&lse", fraCriteria[4]);
     optFalse->setObjectName("optFalse");
     yesNo->addWidget(optTrue, 0, 0);
     yesNo->addWidget(optFalse, 1, 0);
     QGridLayout* time = panel(5);
-    QLabel* Label13 = MakeLabel(fraSel[5], "Label13", "Start T&ime");
-    txtStartTime = makeBox(fraSel[5], "txtStartTime", Label13);
-    QLabel* Label11 = MakeLabel(fraSel[5], "Label11", "E&nd Time");
-    txtEndTime = makeBox(fraSel[5], "txtEndTime", Label11);
-    time->addWidget(Label13, 0, 0);
+    QLabel* lblStartTime = MakeLabel(fraCriteria[5], "Label13", "Start T&ime");
+    txtStartTime = makeBox(fraCriteria[5], "txtStartTime", lblStartTime);
+    QLabel* lblEndTime = MakeLabel(fraCriteria[5], "Label11", "E&nd Time");
+    txtEndTime = makeBox(fraCriteria[5], "txtEndTime", lblEndTime);
+    time->addWidget(lblStartTime, 0, 0);
     time->addWidget(txtStartTime, 0, 1);
-    time->addWidget(Label11, 1, 0);
+    time->addWidget(lblEndTime, 1, 0);
     time->addWidget(txtEndTime, 1, 1);
 
-    auto* details = new QGridLayout(frame1);
-    details->addWidget(Label7, 0, 0);
+    auto* details = new QGridLayout(fraDetails);
+    details->addWidget(lblWidth, 0, 0);
     details->addWidget(txtWidth, 0, 1);
     details->addWidget(chkHide, 0, 2);
     for (int i = 1; i <= 5; ++i)
-        details->addWidget(fraSel[i], 1, 0, 1, 3);
-    frame1->hide();
+        details->addWidget(fraCriteria[i], 1, 0, 1, 3);
+    fraDetails->hide();
 
     auto* layout = new QGridLayout(page);
-    layout->addWidget(Label4, 0, 0);
-    layout->addWidget(List1, 1, 0);
+    layout->addWidget(lblAvailable, 0, 0);
+    layout->addWidget(lstAvailable, 1, 0);
     layout->addLayout(arrows, 1, 1);
-    layout->addWidget(Label5, 0, 2);
-    layout->addWidget(List2, 1, 2);
-    layout->addWidget(frame1, 2, 0, 1, 3);
+    layout->addWidget(lblChosen, 0, 2);
+    layout->addWidget(lstChosen, 1, 2);
+    layout->addWidget(fraDetails, 2, 0, 1, 3);
 
     connect(cmdAdd, &QToolButton::clicked, this, &frmRptSpec::cmdAdd_Click);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &frmRptSpec::cmdAdd_Click);
+    connect(lstAvailable, &QListWidget::itemDoubleClicked, this, &frmRptSpec::cmdAdd_Click);
     connect(cmdRemove, &QToolButton::clicked, this, &frmRptSpec::cmdRemove_Click);
     connect(cmdUp, &QToolButton::clicked, this, [this] { moveField(-1); });
     connect(cmdDown, &QToolButton::clicked, this, [this] { moveField(1); });
-    connect(List2, &QListWidget::itemClicked, this, &frmRptSpec::List2_Click);
-    connect(List2, &QListWidget::currentRowChanged, this, [this] {
+    connect(lstChosen, &QListWidget::itemClicked, this, &frmRptSpec::lstChosen_Click);
+    connect(lstChosen, &QListWidget::currentRowChanged, this, [this] {
         if (!showing_)
             ShowFieldDetails();
     });
@@ -264,19 +264,19 @@ QWidget* frmRptSpec::buildFieldsTab() {
 QWidget* frmRptSpec::buildOptionsTab() {
     auto* page = new QWidget(this);
     page->setObjectName("VideoSoftElastic3");
-    QLabel* Label1 = MakeLabel(page, "Label1", "Report &Title");
-    txtTitle = makeBox(page, "txtTitle", Label1);
+    QLabel* lblTitle = MakeLabel(page, "Label1", "Report &Title");
+    txtTitle = makeBox(page, "txtTitle", lblTitle);
     connect(txtTitle, &QLineEdit::textEdited, this, [this](const QString& title) {
         changed();
         design_.title = title;
     });
 
-    Frame2 = new QGroupBox("Report To", page);
-    Frame2->setObjectName("Frame2");
-    auto* outputs = new QVBoxLayout(Frame2);
+    fraReportTo = new QGroupBox("Report To", page);
+    fraReportTo->setObjectName("Frame2");
+    auto* outputs = new QVBoxLayout(fraReportTo);
     const QStringList destinations{"Scree&n/Printer", "Te&xt File", "&Web Table (html)"};
     for (int i = 1; i <= 3; ++i) {
-        optReportTo[i] = new QRadioButton(destinations[i - 1], Frame2);
+        optReportTo[i] = new QRadioButton(destinations[i - 1], fraReportTo);
         optReportTo[i]->setObjectName(QString("optReportTo(%1)").arg(i));
         outputs->addWidget(optReportTo[i]);
         connect(optReportTo[i], &QRadioButton::clicked, this, [this, i] {
@@ -330,9 +330,9 @@ QWidget* frmRptSpec::buildOptionsTab() {
     });
 
     auto* layout = new QGridLayout(page);
-    layout->addWidget(Label1, 0, 0);
+    layout->addWidget(lblTitle, 0, 0);
     layout->addWidget(txtTitle, 0, 1, 1, 2);
-    layout->addWidget(Frame2, 1, 0);
+    layout->addWidget(fraReportTo, 1, 0);
     layout->addWidget(fraOrient, 1, 1);
     layout->addWidget(fraFormat, 2, 0, 1, 2);
     layout->setRowStretch(3, 1);
@@ -342,14 +342,14 @@ QWidget* frmRptSpec::buildOptionsTab() {
 QWidget* frmRptSpec::buildSortingTab() {
     auto* page = new QWidget(this);
     page->setObjectName("VideoSoftElastic4");
-    QLabel* Label2 = MakeLabel(page, "Label2", "P&rimary Sort");
+    QLabel* lblSort1 = MakeLabel(page, "Label2", "P&rimary Sort");
     cmbSort1 = new QComboBox(page);
     cmbSort1->setObjectName("cmbSort1");
-    LabelFor(Label2, cmbSort1);
-    QLabel* Label3 = MakeLabel(page, "Label3", "S&econdary Sort");
+    LabelFor(lblSort1, cmbSort1);
+    QLabel* lblSort2 = MakeLabel(page, "Label3", "S&econdary Sort");
     cmbSort2 = new QComboBox(page);
     cmbSort2->setObjectName("cmbSort2");
-    LabelFor(Label3, cmbSort2);
+    LabelFor(lblSort2, cmbSort2);
     // The first entry of each list is no sort at all.
     connect(cmbSort1, &QComboBox::activated, this, [this](int entry) {
         changed();
@@ -360,9 +360,9 @@ QWidget* frmRptSpec::buildSortingTab() {
         design_.sort2 = entry - 1;
     });
     auto* layout = new QGridLayout(page);
-    layout->addWidget(Label2, 0, 0);
+    layout->addWidget(lblSort1, 0, 0);
     layout->addWidget(cmbSort1, 0, 1);
-    layout->addWidget(Label3, 1, 0);
+    layout->addWidget(lblSort2, 1, 0);
     layout->addWidget(cmbSort2, 1, 1);
     layout->setRowStretch(2, 1);
     layout->setColumnStretch(1, 1);
@@ -441,8 +441,8 @@ void frmRptSpec::setGenerator(std::function<void(const frmRptSpec&)> generate) {
 
 void frmRptSpec::ResetDesigner() {
     refusedBox_ = nullptr;
-    frame1->hide();
-    fraSel[ShownCriteria]->hide();
+    fraDetails->hide();
+    fraCriteria[ShownCriteria]->hide();
     ShownCriteria = 1;
     design_.reset(catalogue_);
     // The output the main menu would rather have is chosen, then Screen/Printer,
@@ -463,19 +463,19 @@ void frmRptSpec::ResetDesigner() {
 
 void frmRptSpec::fillFieldLists() {
     showing_ = true;
-    List1->clear();
-    List2->clear();
+    lstAvailable->clear();
+    lstChosen->clear();
     for (const FieldSpec& field : catalogue_.fields) {
         if (design_.fields.contains(field.specId))
             continue;
-        auto* entry = new QListWidgetItem(field.caption, List1);
+        auto* entry = new QListWidgetItem(field.caption, lstAvailable);
         entry->setData(Qt::UserRole, field.specId);
     }
     for (const int id : design_.fields) {
-        auto* entry = new QListWidgetItem(catalogue_.find(id)->caption, List2);
+        auto* entry = new QListWidgetItem(catalogue_.find(id)->caption, lstChosen);
         entry->setData(Qt::UserRole, id);
     }
-    List2->setCurrentRow(-1);
+    lstChosen->setCurrentRow(-1);
     showing_ = false;
 }
 
@@ -498,7 +498,7 @@ void frmRptSpec::showDesign() {
     cmbPageNum->setCurrentIndex(design_.pageNumbers);
     chkDate->setChecked(design_.dateInHeader);
     showing_ = false;
-    frame1->hide();
+    fraDetails->hide();
     showOutputFrames();
 }
 
@@ -514,7 +514,7 @@ void frmRptSpec::showOutputFrames() {
 
 void frmRptSpec::cmdAdd_Click() {
     changed();
-    QListWidgetItem* selected = List1->currentItem();
+    QListWidgetItem* selected = lstAvailable->currentItem();
     if (!selected || !selected->isSelected()) {
         app_.dialogs().message(
             "You must select a field from the list of available fields to add to the report.");
@@ -522,13 +522,13 @@ void frmRptSpec::cmdAdd_Click() {
     }
     design_.fields << selected->data(Qt::UserRole).toInt();
     fillFieldLists();
-    List2->setCurrentRow(int(List2->count()) - 1);
+    lstChosen->setCurrentRow(int(lstChosen->count()) - 1);
     ShowFieldDetails();
 }
 
 void frmRptSpec::cmdRemove_Click() {
     changed();
-    QListWidgetItem* selected = List2->currentItem();
+    QListWidgetItem* selected = lstChosen->currentItem();
     if (!selected || !selected->isSelected()) {
         app_.dialogs().message("You must select a field to remove from the report.");
         return;
@@ -541,23 +541,23 @@ void frmRptSpec::cmdRemove_Click() {
 
 void frmRptSpec::moveField(int by) {
     changed();
-    QListWidgetItem* selected = List2->currentItem();
+    QListWidgetItem* selected = lstChosen->currentItem();
     if (!selected || !selected->isSelected()) {
         app_.dialogs().message(by < 0 ? "You must select the field to move up in the list"
                                       : "You must select the field to move down in the list");
         return;
     }
-    const int row = List2->currentRow();
+    const int row = lstChosen->currentRow();
     const int to = row + by;
-    if (List2->count() < 2 || to < 0 || to >= List2->count())
+    if (lstChosen->count() < 2 || to < 0 || to >= lstChosen->count())
         return;
     design_.fields.swapItemsAt(row, to);
     fillFieldLists();
-    List2->setCurrentRow(to);
+    lstChosen->setCurrentRow(to);
     ShowFieldDetails();
 }
 
-void frmRptSpec::List2_Click() {
+void frmRptSpec::lstChosen_Click() {
     ShowFieldDetails();
 }
 
@@ -566,17 +566,17 @@ void frmRptSpec::ShowFieldDetails() {
         keepRefusedFieldOnDisplay();
         return;
     }
-    QListWidgetItem* selected = List2->currentItem();
+    QListWidgetItem* selected = lstChosen->currentItem();
     if (!selected || !selected->isSelected()) {
-        frame1->hide();
+        fraDetails->hide();
         return;
     }
-    frame1->show();
-    fraSel[ShownCriteria]->hide();
+    fraDetails->show();
+    fraCriteria[ShownCriteria]->hide();
     CurrentSpecID = selected->data(Qt::UserRole).toInt();
     const FieldSpec* field = catalogue_.find(CurrentSpecID);
     ShownCriteria = field->dataType;
-    fraSel[ShownCriteria]->show();
+    fraCriteria[ShownCriteria]->show();
     showing_ = true;
     const QLocale& locale = app_.dates().locale();
     txtWidth->setText(locale.toString(double(design_.fieldWidth[CurrentSpecID]), 'g', 7));
@@ -620,9 +620,9 @@ void frmRptSpec::ShowFieldDetails() {
 
 void frmRptSpec::keepRefusedFieldOnDisplay() {
     showing_ = true;
-    for (int row = 0; row < List2->count(); ++row)
-        if (List2->item(row)->data(Qt::UserRole).toInt() == CurrentSpecID)
-            List2->setCurrentRow(row);
+    for (int row = 0; row < lstChosen->count(); ++row)
+        if (lstChosen->item(row)->data(Qt::UserRole).toInt() == CurrentSpecID)
+            lstChosen->setCurrentRow(row);
     showing_ = false;
     if (auto* box = qobject_cast<QWidget*>(refusedBox_))
         box->setFocus();
@@ -840,8 +840,8 @@ void frmRptSpec::mnuOpen_Click() {
         ReportFilePath.clear();
         return;
     }
-    if (List2->count() > 0)
-        List2->setCurrentRow(0);
+    if (lstChosen->count() > 0)
+        lstChosen->setCurrentRow(0);
     ShowFieldDetails();
     ReportChanged = false;
 }

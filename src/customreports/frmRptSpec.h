@@ -66,7 +66,7 @@ class frmRptSpec : public QMainWindow {
     void cmdAdd_Click();
     void cmdRemove_Click();
     void moveField(int by);
-    void List2_Click();
+    void lstChosen_Click();
 
     // The details of the field on display, written back as each box is left,
     // and by the commands for the box that has the focus. False, after a
@@ -104,17 +104,17 @@ class frmRptSpec : public QMainWindow {
     QObject* refusedBox_ = nullptr;
     std::function<void(const frmRptSpec&)> generate_;
 
-    QTabWidget* Tab1;
-    QListWidget* List1;
-    QListWidget* List2;
+    QTabWidget* tabPages;
+    QListWidget* lstAvailable;
+    QListWidget* lstChosen;
     QToolButton* cmdAdd;
     QToolButton* cmdRemove;
     QToolButton* cmdUp;
     QToolButton* cmdDown;
-    QGroupBox* frame1;
+    QGroupBox* fraDetails;
     QLineEdit* txtWidth;
     QCheckBox* chkHide;
-    QGroupBox* fraSel[6] = {};
+    QGroupBox* fraCriteria[6] = {};
     QLineEdit* txtStarting;
     QLineEdit* txtGreater;
     QLineEdit* txtLess;
@@ -126,7 +126,7 @@ class frmRptSpec : public QMainWindow {
     QLineEdit* txtStartTime;
     QLineEdit* txtEndTime;
     QLineEdit* txtTitle;
-    QGroupBox* Frame2;
+    QGroupBox* fraReportTo;
     QRadioButton* optReportTo[4] = {};
     QGroupBox* fraOrient;
     QRadioButton* optOrient[2] = {};

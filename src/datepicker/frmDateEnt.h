@@ -31,7 +31,7 @@ class frmDateEnt : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void Grid1_Click(int row, int column);
+    void grdDays_Click(int row, int column);
     void stepMonth(int months);
     void stepYear(int years);
     void moveTo(int month, int year);
@@ -45,9 +45,9 @@ class frmDateEnt : public QDialog {
 
     QLineEdit* txtMonth;
     QLineEdit* txtYear;
-    SpinButton* Spin1;
-    SpinButton* Spin2;
-    HeadingGrid* Grid1;
+    SpinButton* spnMonth;
+    SpinButton* spnYear;
+    HeadingGrid* grdDays;
 };
 
 }  // namespace bw

@@ -17,20 +17,20 @@ frmAddFunct::frmAddFunct(AppState& app, QString keyId, QWidget* parent)
     setObjectName("frmAddFunct");
     SetHelp(this, HelpTopic::kKeys);
     setWindowTitle("Add a Function");
-    Label1 = new QLabel("Enter the Function Description to be Added", this);
-    Label1->setObjectName("Label1");
-    Text1 = new LimitedLineEdit(kFunctionLength, this);
-    Text1->setObjectName("Text1");
-    LabelFor(Label1, Text1);
-    Text1->setAccessibleName(Label1->text());
-    Text1->setOnCut([this] {
+    lblDescription = new QLabel("Enter the Function Description to be Added", this);
+    lblDescription->setObjectName("Label1");
+    txtDescription = new LimitedLineEdit(kFunctionLength, this);
+    txtDescription->setObjectName("Text1");
+    LabelFor(lblDescription, txtDescription);
+    txtDescription->setAccessibleName(lblDescription->text());
+    txtDescription->setOnCut([this] {
         app_.dialogs().message(
             "The function description cannot exceed 75 characters in length.  Add a separate "
             "function to store more information.",
             "Function Description Too Long");
     });
-    Text1->explainControlCharacters(app_.dialogs());
-    Text1->installEventFilter(this);
+    txtDescription->explainControlCharacters(app_.dialogs());
+    txtDescription->installEventFilter(this);
     cmdOk = new QPushButton("&Ok", this);
     cmdOk->setObjectName("cmdOk");
     cmdOk->setAutoDefault(false);
@@ -39,25 +39,25 @@ frmAddFunct::frmAddFunct(AppState& app, QString keyId, QWidget* parent)
     cmdCancel->setAutoDefault(false);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(Label1, 0, 0, 1, 4);
-    layout->addWidget(Text1, 1, 0, 1, 4);
+    layout->addWidget(lblDescription, 0, 0, 1, 4);
+    layout->addWidget(txtDescription, 1, 0, 1, 4);
     layout->addWidget(cmdOk, 2, 1);
     layout->addWidget(cmdCancel, 2, 2);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(3, 1);
-    Text1->setMinimumWidth(420);
+    txtDescription->setMinimumWidth(420);
 
     connect(cmdOk, &QPushButton::clicked, this, &frmAddFunct::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void frmAddFunct::cmdOk_Click() {
-    if (Text1->text().isEmpty()) {
+    if (txtDescription->text().isEmpty()) {
         accept();
         return;
     }
-    Text1->cutToLimit();
-    switch (AddFunction(app_, keyId_, Text1->text())) {
+    txtDescription->cutToLimit();
+    switch (AddFunction(app_, keyId_, txtDescription->text())) {
         case CatalogueWrite::Written:
             accept();
             return;
@@ -74,7 +74,7 @@ void frmAddFunct::cmdOk_Click() {
 }
 
 bool frmAddFunct::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+    if (watched == txtDescription && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             cmdOk_Click();

@@ -26,8 +26,8 @@ class frmAddFunct : public QDialog {
 
     AppState& app_;
     QString keyId_;
-    QLabel* Label1;
-    LimitedLineEdit* Text1;
+    QLabel* lblDescription;
+    LimitedLineEdit* txtDescription;
     QPushButton* cmdOk;
     QPushButton* cmdCancel;
 };

@@ -17,46 +17,47 @@ frmKeyByFunction::frmKeyByFunction(AppState& app, QWidget* parent)
     AnnounceAsWindow(this);
     SetHelp(this, HelpTopic::kFindKey);
     setWindowTitle("Find Key by Function");
-    Label1 = new QLabel("Functions", this);
-    Label1->setObjectName("Label1");
-    List1 = new QListWidget(this);
-    List1->setObjectName("List1");
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    LabelFor(Label1, List1);
-    List1->setAccessibleName(Label1->text());
-    Label2 = new QLabel("Keys for Selected Function", this);
-    Label2->setObjectName("Label2");
-    List2 = new QListWidget(this);
-    List2->setObjectName("List2");
-    List2->setSelectionMode(QAbstractItemView::SingleSelection);
-    LabelFor(Label2, List2);
-    List2->setAccessibleName(Label2->text());
+    lblFunctions = new QLabel("Functions", this);
+    lblFunctions->setObjectName("Label1");
+    lstFunctions = new QListWidget(this);
+    lstFunctions->setObjectName("List1");
+    lstFunctions->setSelectionMode(QAbstractItemView::SingleSelection);
+    LabelFor(lblFunctions, lstFunctions);
+    lstFunctions->setAccessibleName(lblFunctions->text());
+    lblKeys = new QLabel("Keys for Selected Function", this);
+    lblKeys->setObjectName("Label2");
+    lstKeys = new QListWidget(this);
+    lstKeys->setObjectName("List2");
+    lstKeys->setSelectionMode(QAbstractItemView::SingleSelection);
+    LabelFor(lblKeys, lstKeys);
+    lstKeys->setAccessibleName(lblKeys->text());
     cmdSearch = new QPushButton("&Search", this);
     cmdSearch->setObjectName("cmdSearch");
     cmdOk = new QPushButton("&Ok", this);
     cmdOk->setObjectName("cmdOk");
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(Label1, 0, 0, 1, 2);
-    layout->addWidget(List1, 1, 0, 1, 2);
-    layout->addWidget(Label2, 0, 2, 1, 2);
-    layout->addWidget(List2, 1, 2, 1, 2);
+    layout->addWidget(lblFunctions, 0, 0, 1, 2);
+    layout->addWidget(lstFunctions, 1, 0, 1, 2);
+    layout->addWidget(lblKeys, 0, 2, 1, 2);
+    layout->addWidget(lstKeys, 1, 2, 1, 2);
     layout->addWidget(cmdSearch, 2, 0);
     layout->addWidget(cmdOk, 2, 3);
     layout->setColumnStretch(1, 2);
     layout->setColumnStretch(2, 1);
     resize(560, 360);
-    setTabOrder(List1, List2);
-    setTabOrder(List2, cmdSearch);
+    setTabOrder(lstFunctions, lstKeys);
+    setTabOrder(lstKeys, cmdSearch);
     setTabOrder(cmdSearch, cmdOk);
 
-    connect(List1, &QListWidget::itemSelectionChanged, this, &frmKeyByFunction::List1_Click);
+    connect(lstFunctions, &QListWidget::itemSelectionChanged, this,
+            &frmKeyByFunction::lstFunctions_Click);
     connect(cmdSearch, &QPushButton::clicked, this, &frmKeyByFunction::cmdSearch_Click);
     connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void frmKeyByFunction::Form_Load() {
-    List1->clear();
+    lstFunctions->clear();
     QStringList descriptions;
     app_.Guarded(
         [&] { descriptions = DistinctFunctionDescriptions(*app_.KeyDatabase, app_.order()); });
@@ -65,25 +66,25 @@ void frmKeyByFunction::Form_Load() {
                                "No Functions Found");
         return;
     }
-    List1->addItems(descriptions);
+    lstFunctions->addItems(descriptions);
 }
 
-void frmKeyByFunction::List1_Click() {
-    List2->clear();
-    const QList<QListWidgetItem*> selected = List1->selectedItems();
+void frmKeyByFunction::lstFunctions_Click() {
+    lstKeys->clear();
+    const QList<QListWidgetItem*> selected = lstFunctions->selectedItems();
     if (selected.isEmpty())
         return;
     // The description goes to the engine as a value, quotes and all.
     app_.Guarded([&] {
-        List2->addItems(
+        lstKeys->addItems(
             KeysWithFunction(*app_.KeyDatabase, selected.first()->text(), app_.order()));
     });
 }
 
 void frmKeyByFunction::cmdSearch_Click() {
     int start = 0;
-    for (int i = 0; i < List1->count(); ++i)
-        if (List1->item(i)->isSelected()) {
+    for (int i = 0; i < lstFunctions->count(); ++i)
+        if (lstFunctions->item(i)->isSelected()) {
             start = i + 1;
             break;
         }
@@ -93,16 +94,16 @@ void frmKeyByFunction::cmdSearch_Click() {
             .toUpper();
     auto search = [&](int from, int to) {
         for (int i = from; i < to; ++i) {
-            if (List1->item(i)->text().toUpper().contains(wanted)) {
-                List1->setCurrentRow(i);
+            if (lstFunctions->item(i)->text().toUpper().contains(wanted)) {
+                lstFunctions->setCurrentRow(i);
                 return true;
             }
         }
         return false;
     };
-    if (search(start, List1->count()))
+    if (search(start, lstFunctions->count()))
         return;
-    if (start > 0 && search(0, std::min(start, int(List1->count()))))
+    if (start > 0 && search(0, std::min(start, int(lstFunctions->count()))))
         return;
     app_.dialogs().message("No matching function found", "Not Found");
 }

@@ -19,14 +19,14 @@ class frmKeyByFunction : public QWidget {
     void Form_Load();
 
   private:
-    void List1_Click();
+    void lstFunctions_Click();
     void cmdSearch_Click();
 
     AppState& app_;
-    QLabel* Label1;
-    QLabel* Label2;
-    QListWidget* List1;
-    QListWidget* List2;
+    QLabel* lblFunctions;
+    QLabel* lblKeys;
+    QListWidget* lstFunctions;
+    QListWidget* lstKeys;
     QPushButton* cmdSearch;
     QPushButton* cmdOk;
 };

@@ -49,12 +49,12 @@ void frmMaintKeys::registerReplaced() {
 }
 
 void frmMaintKeys::buildControls() {
-    Label1 = new QLabel("Key Code", this);
-    Label1->setObjectName("Label1");
+    lblKeyCode = new QLabel("Key Code", this);
+    lblKeyCode->setObjectName("Label1");
     txtKeyID = new LimitedLineEdit(kKeyCodeLength, this);
     txtKeyID->setObjectName("txtKeyID");
-    LabelFor(Label1, txtKeyID);
-    txtKeyID->setAccessibleName(Label1->text());
+    LabelFor(lblKeyCode, txtKeyID);
+    txtKeyID->setAccessibleName(lblKeyCode->text());
     txtKeyID->setOnCut([this] {
         app_.dialogs().message(
             "The Key Code cannot exceed 10 characters.  Add a function to store more key "
@@ -64,14 +64,14 @@ void frmMaintKeys::buildControls() {
     txtKeyID->explainControlCharacters(app_.dialogs());
     txtKeyID->installEventFilter(this);
 
-    Label2 = new QLabel("Functions", this);
-    Label2->setObjectName("Label2");
-    List1 = new QListWidget(this);
-    List1->setObjectName("List1");
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    LabelFor(Label2, List1);
-    List1->setAccessibleName(Label2->text());
-    List1->installEventFilter(this);
+    lblFunctions = new QLabel("Functions", this);
+    lblFunctions->setObjectName("Label2");
+    lstFunctions = new QListWidget(this);
+    lstFunctions->setObjectName("List1");
+    lstFunctions->setSelectionMode(QAbstractItemView::SingleSelection);
+    LabelFor(lblFunctions, lstFunctions);
+    lstFunctions->setAccessibleName(lblFunctions->text());
+    lstFunctions->installEventFilter(this);
 
     cmdAddFunction = MakeButton(this, "cmdAddFunction", "Add a Function");
     cmdDeleteFunction = MakeButton(this, "cmdDeleteFunction", "Delete a Function");
@@ -89,7 +89,7 @@ void frmMaintKeys::buildControls() {
     cmdUpdate = MakeButton(this, "cmdUpdate", "&Update");
     cmdOk = MakeButton(this, "cmdOk", "&Ok");
     editor_ = std::make_unique<RecordEditor>(
-        RecordEditor::Controls{{List1},
+        RecordEditor::Controls{{lstFunctions},
                                {txtKeyID},
                                {cmdAddFunction, cmdDeleteFunction, cmdReport},
                                {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdOk, cmdFind, cmdDelete},
@@ -104,10 +104,10 @@ void frmMaintKeys::buildControls() {
     functionButtons->addStretch();
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(Label1, 0, 0);
+    layout->addWidget(lblKeyCode, 0, 0);
     layout->addWidget(txtKeyID, 1, 0, 1, 2);
-    layout->addWidget(Label2, 2, 0);
-    layout->addWidget(List1, 3, 0, 1, 3);
+    layout->addWidget(lblFunctions, 2, 0);
+    layout->addWidget(lstFunctions, 3, 0, 1, 3);
     layout->addLayout(functionButtons, 3, 3);
     layout->addWidget(cmdFirst, 4, 0);
     layout->addWidget(cmdPrevious, 4, 1);
@@ -122,10 +122,10 @@ void frmMaintKeys::buildControls() {
     layout->setRowStretch(3, 1);
     resize(480, 340);
 
-    const QList<QWidget*> order{txtKeyID,  List1,     cmdAddFunction, cmdDeleteFunction,
-                                cmdReport, cmdFirst,  cmdPrevious,    cmdNext,
-                                cmdLast,   cmdAdd,    cmdDelete,      cmdFind,
-                                cmdCancel, cmdUpdate, cmdOk};
+    const QList<QWidget*> order{txtKeyID,  lstFunctions, cmdAddFunction, cmdDeleteFunction,
+                                cmdReport, cmdFirst,     cmdPrevious,    cmdNext,
+                                cmdLast,   cmdAdd,       cmdDelete,      cmdFind,
+                                cmdCancel, cmdUpdate,    cmdOk};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -181,7 +181,7 @@ QString frmMaintKeys::currentKey() const {
 
 void frmMaintKeys::ClearKeyFields() {
     txtKeyID->clear();
-    List1->clear();
+    lstFunctions->clear();
 }
 
 // The window as it stands when nothing is being typed: a key on display, or
@@ -197,14 +197,14 @@ void frmMaintKeys::showBrowsing() {
 }
 
 void frmMaintKeys::ShowCurrentKey() {
-    List1->clear();
+    lstFunctions->clear();
     if (!hasKeys())
         return;
     app_.Guarded([&] {
         const QString keyId = currentKey();
         txtKeyID->setText(keyId);
         for (const KeyFunction& function : KeyFunctionRows(*app_.KeyDatabase, keyId)) {
-            auto* entry = new QListWidgetItem(function.description, List1);
+            auto* entry = new QListWidgetItem(function.description, lstFunctions);
             entry->setData(Qt::UserRole, function.id);
         }
     });
@@ -380,9 +380,9 @@ void frmMaintKeys::cmdDelete_Click() {
 
 void frmMaintKeys::cmdDeleteFunction_Click() {
     QListWidgetItem* selected = nullptr;
-    for (int i = 0; i < List1->count() && !selected; ++i)
-        if (List1->item(i)->isSelected())
-            selected = List1->item(i);
+    for (int i = 0; i < lstFunctions->count() && !selected; ++i)
+        if (lstFunctions->item(i)->isSelected())
+            selected = lstFunctions->item(i);
     if (!selected) {
         app_.dialogs().message("You must click with the mouse to select a function to delete.",
                                "Must Select Function");
@@ -420,14 +420,14 @@ void frmMaintKeys::cmdAddFunction_Click() {
 }
 
 void frmMaintKeys::copySelectedFunction() {
-    if (QListWidgetItem* current = List1->currentItem(); current && current->isSelected())
+    if (QListWidgetItem* current = lstFunctions->currentItem(); current && current->isSelected())
         QApplication::clipboard()->setText(current->text());
 }
 
 bool frmMaintKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == List1 && key->matches(QKeySequence::Copy)) {
+        if (watched == lstFunctions && key->matches(QKeySequence::Copy)) {
             copySelectedFunction();
             return true;
         }

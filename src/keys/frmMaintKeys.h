@@ -74,10 +74,10 @@ class frmMaintKeys : public QWidget {
     int replacedListener_ = 0;
     std::function<void(const QString&)> reportAction_;
 
-    QLabel* Label1;
-    QLabel* Label2;
+    QLabel* lblKeyCode;
+    QLabel* lblFunctions;
     LimitedLineEdit* txtKeyID;
-    QListWidget* List1;
+    QListWidget* lstFunctions;
     QPushButton* cmdAddFunction;
     QPushButton* cmdDeleteFunction;
     QPushButton* cmdReport;

@@ -17,19 +17,19 @@ AssignmentDialog::AssignmentDialog(AppState& app, qint64 peopleId, const QString
                                    const QString& listCaption, QWidget* parent)
     : QDialog(parent), app_(app), peopleId_(peopleId) {
     setWindowTitle(caption);
-    Label2 = new QLabel(listCaption, this);
-    Label2->setObjectName("Label2");
-    List1 = new QListWidget(this);
-    List1->setObjectName("List1");
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    LabelFor(Label2, List1);
+    lblKeys = new QLabel(listCaption, this);
+    lblKeys->setObjectName("Label2");
+    lstKeys = new QListWidget(this);
+    lstKeys->setObjectName("List1");
+    lstKeys->setSelectionMode(QAbstractItemView::SingleSelection);
+    LabelFor(lblKeys, lstKeys);
 
-    Label3 = new QLabel("Selected Key's Functions", this);
-    Label3->setObjectName("Label3");
-    List2 = new QListWidget(this);
-    List2->setObjectName("List2");
-    List2->setSelectionMode(QAbstractItemView::SingleSelection);
-    LabelFor(Label3, List2);
+    lblFunctions = new QLabel("Selected Key's Functions", this);
+    lblFunctions->setObjectName("Label3");
+    lstFunctions = new QListWidget(this);
+    lstFunctions->setObjectName("List2");
+    lstFunctions->setSelectionMode(QAbstractItemView::SingleSelection);
+    LabelFor(lblFunctions, lstFunctions);
 
     cmdOk = new QPushButton("&Ok", this);
     cmdOk->setObjectName("cmdOk");
@@ -40,10 +40,10 @@ AssignmentDialog::AssignmentDialog(AppState& app, qint64 peopleId, const QString
         PressOnEnter(button);
 
     layout_ = new QGridLayout(this);
-    layout_->addWidget(Label2, 0, 0);
-    layout_->addWidget(List1, 1, 0, 4, 1);
-    layout_->addWidget(Label3, 0, 1, 1, 3);
-    layout_->addWidget(List2, 1, 1, 1, 3);
+    layout_->addWidget(lblKeys, 0, 0);
+    layout_->addWidget(lstKeys, 1, 0, 4, 1);
+    layout_->addWidget(lblFunctions, 0, 1, 1, 3);
+    layout_->addWidget(lstFunctions, 1, 1, 1, 3);
     layout_->addWidget(cmdOk, 3, 2);
     layout_->addWidget(cmdCancel, 3, 3);
     layout_->setRowStretch(1, 1);
@@ -51,7 +51,7 @@ AssignmentDialog::AssignmentDialog(AppState& app, qint64 peopleId, const QString
     layout_->setColumnStretch(1, 1);
     resize(460, 300);
 
-    connect(List1, &QListWidget::itemSelectionChanged, this, &AssignmentDialog::List1_Click);
+    connect(lstKeys, &QListWidget::itemSelectionChanged, this, &AssignmentDialog::lstKeys_Click);
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -61,8 +61,8 @@ void AssignmentDialog::placeField(QWidget* field, QLabel* label) {
         layout_->addWidget(label, 2, 1);
     layout_->addWidget(field, 3, 1);
     field_ = field;
-    setTabOrder(List1, List2);
-    setTabOrder(List2, field);
+    setTabOrder(lstKeys, lstFunctions);
+    setTabOrder(lstFunctions, field);
     setTabOrder(field, cmdOk);
     setTabOrder(cmdOk, cmdCancel);
 }
@@ -106,24 +106,25 @@ std::optional<QDate> AssignmentDialog::requiredDate(DateField& field, const QStr
 }
 
 std::optional<QString> AssignmentDialog::selectedKey() const {
-    for (int i = 0; i < List1->count(); ++i)
-        if (List1->item(i)->isSelected())
-            return List1->item(i)->text();
+    for (int i = 0; i < lstKeys->count(); ++i)
+        if (lstKeys->item(i)->isSelected())
+            return lstKeys->item(i)->text();
     return std::nullopt;
 }
 
 void AssignmentDialog::fillKeyList(const QStringList& keys) {
-    List1->clear();
-    List2->clear();
-    List1->addItems(keys);
+    lstKeys->clear();
+    lstFunctions->clear();
+    lstKeys->addItems(keys);
 }
 
-void AssignmentDialog::List1_Click() {
-    List2->clear();
+void AssignmentDialog::lstKeys_Click() {
+    lstFunctions->clear();
     const std::optional<QString> key = selectedKey();
     if (!key)
         return;
-    app_.Guarded([&] { List2->addItems(KeyFunctions(*app_.KeyDatabase, *key, app_.order())); });
+    app_.Guarded(
+        [&] { lstFunctions->addItems(KeyFunctions(*app_.KeyDatabase, *key, app_.order())); });
 }
 
 void AssignmentDialog::reportChangedElsewhere(const QString& text) {

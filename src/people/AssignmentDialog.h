@@ -55,15 +55,15 @@ class AssignmentDialog : public QDialog {
     AppState& app_;
     // The person whose keys the dialog works on.
     const qint64 peopleId_;
-    QLabel* Label2;
-    QLabel* Label3;
-    QListWidget* List1;
-    QListWidget* List2;
+    QLabel* lblKeys;
+    QLabel* lblFunctions;
+    QListWidget* lstKeys;
+    QListWidget* lstFunctions;
     QPushButton* cmdOk;
     QPushButton* cmdCancel;
 
   private:
-    void List1_Click();
+    void lstKeys_Click();
     QGridLayout* layout_;
     QWidget* field_ = nullptr;
     QCheckBox* chkPrintReceipt_ = nullptr;

@@ -41,65 +41,65 @@ PersonBrowser::~PersonBrowser() {
 }
 
 void PersonBrowser::buildControls() {
-    QWidget* VideoSoftElastic1 = this;
+    QWidget* page = this;
 
-    Label3 = MakeLabel(VideoSoftElastic1, "Label3", "First and Middle Names");
-    txtFirstName = new LimitedLineEdit(kNameLength, VideoSoftElastic1);
+    lblFirstName = MakeLabel(page, "Label3", "First and Middle Names");
+    txtFirstName = new LimitedLineEdit(kNameLength, page);
     txtFirstName->setObjectName("txtFirstName");
     txtFirstName->explainControlCharacters(app_.dialogs());
     SetHelp(txtFirstName, 14);
-    LabelFor(Label3, txtFirstName);
+    LabelFor(lblFirstName, txtFirstName);
 
-    Label2 = MakeLabel(VideoSoftElastic1, "Label2", "Last Name");
-    txtLastName = new LimitedLineEdit(kNameLength, VideoSoftElastic1);
+    lblLastName = MakeLabel(page, "Label2", "Last Name");
+    txtLastName = new LimitedLineEdit(kNameLength, page);
     txtLastName->setObjectName("txtLastName");
     txtLastName->explainControlCharacters(app_.dialogs());
     SetHelp(txtLastName, 14);
-    LabelFor(Label2, txtLastName);
+    LabelFor(lblLastName, txtLastName);
 
-    Label4 = MakeLabel(VideoSoftElastic1, "Label4", "Assigned Keys");
-    Grid1 = new HeadingGrid(4, VideoSoftElastic1);
-    Grid1->setObjectName("Grid1");
-    Grid1->setMinimumHeight(1440 / kTwipsPerPixel);
-    SetHelp(Grid1, 14);
-    LabelFor(Label4, Grid1);
+    lblKeys = MakeLabel(page, "Label4", "Assigned Keys");
+    grdKeys = new HeadingGrid(4, page);
+    grdKeys->setObjectName("Grid1");
+    grdKeys->setMinimumHeight(1440 / kTwipsPerPixel);
+    SetHelp(grdKeys, 14);
+    LabelFor(lblKeys, grdKeys);
 
-    cmdAddKey = MakeButton(VideoSoftElastic1, "cmdAddKey", "Issue Key", 17);
-    cmdReturnKey = MakeButton(VideoSoftElastic1, "cmdReturnKey", "Return Key", 18);
-    cmdDeleteKey = MakeButton(VideoSoftElastic1, "cmdDeleteKey", "Delete Key", 10);
-    cmdReport = MakeButton(VideoSoftElastic1, "cmdReport", "Report", 22);
+    cmdAddKey = MakeButton(page, "cmdAddKey", "Issue Key", 17);
+    cmdReturnKey = MakeButton(page, "cmdReturnKey", "Return Key", 18);
+    cmdDeleteKey = MakeButton(page, "cmdDeleteKey", "Delete Key", 10);
+    cmdReport = MakeButton(page, "cmdReport", "Report", 22);
 
-    Label5 = MakeLabel(VideoSoftElastic1, "Label5", "Comments");
-    txtComments = new QPlainTextEdit(VideoSoftElastic1);
+    lblComments = MakeLabel(page, "Label5", "Comments");
+    txtComments = new QPlainTextEdit(page);
     txtComments->setObjectName("txtComments");
     txtComments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtComments->setTabChangesFocus(true);
     SetHelp(txtComments, 14);
-    LabelFor(Label5, txtComments);
+    LabelFor(lblComments, txtComments);
 
-    cmdFirst = MakeButton(VideoSoftElastic1, "cmdFirst", "Fir&st", 21);
-    cmdPrevious = MakeButton(VideoSoftElastic1, "cmdPrevious", "&Previous", 21);
-    cmdNext = MakeButton(VideoSoftElastic1, "cmdNext", "&Next", 21);
-    cmdLast = MakeButton(VideoSoftElastic1, "cmdLast", "&Last", 21);
-    cmdAdd = MakeButton(VideoSoftElastic1, "cmdAdd", "&Add New", 16);
-    cmdDelete = MakeButton(VideoSoftElastic1, "cmdDelete", "&Delete", 20);
-    cmdFind = MakeButton(VideoSoftElastic1, "cmdFind", "F&ind", 21);
-    cmdCancel = MakeButton(VideoSoftElastic1, "cmdCancel", "&Cancel", 16);
-    cmdUpdate = MakeButton(VideoSoftElastic1, "cmdUpdate", "&Update", 16);
-    cmdHelp = MakeButton(VideoSoftElastic1, "cmdHelp", "Help", 14);
+    cmdFirst = MakeButton(page, "cmdFirst", "Fir&st", 21);
+    cmdPrevious = MakeButton(page, "cmdPrevious", "&Previous", 21);
+    cmdNext = MakeButton(page, "cmdNext", "&Next", 21);
+    cmdLast = MakeButton(page, "cmdLast", "&Last", 21);
+    cmdAdd = MakeButton(page, "cmdAdd", "&Add New", 16);
+    cmdDelete = MakeButton(page, "cmdDelete", "&Delete", 20);
+    cmdFind = MakeButton(page, "cmdFind", "F&ind", 21);
+    cmdCancel = MakeButton(page, "cmdCancel", "&Cancel", 16);
+    cmdUpdate = MakeButton(page, "cmdUpdate", "&Update", 16);
+    cmdHelp = MakeButton(page, "cmdHelp", "Help", 14);
 
-    auto* layout = new QGridLayout(VideoSoftElastic1);
-    layout->addWidget(Label3, 0, 0, 1, 2);
-    layout->addWidget(Label2, 0, 2, 1, 2);
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(lblFirstName, 0, 0, 1, 2);
+    layout->addWidget(lblLastName, 0, 2, 1, 2);
     layout->addWidget(txtFirstName, 1, 0, 1, 2);
     layout->addWidget(txtLastName, 1, 2, 1, 2);
-    layout->addWidget(Label4, 2, 0, 1, 4);
-    layout->addWidget(Grid1, 3, 0, 1, 4);
+    layout->addWidget(lblKeys, 2, 0, 1, 4);
+    layout->addWidget(grdKeys, 3, 0, 1, 4);
     layout->addWidget(cmdAddKey, 4, 0);
     layout->addWidget(cmdReturnKey, 4, 1);
     layout->addWidget(cmdDeleteKey, 4, 2);
     layout->addWidget(cmdReport, 4, 3);
-    layout->addWidget(Label5, 5, 0, 1, 4);
+    layout->addWidget(lblComments, 5, 0, 1, 4);
     layout->addWidget(txtComments, 6, 0, 1, 4);
     layout->addWidget(cmdFirst, 7, 0);
     layout->addWidget(cmdPrevious, 7, 1);
@@ -115,7 +115,7 @@ void PersonBrowser::buildControls() {
     layout->setRowStretch(3, 2);
     layout->setRowStretch(6, 1);
 
-    const QList<QWidget*> tabOrder{txtFirstName, txtLastName, Grid1,       cmdAddKey, cmdReturnKey,
+    const QList<QWidget*> tabOrder{txtFirstName, txtLastName, grdKeys,     cmdAddKey, cmdReturnKey,
                                    cmdDeleteKey, cmdReport,   txtComments, cmdFirst,  cmdPrevious,
                                    cmdNext,      cmdLast,     cmdAdd,      cmdDelete, cmdFind,
                                    cmdCancel,    cmdUpdate,   cmdHelp};
@@ -151,7 +151,7 @@ void PersonBrowser::buildControls() {
     editor_ = std::make_unique<RecordEditor>(RecordEditor::Controls{
         {txtFirstName, txtLastName, txtComments},
         {},
-        {Grid1, cmdAddKey, cmdReturnKey, cmdDeleteKey, cmdReport},
+        {grdKeys, cmdAddKey, cmdReturnKey, cmdDeleteKey, cmdReport},
         {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdFind, cmdDelete, cmdHelp},
         {cmdCancel, cmdUpdate},
         cmdAdd});
@@ -218,8 +218,8 @@ void PersonBrowser::openPeople() {
 }
 
 void PersonBrowser::setUpGrid() {
-    Grid1->setColumnWidthsTwips({1150, 3200, 1070, 1070});
-    Grid1->setHeadings({"Key Code", "Functions", "Issued", "Returned"});
+    grdKeys->setColumnWidthsTwips({1150, 3200, 1070, 1070});
+    grdKeys->setHeadings({"Key Code", "Functions", "Issued", "Returned"});
 }
 
 void PersonBrowser::setBoxText(QWidget* box, const QString& text) {
@@ -235,7 +235,7 @@ void PersonBrowser::ClearPersonFields() {
     setBoxText(txtFirstName, QString());
     setBoxText(txtLastName, QString());
     setBoxText(txtComments, QString());
-    Grid1->clearToOneRow();
+    grdKeys->clearToOneRow();
 }
 
 bool PersonBrowser::hasPeople() const {
@@ -290,7 +290,7 @@ void PersonBrowser::fillPerson() {
             if (PeopleRs->eof())
                 PeopleRs->movePrevious();
         }
-        Grid1->clearToOneRow();
+        grdKeys->clearToOneRow();
         if (PeopleRs->recordCount() == 0) {
             shownPeopleId_ = 0;
             ClearPersonFields();
@@ -304,10 +304,10 @@ void PersonBrowser::fillPerson() {
         const QList<QStringList> rows =
             AssignedKeyRows(*app_.KeyDatabase, app_.dates(), app_.order(), currentPeopleId());
         for (const QStringList& row : rows)
-            Grid1->AddItem(row);
-        if (Grid1->Rows() > 2)
-            Grid1->RemoveItem(1);
-        Grid1->widenColumnsToContents();
+            grdKeys->AddItem(row);
+        if (grdKeys->Rows() > 2)
+            grdKeys->RemoveItem(1);
+        grdKeys->widenColumnsToContents();
     });
 }
 
@@ -569,8 +569,8 @@ void PersonBrowser::PrintReceipt() {
     if (!receiptAction_ || !browsingAPerson(title))
         return;
     // Grid rows without a key code list more of the key above them.
-    const auto keyAt = [this](int row) { return Grid1->cellText(row + 1, 0); };
-    const int selected = Grid1->currentRow();
+    const auto keyAt = [this](int row) { return grdKeys->cellText(row + 1, 0); };
+    const int selected = grdKeys->currentRow();
     int keyRow = selected;
     while (keyRow > 0 && keyAt(keyRow).isEmpty())
         --keyRow;

@@ -138,13 +138,13 @@ class PersonBrowser : public QWidget {
     std::function<void(const ShownPerson&)> reportAction_;
     std::function<void(qint64)> receiptAction_;
 
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
+    QLabel* lblLastName;
+    QLabel* lblFirstName;
+    QLabel* lblKeys;
+    QLabel* lblComments;
     LimitedLineEdit* txtFirstName;
     LimitedLineEdit* txtLastName;
-    HeadingGrid* Grid1;
+    HeadingGrid* grdKeys;
     QPushButton* cmdAddKey;
     QPushButton* cmdReturnKey;
     QPushButton* cmdDeleteKey;

@@ -12,14 +12,14 @@ frmDeleteKey::frmDeleteKey(AppState& app, qint64 peopleId, QWidget* parent)
     : AssignmentDialog(app, peopleId, "Delete a Key", "Select Key to Delete", parent) {
     setObjectName("frmDeleteKey");
     SetHelp(this, HelpTopic::kReturning);
-    Check1 = new QCheckBox("Add to Comments", this);
-    Check1->setObjectName("Check1");
-    placeField(Check1);
+    chkAddToComments = new QCheckBox("Add to Comments", this);
+    chkAddToComments->setObjectName("Check1");
+    placeField(chkAddToComments);
 }
 
 void frmDeleteKey::Form_Load() {
     deletionNote_.clear();
-    Check1->setChecked(true);
+    chkAddToComments->setChecked(true);
     app_.Guarded(
         [&] { fillKeyList(PersonKeyCodes(*app_.KeyDatabase, app_.order(), peopleId_, false)); });
 }
@@ -32,7 +32,8 @@ void frmDeleteKey::cmdOk_Click() {
     }
     deletionNote_.clear();
     QString note;
-    switch (DeleteAssignment(app_, peopleId_, *key, Check1->isChecked() ? &note : nullptr)) {
+    switch (
+        DeleteAssignment(app_, peopleId_, *key, chkAddToComments->isChecked() ? &note : nullptr)) {
         case WriteOutcome::Written:
             deletionNote_ = note;
             accept();

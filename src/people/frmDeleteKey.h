@@ -19,7 +19,7 @@ class frmDeleteKey : public AssignmentDialog {
 
   private:
     void cmdOk_Click() override;
-    QCheckBox* Check1;
+    QCheckBox* chkAddToComments;
     QString deletionNote_;
 };
 

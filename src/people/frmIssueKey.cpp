@@ -17,7 +17,7 @@ frmIssueKey::frmIssueKey(AppState& app, qint64 peopleId, QWidget* parent)
     SetHelp(this, HelpTopic::kIssuing);
     dcIssueDate = addDateField("dcIssueDate", "Issue Date");
     addReceiptBox(app_.PrintIssueReceipt);
-    List1->installEventFilter(this);
+    lstKeys->installEventFilter(this);
 }
 
 void frmIssueKey::Form_Load() {
@@ -26,7 +26,7 @@ void frmIssueKey::Form_Load() {
 }
 
 bool frmIssueKey::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == List1 && event->type() == QEvent::KeyPress) {
+    if (watched == lstKeys && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             cmdOk_Click();

@@ -21,8 +21,8 @@ void frmReturnAll::Form_Load() {
     dcReturnDate->setText(app_.dates().format(QDate::currentDate(), "ddddd"));
     app_.Guarded(
         [&] { fillKeyList(PersonHeldKeyCodes(*app_.KeyDatabase, app_.order(), peopleId_)); });
-    if (List1->count() > 0)
-        List1->setCurrentRow(0);
+    if (lstKeys->count() > 0)
+        lstKeys->setCurrentRow(0);
 }
 
 void frmReturnAll::cmdOk_Click() {

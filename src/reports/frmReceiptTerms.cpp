@@ -17,11 +17,11 @@ frmReceiptTerms::frmReceiptTerms(AppState& app, QWidget* parent) : QDialog(paren
     setObjectName("frmReceiptTerms");
     setWindowTitle("Receipt Terms");
     SetHelp(this, 51);
-    auto* Label1 = MakeLabel(this, "Label1", "&Terms Printed on Every Key Receipt");
+    auto* lblTerms = MakeLabel(this, "Label1", "&Terms Printed on Every Key Receipt");
     txtTerms = new QPlainTextEdit(this);
     txtTerms->setObjectName("txtTerms");
     txtTerms->setTabChangesFocus(true);
-    LabelFor(Label1, txtTerms);
+    LabelFor(lblTerms, txtTerms);
     cmdOk = MakeButton(this, "cmdOk", "&Ok");
     cmdCancel = MakeButton(this, "cmdCancel", "&Cancel");
     for (QPushButton* button : {cmdOk, cmdCancel})
@@ -31,7 +31,7 @@ frmReceiptTerms::frmReceiptTerms(AppState& app, QWidget* parent) : QDialog(paren
     buttons->addWidget(cmdOk);
     buttons->addWidget(cmdCancel);
     auto* layout = new QGridLayout(this);
-    layout->addWidget(Label1, 0, 0);
+    layout->addWidget(lblTerms, 0, 0);
     layout->addWidget(txtTerms, 1, 0);
     layout->addLayout(buttons, 2, 0);
     resize(480, 280);

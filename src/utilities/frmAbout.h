@@ -17,10 +17,10 @@ class frmAbout : public QDialog {
 
   private:
     AppState& app_;
-    QLabel* Picture1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label8;
+    QLabel* lblIcon;
+    QLabel* lblProgram;
+    QLabel* lblVersion;
+    QLabel* lblWebsite;
     QPushButton* cmdOk;
 };
 

@@ -16,20 +16,21 @@ frmBackup::frmBackup(AppState& app, QList<Volume> volumes, QWidget* parent)
     setObjectName("frmBackup");
     setWindowTitle("Backup the Brasswick Database");
     SetHelp(this, 38);
-    Label1 = MakeLabel(this, "Label1", "Select the drive to which the database should be copied.");
-    Drive1 = new QListWidget(this);
-    Drive1->setObjectName("Drive1");
-    LabelFor(Label1, Drive1);
+    lblDrives =
+        MakeLabel(this, "Label1", "Select the drive to which the database should be copied.");
+    lstDrives = new QListWidget(this);
+    lstDrives->setObjectName("Drive1");
+    LabelFor(lblDrives, lstDrives);
     for (const Volume& volume : volumes_)
-        Drive1->addItem(volume.label);
+        lstDrives->addItem(volume.label);
     // The first removable volume (they come first), or the first there is.
-    if (Drive1->count() > 0)
-        Drive1->setCurrentRow(0);
+    if (lstDrives->count() > 0)
+        lstDrives->setCurrentRow(0);
     cmdOk = MakeButton(this, "cmdOk", "&Ok");
     cmdCancel = MakeButton(this, "cmdCancel", "&Cancel");
     auto* layout = new QGridLayout(this);
-    layout->addWidget(Label1, 0, 0, 1, 3);
-    layout->addWidget(Drive1, 1, 0, 1, 3);
+    layout->addWidget(lblDrives, 0, 0, 1, 3);
+    layout->addWidget(lstDrives, 1, 0, 1, 3);
     layout->addWidget(cmdOk, 2, 1);
     layout->addWidget(cmdCancel, 2, 2);
     layout->setColumnStretch(0, 1);
@@ -38,7 +39,7 @@ frmBackup::frmBackup(AppState& app, QList<Volume> volumes, QWidget* parent)
 }
 
 void frmBackup::cmdOk_Click() {
-    const int row = Drive1->currentRow();
+    const int row = lstDrives->currentRow();
     bool copied = false;
     QString refused;
     if (row >= 0 && app_.KeyDatabase) {

@@ -23,8 +23,8 @@ class frmBackup : public QDialog {
 
     AppState& app_;
     QList<Volume> volumes_;
-    QLabel* Label1;
-    QListWidget* Drive1;
+    QLabel* lblDrives;
+    QListWidget* lstDrives;
     QPushButton* cmdOk;
     QPushButton* cmdCancel;
 };
