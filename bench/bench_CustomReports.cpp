@@ -39,8 +39,8 @@ struct CustomRegister {
         catalogue = *bw::ReadCatalogue(bw::CataloguePath(dir.path()), "peopleskeys");
         design.reset(catalogue);
         design.kind = "peopleskeys";
-        design.output = 2;
-        design.orientation = 1;
+        design.output = bw::ReportOutput::TextFile;
+        design.orientation = bw::PageOrientation::Landscape;
         for (const bw::FieldSpec& field : catalogue.fields)
             design.fields << field.specId;
         const QList<int> sortable = bw::SortableFields(catalogue);
@@ -112,7 +112,7 @@ void BM_CustomReportToPdf(benchmark::State& state) {
     bw::RegionalDates dates;
     dates.ChkDateFmt();
     bw::ReportDesign design = large.design;
-    design.output = 1;
+    design.output = bw::ReportOutput::ScreenPrinter;
     const auto query = bw::BuildCustomQuery(design, large.catalogue, dates.locale(), nullptr);
     const QString pdf = QDir(large.path()).filePath("custom.pdf");
     int pages = 0;
@@ -121,7 +121,7 @@ void BM_CustomReportToPdf(benchmark::State& state) {
         QElapsedTimer timer;
         timer.start();
         bw::VSPrinter engine;
-        bw::EngineReportSink sink(engine, QColor(200, 200, 200), design.orientation);
+        bw::EngineReportSink sink(engine, QColor(200, 200, 200), int(design.orientation));
         bw::RunCustomPages(*db, design, *query, {dates, QDate::currentDate(), bw::kWebsite}, sink);
         layoutSeconds = timer.nsecsElapsed() / 1e9;
         timer.restart();

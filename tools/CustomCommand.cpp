@@ -82,8 +82,9 @@ bool writeTable(Database& db, const ReportDesign& design, const CustomQuery& que
     const bool written = WriteOutputFile(
         target,
         [&](QIODevice& out) {
-            found = design.output == 2 ? RunCustomText(db, design, query, context, out)
-                                       : RunCustomHtml(db, design, query, context, out);
+            found = design.output == ReportOutput::TextFile
+                        ? RunCustomText(db, design, query, context, out)
+                        : RunCustomHtml(db, design, query, context, out);
             return true;
         },
         &problem);
@@ -132,15 +133,15 @@ int RunCustomCommand(const QStringList& args, const LockWait& wait, QTextStream&
             BuildCustomQuery(*design, catalogue, dates.locale(), &problem);
         if (!query)
             return fail(problem);
-        if (design->output == 1 && request.outputPath.isEmpty())
+        if (design->output == ReportOutput::ScreenPrinter && request.outputPath.isEmpty())
             return fail("this report goes to the screen or printer: give -o FILE for its PDF.");
 
         auto db = wait.openForReading(registerPath);
         const CustomReportContext context{dates, QDate::currentDate(), kWebsite};
         qint64 found = 0;
-        if (design->output == 1) {
+        if (design->output == ReportOutput::ScreenPrinter) {
             VSPrinter engine;
-            EngineReportSink pages(engine, QColor(200, 200, 200), design->orientation);
+            EngineReportSink pages(engine, QColor(200, 200, 200), int(design->orientation));
             found = RunCustomPages(*db, *design, *query, context, pages);
             if (found == 0)
                 return fail(QString(kNoRecordsMessage) + "; no PDF was written.");

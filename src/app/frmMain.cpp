@@ -369,7 +369,7 @@ bool frmMain::createRegisterIn(const QString& folder, bool demo) {
 
 QString frmMain::pickRegisterFolder(bool& create) {
     create = false;
-    const QString folder = app_.dialogs().folderName("Open Register", app_.DataDirectory);
+    QString folder = app_.dialogs().folderName("Open Register", app_.DataDirectory);
     if (folder.isEmpty() || HoldsRegister(folder))
         return folder;
     create = app_.dialogs().message(

@@ -123,7 +123,7 @@ QString GetDelimitedField(const QString& text, const QString& separator, int n) 
     return end < 0 ? text.mid(start) : text.mid(start, end - start);
 }
 
-RegionalDates::RegionalDates(QLocale locale) : locale_(std::move(locale)) {
+RegionalDates::RegionalDates(QLocale locale) : locale_(locale) {
     format_ = typeableFormat(locale_.dateFormat(QLocale::ShortFormat));
     if (format_.isEmpty() || !readsBackWhatItShows())
         format_ = "yyyy-MM-dd";

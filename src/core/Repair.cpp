@@ -247,7 +247,7 @@ QString Database::repair(const QString& path) {
 
     const QFileInfo info(path);
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
-    const QString kept = info.dir().filePath(
+    QString kept = info.dir().filePath(
         QString("%1.damaged-%2.%3").arg(info.completeBaseName(), stamp, info.suffix()));
     const QString scratch = path + ".salvage";
     const QString building = path + ".repairing";

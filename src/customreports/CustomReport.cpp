@@ -34,13 +34,13 @@ QString widestCell(const ReportDesign& design, const FieldSpec& field, const Reg
         return dates.widestShortDate();
     if (field.dataType != 2)
         return {};
-    if (design.fieldIsCurrency.value(field.specId) || field.isCurrency)
+    if (design.setting(field.specId).isCurrency || field.isCurrency)
         return dates.locale().toCurrencyString(99999.99);
     return QString(7, QChar('0'));
 }
 
 double twipsPerUnit(const ReportDesign& design) {
-    return design.widthUnit == 0 ? 1440.0 : 561.6;
+    return design.widthUnit == WidthUnit::Inches ? 1440.0 : 561.6;
 }
 
 // One pass over the rows: the cell texts by data type, and the totals.
@@ -69,7 +69,7 @@ class RowWalk {
 
     bool hasTotals() const {
         for (const FieldSpec& field : query_.columns)
-            if (design_.fieldTotal.value(field.specId))
+            if (design_.setting(field.specId).total)
                 return true;
         return false;
     }
@@ -78,7 +78,7 @@ class RowWalk {
         QStringList cells;
         for (qsizetype c = 0; c < query_.columns.size(); ++c) {
             const FieldSpec& field = query_.columns[c];
-            if (!design_.fieldTotal.value(field.specId))
+            if (!design_.setting(field.specId).total)
                 cells << QString();
             else
                 cells << number(totals_[size_t(c)], field);
@@ -89,7 +89,7 @@ class RowWalk {
   private:
     QString number(double value, const FieldSpec& field) const {
         // Money is written as the desktop writes it, thousands separated.
-        if (design_.fieldIsCurrency.value(field.specId) || field.isCurrency)
+        if (design_.setting(field.specId).isCurrency || field.isCurrency)
             return dates_.locale().toCurrencyString(value);
         return value == std::floor(value) && std::abs(value) < 1e15
                    ? locale_.toString(qint64(value))
@@ -104,7 +104,7 @@ class RowWalk {
                 if (null)
                     return {};
                 const double value = rows.value(c).toDouble();
-                if (design_.fieldTotal.value(field.specId))
+                if (design_.setting(field.specId).total)
                     totals_[size_t(c)] += value;
                 return number(value, field);
             }
@@ -165,7 +165,7 @@ std::optional<CustomQuery> BuildCustomQuery(const ReportDesign& design,
         if (!field)
             continue;
         const QString& column = field->fieldName;
-        if (!design.fieldHidden.value(id)) {
+        if (!design.setting(id).hidden) {
             select << column;
             query.columns << *field;
         }
@@ -180,16 +180,16 @@ std::optional<CustomQuery> BuildCustomQuery(const ReportDesign& design,
         };
         switch (field->dataType) {
             case 1:
-                if (!design.critStartsWith.value(id).isEmpty()) {
+                if (!design.setting(id).critStartsWith.isEmpty()) {
                     // The text as typed, letter case aside: "%", "_" and quotes are
                     // themselves.
                     where << Database::caseBlindStartsWith(column, "?");
-                    query.params << design.critStartsWith.value(id);
+                    query.params << design.setting(id).critStartsWith;
                 }
                 break;
             case 2:
-                for (const auto& [text, op] : {std::pair{design.critLess.value(id), "<"},
-                                               std::pair{design.critGreater.value(id), ">"}}) {
+                for (const auto& [text, op] : {std::pair{design.setting(id).critLess, "<"},
+                                               std::pair{design.setting(id).critGreater, ">"}}) {
                     if (text.isEmpty())
                         continue;
                     const std::optional<double> value = numberOf(text);
@@ -202,19 +202,20 @@ std::optional<CustomQuery> BuildCustomQuery(const ReportDesign& design,
                 break;
             case 3:
             case 5:
-                if (design.critStart.value(id) != 0) {
+                if (design.setting(id).critStart != 0) {
                     where << QString("%1 >= ?").arg(column);
-                    query.params << storedMoment(design.critStart.value(id), field->dataType == 5);
+                    query.params << storedMoment(design.setting(id).critStart,
+                                                 field->dataType == 5);
                 }
-                if (design.critEnd.value(id) != 0) {
+                if (design.setting(id).critEnd != 0) {
                     where << QString("%1 <= ?").arg(column);
-                    query.params << storedMoment(design.critEnd.value(id), field->dataType == 5);
+                    query.params << storedMoment(design.setting(id).critEnd, field->dataType == 5);
                 }
                 break;
             case 4:
-                if (design.critTrue.value(id))
+                if (design.setting(id).critTrue)
                     where << column;
-                if (design.critFalse.value(id))
+                if (design.setting(id).critFalse)
                     where << QString("not %1").arg(column);
                 break;
         }
@@ -240,9 +241,9 @@ qint64 RunCustomPages(Database& db, const ReportDesign& design, const CustomQuer
                       const CustomReportContext& context, ReportSink& pages) {
     RepeatedHeading heading;
     for (const FieldSpec& field : query.columns) {
-        heading.columns << ReportColumn{
-            twipsPerUnit(design) * design.fieldWidth.value(field.specId), field.dataType == 2,
-            widestCell(design, field, context.dates)};
+        heading.columns << ReportColumn{twipsPerUnit(design) * design.setting(field.specId).width,
+                                        field.dataType == 2,
+                                        widestCell(design, field, context.dates)};
         heading.captions << field.caption;
     }
     // The page number stands where the design says: centred in the footer

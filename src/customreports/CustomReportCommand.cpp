@@ -22,8 +22,8 @@ void GenerateCustomReport(AppState& app, const ReportDesign& design,
     Database& db = *app.KeyDatabase;
     const CustomReportContext context{app.dates(), QDate::currentDate(), kWebsite};
     qint64 found = -1;
-    if (design.output == 2 || design.output == 3) {
-        const bool text = design.output == 2;
+    if (design.output != ReportOutput::ScreenPrinter) {
+        const bool text = design.output == ReportOutput::TextFile;
         const bool written =
             SaveToChosenFile(app,
                              text ? "Text Files (*.txt)|*.txt|All Files (*.*)|*.*"
@@ -42,7 +42,7 @@ void GenerateCustomReport(AppState& app, const ReportDesign& design,
                 found = RunCustomPages(db, design, *query, context, pages);
                 return found > 0;
             },
-            design.orientation);
+            int(design.orientation));
     }
     if (found == 0)
         app.dialogs().message(kNoRecordsMessage);

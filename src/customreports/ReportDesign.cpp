@@ -11,35 +11,50 @@ namespace {
 const QDateTime kSerialZero(QDate(1899, 12, 30), QTime(0, 0));
 constexpr int kLongestKind = 20;
 
-QStringList joinable(const QList<bool>& flags, int maxSpecId) {
+// One setting of every field, as a line of a report file holds them.
+template <typename Value>
+using FieldMember = Value FieldSettings::*;
+
+QString flagsLine(const ReportDesign& design, FieldMember<bool> member) {
     QStringList items;
-    for (int id = 1; id <= maxSpecId; ++id)
-        items << (flags.value(id) ? "1" : "0");
-    return items;
+    for (int id = 1; id <= design.maxSpecId(); ++id)
+        items << (design.setting(id).*member ? "1" : "0");
+    return items.join(';');
 }
 
-QStringList itemsOf(const QStringList& texts, int maxSpecId) {
+QString textsLine(const ReportDesign& design, FieldMember<QString> member) {
     QStringList items;
-    for (int id = 1; id <= maxSpecId; ++id)
-        items << texts.value(id);
-    return items;
+    for (int id = 1; id <= design.maxSpecId(); ++id)
+        items << design.setting(id).*member;
+    return items.join(';');
+}
+
+template <typename Number>
+QString numbersLine(const ReportDesign& design, FieldMember<Number> member,
+                    const std::function<QString(double)>& written) {
+    QStringList items;
+    for (int id = 1; id <= design.maxSpecId(); ++id)
+        items << written(double(design.setting(id).*member));
+    return items.join(';');
+}
+
+// A date criterion is none (0) or a day the calendar has: one beyond it was not
+// written by the designer, and dropping it would widen the report.
+bool isDateCriterion(double serial) {
+    const QDate day = FromDateSerial(serial).date();
+    return serial == 0 || (day.isValid() && day.year() >= 100 && day.year() <= 9999);
 }
 
 }  // namespace
 
 void ReportDesign::reset(const ReportCatalogue& catalogue) {
-    const ReportDesign defaults;
     const QString keptKind = catalogue.kind;
-    *this = defaults;
+    *this = ReportDesign();
     kind = keptKind;
-    const int size = catalogue.maxSpecId + 1;
-    critTrue = critFalse = fieldHidden = fieldTotal = fieldIsCurrency = QList<bool>(size, false);
-    critStartsWith = critLess = critGreater = QStringList(size, QString());
-    critStart = critEnd = QList<double>(size, 0);
-    fieldWidth = QList<float>(size, 0);
+    settings = QList<FieldSettings>(catalogue.maxSpecId + 1);
     for (const FieldSpec& field : catalogue.fields) {
-        fieldWidth[field.specId] = float(field.defaultWidth);
-        fieldIsCurrency[field.specId] = field.isCurrency;
+        settings[field.specId].width = float(field.defaultWidth);
+        settings[field.specId].isCurrency = field.isCurrency;
     }
 }
 
@@ -73,42 +88,38 @@ QDateTime FromDateSerial(double serial) {
 QByteArray ReportFileBytes(const ReportDesign& design, const QLocale& locale) {
     QLocale numbers = locale;
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
-    const int max = design.maxSpecId();
     const auto sortLine = [](int position) {
         return position >= 0 ? QString(" %1 ").arg(position) : QString("-1 ");
     };
+    const auto serial = [&](double value) {
+        return value == 0 ? QString("0") : numbers.toString(value, 'g', 15);
+    };
+    const auto width = [&](double value) { return numbers.toString(value, 'g', 7); };
     QStringList fields;
     for (const int id : design.fields)
         fields << QString::number(id);
-    QStringList starts, ends, widths;
-    for (int id = 1; id <= max; ++id) {
-        const double start = design.critStart.value(id), end = design.critEnd.value(id);
-        starts << (start == 0 ? "0" : numbers.toString(start, 'g', 15));
-        ends << (end == 0 ? "0" : numbers.toString(end, 'g', 15));
-        widths << numbers.toString(double(design.fieldWidth.value(id)), 'g', 7);
-    }
     const QStringList lines{design.kind,
                             design.title,
-                            QString::number(design.output),
-                            QString::number(design.orientation),
+                            QString::number(int(design.output)),
+                            QString::number(int(design.orientation)),
                             design.dateInHeader ? "1" : "0",
                             QString::number(design.pageNumbers),
-                            QString::number(design.widthUnit),
+                            QString::number(int(design.widthUnit)),
                             sortLine(design.sort1),
                             sortLine(design.sort2),
                             QString::number(design.fields.size()),
                             fields.join(';'),
-                            joinable(design.critTrue, max).join(';'),
-                            joinable(design.critFalse, max).join(';'),
-                            itemsOf(design.critStartsWith, max).join(';'),
-                            starts.join(';'),
-                            ends.join(';'),
-                            itemsOf(design.critLess, max).join(';'),
-                            itemsOf(design.critGreater, max).join(';'),
-                            widths.join(';'),
-                            joinable(design.fieldHidden, max).join(';'),
-                            joinable(design.fieldTotal, max).join(';'),
-                            joinable(design.fieldIsCurrency, max).join(';')};
+                            flagsLine(design, &FieldSettings::critTrue),
+                            flagsLine(design, &FieldSettings::critFalse),
+                            textsLine(design, &FieldSettings::critStartsWith),
+                            numbersLine(design, &FieldSettings::critStart, serial),
+                            numbersLine(design, &FieldSettings::critEnd, serial),
+                            textsLine(design, &FieldSettings::critLess),
+                            textsLine(design, &FieldSettings::critGreater),
+                            numbersLine(design, &FieldSettings::width, width),
+                            flagsLine(design, &FieldSettings::hidden),
+                            flagsLine(design, &FieldSettings::total),
+                            flagsLine(design, &FieldSettings::isCurrency)};
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += line.toUtf8() + "\r\n";
@@ -129,17 +140,22 @@ std::optional<double> ReportFileReader::number(const QString& text) const {
     return value;
 }
 
+// The lines of a file, numbered from 1; a line past the end is none.
+struct ReportFileReader::Lines {
+    QStringList lines;
+
+    std::optional<QString> operator()(int n) const {
+        if (n > lines.size() || (n == lines.size() && lines.last().isEmpty()))
+            return std::nullopt;
+        return lines[n - 1];
+    }
+};
+
 bool ReportFileReader::read(const QByteArray& bytes, ReportDesign& design,
                             ReportCatalogue& catalogue) const {
     if (bytes.size() > kLargestFile)
         return false;
-    QStringList lines = decode(bytes).split("\r\n");
-    // Lines are read up to the 21st; a missing line is no report file.
-    const auto line = [&](int n) -> std::optional<QString> {
-        if (n > lines.size() || (n == lines.size() && lines.last().isEmpty()))
-            return std::nullopt;
-        return lines[n - 1];
-    };
+    const Lines line{decode(bytes).split("\r\n")};
     const std::optional<QString> kind = line(1);
     if (!kind)
         return false;
@@ -153,116 +169,111 @@ bool ReportFileReader::read(const QByteArray& bytes, ReportDesign& design,
     }
     design.reset(catalogue);
     design.kind = catalogue.kind;
-    if (const auto title = line(2))
-        design.title = *title;
-    else
+    const std::optional<QString> title = line(2);
+    if (!title)
         return false;
-
-    const int sortable = int(SortableFields(catalogue).size());
-    struct Setting {
-        int low, high;
-        std::function<void(int)> apply;
-    };
-    const Setting settings[] = {
-        {1, 3, [&](int v) { design.output = v; }},
-        {0, 1, [&](int v) { design.orientation = v; }},
-        {0, 1, [&](int v) { design.dateInHeader = v == 1; }},
-        {0, 2, [&](int v) { design.pageNumbers = v; }},
-        {0, 1, [&](int v) { design.widthUnit = v; }},
-        {-1, sortable - 1, [&](int v) { design.sort1 = v; }},
-        {-1, sortable - 1, [&](int v) { design.sort2 = v; }},
-    };
-    for (int i = 0; i < 7; ++i) {
-        const std::optional<QString> text = line(3 + i);
-        const std::optional<double> value = text ? number(*text) : std::nullopt;
-        if (!value || *value != std::floor(*value) || *value < settings[i].low ||
-            *value > settings[i].high)
-            return false;
-        settings[i].apply(int(*value));
-    }
+    design.title = *title;
+    if (!readChoices(line, design, catalogue))
+        return false;
     if (const auto count = line(10); !count || !number(*count))
         return false;
-
     const std::optional<QString> fieldLine = line(11);
     if (!fieldLine)
         return false;
-    if (!fieldLine->isEmpty()) {
-        for (const QString& item : fieldLine->split(';')) {
-            bool ok = false;
-            const int id = item.trimmed().toInt(&ok);
-            // A number with no field, or a field listed twice, is passed over.
-            if (ok && catalogue.find(id) && !design.fields.contains(id))
-                design.fields << id;
-        }
-    }
+    readFieldList(*fieldLine, design, catalogue);
+    return readFieldSettings(line, design, catalogue.maxSpecId);
+}
 
-    const int max = catalogue.maxSpecId;
-    const auto itemsOfLine = [&](int n) -> std::optional<QStringList> {
+bool ReportFileReader::readChoices(const Lines& line, ReportDesign& design,
+                                   const ReportCatalogue& catalogue) const {
+    const int sortable = int(SortableFields(catalogue).size());
+    struct Choice {
+        int low, high;
+        std::function<void(int)> apply;
+    };
+    const Choice choices[] = {
+        {1, 3, [&](int v) { design.output = ReportOutput(v); }},
+        {0, 1, [&](int v) { design.orientation = PageOrientation(v); }},
+        {0, 1, [&](int v) { design.dateInHeader = v == 1; }},
+        {0, 2, [&](int v) { design.pageNumbers = v; }},
+        {0, 1, [&](int v) { design.widthUnit = WidthUnit(v); }},
+        {-1, sortable - 1, [&](int v) { design.sort1 = v; }},
+        {-1, sortable - 1, [&](int v) { design.sort2 = v; }},
+    };
+    int n = 3;
+    for (const Choice& choice : choices) {
+        const std::optional<QString> text = line(n++);
+        const std::optional<double> value = text ? number(*text) : std::nullopt;
+        if (!value || *value != std::floor(*value) || *value < choice.low || *value > choice.high)
+            return false;
+        choice.apply(int(*value));
+    }
+    return true;
+}
+
+void ReportFileReader::readFieldList(const QString& line, ReportDesign& design,
+                                     const ReportCatalogue& catalogue) {
+    if (line.isEmpty())
+        return;
+    for (const QString& item : line.split(';')) {
+        bool ok = false;
+        const int id = item.trimmed().toInt(&ok);
+        // A number with no field, or a field listed twice, is passed over.
+        if (ok && catalogue.find(id) && !design.fields.contains(id))
+            design.fields << id;
+    }
+}
+
+bool ReportFileReader::readFieldSettings(const Lines& line, ReportDesign& design, int max) const {
+    // Each line holds one setting of every field, up to the kind's largest
+    // SpecID; `store` takes an item and says whether it was one.
+    const auto each = [&](int n, const std::function<bool(FieldSettings&, const QString&)>& store) {
         const std::optional<QString> text = line(n);
         if (!text)
-            return std::nullopt;
+            return false;
         QStringList items = text->split(';');
         if (items.size() > max)
-            return std::nullopt;
+            return false;
         while (items.size() < max)
             items << QString();
-        return items;
-    };
-    const auto flags = [&](int n, QList<bool>& into) {
-        const auto items = itemsOfLine(n);
-        if (!items)
-            return false;
-        for (int id = 1; id <= max; ++id) {
-            const QString& item = (*items)[id - 1];
-            if (item != "0" && item != "1")
-                return false;
-            into[id] = item == "1";
-        }
-        return true;
-    };
-    const auto texts = [&](int n, QStringList& into) {
-        const auto items = itemsOfLine(n);
-        if (!items)
-            return false;
         for (int id = 1; id <= max; ++id)
-            into[id] = (*items)[id - 1];
+            if (!store(design.settings[id], items[id - 1]))
+                return false;
         return true;
     };
-    // `store` says whether it took the value.
-    const auto values = [&](int n, const std::function<bool(int, double)>& store) {
-        const auto items = itemsOfLine(n);
-        if (!items)
-            return false;
-        for (int id = 1; id <= max; ++id) {
-            const std::optional<double> value = number((*items)[id - 1]);
-            if (!value || !store(id, *value))
-                return false;
-        }
-        return true;
+    const auto flag = [&](int n, FieldMember<bool> member) {
+        return each(n, [&](FieldSettings& field, const QString& item) {
+            field.*member = item == "1";
+            return item == "0" || item == "1";
+        });
     };
-    // A date criterion is none (0) or a day the calendar has: one beyond it
-    // was not written by the designer, and dropping it would widen the report.
-    const auto dateInto = [](QList<double>& into) {
-        return [&into](int id, double v) {
-            const QDate day = FromDateSerial(v).date();
-            if (v != 0 && (!day.isValid() || day.year() < 100 || day.year() > 9999))
-                return false;
-            into[id] = v;
+    const auto text = [&](int n, FieldMember<QString> member) {
+        return each(n, [&](FieldSettings& field, const QString& item) {
+            field.*member = item;
             return true;
-        };
+        });
     };
-    return flags(12, design.critTrue) && flags(13, design.critFalse) &&
-           texts(14, design.critStartsWith) && values(15, dateInto(design.critStart)) &&
-           values(16, dateInto(design.critEnd)) &&
-           texts(17, design.critLess) && texts(18, design.critGreater) &&
-           values(19,
-                  [&](int id, double v) {
-                      const std::optional<float> width = ColumnWidth(v);
-                      if (width)
-                          design.fieldWidth[id] = *width;
-                      return width.has_value();
-                  }) &&
-           flags(20, design.fieldHidden) && flags(21, design.fieldTotal);
+    const auto date = [&](int n, FieldMember<double> member) {
+        return each(n, [&](FieldSettings& field, const QString& item) {
+            const std::optional<double> value = number(item);
+            if (!value || !isDateCriterion(*value))
+                return false;
+            field.*member = *value;
+            return true;
+        });
+    };
+    const auto width = [&](FieldSettings& field, const QString& item) {
+        const std::optional<double> value = number(item);
+        const std::optional<float> column = value ? ColumnWidth(*value) : std::nullopt;
+        if (column)
+            field.width = *column;
+        return column.has_value();
+    };
+    return flag(12, &FieldSettings::critTrue) && flag(13, &FieldSettings::critFalse) &&
+           text(14, &FieldSettings::critStartsWith) && date(15, &FieldSettings::critStart) &&
+           date(16, &FieldSettings::critEnd) && text(17, &FieldSettings::critLess) &&
+           text(18, &FieldSettings::critGreater) && each(19, width) &&
+           flag(20, &FieldSettings::hidden) && flag(21, &FieldSettings::total);
 }
 
 }  // namespace bw

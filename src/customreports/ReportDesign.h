@@ -12,34 +12,46 @@
 
 namespace bw {
 
+// Where a design's report goes, and how its pages and widths are set; the
+// numbers are those report files keep.
+enum class ReportOutput { ScreenPrinter = 1, TextFile = 2, WebTable = 3 };
+enum class PageOrientation { Portrait = 0, Landscape = 1 };
+enum class WidthUnit { Inches = 0, Centimetres = 1 };
+
+// One field's settings in a design: what it selects and how its column shows.
+struct FieldSettings {
+    bool critTrue = false;
+    bool critFalse = false;
+    QString critStartsWith;
+    double critStart = 0;  // date serial numbers; 0 for none
+    double critEnd = 0;
+    QString critLess;
+    QString critGreater;
+    float width = 0;
+    bool hidden = false;
+    bool total = false;
+    bool isCurrency = false;
+};
+
 // The design of one custom report, as the designer holds it and report files
-// keep it. Per-field settings are indexed by SpecID, 1 to maxSpecId (index 0
-// is unused); entries of numbers the kind does not use keep their defaults.
+// keep it. Field settings are indexed by SpecID, 1 to maxSpecId (index 0 is
+// unused); numbers the kind does not use keep their defaults.
 struct ReportDesign {
     QString kind;
     QString title = "Brasswick Report";
-    int output = 1;       // 1 Screen/Printer, 2 Text File, 3 Web Table (html)
-    int orientation = 0;  // 0 portrait, 1 landscape
+    ReportOutput output = ReportOutput::ScreenPrinter;
+    PageOrientation orientation = PageOrientation::Portrait;
     bool dateInHeader = true;
     int pageNumbers = 0;  // list position: 0 at bottom... as the designer lists them
-    int widthUnit = 0;    // 0 inches, 1 centimetres
-    int sort1 = -1;       // list position among the sortable fields; -1 for none
+    WidthUnit widthUnit = WidthUnit::Inches;
+    int sort1 = -1;  // list position among the sortable fields; -1 for none
     int sort2 = -1;
     QList<int> fields;  // the report's fields, in report order
+    QList<FieldSettings> settings;
 
-    QList<bool> critTrue;
-    QList<bool> critFalse;
-    QStringList critStartsWith;
-    QList<double> critStart;  // date serial numbers; 0 for none
-    QList<double> critEnd;
-    QStringList critLess;
-    QStringList critGreater;
-    QList<float> fieldWidth;
-    QList<bool> fieldHidden;
-    QList<bool> fieldTotal;
-    QList<bool> fieldIsCurrency;
-
-    int maxSpecId() const { return int(fieldWidth.size()) - 1; }
+    int maxSpecId() const { return int(settings.size()) - 1; }
+    // A field's settings; the defaults for a number the kind does not use.
+    FieldSettings setting(int specId) const { return settings.value(specId); }
     // Every setting back to its default over the kind's catalogue.
     void reset(const ReportCatalogue& catalogue);
 };
@@ -70,7 +82,7 @@ class ReportFileReader {
     using CatalogueFinder = std::function<std::optional<ReportCatalogue>(const QString& kind)>;
 
     ReportFileReader(CatalogueFinder catalogueFor, QLocale locale)
-        : catalogueFor_(std::move(catalogueFor)), locale_(std::move(locale)) {}
+        : catalogueFor_(std::move(catalogueFor)), locale_(locale) {}
 
     // Files larger than this are refused unread.
     static constexpr qint64 kLargestFile = 4 * 1024 * 1024;
@@ -83,7 +95,15 @@ class ReportFileReader {
     static QString decode(const QByteArray& bytes);
 
   private:
+    struct Lines;
     std::optional<double> number(const QString& text) const;
+    // The parts of a file after its kind and title; each false when the file
+    // is refused.
+    bool readChoices(const Lines& lines, ReportDesign& design,
+                     const ReportCatalogue& catalogue) const;
+    static void readFieldList(const QString& line, ReportDesign& design,
+                              const ReportCatalogue& catalogue);
+    bool readFieldSettings(const Lines& lines, ReportDesign& design, int maxSpecId) const;
 
     CatalogueFinder catalogueFor_;
     QLocale locale_;

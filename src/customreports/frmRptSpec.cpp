@@ -228,21 +228,21 @@ QWidget* frmRptSpec::buildFieldsTab() {
     });
     connect(chkHide, &QCheckBox::clicked, this, [this](bool on) {
         changed();
-        design_.fieldHidden[CurrentSpecID] = on;
+        design_.settings[CurrentSpecID].hidden = on;
     });
     connect(chkTotal, &QCheckBox::clicked, this, [this](bool on) {
         changed();
-        design_.fieldTotal[CurrentSpecID] = on;
+        design_.settings[CurrentSpecID].total = on;
     });
     connect(optTrue, &QRadioButton::clicked, this, [this] {
         changed();
-        design_.critTrue[CurrentSpecID] = true;
-        design_.critFalse[CurrentSpecID] = false;
+        design_.settings[CurrentSpecID].critTrue = true;
+        design_.settings[CurrentSpecID].critFalse = false;
     });
     connect(optFalse, &QRadioButton::clicked, this, [this] {
         changed();
-        design_.critTrue[CurrentSpecID] = false;
-        design_.critFalse[CurrentSpecID] = true;
+        design_.settings[CurrentSpecID].critTrue = false;
+        design_.settings[CurrentSpecID].critFalse = true;
     });
     for (QLineEdit* box : {txtWidth, txtStarting, txtGreater, txtLess, txtStartTime, txtEndTime}) {
         connect(box, &QLineEdit::textEdited, this, [this] { changed(); });
@@ -281,7 +281,7 @@ QWidget* frmRptSpec::buildOptionsTab() {
         outputs->addWidget(optReportTo[i]);
         connect(optReportTo[i], &QRadioButton::clicked, this, [this, i] {
             changed();
-            design_.output = i;
+            design_.output = ReportOutput(i);
             showOutputFrames();
         });
     }
@@ -295,7 +295,7 @@ QWidget* frmRptSpec::buildOptionsTab() {
         orientation->addWidget(optOrient[i]);
         connect(optOrient[i], &QRadioButton::clicked, this, [this, i] {
             changed();
-            design_.orientation = i;
+            design_.orientation = PageOrientation(i);
         });
     }
     fraFormat = new QGroupBox("Report Formatting", page);
@@ -308,7 +308,7 @@ QWidget* frmRptSpec::buildOptionsTab() {
         format->addWidget(optWidth[i], i, 0, 1, 2);
         connect(optWidth[i], &QRadioButton::clicked, this, [this, i] {
             changed();
-            design_.widthUnit = i;
+            design_.widthUnit = WidthUnit(i);
         });
     }
     QLabel* lblPageNum = MakeLabel(fraFormat, "lblPageNum", "Page N&umber");
@@ -447,15 +447,15 @@ void frmRptSpec::ResetDesigner() {
     design_.reset(catalogue_);
     // The output the main menu would rather have is chosen, then Screen/Printer,
     // as every new design starts.
-    design_.output = app_.CustomReportDestination;
-    design_.output = 1;
+    design_.output = ReportOutput(app_.CustomReportDestination);
+    design_.output = ReportOutput::ScreenPrinter;
     // Of people and their keys, a new design asks for the keys held now; the
     // user unticks it for returned, lost and stolen keys too.
     if (const FieldSpec* held = catalogue_.findCaption(kHeldNowCaption);
         held && held->dataType == 4) {
         design_.fields << held->specId;
-        design_.fieldHidden[held->specId] = true;
-        design_.critTrue[held->specId] = true;
+        design_.settings[held->specId].hidden = true;
+        design_.settings[held->specId].critTrue = true;
     }
     showDesign();
     ReportChanged = false;
@@ -492,9 +492,9 @@ void frmRptSpec::showDesign() {
     cmbSort1->setCurrentIndex(design_.sort1 + 1);
     cmbSort2->setCurrentIndex(design_.sort2 + 1);
     txtTitle->setText(design_.title);
-    optReportTo[design_.output]->setChecked(true);
-    optOrient[design_.orientation]->setChecked(true);
-    optWidth[design_.widthUnit]->setChecked(true);
+    optReportTo[int(design_.output)]->setChecked(true);
+    optOrient[int(design_.orientation)]->setChecked(true);
+    optWidth[int(design_.widthUnit)]->setChecked(true);
     cmbPageNum->setCurrentIndex(design_.pageNumbers);
     chkDate->setChecked(design_.dateInHeader);
     showing_ = false;
@@ -505,7 +505,7 @@ void frmRptSpec::showDesign() {
 void frmRptSpec::showOutputFrames() {
     // Layout settings belong to the printed report; they stay, and are saved,
     // while another output is chosen.
-    const bool printed = design_.output == 1;
+    const bool printed = design_.output == ReportOutput::ScreenPrinter;
     fraOrient->setVisible(printed);
     fraFormat->setVisible(printed);
 }
@@ -579,8 +579,8 @@ void frmRptSpec::ShowFieldDetails() {
     fraCriteria[ShownCriteria]->show();
     showing_ = true;
     const QLocale& locale = app_.dates().locale();
-    txtWidth->setText(locale.toString(double(design_.fieldWidth[CurrentSpecID]), 'g', 7));
-    chkHide->setChecked(design_.fieldHidden[CurrentSpecID]);
+    txtWidth->setText(locale.toString(double(design_.settings[CurrentSpecID].width), 'g', 7));
+    chkHide->setChecked(design_.settings[CurrentSpecID].hidden);
     const auto dateText = [&](double serial) {
         return serial == 0 ? QString()
                            : app_.dates().format(FromDateSerial(serial).date(), "short date");
@@ -590,27 +590,27 @@ void frmRptSpec::ShowFieldDetails() {
     };
     switch (ShownCriteria) {
         case 1:
-            txtStarting->setText(design_.critStartsWith[CurrentSpecID]);
+            txtStarting->setText(design_.settings[CurrentSpecID].critStartsWith);
             break;
         case 2:
-            txtLess->setText(design_.critLess[CurrentSpecID]);
-            txtGreater->setText(design_.critGreater[CurrentSpecID]);
-            chkTotal->setChecked(design_.fieldTotal[CurrentSpecID]);
+            txtLess->setText(design_.settings[CurrentSpecID].critLess);
+            txtGreater->setText(design_.settings[CurrentSpecID].critGreater);
+            chkTotal->setChecked(design_.settings[CurrentSpecID].total);
             break;
         case 3:
-            dcStartDate->setText(dateText(design_.critStart[CurrentSpecID]));
-            dcEndDate->setText(dateText(design_.critEnd[CurrentSpecID]));
+            dcStartDate->setText(dateText(design_.settings[CurrentSpecID].critStart));
+            dcEndDate->setText(dateText(design_.settings[CurrentSpecID].critEnd));
             break;
         case 5:
-            txtStartTime->setText(timeText(design_.critStart[CurrentSpecID]));
-            txtEndTime->setText(timeText(design_.critEnd[CurrentSpecID]));
+            txtStartTime->setText(timeText(design_.settings[CurrentSpecID].critStart));
+            txtEndTime->setText(timeText(design_.settings[CurrentSpecID].critEnd));
             break;
         case 4:
             // Once chosen, a yes/no criterion can be switched but not removed.
             optTrue->setAutoExclusive(false);
             optFalse->setAutoExclusive(false);
-            optTrue->setChecked(design_.critTrue[CurrentSpecID]);
-            optFalse->setChecked(design_.critFalse[CurrentSpecID]);
+            optTrue->setChecked(design_.settings[CurrentSpecID].critTrue);
+            optFalse->setChecked(design_.settings[CurrentSpecID].critFalse);
             optTrue->setAutoExclusive(true);
             optFalse->setAutoExclusive(true);
             break;
@@ -639,24 +639,24 @@ bool frmRptSpec::commitWidth() {
         return true;  // the focus moves on; the width stays as it was
     }
     if (*width == 0) {
-        design_.fieldHidden[CurrentSpecID] = true;
+        design_.settings[CurrentSpecID].hidden = true;
         chkHide->setChecked(true);
     }
-    design_.fieldWidth[CurrentSpecID] = *width;
+    design_.settings[CurrentSpecID].width = *width;
     return true;
 }
 
-bool frmRptSpec::commitText(QLineEdit* box, QStringList& into) {
+bool frmRptSpec::commitText(QLineEdit* box, QString& into) {
     // Report files separate their items with ";" and have no escape for it.
     if (box->text().contains(';')) {
         app_.dialogs().message("A selection cannot contain the character \";\". Please remove it.");
         return false;
     }
-    into[CurrentSpecID] = box->text();
+    into = box->text();
     return true;
 }
 
-bool frmRptSpec::commitNumber(QLineEdit* box, QStringList& into) {
+bool frmRptSpec::commitNumber(QLineEdit* box, QString& into) {
     const QString text = box->text().trimmed();
     bool ok = text.isEmpty();
     if (!ok)
@@ -665,13 +665,13 @@ bool frmRptSpec::commitNumber(QLineEdit* box, QStringList& into) {
         app_.dialogs().message("You must enter a number or leave this selection field blank");
         return false;
     }
-    into[CurrentSpecID] = box->text();
+    into = box->text();
     return true;
 }
 
-bool frmRptSpec::commitDate(DateField* box, QList<double>& into) {
+bool frmRptSpec::commitDate(DateField* box, double& into) {
     if (box->text().trimmed().isEmpty()) {
-        into[CurrentSpecID] = 0;
+        into = 0;
         return true;
     }
     const std::optional<QDate> day = app_.dates().toDate(box->text());
@@ -679,13 +679,13 @@ bool frmRptSpec::commitDate(DateField* box, QList<double>& into) {
         app_.dialogs().message("You must enter a valid date or leave this selection field blank.");
         return false;
     }
-    into[CurrentSpecID] = DateSerial(QDateTime(*day, QTime(0, 0)));
+    into = DateSerial(QDateTime(*day, QTime(0, 0)));
     return true;
 }
 
-bool frmRptSpec::commitTime(QLineEdit* box, QList<double>& into) {
+bool frmRptSpec::commitTime(QLineEdit* box, double& into) {
     if (box->text().trimmed().isEmpty()) {
-        into[CurrentSpecID] = 0;
+        into = 0;
         return true;
     }
     const std::optional<QDateTime> moment = readMoment(app_.dates(), box->text());
@@ -693,7 +693,7 @@ bool frmRptSpec::commitTime(QLineEdit* box, QList<double>& into) {
         app_.dialogs().message("You must enter a valid time or leave this selection field blank.");
         return false;
     }
-    into[CurrentSpecID] = DateSerial(*moment);
+    into = DateSerial(*moment);
     return true;
 }
 
@@ -713,18 +713,19 @@ bool frmRptSpec::commitBoxValue(QObject* box) {
     if (box == txtWidth)
         return commitWidth();
     if (box == txtStarting)
-        return commitText(txtStarting, design_.critStartsWith);
+        return commitText(txtStarting, design_.settings[CurrentSpecID].critStartsWith);
     if (box == txtGreater)
-        return commitNumber(txtGreater, design_.critGreater);
+        return commitNumber(txtGreater, design_.settings[CurrentSpecID].critGreater);
     if (box == txtLess)
-        return commitNumber(txtLess, design_.critLess);
+        return commitNumber(txtLess, design_.settings[CurrentSpecID].critLess);
     if (box == txtStartTime)
-        return commitTime(txtStartTime, design_.critStart);
+        return commitTime(txtStartTime, design_.settings[CurrentSpecID].critStart);
     if (box == txtEndTime)
-        return commitTime(txtEndTime, design_.critEnd);
+        return commitTime(txtEndTime, design_.settings[CurrentSpecID].critEnd);
     for (DateField* date : {dcStartDate, dcEndDate})
         if (box == date)
-            return commitDate(date, date == dcStartDate ? design_.critStart : design_.critEnd);
+            return commitDate(date, date == dcStartDate ? design_.settings[CurrentSpecID].critStart
+                                                        : design_.settings[CurrentSpecID].critEnd);
     return true;
 }
 

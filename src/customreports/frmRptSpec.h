@@ -78,10 +78,10 @@ class frmRptSpec : public QMainWindow {
     void keepRefusedFieldOnDisplay();
     bool commitDetails();
     bool commitWidth();
-    bool commitNumber(QLineEdit* box, QStringList& into);
-    bool commitText(QLineEdit* box, QStringList& into);
-    bool commitDate(DateField* box, QList<double>& into);
-    bool commitTime(QLineEdit* box, QList<double>& into);
+    bool commitNumber(QLineEdit* box, QString& into);
+    bool commitText(QLineEdit* box, QString& into);
+    bool commitDate(DateField* box, double& into);
+    bool commitTime(QLineEdit* box, double& into);
 
     void mnuNew_Click();
     void mnuOpen_Click();

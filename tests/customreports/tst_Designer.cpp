@@ -242,8 +242,8 @@ void TestDesigner::detailsRefuseWhatTheyCannotHold() {
     d.type("dcStartDate", "2/30/2024");
     QCOMPARE(d.reg.dialogs.messages().last().text,
              "You must enter a valid date or leave this selection field blank.");
-    QCOMPARE(d.designer->design().critStartsWith[1], "Ab");
-    QCOMPARE(d.designer->design().fieldWidth[1], 1.4f);  // the width stays as it was
+    QCOMPARE(d.designer->design().settings[1].critStartsWith, "Ab");
+    QCOMPARE(d.designer->design().settings[1].width, 1.4f);  // the width stays as it was
 }
 
 void TestDesigner::refusedFileLeavesNoPathBehind() {
@@ -292,7 +292,7 @@ void TestDesigner::outputChoiceShowsTheLayoutFrames() {
     QVERIFY(!d.at<QWidget>("fraFormat")->isVisible());
     bw::test::click(d.designer, "optReportTo(1)");
     QVERIFY(d.at<QWidget>("fraOrient")->isVisible());
-    QCOMPARE(d.designer->design().orientation, 1);  // kept while hidden
+    QCOMPARE(d.designer->design().orientation, PageOrientation::Landscape);  // kept while hidden
 }
 
 void TestDesigner::designerNeedsItsCatalogue() {

@@ -360,7 +360,7 @@ void TestGenerator::detailStillInItsBoxCounts() {
     QTest::keyClick(g.designer->focusWidget(), Qt::Key_G, Qt::AltModifier);
     QTRY_COMPARE(bw::test::readFileBytes(g.files.filePath("out.txt")), crlf({"Ng"}));
     QVERIFY(g.at<QWidget>("txtStarting")->hasFocus());
-    QCOMPARE(g.designer->design().critStartsWith[1], "ng");
+    QCOMPARE(g.designer->design().settings[1].critStartsWith, "ng");
     // The same for Save As from the menu.
     bw::test::typeInto(g.designer, "txtStarting", "O'B");
     const QStringList saved =

@@ -38,19 +38,19 @@ ReportDesign sampleDesign(ReportCatalogue& catalogue) {
     ReportDesign design;
     design.reset(catalogue);
     design.title = "Who holds keys";
-    design.output = 3;
-    design.orientation = 1;
+    design.output = ReportOutput::WebTable;
+    design.orientation = PageOrientation::Landscape;
     design.dateInHeader = false;
     design.pageNumbers = 2;
-    design.widthUnit = 1;
+    design.widthUnit = WidthUnit::Centimetres;
     design.sort1 = 3;
     design.fields = {1, 2, 7};
-    design.critStartsWith[1] = "Ab";
-    design.critTrue[7] = true;
-    design.fieldHidden[7] = true;
-    design.critLess[6] = "10";
-    design.critStart[8] = DateSerial(QDateTime(QDate(2026, 3, 5), QTime(0, 0)));
-    design.fieldWidth[1] = 2.5f;
+    design.settings[1].critStartsWith = "Ab";
+    design.settings[7].critTrue = true;
+    design.settings[7].hidden = true;
+    design.settings[6].critLess = "10";
+    design.settings[8].critStart = DateSerial(QDateTime(QDate(2026, 3, 5), QTime(0, 0)));
+    design.settings[1].width = 2.5f;
     return design;
 }
 
@@ -151,7 +151,7 @@ void TestReportDesign::fileReadsBackAsItWasWritten() {
 void TestReportDesign::numbersInTheDesktopsFormat() {
     ReportCatalogue catalogue;
     ReportDesign design = sampleDesign(catalogue);
-    design.critStart[8] += 0.375;  // 9 in the morning
+    design.settings[8].critStart += 0.375;  // 9 in the morning
     const QLocale german(QLocale::German, QLocale::Germany);
     const QByteArray bytes = ReportFileBytes(design, german);
     QVERIFY(bytes.contains("\r\n0;0;0;0;0;0;0;46086,375\r\n"));
@@ -160,8 +160,8 @@ void TestReportDesign::numbersInTheDesktopsFormat() {
     ReportDesign read;
     read.reset(current);
     QVERIFY(reader(german).read(bytes, read, current));
-    QCOMPARE(read.critStart[8], design.critStart[8]);
-    QCOMPARE(read.fieldWidth[1], 2.5f);
+    QCOMPARE(read.settings[8].critStart, design.settings[8].critStart);
+    QCOMPARE(read.settings[1].width, 2.5f);
 }
 
 void TestReportDesign::fileOfAnotherKindSwitchesTheKind() {

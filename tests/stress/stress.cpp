@@ -169,7 +169,7 @@ QString writeDesign(const QString& dir) {
     bw::ReportDesign design;
     design.reset(*catalogue);
     design.kind = "peopleskeys";
-    design.output = 2;
+    design.output = bw::ReportOutput::TextFile;
     design.fields = {1, 2, 3};
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||

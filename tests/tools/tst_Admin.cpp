@@ -68,7 +68,7 @@ struct CustomRegister {
         design.kind = "peopleskeys";
         design.title = "Keys <since> February";
         design.fields = {1, 3, 5};  // Last Name, Key Code, Issued
-        design.critStart[5] = DateSerial(QDateTime(QDate(2024, 2, 1), QTime(0, 0)));
+        design.settings[5].critStart = DateSerial(QDateTime(QDate(2024, 2, 1), QTime(0, 0)));
         const QList<int> sortable = SortableFields(catalogue);
         design.sort1 = int(sortable.indexOf(1));
         design.sort2 = int(sortable.indexOf(3));
@@ -77,7 +77,7 @@ struct CustomRegister {
     // The design as the designer saves it, with its output and changes.
     QString file(int output, const std::function<void(ReportDesign&)>& change = {}) {
         ReportDesign saved = design;
-        saved.output = output;
+        saved.output = ReportOutput(output);
         if (change)
             change(saved);
         const QString path = designs.filePath(QString("design%1.rpt").arg(++files_));
@@ -406,10 +406,10 @@ void TestAdmin::customErrorsAreClearAndLeaveNothing() {
         {"@ten", c.file(2,
                         [](ReportDesign& d) {
                             d.fields = {8};
-                            d.critLess[8] = "ten";
+                            d.settings[8].critLess = "ten";
                         })},
         {"@screen", c.file(1)},
-        {"@nothing", c.file(1, [](ReportDesign& d) { d.critStartsWith[1] = "Q"; })}};
+        {"@nothing", c.file(1, [](ReportDesign& d) { d.settings[1].critStartsWith = "Q"; })}};
     QStringList full{"custom"};
     for (const QString& arg : args)
         full << named.value(arg, arg.startsWith('@') ? out.filePath(arg.mid(1)) : arg);
