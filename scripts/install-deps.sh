@@ -16,7 +16,7 @@ run_packages=(
   qt6-qpa-plugins libqt6help6 libqt6sql6-sqlite fonts-liberation2 fonts-dejavu-core
 )
 developer_packages=(
-  pkg-config clang-format
+  pkg-config clang-format clang-tidy
   clang libclang-rt-14-dev
   libbenchmark-dev
   sqlite3 poppler-utils

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <cmath>
 
 namespace bw {
 
@@ -21,7 +22,7 @@ QString unifiedLineBreaks(QString text) {
 QFont twipFont(double points, bool bold) {
     QFont font("Arial");
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(int(points * kTwipsPerPoint + 0.5));
+    font.setPixelSize(int(std::lround(points * kTwipsPerPoint)));
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
@@ -513,7 +514,8 @@ void VSPrinter::placeSections(PrintPage& page, QStringList parts, bool header, i
     // Where each section starts below the first line, and the whole height.
     const double sidesHeight = std::max(heights[0], heights[2]);
     const double centreTop = oneLine ? 0 : sidesHeight;
-    const double subtitleTop = oneLine ? std::max(sidesHeight, heights[1]) : sidesHeight + heights[1];
+    const double subtitleTop =
+        oneLine ? std::max(sidesHeight, heights[1]) : sidesHeight + heights[1];
     // On one line, the sides stand on the title's baseline.
     const double sidesTop =
         oneLine && !parts[1].isEmpty() ? ascent(fonts[1]) - ascent(kTextFont) : 0;
@@ -522,8 +524,8 @@ void VSPrinter::placeSections(PrintPage& page, QStringList parts, bool header, i
     // A one-line header stands a blank line above the body; a longer one
     // starts higher, but never above the printable edge.
     constexpr double kPrintableEdge = 360;  // a quarter inch from the paper's edge
-    const double start = header ? std::max(kPrintableEdge, top() - total - lineHeight())
-                                : bottom() + lineHeight();
+    const double start =
+        header ? std::max(kPrintableEdge, top() - total - lineHeight()) : bottom() + lineHeight();
     const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
                                         Qt::AlignHCenter};
     for (int i = 0; i < 4; ++i) {

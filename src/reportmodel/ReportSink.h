@@ -24,8 +24,7 @@ struct ReportColumn {
 // "%n" the number of pages. In a header the centre is the report's title, and
 // the subtitle stands under it (the options the report was run with).
 struct PageSections {
-    PageSections(QString left = {}, QString centre = {}, QString right = {},
-                 QString subtitle = {})
+    PageSections(QString left = {}, QString centre = {}, QString right = {}, QString subtitle = {})
         : left(std::move(left)),
           centre(std::move(centre)),
           right(std::move(right)),

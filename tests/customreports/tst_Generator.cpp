@@ -10,7 +10,6 @@
 #include "CustomReport.h"
 #include "DesignerDriver.h"
 #include "RegisterSchema.h"
-#include "SqliteLayer.h"
 #include "frmOutput.h"
 
 using namespace bw;
