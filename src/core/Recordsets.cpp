@@ -1,5 +1,7 @@
 #include "Recordsets.h"
 
+#include "RegisterFile.h"
+
 #include <sqlite3.h>
 
 #include <QCollatorSortKey>
@@ -359,6 +361,34 @@ void Dynaset::rowDeleted() {
     gone_[position_] = true;
     ++deletedCount_;
     hasCurrent_ = false;
+}
+
+void Dynaset::findFirstStartingWith(const QString& column, const QString& prefix) {
+    findFirst(Database::caseBlindStartsWith(QuoteIdentifier(column), "?"), {prefix});
+}
+
+bool Dynaset::browse(RecordMove move) {
+    switch (move) {
+        case RecordMove::First:
+            moveFirst();
+            return false;
+        case RecordMove::Last:
+            moveLast();
+            return false;
+        case RecordMove::Next:
+            moveNext();
+            if (!eof())
+                return false;
+            moveLast();
+            return true;
+        case RecordMove::Previous:
+            movePrevious();
+            if (!bof())
+                return false;
+            moveFirst();
+            return true;
+    }
+    return false;
 }
 
 void Dynaset::findFirst(const QString& condition, const Params& params) {

@@ -97,6 +97,9 @@ struct UserSort {
     QStringList columns;
 };
 
+// The moves of a browsing window's First, Previous, Next and Last buttons.
+enum class RecordMove { First, Previous, Next, Last };
+
 // A dynaset: the row keys of a single-table query, each row read fresh from the
 // file when it becomes current. Rows added through it join its end.
 class Dynaset final : public Recordset {
@@ -110,6 +113,12 @@ class Dynaset final : public Recordset {
     void movePrevious() override;
     // First row matching an SQL condition over the table's fields.
     void findFirst(const QString& condition, const Params& params = {});
+    // First row whose `column` starts with `prefix`, letter case aside; what is
+    // typed matches itself, wildcards and all.
+    void findFirstStartingWith(const QString& column, const QString& prefix);
+    // Moves as a browsing window's buttons do: Next on the last row and
+    // Previous on the first stay there. True when the move ran past an end.
+    bool browse(RecordMove move);
     // Reads the row keys again, so rows added by other copies appear.
     void requery();
     // Reads the current row again; when another copy deleted it, there is no

@@ -122,17 +122,12 @@ void frmMaintKeys::buildControls() {
     layout->setRowStretch(3, 1);
     resize(480, 340);
 
-    const QList<QWidget*> order{txtKeyID,  lstFunctions, cmdAddFunction, cmdDeleteFunction,
-                                cmdReport, cmdFirst,     cmdPrevious,    cmdNext,
-                                cmdLast,   cmdAdd,       cmdDelete,      cmdFind,
-                                cmdCancel, cmdUpdate,    cmdOk};
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    SetTabOrder({txtKeyID, lstFunctions, cmdAddFunction, cmdDeleteFunction, cmdReport, cmdFirst,
+                 cmdPrevious, cmdNext, cmdLast, cmdAdd, cmdDelete, cmdFind, cmdCancel, cmdUpdate,
+                 cmdOk});
 
-    connect(cmdFirst, &QPushButton::clicked, this, &frmMaintKeys::cmdFirst_Click);
-    connect(cmdPrevious, &QPushButton::clicked, this, &frmMaintKeys::cmdPrevious_Click);
-    connect(cmdNext, &QPushButton::clicked, this, &frmMaintKeys::cmdNext_Click);
-    connect(cmdLast, &QPushButton::clicked, this, &frmMaintKeys::cmdLast_Click);
+    ConnectMoveButtons({cmdFirst, cmdPrevious, cmdNext, cmdLast},
+                       [this](RecordMove move) { browse(move); });
     connect(cmdFind, &QPushButton::clicked, this, &frmMaintKeys::cmdFind_Click);
     connect(cmdAdd, &QPushButton::clicked, this, &frmMaintKeys::cmdAdd_Click);
     connect(cmdUpdate, &QPushButton::clicked, this, &frmMaintKeys::cmdUpdate_Click);
@@ -210,33 +205,17 @@ void frmMaintKeys::ShowCurrentKey() {
     });
 }
 
-void frmMaintKeys::navigate(const std::function<void()>& move, bool beepAtEnd, bool forward) {
+void frmMaintKeys::browse(RecordMove move) {
     if (!hasKeys())
         return;
     app_.Guarded([&] {
-        move();
-        if (beepAtEnd && (forward ? KeysRs->eof() : KeysRs->bof())) {
+        if (KeysRs->browse(move))
             app_.dialogs().beep();
-            forward ? KeysRs->moveLast() : KeysRs->moveFirst();
-        }
         // A key deleted by another copy meanwhile: show a neighbour instead.
         if (!KeysRs->hasCurrentRow())
             KeysRs->moveFirst();
     });
     ShowCurrentKey();
-}
-
-void frmMaintKeys::cmdFirst_Click() {
-    navigate([this] { KeysRs->moveFirst(); }, false, true);
-}
-void frmMaintKeys::cmdLast_Click() {
-    navigate([this] { KeysRs->moveLast(); }, false, false);
-}
-void frmMaintKeys::cmdNext_Click() {
-    navigate([this] { KeysRs->moveNext(); }, true, true);
-}
-void frmMaintKeys::cmdPrevious_Click() {
-    navigate([this] { KeysRs->movePrevious(); }, true, false);
 }
 
 void frmMaintKeys::cmdFind_Click() {
@@ -251,7 +230,7 @@ void frmMaintKeys::cmdFind_Click() {
     // the answer, letter case aside in every alphabet; the key on display stays
     // current when there is none.
     app_.Guarded([&] {
-        KeysRs->findFirst(Database::caseBlindStartsWith("KeyID", "?"), {answer});
+        KeysRs->findFirstStartingWith("KeyID", answer);
         found = !KeysRs->noMatch();
     });
     if (!found) {

@@ -43,12 +43,9 @@ class frmMaintKeys : public QWidget {
     bool hasKeys() const;
     void showBrowsing();
     QString currentKey() const;
-    void navigate(const std::function<void()>& move, bool beepAtEnd, bool forward);
 
-    void cmdFirst_Click();
-    void cmdPrevious_Click();
-    void cmdNext_Click();
-    void cmdLast_Click();
+    // First, Previous, Next and Last.
+    void browse(RecordMove move);
     void cmdFind_Click();
     void cmdAdd_Click();
     void cmdUpdate_Click();

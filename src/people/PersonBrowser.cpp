@@ -115,21 +115,16 @@ void PersonBrowser::buildControls() {
     layout->setRowStretch(3, 2);
     layout->setRowStretch(6, 1);
 
-    const QList<QWidget*> tabOrder{txtFirstName, txtLastName, grdKeys,     cmdAddKey, cmdReturnKey,
-                                   cmdDeleteKey, cmdReport,   txtComments, cmdFirst,  cmdPrevious,
-                                   cmdNext,      cmdLast,     cmdAdd,      cmdDelete, cmdFind,
-                                   cmdCancel,    cmdUpdate,   cmdHelp};
-    for (int i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    SetTabOrder({txtFirstName, txtLastName, grdKeys, cmdAddKey, cmdReturnKey, cmdDeleteKey,
+                 cmdReport, txtComments, cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdAdd, cmdDelete,
+                 cmdFind, cmdCancel, cmdUpdate, cmdHelp});
 
     // The help button waits for the help pages.
     cmdHelp->setEnabled(false);
     cmdHelp->setProperty("pending", true);
 
-    connect(cmdFirst, &QPushButton::clicked, this, &PersonBrowser::cmdFirst_Click);
-    connect(cmdPrevious, &QPushButton::clicked, this, &PersonBrowser::cmdPrevious_Click);
-    connect(cmdNext, &QPushButton::clicked, this, &PersonBrowser::cmdNext_Click);
-    connect(cmdLast, &QPushButton::clicked, this, &PersonBrowser::cmdLast_Click);
+    ConnectMoveButtons({cmdFirst, cmdPrevious, cmdNext, cmdLast},
+                       [this](RecordMove move) { browse(move); });
     connect(cmdFind, &QPushButton::clicked, this, &PersonBrowser::cmdFind_Click);
     connect(cmdAdd, &QPushButton::clicked, this, &PersonBrowser::cmdAdd_Click);
     connect(cmdUpdate, &QPushButton::clicked, this, &PersonBrowser::cmdUpdate_Click);
@@ -402,39 +397,10 @@ void PersonBrowser::PeopleAdded() {
     refreshPeople(shownPeopleId_, 0);
 }
 
-void PersonBrowser::cmdFirst_Click() {
+void PersonBrowser::browse(RecordMove move) {
     if (!hasPeople())
         return;
-    app_.Guarded([&] { PeopleRs->moveFirst(); });
-    ShowCurrentPerson();
-}
-
-void PersonBrowser::cmdLast_Click() {
-    if (!hasPeople())
-        return;
-    app_.Guarded([&] { PeopleRs->moveLast(); });
-    ShowCurrentPerson();
-}
-
-void PersonBrowser::cmdNext_Click() {
-    if (!hasPeople())
-        return;
-    app_.Guarded([&] {
-        PeopleRs->moveNext();
-        if (PeopleRs->eof())
-            PeopleRs->moveLast();
-    });
-    ShowCurrentPerson();
-}
-
-void PersonBrowser::cmdPrevious_Click() {
-    if (!hasPeople())
-        return;
-    app_.Guarded([&] {
-        PeopleRs->movePrevious();
-        if (PeopleRs->bof())
-            PeopleRs->moveFirst();
-    });
+    app_.Guarded([&] { PeopleRs->browse(move); });
     ShowCurrentPerson();
 }
 
@@ -444,10 +410,9 @@ void PersonBrowser::cmdFind_Click() {
     QString answer = app_.dialogs().input(
         "Enter the last name of the person to find:", "Find Person", {}, HelpTopic::kPeople);
     answer.remove('"');
-    // A plain prefix test: what the user types matches itself, wildcards and all.
     bool found = false;
     app_.Guarded([&] {
-        PeopleRs->findFirst(Database::caseBlindStartsWith("LastName", "?"), {answer});
+        PeopleRs->findFirstStartingWith("LastName", answer);
         found = !PeopleRs->noMatch();
     });
     if (!found) {

@@ -87,10 +87,8 @@ class PersonBrowser : public QWidget {
     // The boxes as they are to be stored: names cut to their limit.
     PersonFields typedFields();
 
-    void cmdFirst_Click();
-    void cmdPrevious_Click();
-    void cmdNext_Click();
-    void cmdLast_Click();
+    // First, Previous, Next and Last.
+    void browse(RecordMove move);
     void cmdFind_Click();
     void cmdAdd_Click();
     void cmdUpdate_Click();

@@ -28,4 +28,18 @@ void RecordEditor::setMode(Mode mode) {
     }
 }
 
+void ConnectMoveButtons(const QList<QAbstractButton*>& buttons,
+                        const std::function<void(RecordMove)>& browse) {
+    const RecordMove moves[] = {RecordMove::First, RecordMove::Previous, RecordMove::Next,
+                                RecordMove::Last};
+    for (int i = 0; i < buttons.size() && i < 4; ++i)
+        QObject::connect(buttons[i], &QAbstractButton::clicked, buttons[i],
+                         [browse, move = moves[i]] { browse(move); });
+}
+
+void SetTabOrder(const QList<QWidget*>& order) {
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 }  // namespace bw

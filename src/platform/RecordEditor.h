@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <functional>
+
+#include "Recordsets.h"
 
 class QAbstractButton;
 class QWidget;
@@ -47,5 +50,12 @@ class RecordEditor {
     Controls controls_;
     Mode mode_ = Mode::Empty;
 };
+
+// Wires a browsing window's First, Previous, Next and Last buttons, in that
+// order, to the move each stands for.
+void ConnectMoveButtons(const QList<QAbstractButton*>& buttons,
+                        const std::function<void(RecordMove)>& browse);
+// Keyboard focus moves through the controls in this order.
+void SetTabOrder(const QList<QWidget*>& order);
 
 }  // namespace bw
