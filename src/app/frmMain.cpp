@@ -11,6 +11,7 @@
 #include "HelpKeys.h"
 #include "HelpTopics.h"
 #include "HelpWindow.h"
+#include "MainMenus.h"
 #include "ModalDialogs.h"
 #include "PersonBrowser.h"
 #include "ProgramIcon.h"
@@ -143,137 +144,60 @@ QAction* frmMain::addMenuItem(QMenu* menu, const QString& name, const QString& c
 }
 
 void frmMain::buildMenus() {
-    auto addMenu = [this](QMenu* parent, const QString& name, const QString& caption, int help) {
-        QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
-        menu->setObjectName(name);
-        menu->menuAction()->setObjectName(name);
-        if (help)
-            SetHelp(menu, help);
-        return menu;
+    const QHash<QString, QAction*> actions = BuildMenus(*menuBar(), MainMenuEntries());
+    const auto on = [&](const QString& name, const std::function<void()>& handler) {
+        connect(actions.value(name), &QAction::triggered, this, handler);
     };
-    auto addSeparator = [](QMenu* menu, const QString& name) {
-        menu->addSeparator()->setObjectName(name);
-    };
-
-    QMenu* mnuFile = addMenu(nullptr, "mnuFile", "&File", 37);
-    QAction* mnuNewRegister =
-        addMenuItem(mnuFile, "mnuNewRegister", "&New Register...", HelpTopic::kRegisters);
-    connect(mnuNewRegister, &QAction::triggered, this, &frmMain::mnuNewRegister_Click);
-    QAction* mnuOpenRegister =
-        addMenuItem(mnuFile, "mnuOpenRegister", "&Open Register...", HelpTopic::kRegisters);
-    connect(mnuOpenRegister, &QAction::triggered, this, &frmMain::mnuOpenRegister_Click);
-    mnuRecent = addMenu(mnuFile, "mnuRecent", "&Recent Registers", HelpTopic::kRegisters);
-    mnuRecent->menuAction()->setEnabled(false);
-    addSeparator(mnuFile, "mnuDash10");
-    mnuBackup = addMenuItem(mnuFile, "mnuBackup", "&Backup", 38);
-    connect(mnuBackup, &QAction::triggered, this, &frmMain::mnuBackup_Click);
-    addSeparator(mnuFile, "mnuDash8");
-    mnuImport = addMenu(mnuFile, "mnuImport", "&Import", 50);
-    const auto importItem = [&](const QString& name, const QString& caption, ImportKind kind) {
-        connect(addMenuItem(mnuImport, name, caption), &QAction::triggered, this,
-                [this, kind] { mnuImport_Click(kind); });
-    };
-    importItem("mnuImportPeople", "&People from CSV...", ImportKind::People);
-    importItem("mnuImportKeys", "&Keys and What They Open from CSV...", ImportKind::Keys);
-    mnuExport = addMenu(mnuFile, "mnuExport", "&Export", 50);
-    const auto exportItem = [&](const QString& name, const QString& caption, ExportKind kind) {
-        connect(addMenuItem(mnuExport, name, caption), &QAction::triggered, this,
-                [this, kind] { RunExportCommand(app_, kind); });
-    };
-    exportItem("mnuExportPeople", "&People to CSV...", ExportKind::People);
-    exportItem("mnuExportKeys", "&Keys and What They Open to CSV...", ExportKind::Keys);
-    exportItem("mnuExportAssignments", "&Assignments to CSV...", ExportKind::Assignments);
-    addSeparator(mnuFile, "mnuDash");
-    QAction* mnuExit = addMenuItem(mnuFile, "mnuExit", "E&xit", 39);
-    connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
-
-    QMenu* mnuKeys = addMenu(nullptr, "mnuKeys", "&Keys", 11);
-    mnuMaintKeys = addMenuItem(mnuKeys, "mnuMaintKeys", "&Maintain Keys", 11);
-    mnuKeybyFunction =
-        addMenuItem(mnuKeys, "mnuKeybyFunction", "&Find Key by Function", HelpTopic::kFindKey);
-    connect(mnuMaintKeys, &QAction::triggered, this, &frmMain::mnuMaintKeys_Click);
-    connect(mnuKeybyFunction, &QAction::triggered, this, &frmMain::mnuKeybyFunction_Click);
-    addSeparator(mnuKeys, "mnuDash7");
-    mnuReturnAll = addMenuItem(mnuKeys, "mnuReturnAll", "&Return All Keys of This Person", 18);
-    connect(mnuReturnAll, &QAction::triggered, people_, &PersonBrowser::ReturnAllKeys);
-    mnuLostKey = addMenuItem(mnuKeys, "mnuLostKey", "Mark a Key &Lost or Stolen", 18);
-    connect(mnuLostKey, &QAction::triggered, people_, &PersonBrowser::MarkKeyLost);
-    addSeparator(mnuKeys, "mnuDash9");
-    mnuReceipt = addMenuItem(mnuKeys, "mnuReceipt", "&Print Receipt for the Selected Key", 51);
-    connect(mnuReceipt, &QAction::triggered, people_, &PersonBrowser::PrintReceipt);
-    mnuReceiptTerms = addMenuItem(mnuKeys, "mnuReceiptTerms", "Receipt &Terms...", 51);
-    connect(mnuReceiptTerms, &QAction::triggered, this, &frmMain::mnuReceiptTerms_Click);
-
-    QMenu* mnuReports = addMenu(nullptr, "mnuReports", "&Reports", 23);
-    const QStringList formats{"Table Format", "List Format", "Save to File"};
-    for (int i = 0; i < formats.size(); ++i) {
-        QAction* item = addMenuItem(mnuReports, QString("mnuFormat(%1)").arg(i + 1), formats[i]);
-        item->setProperty("index", i + 1);
-        item->setCheckable(true);
-        item->setChecked(i == 0);
-        connect(item, &QAction::triggered, this, [this, i] { mnuFormat_Click(i + 1); });
-        mnuFormat.append(item);
-    }
-    addSeparator(mnuReports, "mnuDash4");
-    mnuIssueDates = addMenuItem(mnuReports, "mnuIssueDates", "Include &Issue Dates", 24);
-    mnuIssueDates->setCheckable(true);
-    mnuIssueDates->setChecked(true);
-    mnuReturnedKeys = addMenuItem(mnuReports, "mnuReturnedKeys", "Include &Returned Keys", 25);
-    mnuReturnedKeys->setCheckable(true);
-    addSeparator(mnuReports, "mnuDash2");
-    const QStringList reports{"&Keys && Functions",
-                              "Keys && Functions && People",
-                              "&People && Keys",
-                              "People && Keys && Functions",
-                              "People && Keys && Functions && Comments",
-                              "Functions && Keys",
-                              "Functions && Keys && People"};
-    const int reportHelp[] = {27, 28, 30, 31};
-    for (int i = 0; i < reports.size(); ++i) {
-        QAction* item = addMenuItem(mnuReports, QString("mnuReport(%1)").arg(i + 1), reports[i],
-                                    i < 4 ? reportHelp[i] : 0);
-        item->setProperty("index", i + 1);
-        connect(item, &QAction::triggered, this, [this, i] { mnuReport_Click(i + 1); });
-        mnuReport.append(item);
-    }
-    QAction* mnuOverdue =
-        addMenuItem(mnuReports, "mnuOverdue", "Keys Out &Too Long...", HelpTopic::kReports);
-    connect(mnuOverdue, &QAction::triggered, this,
-            [this] { RunOverdueReportCommand(app_, checkedForm()); });
-    mnuReport.append(mnuOverdue);
-    QAction* mnuLostKeys =
-        addMenuItem(mnuReports, "mnuLostKeys", "Lost and &Stolen Keys", HelpTopic::kReports);
-    connect(mnuLostKeys, &QAction::triggered, this,
-            [this] { RunLostKeysReportCommand(app_, checkedForm()); });
-    mnuReport.append(mnuLostKeys);
-    addSeparator(mnuReports, "mnuDash5");
-    QMenu* mnuCustomReportsMenu =
-        addMenu(mnuReports, "mnuCustomReportsMenu", "Custom Reports", HelpTopic::kCustomReports);
-    const QStringList custom{"&People and Their Keys", "Peoples &Names", "&Keys and Functions"};
-    for (int i = 0; i < custom.size(); ++i) {
-        QAction* item = addMenuItem(mnuCustomReportsMenu, QString("mnuRptCustom(%1)").arg(i + 1),
-                                    custom[i], HelpTopic::kCustomReports);
-        item->setProperty("index", i + 1);
-        connect(item, &QAction::triggered, this, [this, i] { mnuRptCustom_Click(i + 1); });
-        mnuReport.append(item);
-    }
-
-    QMenu* mnuHelpMenu = addMenu(nullptr, "mnuHelpMenu", "&Help", 41);
-    QAction* mnuTutorial = addMenuItem(mnuHelpMenu, "mnuTutorial", "Tutorial");
-    connect(mnuTutorial, &QAction::triggered, this,
-            [this] { app_.dialogs().openUrl(TutorialPage(app_)); });
-    const QStringList help{"Contents", "Search for Help on...", "Using Help"};
-    for (int i = 0; i < help.size(); ++i) {
-        QAction* item = addMenuItem(mnuHelpMenu, QString("mnuHelp(%1)").arg(i + 1), help[i], 41);
-        item->setProperty("index", i + 1);
-        connect(item, &QAction::triggered, this, [this, i] { mnuHelp_Click(i + 1); });
-    }
-    addSeparator(mnuHelpMenu, "mnuDash6");
-    QAction* mnuAbout = addMenuItem(mnuHelpMenu, "mnuAbout", "About Brasswick", 41);
-    connect(mnuAbout, &QAction::triggered, this, [this] {
+    on("mnuNewRegister", [this] { mnuNewRegister_Click(); });
+    on("mnuOpenRegister", [this] { mnuOpenRegister_Click(); });
+    on("mnuBackup", [this] { mnuBackup_Click(); });
+    on("mnuImportPeople", [this] { mnuImport_Click(ImportKind::People); });
+    on("mnuImportKeys", [this] { mnuImport_Click(ImportKind::Keys); });
+    on("mnuExportPeople", [this] { RunExportCommand(app_, ExportKind::People); });
+    on("mnuExportKeys", [this] { RunExportCommand(app_, ExportKind::Keys); });
+    on("mnuExportAssignments", [this] { RunExportCommand(app_, ExportKind::Assignments); });
+    on("mnuExit", [this] { mnuExit_Click(); });
+    on("mnuMaintKeys", [this] { mnuMaintKeys_Click(); });
+    on("mnuKeybyFunction", [this] { mnuKeybyFunction_Click(); });
+    on("mnuReturnAll", [this] { people_->ReturnAllKeys(); });
+    on("mnuLostKey", [this] { people_->MarkKeyLost(); });
+    on("mnuReceipt", [this] { people_->PrintReceipt(); });
+    on("mnuReceiptTerms", [this] { mnuReceiptTerms_Click(); });
+    on("mnuOverdue", [this] { RunOverdueReportCommand(app_, checkedForm()); });
+    on("mnuLostKeys", [this] { RunLostKeysReportCommand(app_, checkedForm()); });
+    on("mnuTutorial", [this] { app_.dialogs().openUrl(TutorialPage(app_)); });
+    on("mnuAbout", [this] {
         frmAbout about(app_, this);
         RunModal(app_.dialogs(), about);
     });
+    const auto numbered = [&](const QString& name, int count, void (frmMain::*handler)(int)) {
+        QList<QAction*> items;
+        for (int i = 1; i <= count; ++i) {
+            const QString itemName = QString("%1(%2)").arg(name).arg(i);
+            on(itemName, [this, handler, i] { (this->*handler)(i); });
+            items << actions.value(itemName);
+        }
+        return items;
+    };
+    mnuFormat = numbered("mnuFormat", 3, &frmMain::mnuFormat_Click);
+    mnuReport = numbered("mnuReport", 7, &frmMain::mnuReport_Click);
+    mnuReport << actions.value("mnuOverdue") << actions.value("mnuLostKeys")
+              << numbered("mnuRptCustom", 3, &frmMain::mnuRptCustom_Click);
+    numbered("mnuHelp", 3, &frmMain::mnuHelp_Click);
+
+    mnuBackup = actions.value("mnuBackup");
+    mnuMaintKeys = actions.value("mnuMaintKeys");
+    mnuKeybyFunction = actions.value("mnuKeybyFunction");
+    mnuIssueDates = actions.value("mnuIssueDates");
+    mnuReturnedKeys = actions.value("mnuReturnedKeys");
+    mnuReturnAll = actions.value("mnuReturnAll");
+    mnuLostKey = actions.value("mnuLostKey");
+    mnuReceipt = actions.value("mnuReceipt");
+    mnuReceiptTerms = actions.value("mnuReceiptTerms");
+    mnuImport = actions.value("mnuImport")->menu();
+    mnuExport = actions.value("mnuExport")->menu();
+    mnuRecent = actions.value("mnuRecent")->menu();
+    mnuRecent->menuAction()->setEnabled(false);
 }
 
 bool frmMain::startUp() {

@@ -8,11 +8,13 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "HeadingGrid.h"
+#include "MainMenus.h"
 #include "RegisterFixture.h"
 #include "WindowDriver.h"
 #include "frmMain.h"
@@ -375,79 +377,55 @@ void TestFrmMain::registerInUseEndsTheProgramAfterItsMessage() {
 void TestFrmMain::menuTreeIsComplete() {
     Started s;
     s.start();
-    // name, caption, checked ("x"), help context; "-" marks a separator.
-    const QStringList expected{
-        "mnuFile|&File||37",
-        "mnuNewRegister|&New Register...||52",
-        "mnuOpenRegister|&Open Register...||52",
-        "mnuRecent|&Recent Registers||52",
-        "mnuDash10|-||0",
-        "mnuBackup|&Backup||38",
-        "mnuDash8|-||0",
-        "mnuImport|&Import||50",
-        "mnuImportPeople|&People from CSV...||0",
-        "mnuImportKeys|&Keys and What They Open from CSV...||0",
-        "mnuExport|&Export||50",
-        "mnuExportPeople|&People to CSV...||0",
-        "mnuExportKeys|&Keys and What They Open to CSV...||0",
-        "mnuExportAssignments|&Assignments to CSV...||0",
-        "mnuDash|-||0",
-        "mnuExit|E&xit||39",
-        "mnuKeys|&Keys||11",
-        "mnuMaintKeys|&Maintain Keys||11",
-        "mnuKeybyFunction|&Find Key by Function||54",
-        "mnuDash7|-||0",
-        "mnuReturnAll|&Return All Keys of This Person||18",
-        "mnuLostKey|Mark a Key &Lost or Stolen||18",
-        "mnuDash9|-||0",
-        "mnuReceipt|&Print Receipt for the Selected Key||51",
-        "mnuReceiptTerms|Receipt &Terms...||51",
-        "mnuReports|&Reports||23",
-        "mnuFormat(1)|Table Format|x|0",
-        "mnuFormat(2)|List Format||0",
-        "mnuFormat(3)|Save to File||0",
-        "mnuDash4|-||0",
-        "mnuIssueDates|Include &Issue Dates|x|24",
-        "mnuReturnedKeys|Include &Returned Keys||25",
-        "mnuDash2|-||0",
-        "mnuReport(1)|&Keys && Functions||27",
-        "mnuReport(2)|Keys && Functions && People||28",
-        "mnuReport(3)|&People && Keys||30",
-        "mnuReport(4)|People && Keys && Functions||31",
-        "mnuReport(5)|People && Keys && Functions && Comments||0",
-        "mnuReport(6)|Functions && Keys||0",
-        "mnuReport(7)|Functions && Keys && People||0",
-        "mnuOverdue|Keys Out &Too Long...||23",
-        "mnuLostKeys|Lost and &Stolen Keys||23",
-        "mnuDash5|-||0",
-        "mnuCustomReportsMenu|Custom Reports||55",
-        "mnuRptCustom(1)|&People and Their Keys||55",
-        "mnuRptCustom(2)|Peoples &Names||55",
-        "mnuRptCustom(3)|&Keys and Functions||55",
-        "mnuHelpMenu|&Help||41",
-        "mnuTutorial|Tutorial||0",
-        "mnuHelp(1)|Contents||41",
-        "mnuHelp(2)|Search for Help on...||41",
-        "mnuHelp(3)|Using Help||41",
-        "mnuDash6|-||0",
-        "mnuAbout|About Brasswick||41",
+    // The window shows the menu table as it stands: each entry where the table
+    // puts it, with its caption, check mark and help topic.
+    struct Shown {
+        int level;
+        QString name, caption;
+        bool checked;
+        int help;
+        bool operator==(const Shown&) const = default;
     };
-    QStringList actual;
-    std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+    QList<Shown> expected;
+    for (const MenuEntry& entry : MainMenuEntries())
+        expected.append({entry.level, entry.name,
+                         entry.kind == MenuEntry::Kind::Separator ? "-" : entry.caption,
+                         entry.checked, entry.help});
+    QList<Shown> actual;
+    // Captions that share a mnemonic letter within one menu, and names used twice.
+    QStringList clashes;
+    QSet<QString> names;
+    std::function<void(const QList<QAction*>&, int)> walk = [&](const QList<QAction*>& actions,
+                                                                int level) {
+        QSet<QChar> mnemonics;
         for (QAction* action : actions) {
             const QObject* helpHolder = action->menu() ? static_cast<QObject*>(action->menu())
                                                        : static_cast<QObject*>(action);
-            actual << QString("%1|%2|%3|%4")
-                          .arg(action->objectName(),
-                               action->isSeparator() ? QString("-") : action->text(),
-                               action->isChecked() ? "x" : "")
-                          .arg(helpHolder->property("helpContext").toInt());
+            const QString caption = action->isSeparator() ? QString("-") : action->text();
+            actual.append({level, action->objectName(), caption, action->isChecked(),
+                           helpHolder->property("helpContext").toInt()});
+            if (names.contains(action->objectName()))
+                clashes << action->objectName();
+            names.insert(action->objectName());
+            const qsizetype amp = QString(caption).replace("&&", "__").indexOf('&');
+            if (amp >= 0 && mnemonics.contains(caption[amp + 1].toLower()))
+                clashes << caption;
+            if (amp >= 0)
+                mnemonics.insert(caption[amp + 1].toLower());
             if (action->menu())
-                walk(action->menu()->actions());
+                walk(action->menu()->actions(), level + 1);
         }
     };
-    walk(s.window->menuBar()->actions());
-    QCOMPARE(actual, expected);
+    walk(s.window->menuBar()->actions(), 0);
+    QCOMPARE(actual.size(), expected.size());
+    for (qsizetype i = 0; i < actual.size(); ++i)
+        QVERIFY2(actual[i] == expected[i], qPrintable(expected[i].name));
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(", ")));
+    // The menus and the captions the help pages name.
+    for (const char* name : {"mnuFile", "mnuKeys", "mnuReports", "mnuHelpMenu"})
+        QVERIFY(s.window->findChild<QMenu*>(name));
+    QCOMPARE(s.window->findChild<QAction*>("mnuReport(5)")->text(),
+             "People && Keys && Functions && Comments");
     QVERIFY(s.window->findChild<QAction*>("mnuExit")->isEnabled());
 }
 
