@@ -137,76 +137,7 @@ QWidget* frmRptSpec::buildFieldsTab() {
     for (QToolButton* button : {cmdAdd, cmdRemove, cmdUp, cmdDown})
         arrows->addWidget(button);
     arrows->addStretch();
-
-    fraDetails = new QGroupBox("Details For ", page);
-    fraDetails->setObjectName("frame1");
-    QLabel* lblWidth = MakeLabel(fraDetails, "Label7", "&Width");
-    txtWidth = makeBox(fraDetails, "txtWidth", lblWidth);
-    chkHide = new QCheckBox("&Hide Field", fraDetails);
-    chkHide->setObjectName("chkHide");
-
-    const auto panel = [&](int index) {
-        fraCriteria[index] = new QGroupBox("Selection Criteria", fraDetails);
-        fraCriteria[index]->setObjectName(QString("fraSel(%1)").arg(index));
-        fraCriteria[index]->hide();
-        return new QGridLayout(fraCriteria[index]);
-    };
-    QGridLayout* text = panel(1);
-    QLabel* lblStarting = MakeLabel(fraCriteria[1], "Label12", "&Starts with:");
-    txtStarting = makeBox(fraCriteria[1], "txtStarting", lblStarting);
-    text->addWidget(lblStarting, 0, 0);
-    text->addWidget(txtStarting, 0, 1);
-    QGridLayout* number = panel(2);
-    QLabel* lblGreater = MakeLabel(fraCriteria[2], "Label9", "&Greater Than");
-    txtGreater = makeBox(fraCriteria[2], "txtGreater", lblGreater);
-    QLabel* lblLess = MakeLabel(fraCriteria[2], "label8", "&Less Than");
-    txtLess = makeBox(fraCriteria[2], "txtLess", lblLess);
-    chkTotal = new QCheckBox("Show &Total", fraCriteria[2]);
-    chkTotal->setObjectName("chkTotal");
-    number->addWidget(lblGreater, 0, 0);
-    number->addWidget(txtGreater, 0, 1);
-    number->addWidget(lblLess, 1, 0);
-    number->addWidget(txtLess, 1, 1);
-    number->addWidget(chkTotal, 2, 1);
-    QGridLayout* date = panel(3);
-    QLabel* lblStartDate = MakeLabel(fraCriteria[3], "Label6", "Start &Date");
-    dcStartDate = new DateField(app_, fraCriteria[3]);
-    dcStartDate->setObjectName("dcStartDate");
-    dcStartDate->setCalendarCaption("Select Start Date");
-    LabelFor(lblStartDate, dcStartDate);
-    QLabel* lblEndDate = MakeLabel(fraCriteria[3], "Label10", "&End Date");
-    dcEndDate = new DateField(app_, fraCriteria[3]);
-    dcEndDate->setObjectName("dcEndDate");
-    dcEndDate->setCalendarCaption("Select End Date");
-    LabelFor(lblEndDate, dcEndDate);
-    date->addWidget(lblStartDate, 0, 0);
-    date->addWidget(dcStartDate, 0, 1);
-    date->addWidget(lblEndDate, 1, 0);
-    date->addWidget(dcEndDate, 1, 1);
-    QGridLayout* yesNo = panel(4);
-    optTrue = new QRadioButton("T&rue", fraCriteria[4]);
-    optTrue->setObjectName("optTrue");
-    optFalse = new QRadioButton("Fa&lse", fraCriteria[4]);
-    optFalse->setObjectName("optFalse");
-    yesNo->addWidget(optTrue, 0, 0);
-    yesNo->addWidget(optFalse, 1, 0);
-    QGridLayout* time = panel(5);
-    QLabel* lblStartTime = MakeLabel(fraCriteria[5], "Label13", "Start T&ime");
-    txtStartTime = makeBox(fraCriteria[5], "txtStartTime", lblStartTime);
-    QLabel* lblEndTime = MakeLabel(fraCriteria[5], "Label11", "E&nd Time");
-    txtEndTime = makeBox(fraCriteria[5], "txtEndTime", lblEndTime);
-    time->addWidget(lblStartTime, 0, 0);
-    time->addWidget(txtStartTime, 0, 1);
-    time->addWidget(lblEndTime, 1, 0);
-    time->addWidget(txtEndTime, 1, 1);
-
-    auto* details = new QGridLayout(fraDetails);
-    details->addWidget(lblWidth, 0, 0);
-    details->addWidget(txtWidth, 0, 1);
-    details->addWidget(chkHide, 0, 2);
-    for (int i = 1; i <= 5; ++i)
-        details->addWidget(fraCriteria[i], 1, 0, 1, 3);
-    fraDetails->hide();
+    buildFieldDetails(page);
 
     auto* layout = new QGridLayout(page);
     layout->addWidget(lblAvailable, 0, 0);
@@ -215,7 +146,105 @@ QWidget* frmRptSpec::buildFieldsTab() {
     layout->addWidget(lblChosen, 0, 2);
     layout->addWidget(lstChosen, 1, 2);
     layout->addWidget(fraDetails, 2, 0, 1, 3);
+    connectFieldLists();
+    connectFieldDetails();
+    return page;
+}
 
+void frmRptSpec::buildFieldDetails(QWidget* page) {
+    fraDetails = new QGroupBox("Details For ", page);
+    fraDetails->setObjectName("frame1");
+    QLabel* lblWidth = MakeLabel(fraDetails, "Label7", "&Width");
+    txtWidth = makeBox(fraDetails, "txtWidth", lblWidth);
+    chkHide = new QCheckBox("&Hide Field", fraDetails);
+    chkHide->setObjectName("chkHide");
+    buildTextCriteria();
+    buildNumberCriteria();
+    buildDateCriteria();
+    buildYesNoCriteria();
+    buildTimeCriteria();
+    auto* details = new QGridLayout(fraDetails);
+    details->addWidget(lblWidth, 0, 0);
+    details->addWidget(txtWidth, 0, 1);
+    details->addWidget(chkHide, 0, 2);
+    for (int i = 1; i <= 5; ++i)
+        details->addWidget(fraCriteria[i], 1, 0, 1, 3);
+    fraDetails->hide();
+}
+
+QGridLayout* frmRptSpec::criteriaPanel(int dataType) {
+    fraCriteria[dataType] = new QGroupBox("Selection Criteria", fraDetails);
+    fraCriteria[dataType]->setObjectName(QString("fraSel(%1)").arg(dataType));
+    fraCriteria[dataType]->hide();
+    return new QGridLayout(fraCriteria[dataType]);
+}
+
+void frmRptSpec::buildTextCriteria() {
+    QGridLayout* panel = criteriaPanel(1);
+    QLabel* lblStarting = MakeLabel(fraCriteria[1], "Label12", "&Starts with:");
+    txtStarting = makeBox(fraCriteria[1], "txtStarting", lblStarting);
+    panel->addWidget(lblStarting, 0, 0);
+    panel->addWidget(txtStarting, 0, 1);
+}
+
+void frmRptSpec::buildNumberCriteria() {
+    QGridLayout* panel = criteriaPanel(2);
+    QLabel* lblGreater = MakeLabel(fraCriteria[2], "Label9", "&Greater Than");
+    txtGreater = makeBox(fraCriteria[2], "txtGreater", lblGreater);
+    QLabel* lblLess = MakeLabel(fraCriteria[2], "label8", "&Less Than");
+    txtLess = makeBox(fraCriteria[2], "txtLess", lblLess);
+    chkTotal = new QCheckBox("Show &Total", fraCriteria[2]);
+    chkTotal->setObjectName("chkTotal");
+    panel->addWidget(lblGreater, 0, 0);
+    panel->addWidget(txtGreater, 0, 1);
+    panel->addWidget(lblLess, 1, 0);
+    panel->addWidget(txtLess, 1, 1);
+    panel->addWidget(chkTotal, 2, 1);
+}
+
+void frmRptSpec::buildDateCriteria() {
+    QGridLayout* panel = criteriaPanel(3);
+    const auto dateField = [&](const QString& name, const QString& calendarCaption) {
+        auto* field = new DateField(app_, fraCriteria[3]);
+        field->setObjectName(name);
+        field->setCalendarCaption(calendarCaption);
+        return field;
+    };
+    QLabel* lblStartDate = MakeLabel(fraCriteria[3], "Label6", "Start &Date");
+    dcStartDate = dateField("dcStartDate", "Select Start Date");
+    LabelFor(lblStartDate, dcStartDate);
+    QLabel* lblEndDate = MakeLabel(fraCriteria[3], "Label10", "&End Date");
+    dcEndDate = dateField("dcEndDate", "Select End Date");
+    LabelFor(lblEndDate, dcEndDate);
+    panel->addWidget(lblStartDate, 0, 0);
+    panel->addWidget(dcStartDate, 0, 1);
+    panel->addWidget(lblEndDate, 1, 0);
+    panel->addWidget(dcEndDate, 1, 1);
+}
+
+void frmRptSpec::buildYesNoCriteria() {
+    QGridLayout* panel = criteriaPanel(4);
+    optTrue = new QRadioButton("T&rue", fraCriteria[4]);
+    optTrue->setObjectName("optTrue");
+    optFalse = new QRadioButton("Fa&lse", fraCriteria[4]);
+    optFalse->setObjectName("optFalse");
+    panel->addWidget(optTrue, 0, 0);
+    panel->addWidget(optFalse, 1, 0);
+}
+
+void frmRptSpec::buildTimeCriteria() {
+    QGridLayout* panel = criteriaPanel(5);
+    QLabel* lblStartTime = MakeLabel(fraCriteria[5], "Label13", "Start T&ime");
+    txtStartTime = makeBox(fraCriteria[5], "txtStartTime", lblStartTime);
+    QLabel* lblEndTime = MakeLabel(fraCriteria[5], "Label11", "E&nd Time");
+    txtEndTime = makeBox(fraCriteria[5], "txtEndTime", lblEndTime);
+    panel->addWidget(lblStartTime, 0, 0);
+    panel->addWidget(txtStartTime, 0, 1);
+    panel->addWidget(lblEndTime, 1, 0);
+    panel->addWidget(txtEndTime, 1, 1);
+}
+
+void frmRptSpec::connectFieldLists() {
     connect(cmdAdd, &QToolButton::clicked, this, &frmRptSpec::cmdAdd_Click);
     connect(lstAvailable, &QListWidget::itemDoubleClicked, this, &frmRptSpec::cmdAdd_Click);
     connect(cmdRemove, &QToolButton::clicked, this, &frmRptSpec::cmdRemove_Click);
@@ -226,23 +255,26 @@ QWidget* frmRptSpec::buildFieldsTab() {
         if (!showing_)
             ShowFieldDetails();
     });
-    connect(chkHide, &QCheckBox::clicked, this, [this](bool on) {
-        changed();
-        design_.settings[CurrentSpecID].hidden = on;
+}
+
+void frmRptSpec::connectFieldDetails() {
+    // Each click changes the setting of the field on display at once.
+    const auto setting = [this](QAbstractButton* button,
+                                const std::function<void(FieldSettings&, bool)>& apply) {
+        connect(button, &QAbstractButton::clicked, this, [this, apply](bool on) {
+            changed();
+            apply(design_.settings[CurrentSpecID], on);
+        });
+    };
+    setting(chkHide, [](FieldSettings& field, bool on) { field.hidden = on; });
+    setting(chkTotal, [](FieldSettings& field, bool on) { field.total = on; });
+    setting(optTrue, [](FieldSettings& field, bool) {
+        field.critTrue = true;
+        field.critFalse = false;
     });
-    connect(chkTotal, &QCheckBox::clicked, this, [this](bool on) {
-        changed();
-        design_.settings[CurrentSpecID].total = on;
-    });
-    connect(optTrue, &QRadioButton::clicked, this, [this] {
-        changed();
-        design_.settings[CurrentSpecID].critTrue = true;
-        design_.settings[CurrentSpecID].critFalse = false;
-    });
-    connect(optFalse, &QRadioButton::clicked, this, [this] {
-        changed();
-        design_.settings[CurrentSpecID].critTrue = false;
-        design_.settings[CurrentSpecID].critFalse = true;
+    setting(optFalse, [](FieldSettings& field, bool) {
+        field.critTrue = false;
+        field.critFalse = true;
     });
     for (QLineEdit* box : {txtWidth, txtStarting, txtGreater, txtLess, txtStartTime, txtEndTime}) {
         connect(box, &QLineEdit::textEdited, this, [this] { changed(); });
@@ -258,7 +290,6 @@ QWidget* frmRptSpec::buildFieldsTab() {
                 QTimer::singleShot(0, box, [box] { box->setFocus(); });
         });
     }
-    return page;
 }
 
 QWidget* frmRptSpec::buildOptionsTab() {

@@ -10,6 +10,7 @@
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -53,6 +54,16 @@ class frmRptSpec : public QMainWindow {
   private:
     void buildControls();
     QWidget* buildFieldsTab();
+    void buildFieldDetails(QWidget* page);
+    // The selection criteria panel of a data type, 1 to 5, and its layout.
+    QGridLayout* criteriaPanel(int dataType);
+    void buildTextCriteria();
+    void buildNumberCriteria();
+    void buildDateCriteria();
+    void buildYesNoCriteria();
+    void buildTimeCriteria();
+    void connectFieldLists();
+    void connectFieldDetails();
     QWidget* buildOptionsTab();
     QWidget* buildSortingTab();
     void buildMenu();

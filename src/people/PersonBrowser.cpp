@@ -41,54 +41,80 @@ PersonBrowser::~PersonBrowser() {
 }
 
 void PersonBrowser::buildControls() {
-    QWidget* page = this;
+    buildPersonFields();
+    buildButtons();
+    layOutControls();
+    SetTabOrder({txtFirstName, txtLastName, grdKeys, cmdAddKey, cmdReturnKey, cmdDeleteKey,
+                 cmdReport, txtComments, cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdAdd, cmdDelete,
+                 cmdFind, cmdCancel, cmdUpdate, cmdHelp});
+    connectControls();
+    editor_ = std::make_unique<RecordEditor>(RecordEditor::Controls{
+        {txtFirstName, txtLastName, txtComments},
+        {},
+        {grdKeys, cmdAddKey, cmdReturnKey, cmdDeleteKey, cmdReport},
+        {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdFind, cmdDelete, cmdHelp},
+        {cmdCancel, cmdUpdate},
+        cmdAdd});
+    editor_->setMode(RecordEditor::Mode::Empty);
+}
 
-    lblFirstName = MakeLabel(page, "Label3", "First and Middle Names");
-    txtFirstName = new LimitedLineEdit(kNameLength, page);
-    txtFirstName->setObjectName("txtFirstName");
-    txtFirstName->explainControlCharacters(app_.dialogs());
-    SetHelp(txtFirstName, 14);
+LimitedLineEdit* PersonBrowser::nameBox(const QString& name) {
+    auto* box = new LimitedLineEdit(kNameLength, this);
+    box->setObjectName(name);
+    box->explainControlCharacters(app_.dialogs());
+    SetHelp(box, 14);
+    return box;
+}
+
+void PersonBrowser::buildPersonFields() {
+    lblFirstName = MakeLabel(this, "Label3", "First and Middle Names");
+    txtFirstName = nameBox("txtFirstName");
     LabelFor(lblFirstName, txtFirstName);
 
-    lblLastName = MakeLabel(page, "Label2", "Last Name");
-    txtLastName = new LimitedLineEdit(kNameLength, page);
-    txtLastName->setObjectName("txtLastName");
-    txtLastName->explainControlCharacters(app_.dialogs());
-    SetHelp(txtLastName, 14);
+    lblLastName = MakeLabel(this, "Label2", "Last Name");
+    txtLastName = nameBox("txtLastName");
     LabelFor(lblLastName, txtLastName);
 
-    lblKeys = MakeLabel(page, "Label4", "Assigned Keys");
-    grdKeys = new HeadingGrid(4, page);
+    lblKeys = MakeLabel(this, "Label4", "Assigned Keys");
+    grdKeys = new HeadingGrid(4, this);
     grdKeys->setObjectName("Grid1");
     grdKeys->setMinimumHeight(1440 / kTwipsPerPixel);
     SetHelp(grdKeys, 14);
     LabelFor(lblKeys, grdKeys);
 
-    cmdAddKey = MakeButton(page, "cmdAddKey", "Issue Key", 17);
-    cmdReturnKey = MakeButton(page, "cmdReturnKey", "Return Key", 18);
-    cmdDeleteKey = MakeButton(page, "cmdDeleteKey", "Delete Key", 10);
-    cmdReport = MakeButton(page, "cmdReport", "Report", 22);
-
-    lblComments = MakeLabel(page, "Label5", "Comments");
-    txtComments = new QPlainTextEdit(page);
+    lblComments = MakeLabel(this, "Label5", "Comments");
+    txtComments = new QPlainTextEdit(this);
     txtComments->setObjectName("txtComments");
     txtComments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtComments->setTabChangesFocus(true);
     SetHelp(txtComments, 14);
     LabelFor(lblComments, txtComments);
+}
 
-    cmdFirst = MakeButton(page, "cmdFirst", "Fir&st", 21);
-    cmdPrevious = MakeButton(page, "cmdPrevious", "&Previous", 21);
-    cmdNext = MakeButton(page, "cmdNext", "&Next", 21);
-    cmdLast = MakeButton(page, "cmdLast", "&Last", 21);
-    cmdAdd = MakeButton(page, "cmdAdd", "&Add New", 16);
-    cmdDelete = MakeButton(page, "cmdDelete", "&Delete", 20);
-    cmdFind = MakeButton(page, "cmdFind", "F&ind", 21);
-    cmdCancel = MakeButton(page, "cmdCancel", "&Cancel", 16);
-    cmdUpdate = MakeButton(page, "cmdUpdate", "&Update", 16);
-    cmdHelp = MakeButton(page, "cmdHelp", "Help", 14);
+void PersonBrowser::buildButtons() {
+    cmdAddKey = MakeButton(this, "cmdAddKey", "Issue Key", 17);
+    cmdReturnKey = MakeButton(this, "cmdReturnKey", "Return Key", 18);
+    cmdDeleteKey = MakeButton(this, "cmdDeleteKey", "Delete Key", 10);
+    cmdReport = MakeButton(this, "cmdReport", "Report", 22);
 
-    auto* layout = new QGridLayout(page);
+    cmdFirst = MakeButton(this, "cmdFirst", "Fir&st", 21);
+    cmdPrevious = MakeButton(this, "cmdPrevious", "&Previous", 21);
+    cmdNext = MakeButton(this, "cmdNext", "&Next", 21);
+    cmdLast = MakeButton(this, "cmdLast", "&Last", 21);
+    cmdAdd = MakeButton(this, "cmdAdd", "&Add New", 16);
+    cmdDelete = MakeButton(this, "cmdDelete", "&Delete", 20);
+    cmdFind = MakeButton(this, "cmdFind", "F&ind", 21);
+    cmdCancel = MakeButton(this, "cmdCancel", "&Cancel", 16);
+    cmdUpdate = MakeButton(this, "cmdUpdate", "&Update", 16);
+    cmdHelp = MakeButton(this, "cmdHelp", "Help", 14);
+
+    // The help button waits for the help pages.
+    cmdHelp->setEnabled(false);
+    cmdHelp->setProperty("pending", true);
+}
+
+void PersonBrowser::layOutControls() {
+    auto* layout = new QGridLayout(this);
     layout->addWidget(lblFirstName, 0, 0, 1, 2);
     layout->addWidget(lblLastName, 0, 2, 1, 2);
     layout->addWidget(txtFirstName, 1, 0, 1, 2);
@@ -114,15 +140,9 @@ void PersonBrowser::buildControls() {
     layout->addWidget(cmdHelp, 8, 3);
     layout->setRowStretch(3, 2);
     layout->setRowStretch(6, 1);
+}
 
-    SetTabOrder({txtFirstName, txtLastName, grdKeys, cmdAddKey, cmdReturnKey, cmdDeleteKey,
-                 cmdReport, txtComments, cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdAdd, cmdDelete,
-                 cmdFind, cmdCancel, cmdUpdate, cmdHelp});
-
-    // The help button waits for the help pages.
-    cmdHelp->setEnabled(false);
-    cmdHelp->setProperty("pending", true);
-
+void PersonBrowser::connectControls() {
     ConnectMoveButtons({cmdFirst, cmdPrevious, cmdNext, cmdLast},
                        [this](RecordMove move) { browse(move); });
     connect(cmdFind, &QPushButton::clicked, this, &PersonBrowser::cmdFind_Click);
@@ -142,15 +162,6 @@ void PersonBrowser::buildControls() {
     });
     txtFirstName->installEventFilter(this);
     txtLastName->installEventFilter(this);
-
-    editor_ = std::make_unique<RecordEditor>(RecordEditor::Controls{
-        {txtFirstName, txtLastName, txtComments},
-        {},
-        {grdKeys, cmdAddKey, cmdReturnKey, cmdDeleteKey, cmdReport},
-        {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdFind, cmdDelete, cmdHelp},
-        {cmdCancel, cmdUpdate},
-        cmdAdd});
-    editor_->setMode(RecordEditor::Mode::Empty);
 }
 
 void PersonBrowser::showFirstPerson() {

@@ -80,6 +80,11 @@ class PersonBrowser : public QWidget {
 
   private:
     void buildControls();
+    LimitedLineEdit* nameBox(const QString& name);
+    void buildPersonFields();
+    void buildButtons();
+    void layOutControls();
+    void connectControls();
     // After a repair replaced the register: the records reopen on the person on
     // display, and the window redraws unless the user is typing.
     void registerReplaced();
