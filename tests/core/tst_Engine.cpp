@@ -33,6 +33,10 @@ class TestEngine : public QObject {
     void backupCopiesEveryRowWhileOthersWork();
     void failedBackupLeavesTheOldOneAlone();
     void dynasetMovesStopAtEitherEnd();
+    void browsingMovesAsTheWindowsButtonsDo_data();
+    void browsingMovesAsTheWindowsButtonsDo();
+    void prefixFindIgnoresCaseAndTakesTextLiterally_data();
+    void prefixFindIgnoresCaseAndTakesTextLiterally();
     void addedRowJoinsTheSetWhileTheCurrentRowStays();
     void editAndDeleteFollowTheRowPositionRules();
     void dynasetSeesWhatAnotherCopyDid();
@@ -49,6 +53,67 @@ class TestEngine : public QObject {
     void writeMeetingAnotherCopysLockFailsAtOnce();
     void olderRegistersGetTheNewTables();
 };
+
+void TestEngine::browsingMovesAsTheWindowsButtonsDo_data() {
+    // The moves in turn from the first of Able, Baker, Cole; the row shown
+    // after each, and "!" where the move ran past an end.
+    QTest::addColumn<QList<RecordMove>>("moves");
+    QTest::addColumn<QStringList>("shown");
+    using M = RecordMove;
+    QTest::newRow("previous on the first") << QList{M::Previous} << QStringList{"Able!"};
+    QTest::newRow("next to the end and past it")
+        << QList{M::Next, M::Next, M::Next} << QStringList{"Baker", "Cole", "Cole!"};
+    QTest::newRow("last, then previous") << QList{M::Last, M::Previous, M::Previous, M::Previous}
+                                         << QStringList{"Cole", "Baker", "Able", "Able!"};
+    QTest::newRow("first and last never run past") << QList{M::Last, M::Last, M::First, M::First}
+                                                   << QStringList{"Cole", "Cole", "Able", "Able"};
+}
+
+void TestEngine::browsingMovesAsTheWindowsButtonsDo() {
+    QFETCH(QList<RecordMove>, moves);
+    QFETCH(QStringList, shown);
+    RegisterFixture f;
+    for (const char* name : {"Cole", "Able", "Baker"})
+        f.addPerson(name, "X");
+    auto people = f.db().openDynaset(kPeopleInOrder);
+    QStringList seen;
+    for (const RecordMove move : moves) {
+        const bool pastEnd = people->browse(move);
+        seen << people->text("LastName") + (pastEnd ? "!" : "");
+    }
+    QCOMPARE(seen, shown);
+}
+
+void TestEngine::prefixFindIgnoresCaseAndTakesTextLiterally_data() {
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("found");  // empty: no match, the current row stays
+    QTest::newRow("lower case") << "bak"
+                                << "Baker";
+    QTest::newRow("whole") << "Baker"
+                           << "Baker";
+    QTest::newRow("another alphabet") << QString::fromUtf8("ÖR") << QString::fromUtf8("Örn");
+    QTest::newRow("percent is itself") << "100%"
+                                       << "100% Sure";
+    QTest::newRow("percent alone") << "%" << QString();
+    QTest::newRow("underscore is itself") << "_" << QString();
+    QTest::newRow("quote") << "O'"
+                           << "O'Hara";
+    QTest::newRow("nothing like it") << "Zed" << QString();
+}
+
+void TestEngine::prefixFindIgnoresCaseAndTakesTextLiterally() {
+    QFETCH(QString, prefix);
+    QFETCH(QString, found);
+    RegisterFixture f;
+    for (const QString& name : {QString("Able"), QString("Baker"), QString::fromUtf8("Örn"),
+                                QString("100% Sure"), QString("O'Hara"), QString("1000 Sure")})
+        f.addPerson(name, "X");
+    auto people = f.db().openDynaset(kPeopleInOrder);
+    people->findFirstStartingWith("LastName", prefix);
+    QCOMPARE(people->noMatch(), found.isEmpty());
+    // The first row in the order, where the dynaset stood.
+    QCOMPARE(people->text("LastName"), found.isEmpty() ? QString("100% Sure") : found);
+}
 
 void TestEngine::dynasetMovesStopAtEitherEnd() {
     RegisterFixture f;
