@@ -179,26 +179,27 @@ QGridLayout* frmRptSpec::criteriaPanel(int dataType) {
     return new QGridLayout(fraCriteria[dataType]);
 }
 
+QLineEdit* frmRptSpec::criteriaBox(int dataType, int row, const QString& labelName,
+                                   const QString& caption, const QString& boxName) {
+    QLabel* label = MakeLabel(fraCriteria[dataType], labelName, caption);
+    QLineEdit* box = makeBox(fraCriteria[dataType], boxName, label);
+    auto* panel = static_cast<QGridLayout*>(fraCriteria[dataType]->layout());
+    panel->addWidget(label, row, 0);
+    panel->addWidget(box, row, 1);
+    return box;
+}
+
 void frmRptSpec::buildTextCriteria() {
-    QGridLayout* panel = criteriaPanel(1);
-    QLabel* lblStarting = MakeLabel(fraCriteria[1], "Label12", "&Starts with:");
-    txtStarting = makeBox(fraCriteria[1], "txtStarting", lblStarting);
-    panel->addWidget(lblStarting, 0, 0);
-    panel->addWidget(txtStarting, 0, 1);
+    criteriaPanel(1);
+    txtStarting = criteriaBox(1, 0, "Label12", "&Starts with:", "txtStarting");
 }
 
 void frmRptSpec::buildNumberCriteria() {
     QGridLayout* panel = criteriaPanel(2);
-    QLabel* lblGreater = MakeLabel(fraCriteria[2], "Label9", "&Greater Than");
-    txtGreater = makeBox(fraCriteria[2], "txtGreater", lblGreater);
-    QLabel* lblLess = MakeLabel(fraCriteria[2], "label8", "&Less Than");
-    txtLess = makeBox(fraCriteria[2], "txtLess", lblLess);
+    txtGreater = criteriaBox(2, 0, "Label9", "&Greater Than", "txtGreater");
+    txtLess = criteriaBox(2, 1, "label8", "&Less Than", "txtLess");
     chkTotal = new QCheckBox("Show &Total", fraCriteria[2]);
     chkTotal->setObjectName("chkTotal");
-    panel->addWidget(lblGreater, 0, 0);
-    panel->addWidget(txtGreater, 0, 1);
-    panel->addWidget(lblLess, 1, 0);
-    panel->addWidget(txtLess, 1, 1);
     panel->addWidget(chkTotal, 2, 1);
 }
 
@@ -233,15 +234,9 @@ void frmRptSpec::buildYesNoCriteria() {
 }
 
 void frmRptSpec::buildTimeCriteria() {
-    QGridLayout* panel = criteriaPanel(5);
-    QLabel* lblStartTime = MakeLabel(fraCriteria[5], "Label13", "Start T&ime");
-    txtStartTime = makeBox(fraCriteria[5], "txtStartTime", lblStartTime);
-    QLabel* lblEndTime = MakeLabel(fraCriteria[5], "Label11", "E&nd Time");
-    txtEndTime = makeBox(fraCriteria[5], "txtEndTime", lblEndTime);
-    panel->addWidget(lblStartTime, 0, 0);
-    panel->addWidget(txtStartTime, 0, 1);
-    panel->addWidget(lblEndTime, 1, 0);
-    panel->addWidget(txtEndTime, 1, 1);
+    criteriaPanel(5);
+    txtStartTime = criteriaBox(5, 0, "Label13", "Start T&ime", "txtStartTime");
+    txtEndTime = criteriaBox(5, 1, "Label11", "E&nd Time", "txtEndTime");
 }
 
 void frmRptSpec::connectFieldLists() {

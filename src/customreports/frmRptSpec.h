@@ -57,6 +57,9 @@ class frmRptSpec : public QMainWindow {
     void buildFieldDetails(QWidget* page);
     // The selection criteria panel of a data type, 1 to 5, and its layout.
     QGridLayout* criteriaPanel(int dataType);
+    // A labelled box on a row of a criteria panel.
+    QLineEdit* criteriaBox(int dataType, int row, const QString& labelName, const QString& caption,
+                           const QString& boxName);
     void buildTextCriteria();
     void buildNumberCriteria();
     void buildDateCriteria();
