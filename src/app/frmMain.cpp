@@ -83,11 +83,10 @@ void frmMain::mnuHelp_Click(int index) {
 
 void frmMain::mnuRptCustom_Click(int index) {
     static const char* const kinds[] = {"peopleskeys", "people", "keys"};
-    app_.CustomReportDestination = mnuFormat[2]->isChecked() ? 2 : 1;
+    const ReportOutput preferred =
+        mnuFormat[2]->isChecked() ? ReportOutput::TextFile : ReportOutput::ScreenPrinter;
     // An open designer is only brought forward; its design keeps its kind.
-    if (!designer_)
-        app_.CustomReportKind = kinds[index - 1];
-    OpenDesigner(app_, designer_, this);
+    OpenDesigner(app_, designer_, this, kinds[index - 1], preferred);
 }
 
 void frmMain::mnuImport_Click(ImportKind kind) {

@@ -92,10 +92,6 @@ class AppState {
     std::shared_ptr<Database> KeyDatabase;
     std::unique_ptr<Dynaset> SettingsRs;
 
-    // The kind of custom report the Custom Reports menu opens, and the output
-    // it would rather start on: 1 Screen/Printer, 2 Text File.
-    QString CustomReportKind;
-    int CustomReportDestination = 1;
 
     static constexpr int kSilentRetries = 100;
 

@@ -77,8 +77,11 @@ std::optional<QDateTime> readMoment(const RegionalDates& dates, const QString& t
 
 }  // namespace
 
-frmRptSpec::frmRptSpec(AppState& app, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), app_(app) {
+frmRptSpec::frmRptSpec(AppState& app, const QString& kind, ReportOutput preferred, QWidget* parent)
+    : QMainWindow(parent, Qt::Window),
+      app_(app),
+      requestedKind_(kind),
+      preferredOutput_(preferred) {
     setObjectName("frmRptSpec");
     SetHelp(this, HelpTopic::kCustomReports);
     setWindowTitle("Custom Report");
@@ -431,7 +434,7 @@ std::optional<ReportCatalogue> frmRptSpec::catalogueOf(const QString& kind) {
 bool frmRptSpec::Form_Load() {
     ReportChanged = false;
     ReportFilePath.clear();
-    ReportKind = app_.CustomReportKind;
+    ReportKind = requestedKind_;
     const QString path = CataloguePath(app_.DataDirectory);
     std::optional<ReportCatalogue> found;
     try {
@@ -473,7 +476,7 @@ void frmRptSpec::ResetDesigner() {
     design_.reset(catalogue_);
     // The output the main menu would rather have is chosen, then Screen/Printer,
     // as every new design starts.
-    design_.output = ReportOutput(app_.CustomReportDestination);
+    design_.output = preferredOutput_;
     design_.output = ReportOutput::ScreenPrinter;
     // Of people and their keys, a new design asks for the keys held now; the
     // user unticks it for returned, lost and stolen keys too.
@@ -878,9 +881,10 @@ void frmRptSpec::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-frmRptSpec* OpenDesigner(AppState& app, QPointer<frmRptSpec>& window, QWidget* owner) {
+frmRptSpec* OpenDesigner(AppState& app, QPointer<frmRptSpec>& window, QWidget* owner,
+                         const QString& kind, ReportOutput preferred) {
     if (!window) {
-        auto* designer = new frmRptSpec(app, owner);
+        auto* designer = new frmRptSpec(app, kind, preferred, owner);
         designer->setAttribute(Qt::WA_DeleteOnClose);
         designer->setGenerator([&app](const frmRptSpec& shown) {
             GenerateCustomReport(app, shown.design(), shown.catalogue());

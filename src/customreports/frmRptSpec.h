@@ -30,9 +30,13 @@ class DateField;
 class frmRptSpec : public QMainWindow {
     Q_OBJECT
   public:
-    explicit frmRptSpec(AppState& app, QWidget* parent = nullptr);
+    // `kind` is the catalogue kind a new design stands on ("peopleskeys",
+    // "people", "keys"); `preferred` the output the Reports menu would rather
+    // have.
+    frmRptSpec(AppState& app, const QString& kind,
+               ReportOutput preferred = ReportOutput::ScreenPrinter, QWidget* parent = nullptr);
 
-    // Loads the catalogue of CustomReportKind; false, after a clear message,
+    // Loads the catalogue of the kind; false, after a clear message,
     // when it cannot be read or has no columns for the kind.
     bool Form_Load();
 
@@ -109,6 +113,8 @@ class frmRptSpec : public QMainWindow {
     ReportCatalogue catalogue_;
     ReportDesign design_;
     QString ReportKind;
+    const QString requestedKind_;
+    const ReportOutput preferredOutput_;
     QString ReportFilePath;
     bool ReportChanged = false;
     int CurrentSpecID = 0;
@@ -154,7 +160,9 @@ class frmRptSpec : public QMainWindow {
     QPushButton* cmdCancel;
 };
 
-// The designer, created on first use and brought forward after that.
-frmRptSpec* OpenDesigner(AppState& app, QPointer<frmRptSpec>& window, QWidget* owner);
+// The designer, created on first use over a design of `kind`, and brought
+// forward as it is after that.
+frmRptSpec* OpenDesigner(AppState& app, QPointer<frmRptSpec>& window, QWidget* owner,
+                         const QString& kind, ReportOutput preferred);
 
 }  // namespace bw

@@ -90,7 +90,11 @@ QWidget* openWindow(MainWindowFixture& m, const QString& window) {
         {"frmKeyByFunction", [&] { return new frmKeyByFunction(m.reg.app, m.window.get()); }},
         {"frmAddFunct", [&] { return new frmAddFunct(m.reg.app, "K-1", m.window.get()); }},
         {"frmMaintKeys", [&] { return new frmMaintKeys(m.reg.app, m.window.get()); }},
-        {"frmRptSpec", [&] { return new frmRptSpec(m.reg.app, m.window.get()); }},
+        {"frmRptSpec",
+         [&] {
+             return new frmRptSpec(m.reg.app, "peopleskeys", ReportOutput::ScreenPrinter,
+                                   m.window.get());
+         }},
         {"frmDateEnt", [&] { return new frmDateEnt(m.reg.app, QDate(), m.window.get()); }},
         {"frmReceiptTerms", [&] { return new frmReceiptTerms(m.reg.app, m.window.get()); }},
         {"frmBackup", [&] { return new frmBackup(m.reg.app, {}, m.window.get()); }},
