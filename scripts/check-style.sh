@@ -6,7 +6,21 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+# Outside a git checkout (an unpacked archive) every source counts as changed.
+in_git() { command -v git >/dev/null && git rev-parse --is-inside-work-tree >/dev/null 2>&1; }
+list_sources() {  # patterns as src/*.cpp
+  if in_git; then
+    git ls-files "$@"
+  else
+    local p
+    for p in "$@"; do
+      find . -path ./build -prune -o -path ./build-sanitize -prune -o -path "./$p" -print |
+        sed 's|^\./||'
+    done
+  fi
+}
+
+mapfile -t sources < <(list_sources '*.cpp' '*.h')
 if ! clang-format --dry-run --Werror "${sources[@]}"; then
   echo "check-style: run clang-format -i on the files above" >&2
   exit 1
@@ -20,8 +34,8 @@ changed_sources() {
     grep -E '^(src|tools)/.*\.cpp$' | sort -u | while read -r f; do [ -f "$f" ] && echo "$f"; done
 }
 
-if [ "${1:-}" = --all ]; then
-  mapfile -t tidy < <(git ls-files 'src/*.cpp' 'tools/*.cpp')
+if [ "${1:-}" = --all ] || ! in_git; then
+  mapfile -t tidy < <(list_sources 'src/*.cpp' 'tools/*.cpp')
 else
   mapfile -t tidy < <(changed_sources || true)
 fi
