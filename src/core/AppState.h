@@ -92,7 +92,6 @@ class AppState {
     std::shared_ptr<Database> KeyDatabase;
     std::unique_ptr<Dynaset> SettingsRs;
 
-
     static constexpr int kSilentRetries = 100;
 
   private:
