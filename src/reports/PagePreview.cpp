@@ -79,21 +79,23 @@ QRectF PagePreview::pageRect(int page) const {
     const int cols = columns();
     const double rowWidth = cols * size.width() + (cols - 1) * kGap;
     const double left = std::max<double>(kGap, (viewport()->width() - rowWidth) / 2);
+    const int row = page / cols;
     return QRectF(left + (page % cols) * (size.width() + kGap),
-                  kGap + (page / cols) * rowHeight() - verticalScrollBar()->value(), size.width(),
+                  kGap + row * rowHeight() - verticalScrollBar()->value(), size.width(),
                   size.height());
 }
 
 int PagePreview::firstPageInView() const {
-    const int row = int(verticalScrollBar()->value() / rowHeight() + 0.5);
+    const int row = int(std::lround(verticalScrollBar()->value() / rowHeight()));
     return std::clamp(row * columns(), 0, std::max(0, engine_.pageCount() - 1));
 }
 
 void PagePreview::showPage(int page) {
     page = std::clamp(page, 0, std::max(0, engine_.pageCount() - 1));
     current_ = page;
-    if (!inView(page) || firstPageInView() / columns() != page / columns())
-        verticalScrollBar()->setValue(int(std::lround((page / columns()) * rowHeight())));
+    const int row = page / columns();
+    if (!inView(page) || firstPageInView() / columns() != row)
+        verticalScrollBar()->setValue(int(std::lround(row * rowHeight())));
     setCurrent(page);
 }
 
