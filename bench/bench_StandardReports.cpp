@@ -48,11 +48,12 @@ void BM_ReportFileForm(benchmark::State& state) {
     const QString file = QDir(dir).filePath("brasswick.mdb");
     const bw::ReportOptions options{report, bw::ReportForm::File, true, false};
     ChildRun ours, shell, small;
+    const QString queries =
+        bw::StandardReportQueries(*bw::Database::openReadOnly(file), options).join(";\n") + ";";
     for (auto _ : state) {
         // The best of five runs each: the machine's other work only adds time.
         ours = bestOf(5, {BRASSWICK_ADMIN, "report", dir, "--report", QString::number(report)});
-        shell = bestOf(5, {"sqlite3", "-readonly", file,
-                           bw::StandardReportQueries(options).join(";\n") + ";"});
+        shell = bestOf(5, {"sqlite3", "-readonly", file, queries});
         small = runChild({BRASSWICK_ADMIN, "report", registers.small.path(), "--report",
                           QString::number(report)});
         state.SetIterationTime(ours.seconds);

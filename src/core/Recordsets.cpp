@@ -2,14 +2,12 @@
 
 #include "RegisterFile.h"
 
-#include <sqlite3.h>
-
 #include <QCollatorSortKey>
 #include <QHash>
 #include <QRegularExpression>
 #include <unordered_set>
 
-#include "SqliteLayer.h"
+#include "EngineSide.h"
 
 namespace bw {
 
@@ -35,24 +33,29 @@ Connection& Recordset::conn() const {
 }
 
 void Recordset::loadTableColumns() {
-    Statement info(conn(), "PRAGMA table_info(" + QuoteIdentifier(table_) + ")");
-    while (info.step()) {
-        columns_.append(info.column(1).toString());
-        types_.append(info.column(2).toString());
-    }
+    conn().tableColumns(table_, columns_, types_);
     if (columns_.isEmpty())
         throw DbError(DbErr::Other, QString("The table '%1' does not exist.").arg(table_));
 }
 
 std::optional<Row> Recordset::readRow(qint64 rowid) const {
-    Statement select(conn(), "SELECT * FROM " + QuoteIdentifier(table_) + " WHERE rowid = ?",
-                     {rowid});
+    Statement select(
+        conn(),
+        "SELECT " + selectedColumns() + " FROM " + QuoteIdentifier(table_) + " WHERE rowid = ?",
+        {rowid});
     if (select.step())
         return select.row(types_);
     // A row the recordset knew of is gone: deleted by another copy, or lost in
     // a damaged page, which must be repaired rather than taken for a deletion.
     conn().requireIntact();
     return std::nullopt;
+}
+
+QString Recordset::selectedColumns() const {
+    QStringList quoted;
+    for (const QString& column : columns_)
+        quoted.append(QuoteIdentifier(column));
+    return quoted.join(", ");
 }
 
 int Recordset::fieldIndex(const QString& field) const {
@@ -139,11 +142,16 @@ void Recordset::update() {
             QStringList marks;
             for (int i = 0; i < names.size(); ++i)
                 marks.append("?");
-            const QString sql = names.isEmpty() ? "INSERT INTO " + table + " DEFAULT VALUES"
-                                                : "INSERT INTO " + table + " (" + names.join(", ") +
-                                                      ") VALUES (" + marks.join(", ") + ")";
-            conn().run(sql, values);
-            rowid = sqlite3_last_insert_rowid(conn().db());
+            const QString sql =
+                (names.isEmpty() ? "INSERT INTO " + table + " DEFAULT VALUES"
+                                 : "INSERT INTO " + table + " (" + names.join(", ") + ") VALUES (" +
+                                       marks.join(", ") + ")") +
+                " RETURNING rowid";
+            Statement insert(conn(), sql, values);
+            if (insert.step())
+                rowid = insert.column(0).toLongLong();
+            while (insert.step()) {
+            }
         });
         mode_ = Mode::None;
         rowInserted(rowid);
@@ -181,8 +189,7 @@ void Recordset::deleteCurrent() {
     currentRow();
     const qint64 rowid = currentRowid();
     conn().inTransaction([&] {
-        conn().run("DELETE FROM " + QuoteIdentifier(table_) + " WHERE rowid = ?", {rowid});
-        if (sqlite3_changes(conn().db()) == 0)
+        if (conn().run("DELETE FROM " + QuoteIdentifier(table_) + " WHERE rowid = ?", {rowid}) == 0)
             throw recordDeleted();
     });
     mode_ = Mode::None;
@@ -479,17 +486,11 @@ TableRecordset::TableRecordset(std::shared_ptr<Connection> conn, const QString& 
 }
 
 void TableRecordset::setIndex(const QString& indexName) {
-    Statement owner(conn(), "SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = ?",
-                    {indexName});
-    QStringList columns;
-    if (owner.step() && owner.column(0).toString().compare(table_, Qt::CaseInsensitive) == 0) {
-        Statement info(conn(), "PRAGMA index_info(" + QuoteIdentifier(indexName) + ")");
-        while (info.step())
-            columns.append(info.column(2).toString());
-    } else if (columns_.contains(indexName, Qt::CaseInsensitive)) {
+    QStringList columns = conn().indexColumns(table_, indexName);
+    if (columns.isEmpty() && columns_.contains(indexName, Qt::CaseInsensitive)) {
         // A key column's own index (the primary key) goes by the column's name.
         columns.append(indexName);
-    } else {
+    } else if (columns.isEmpty()) {
         throw DbError(DbErr::ItemNotFound,
                       QString("'%1' is not an index in this table.").arg(indexName));
     }
@@ -531,7 +532,7 @@ QString TableRecordset::afterCurrent(bool forward) const {
 std::optional<Row> TableRecordset::fetch(const QString& where, const Params& params,
                                          bool descending) const {
     Statement select(conn(),
-                     "SELECT rowid, * FROM " + QuoteIdentifier(table_) +
+                     "SELECT rowid, " + selectedColumns() + " FROM " + QuoteIdentifier(table_) +
                          (where.isEmpty() ? QString() : " WHERE " + where) + " ORDER BY " +
                          orderBy(descending) + " LIMIT 1",
                      params);
@@ -636,21 +637,17 @@ QVariant Cursor::value(int column) const {
 }
 
 bool Cursor::isNull(int column) const {
-    return sqlite3_column_type(statement_->stmt_, column) == SQLITE_NULL;
+    return statement_->isNull(column);
 }
 
 QString Cursor::text(int column) const {
     if (isNull(column))
         return {};
-    return QString::fromUtf8(
-        reinterpret_cast<const char*>(sqlite3_column_text(statement_->stmt_, column)),
-        sqlite3_column_bytes(statement_->stmt_, column));
+    return QString::fromUtf8(statement_->bytes(column));
 }
 
 QByteArrayView Cursor::bytes(int column) const {
-    const auto* data =
-        reinterpret_cast<const char*>(sqlite3_column_text(statement_->stmt_, column));
-    return QByteArrayView(data, sqlite3_column_bytes(statement_->stmt_, column));
+    return statement_->bytes(column);
 }
 
 QDate Cursor::date(int column) const {

@@ -15,9 +15,6 @@
 #include "DbError.h"
 #include "TextOrder.h"
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace bw {
 
 using Params = QVariantList;
@@ -67,6 +64,8 @@ class Recordset {
     const Row& currentRow() const;
     void requireWritable() const;
     void loadTableColumns();
+    // The table's columns, quoted, for a select list.
+    QString selectedColumns() const;
     // The row with this rowid as the table holds it now; empty when it is gone.
     std::optional<Row> readRow(qint64 rowid) const;
 

@@ -139,7 +139,7 @@ std::shared_ptr<Database> Database::openAs(const QString& path, bool exclusive, 
             ::close(lockFd);
         throw error;
     }
-    auto conn = std::make_shared<Connection>(path, db, lockFd);
+    auto conn = std::make_shared<SqliteConnection>(path, db, lockFd);
     // Reading the schema is the first touch of the file's pages: damage shows here.
     const QStringList missing = isRegister ? missingRegisterTables(*conn) : QStringList();
     if (!missing.isEmpty())
@@ -162,7 +162,7 @@ std::shared_ptr<Database> Database::inMemory(const QString& script) {
         sqlite3_close_v2(db);
         throw error;
     }
-    auto conn = std::make_shared<Connection>(":memory:", db, -1);
+    auto conn = std::make_shared<SqliteConnection>(":memory:", db, -1);
     conn->runScript(script);
     return std::shared_ptr<Database>(new Database(conn, false));
 }
@@ -208,12 +208,11 @@ std::unique_ptr<RepeatedWrite> Database::prepareWrite(const QString& sql) {
     return std::make_unique<RepeatedWrite>(conn_, sql);
 }
 
-// SQLite's NOCASE collation is exactly CaseBlindCompare; the two functions are
-// the program's own, registered on every connection.
-QString Database::caseBlindOrder(const QString& expression) {
-    return expression + " COLLATE NOCASE";
+QString Database::caseBlindOrder(const QString& expression) const {
+    return conn_->caseBlindOrder(expression);
 }
 
+// The two functions are the program's own, made by each engine side.
 QString Database::caseBlindEquals(const QString& a, const QString& b) {
     return QString("equals_nocase(%1, %2)").arg(a, b);
 }
@@ -234,12 +233,9 @@ int CaseBlindCompare(QByteArrayView a, QByteArrayView b) {
 }
 
 int Database::execute(const QString& sql, const Params& params) {
-    int changed = 0;
-    conn_->inTransaction([&] {
-        conn_->run(sql, params);
-        changed = sqlite3_changes(conn_->db());
-    });
-    return changed;
+    qint64 changed = 0;
+    conn_->inTransaction([&] { changed = conn_->run(sql, params); });
+    return int(changed);
 }
 
 QVariant Database::scalar(const QString& sql, const Params& params) {
@@ -301,8 +297,9 @@ void Database::backupTo(const QString& destination, const std::function<void()>&
                 sqlite3_close_v2(raw);
                 throw error;
             }
-            Connection copy(building, raw, -1);
-            sqlite3_backup* backup = sqlite3_backup_init(copy.db(), "main", conn_->db(), "main");
+            SqliteConnection copy(building, raw, -1);
+            sqlite3_backup* backup =
+                sqlite3_backup_init(copy.db(), "main", AsSqlite(*conn_).db(), "main");
             if (!backup)
                 throw copy.error(sqlite3_errcode(copy.db()));
             int step = SQLITE_OK;

@@ -63,7 +63,7 @@ class Database {
     // The engine's words for what SQL leaves to each engine. Reports and
     // windows build their statements with these and with standard SQL only.
     // `expression` in the program's case-blind order (CaseBlindCompare).
-    static QString caseBlindOrder(const QString& expression);
+    QString caseBlindOrder(const QString& expression) const;
     // True where the texts are the same, letter case aside in every alphabet
     // and characters that show nothing ignored (CaseBlindKey).
     static QString caseBlindEquals(const QString& a, const QString& b);

@@ -72,7 +72,7 @@ QStringList registerCounters() {
 }
 
 QStringList missingRegisterTables(Connection& conn) {
-    const QStringList present = rows(conn, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    const QStringList present = conn.tableNames();
     QStringList missing;
     for (const QString& table : registerTables())
         if (!present.contains(table, Qt::CaseInsensitive))
@@ -145,7 +145,7 @@ void CreateNewFile(const QString& path, const std::function<void(Connection&)>& 
     const int rc = sqlite3_open_v2(QFile::encodeName(building).constData(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     try {
-        Connection conn(building, db, -1);
+        SqliteConnection conn(building, db, -1);
         if (rc != SQLITE_OK)
             throw errorFromSqlite(db, rc, building);
         conn.inTransaction([&] { fill(conn); });
@@ -183,7 +183,7 @@ QStringList checkRegister(const QString& path, int waitMilliseconds) {
     const int rc =
         sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
                         writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr);
-    Connection conn(path, db, -1);
+    SqliteConnection conn(path, db, -1);
     if (rc != SQLITE_OK)
         return {errorFromSqlite(db, rc, path).text()};
     conn.setBusyTimeout(waitMilliseconds);

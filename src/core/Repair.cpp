@@ -258,8 +258,9 @@ QString Database::repair(const QString& path) {
     try {
         copyWithJournal(path, scratch);
         removeFile(building);
-        Connection from(scratch, openFile(scratch, SQLITE_OPEN_READWRITE), -1);
-        Connection to(building, openFile(building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), -1);
+        SqliteConnection from(scratch, openFile(scratch, SQLITE_OPEN_READWRITE), -1);
+        SqliteConnection to(building,
+                            openFile(building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), -1);
         to.inTransaction([&] {
             createRegisterSchema(to);
             const QList<qint64> counters = readCounters(from);

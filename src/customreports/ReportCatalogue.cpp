@@ -36,7 +36,7 @@ QList<FieldSpec> rowsOf(Database& db, const QString& kind) {
     auto rows = db.openCursor(
         "SELECT SpecID, \"Desc\", fieldname, datatype, ismemo, defwidth, IsCurrency FROM RptSpec "
         "WHERE usewith = ? ORDER BY " +
-            Database::caseBlindOrder("\"Desc\"") + ", SpecID",
+            db.caseBlindOrder("\"Desc\"") + ", SpecID",
         {kind});
     QList<FieldSpec> fields;
     while (rows->next()) {

@@ -8,14 +8,14 @@ QString LostKeysReportTitle() {
     return "Brasswick Report of Lost and Stolen Keys";
 }
 
-QStringList LostKeysReportQueries() {
+QStringList LostKeysReportQueries(const Database& db) {
     return {
         "SELECT pk.KeyID, l.Kind, l.LostDate, coalesce(l.Note, ''), p.FirstName, p.LastName FROM "
         "LostKeys l JOIN PeoplesKeys pk ON pk.PeopKeysID = l.PeopKeysID LEFT JOIN People p ON "
         "p.PeopleID = pk.PeopleID WHERE pk.ReturnedDate IS NULL ORDER BY pk.KeyID, "
         "l.LostDate, l.PeopKeysID",
         "SELECT coalesce(FunctDesc, '') FROM Functions WHERE KeyID = ? ORDER BY " +
-            Database::caseBlindOrder("FunctDesc") + ", FunctID",
+            db.caseBlindOrder("FunctDesc") + ", FunctID",
         "SELECT p.FirstName, p.LastName, pk.IssuedDate FROM PeoplesKeys pk LEFT JOIN People p "
         "ON p.PeopleID = pk.PeopleID WHERE pk.KeyID = ? AND pk.ReturnedDate IS NULL AND "
         "pk.PeopKeysID NOT IN (SELECT PeopKeysID FROM LostKeys) ORDER BY p.LastName, "
@@ -31,7 +31,7 @@ QString NoLostKeysLine() {
 void RunLostKeysReport(Database& db, const RegionalDates& dates, ReportForm form, ReportSink& sink,
                        const QDate& today) {
     const bool table = form == ReportForm::Table;
-    const QStringList queries = LostKeysReportQueries();
+    const QStringList queries = LostKeysReportQueries(db);
     // The key code and the day it went missing are never broken across lines.
     QList<ReportColumn> columns{{1000, false}, {1500, false, "Stolen " + dates.widestShortDate()},
                                 {1800, false}, {2200, false},

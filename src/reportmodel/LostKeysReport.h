@@ -16,7 +16,7 @@ QString LostKeysReportTitle();
 // The statements the report reads: the marks, then for each mark the key's
 // functions and its other holders (one parameter each: the key code), and
 // the longest code marked, which the table's first column must hold.
-QStringList LostKeysReportQueries();
+QStringList LostKeysReportQueries(const Database& db);
 
 // What the report says when no key is marked.
 QString NoLostKeysLine();

@@ -6,7 +6,7 @@ QString OverdueReportTitle(int days) {
     return QString("Brasswick Report of Keys Out More Than %1 Days").arg(days);
 }
 
-QString OverdueReportQuery() {
+QString OverdueReportQuery(const Database& db) {
     return "SELECT pk.PeopKeysID, p.FirstName, p.LastName, pk.KeyID, pk.IssuedDate, f.FunctID, "
            "coalesce(f.FunctDesc, '') FROM PeoplesKeys pk LEFT JOIN People p ON p.PeopleID = "
            "pk.PeopleID LEFT JOIN Functions f ON f.KeyID = pk.KeyID WHERE pk.ReturnedDate IS NULL "
@@ -14,7 +14,7 @@ QString OverdueReportQuery() {
            "NULL "
            "AND pk.IssuedDate < ? ORDER BY pk.IssuedDate, "
            "pk.PeopKeysID, " +
-           Database::caseBlindOrder("f.FunctDesc") + ", f.FunctID";
+           db.caseBlindOrder("f.FunctDesc") + ", f.FunctID";
 }
 
 QString NoOverdueKeysLine(int days) {
@@ -38,7 +38,7 @@ void RunOverdueReport(Database& db, const RegionalDates& dates, int days, Report
         heading = {columns, {"Issued", "Days Out", "Name", "Key Code", "Function"}};
     }
     sink.begin({dates.format(today, "ddddd"), OverdueReportTitle(days), "Page %d"}, heading);
-    auto rows = db.openCursor(OverdueReportQuery(), {today.addDays(-days)});
+    auto rows = db.openCursor(OverdueReportQuery(db), {today.addDays(-days)});
     bool ready = rows->next();
     bool any = false;
     while (ready) {

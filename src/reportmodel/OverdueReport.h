@@ -20,7 +20,7 @@ QString OverdueReportTitle(int days);
 
 // The statement the report reads, with its one parameter: the latest issue
 // date that counts as overdue.
-QString OverdueReportQuery();
+QString OverdueReportQuery(const Database& db);
 
 // What the report says when no key is out that long.
 QString NoOverdueKeysLine(int days);

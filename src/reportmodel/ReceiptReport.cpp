@@ -52,7 +52,7 @@ std::optional<Receipt> ReadReceipt(Database& db, qint64 assignmentId) {
     auto functions = db.openCursor(
         "SELECT FunctDesc FROM Functions WHERE KeyID = ? AND coalesce(FunctDesc, '') <> '' ORDER "
         "BY " +
-            Database::caseBlindOrder("FunctDesc") + ", FunctID",
+            db.caseBlindOrder("FunctDesc") + ", FunctID",
         {receipt.keyId});
     while (functions->next())
         receipt.functions.append(functions->text(0));

@@ -57,7 +57,8 @@ QString outstandingOnly(const ReportOptions& options, const QString& table) {
 // The return date, or for a key out and marked lost or stolen, the mark.
 QString returnedOrMark(const QString& table) {
     return QString(
-               "coalesce(%1ReturnedDate, (SELECT Kind FROM LostKeys l WHERE l.PeopKeysID = "
+               "coalesce(CAST(%1ReturnedDate AS TEXT), (SELECT Kind FROM LostKeys l WHERE "
+               "l.PeopKeysID = "
                "%1PeopKeysID))")
         .arg(table);
 }
@@ -70,7 +71,7 @@ QString markIn(const Cursor& rows, int column) {
 
 }  // namespace
 
-QStringList StandardReportQueries(const ReportOptions& options) {
+QStringList StandardReportQueries(const Database& db, const ReportOptions& options) {
     const auto outstanding = [&](const QString& table) { return outstandingOnly(options, table); };
     switch (options.report) {
         case 1:
@@ -81,13 +82,13 @@ QStringList StandardReportQueries(const ReportOptions& options) {
             // The three are walked side by side: each sorts its codes exactly as
             // the walk compares them (CaseBlindCompare), whatever the expression.
             QStringList queries{
-                withHolders ? "SELECT KeyID FROM Keys UNION SELECT coalesce(KeyID, '') FROM "
-                              "PeoplesKeys WHERE TRUE" +
-                                  outstanding("") + " ORDER BY " + Database::caseBlindOrder("1")
-                            : QString("SELECT KeyID FROM Keys ORDER BY " +
-                                      Database::caseBlindOrder("KeyID")),
+                withHolders
+                    ? "SELECT KeyID FROM (SELECT KeyID FROM Keys UNION SELECT "
+                      "coalesce(KeyID, '') FROM PeoplesKeys WHERE TRUE" +
+                          outstanding("") + ") codes ORDER BY " + db.caseBlindOrder("KeyID")
+                    : QString("SELECT KeyID FROM Keys ORDER BY " + db.caseBlindOrder("KeyID")),
                 "SELECT KeyID, coalesce(FunctDesc, '') FROM Functions ORDER BY " +
-                    Database::caseBlindOrder("KeyID") + ", FunctID"};
+                    db.caseBlindOrder("KeyID") + ", FunctID"};
             if (withHolders)
                 queries
                     << "SELECT coalesce(pk.KeyID, ''), p.FirstName, p.LastName, pk.IssuedDate, " +
@@ -95,7 +96,7 @@ QStringList StandardReportQueries(const ReportOptions& options) {
                            " FROM PeoplesKeys pk LEFT JOIN People p ON pk.PeopleID "
                            "= p.PeopleID WHERE TRUE" +
                            outstanding("pk.") + " ORDER BY " +
-                           Database::caseBlindOrder("coalesce(pk.KeyID, '')") +
+                           db.caseBlindOrder("coalesce(pk.KeyID, '')") +
                            ", p.LastName, "
                            "p.FirstName, pk.PeopKeysID";
             return queries;
@@ -121,7 +122,7 @@ QStringList StandardReportQueries(const ReportOptions& options) {
             // each other, so each description is written once with all its keys.
             return {QString("SELECT coalesce(f.FunctDesc, ''), f.KeyID, f.FunctID, %1 FROM "
                             "Functions f%2 ORDER BY " +
-                            Database::caseBlindOrder("coalesce(f.FunctDesc, '')") +
+                            db.caseBlindOrder("coalesce(f.FunctDesc, '')") +
                             ", "
                             "coalesce(f.FunctDesc, ''), f.KeyID, f.FunctID%3")
                         .arg(withHolders ? "pk.PeopKeysID, p.FirstName, p.LastName, "
@@ -214,7 +215,7 @@ QString Report::holderText(const Cursor& holders, bool tableForm) const {
 
 void Report::keysWithFunctions() {
     const bool withHolders = options_.report == 2;
-    const QStringList queries = StandardReportQueries(options_);
+    const QStringList queries = StandardReportQueries(db_, options_);
     auto keys = db_.openCursor(queries[0]);
     auto functions = db_.openCursor(queries[1]);
     std::unique_ptr<Cursor> holders;
@@ -265,7 +266,7 @@ void Report::keysWithFunctions() {
 void Report::peopleWithKeys() {
     const bool withFunctions = options_.report != 3;
     const bool withComments = options_.report == 5;
-    auto rows = db_.openCursor(StandardReportQueries(options_).first());
+    auto rows = db_.openCursor(StandardReportQueries(db_, options_).first());
     bool ready = rows->next();
     while (ready) {
         const qint64 person = rows->number(0);
@@ -329,7 +330,7 @@ void Report::peopleWithKeys() {
 
 void Report::functionsWithKeys() {
     const bool withHolders = options_.report == 7;
-    auto rows = db_.openCursor(StandardReportQueries(options_).first());
+    auto rows = db_.openCursor(StandardReportQueries(db_, options_).first());
     QString previous;
     bool ready = rows->next();
     while (ready) {
@@ -434,7 +435,7 @@ void RunPersonReport(Database& db, const RegionalDates& dates, const PersonOnDis
             ", f.FunctID, "
             "coalesce(f.FunctDesc, '') FROM PeoplesKeys pk LEFT JOIN Functions f ON f.KeyID = "
             "pk.KeyID WHERE pk.PeopleID = ? ORDER BY pk.KeyID, pk.PeopKeysID, " +
-            Database::caseBlindOrder("f.FunctDesc") + ", f.FunctID",
+            db.caseBlindOrder("f.FunctDesc") + ", f.FunctID",
         {person.peopleId});
     bool ready = rows->next();
     if (ready)
@@ -472,7 +473,7 @@ void RunKeyReport(Database& db, const RegionalDates& dates, const QString& typed
     sink.begin({dates.format(today, "ddddd"), "Brasswick Report for " + keyId, "Page %d"}, {});
     auto functions =
         db.openCursor("SELECT coalesce(FunctDesc, '') FROM Functions WHERE KeyID = ? ORDER BY " +
-                          Database::caseBlindOrder("FunctDesc") + ", FunctID",
+                          db.caseBlindOrder("FunctDesc") + ", FunctID",
                       {keyId});
     bool anyFunction = false;
     while (functions->next()) {

@@ -33,7 +33,7 @@ RepeatedHeading StandardReportHeading(int report);
 
 // The statements a standard report reads the register with, in the order it
 // opens them: plain SQL that any SQLite tool, or a server database, runs.
-QStringList StandardReportQueries(const ReportOptions& options);
+QStringList StandardReportQueries(const Database& db, const ReportOptions& options);
 
 // Runs a standard report; `today` is the date in the page header. Raises the
 // engine's errors.

@@ -48,12 +48,6 @@ bool isDateType(const QString& declared) {
 
 }  // namespace
 
-QString QuoteIdentifier(const QString& name) {
-    QString quoted = name;
-    quoted.replace('"', "\"\"");
-    return '"' + quoted + '"';
-}
-
 // ---------------------------------------------------------------- errors
 
 DbError errorFromSqlite(sqlite3* db, int rc, const QString& path, bool reading) {
@@ -89,7 +83,38 @@ DbError errorFromSqlite(sqlite3* db, int rc, const QString& path, bool reading) 
 
 // ---------------------------------------------------------------- statements
 
-Statement::Statement(Connection& conn, const QString& sql, const Params& params) : conn_(conn) {
+namespace {
+
+class SqliteStatement final : public StatementSide {
+  public:
+    SqliteStatement(SqliteConnection& conn, const QString& sql, const Params& params);
+    ~SqliteStatement() override;
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    bool step() override;
+    void rerun(const Params& params) override;
+    int columnCount() const override { return sqlite3_column_count(stmt_); }
+    QString columnName(int i) const override {
+        return QString::fromUtf8(sqlite3_column_name(stmt_, i));
+    }
+    QString columnType(int i) const override;
+    QVariant column(int i, const QString& declaredType) const override;
+    bool isNull(int i) const override { return sqlite3_column_type(stmt_, i) == SQLITE_NULL; }
+    QByteArrayView bytes(int i) const override;
+    qint64 changes() const override { return changes_; }
+
+  private:
+    void bind(int index, const QVariant& value);
+    int bindText(int index, const QString& text);
+
+    SqliteConnection& conn_;
+    sqlite3_stmt* stmt_ = nullptr;
+    qint64 changes_ = 0;
+};
+
+SqliteStatement::SqliteStatement(SqliteConnection& conn, const QString& sql, const Params& params)
+    : conn_(conn) {
     const QByteArray utf8 = sql.toUtf8();
     const int rc =
         sqlite3_prepare_v2(conn.db(), utf8.constData(), int(utf8.size()), &stmt_, nullptr);
@@ -100,11 +125,11 @@ Statement::Statement(Connection& conn, const QString& sql, const Params& params)
         bind(i + 1, params[i]);
 }
 
-Statement::~Statement() {
+SqliteStatement::~SqliteStatement() {
     sqlite3_finalize(stmt_);
 }
 
-void Statement::bind(int index, const QVariant& value) {
+void SqliteStatement::bind(int index, const QVariant& value) {
     int rc = SQLITE_OK;
     if (value.isNull()) {
         rc = sqlite3_bind_null(stmt_, index);
@@ -141,24 +166,26 @@ void Statement::bind(int index, const QVariant& value) {
         throw conn_.error(rc);
 }
 
-int Statement::bindText(int index, const QString& text) {
+int SqliteStatement::bindText(int index, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     return sqlite3_bind_text(stmt_, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
-bool Statement::step() {
+bool SqliteStatement::step() {
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;
-    if (rc == SQLITE_DONE)
+    if (rc == SQLITE_DONE) {
+        changes_ = sqlite3_stmt_readonly(stmt_) ? 0 : sqlite3_changes64(conn_.db());
         return false;
+    }
     // BEGIN changes nothing itself, yet it is where a write asks for its lock.
     const bool reading =
         sqlite3_stmt_readonly(stmt_) && qstrnicmp(sqlite3_sql(stmt_), "BEGIN", 5) != 0;
     throw errorFromSqlite(conn_.db(), rc, conn_.path(), reading);
 }
 
-void Statement::rerun(const Params& params) {
+void SqliteStatement::rerun(const Params& params) {
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
     for (int i = 0; i < params.size(); ++i)
@@ -167,20 +194,12 @@ void Statement::rerun(const Params& params) {
     }
 }
 
-int Statement::columnCount() const {
-    return sqlite3_column_count(stmt_);
-}
-
-QString Statement::columnName(int i) const {
-    return QString::fromUtf8(sqlite3_column_name(stmt_, i));
-}
-
-QString Statement::columnType(int i) const {
+QString SqliteStatement::columnType(int i) const {
     const char* declared = sqlite3_column_decltype(stmt_, i);
     return declared ? QString::fromUtf8(declared) : QString();
 }
 
-QVariant Statement::column(int i, const QString& declaredType) const {
+QVariant SqliteStatement::column(int i, const QString& declaredType) const {
     switch (sqlite3_column_type(stmt_, i)) {
         case SQLITE_NULL:
             return {};
@@ -203,31 +222,17 @@ QVariant Statement::column(int i, const QString& declaredType) const {
     }
 }
 
-Row Statement::row(const QStringList& types, int first) const {
-    Row values;
-    const int n = columnCount();
-    values.reserve(n - first);
-    for (int i = first; i < n; ++i)
-        values.append(column(i, i - first < types.size() ? types[i - first] : columnType(i)));
-    return values;
+QByteArrayView SqliteStatement::bytes(int i) const {
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+    return QByteArrayView(data, sqlite3_column_bytes(stmt_, i));
 }
 
-QVariant dateFromStorage(const QString& text) {
-    if (text.size() == 10) {
-        const QDate date = QDate::fromString(text, Qt::ISODate);
-        if (date.isValid())
-            return date;
-    }
-    const QDateTime stamp = QDateTime::fromString(text, Qt::ISODate);
-    if (stamp.isValid())
-        return stamp;
-    return text;
-}
+}  // namespace
 
 // ---------------------------------------------------------------- connection
 
-Connection::Connection(QString path, sqlite3* db, int lockFd)
-    : path_(std::move(path)), db_(db), lockFd_(lockFd) {
+SqliteConnection::SqliteConnection(QString path, sqlite3* db, int lockFd)
+    : Connection(std::move(path)), db_(db), lockFd_(lockFd) {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, busyTimeoutMs_);
     using Function = void (*)(sqlite3_context*, int, sqlite3_value**);
@@ -246,17 +251,27 @@ Connection::Connection(QString path, sqlite3* db, int lockFd)
     }
 }
 
-Connection::~Connection() {
+SqliteConnection::~SqliteConnection() {
     close();
 }
 
-sqlite3* Connection::db() const {
+sqlite3* SqliteConnection::db() const {
     if (!db_)
         throw DbError(DbErr::ObjectClosed, "The register has been closed.");
     return db_;
 }
 
-void Connection::requireIntact() {
+SqliteConnection& AsSqlite(Connection& conn) {
+    if (auto* file = dynamic_cast<SqliteConnection*>(&conn))
+        return *file;
+    throw DbError(DbErr::Other, "Only a register file can do this.");
+}
+
+std::unique_ptr<StatementSide> SqliteConnection::prepare(const QString& sql, const Params& params) {
+    return std::make_unique<SqliteStatement>(*this, sql, params);
+}
+
+void SqliteConnection::requireIntact() {
     Statement check(*this, "PRAGMA quick_check");
     if (!check.step() || check.column(0).toString() != "ok")
         throw DbError(DbErr::Damaged, QString("The register '%1' is damaged.").arg(path_));
@@ -264,13 +279,13 @@ void Connection::requireIntact() {
     }
 }
 
-void Connection::setBusyTimeout(int milliseconds) {
+void SqliteConnection::setBusyTimeout(int milliseconds) {
     busyTimeoutMs_ = milliseconds;
     if (db_)
         sqlite3_busy_timeout(db_, milliseconds);
 }
 
-void Connection::close() {
+void SqliteConnection::close() {
     if (db_) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -281,17 +296,44 @@ void Connection::close() {
     }
 }
 
-DbError Connection::error(int rc) const {
+DbError SqliteConnection::error(int rc) const {
     return errorFromSqlite(db_, rc, path_);
 }
 
-void Connection::run(const QString& sql, const Params& params) {
-    Statement statement(*this, sql, params);
-    while (statement.step()) {
+void SqliteConnection::tableColumns(const QString& table, QStringList& names, QStringList& types) {
+    Statement info(*this, "PRAGMA table_info(" + QuoteIdentifier(table) + ")");
+    while (info.step()) {
+        names.append(info.column(1).toString());
+        types.append(info.column(2).toString());
     }
 }
 
-void Connection::runScript(const QString& script) {
+QStringList SqliteConnection::indexColumns(const QString& table, const QString& index) {
+    Statement owner(*this, "SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = ?",
+                    {index});
+    QStringList columns;
+    if (owner.step() && owner.column(0).toString().compare(table, Qt::CaseInsensitive) == 0) {
+        Statement info(*this, "PRAGMA index_info(" + QuoteIdentifier(index) + ")");
+        while (info.step())
+            columns.append(info.column(2).toString());
+    }
+    return columns;
+}
+
+QStringList SqliteConnection::tableNames() {
+    QStringList names;
+    Statement select(*this, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    while (select.step())
+        names.append(select.column(0).toString());
+    return names;
+}
+
+// SQLite's NOCASE collation is exactly CaseBlindCompare.
+QString SqliteConnection::caseBlindOrder(const QString& expression) const {
+    return expression + " COLLATE NOCASE";
+}
+
+void SqliteConnection::runScript(const QString& script) {
     const QByteArray utf8 = script.toUtf8();
     char* message = nullptr;
     const int rc = sqlite3_exec(db(), utf8.constData(), nullptr, nullptr, &message);
@@ -300,7 +342,7 @@ void Connection::runScript(const QString& script) {
         throw error(rc);
 }
 
-void Connection::inTransaction(const std::function<void()>& work) {
+void SqliteConnection::inTransaction(const std::function<void()>& work) {
     if (transactionDepth_ > 0) {
         // A part of a larger write: when it fails, what it wrote is undone, so
         // a caller that catches the failure never commits half of the part.
@@ -326,7 +368,7 @@ void Connection::inTransaction(const std::function<void()>& work) {
     // decides how long to wait.
     sqlite3_busy_timeout(db(), 0);
     struct RestoreTimeout {
-        Connection& c;
+        SqliteConnection& c;
         ~RestoreTimeout() {
             if (c.db_)
                 sqlite3_busy_timeout(c.db_, c.busyTimeoutMs_);
