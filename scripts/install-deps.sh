@@ -9,17 +9,19 @@ set -euo pipefail
 build_packages=(
   build-essential cmake
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libgl-dev
-  libsqlite3-dev
+  libsqlite3-dev libpq-dev
 )
 # DejaVu draws the Arabic, Hebrew, Greek and Cyrillic names Liberation lacks.
 run_packages=(
   qt6-qpa-plugins libqt6help6 libqt6sql6-sqlite fonts-liberation2 fonts-dejavu-core
+  libpq5
 )
 developer_packages=(
   pkg-config clang-format clang-tidy
   clang libclang-rt-14-dev
   libbenchmark-dev
   sqlite3 poppler-utils
+  postgresql-15 postgresql-client-15
   desktop-file-utils appstream
   xvfb x11vnc
   locales
@@ -48,6 +50,15 @@ generate_locales() {
   "${sudo_cmd[@]}" locale-gen >/dev/null
 }
 
+# The tests start a PostgreSQL cluster of their own; the package's usual
+# cluster, made and started at install, would only sit beside it.
+no_default_cluster() {
+  local conf=/etc/postgresql-common/createcluster.d/brasswick-tests.conf
+  [ -e "$conf" ] && return 0
+  "${sudo_cmd[@]}" mkdir -p "$(dirname "$conf")"
+  echo "create_main_cluster = false" | "${sudo_cmd[@]}" tee "$conf" >/dev/null
+}
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -60,6 +71,7 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 
 echo "Installing: ${missing[*]}"
+no_default_cluster
 "${sudo_cmd[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 generate_locales

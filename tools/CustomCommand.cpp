@@ -8,6 +8,7 @@
 
 #include "AppIdentity.h"
 #include "CustomReport.h"
+#include "DataFolder.h"
 #include "EngineReport.h"
 #include "OutputFile.h"
 #include "PdfExport.h"
@@ -118,8 +119,8 @@ int RunCustomCommand(const QStringList& args, const LockWait& wait, QTextStream&
         return 1;
     };
     try {
-        const QString registerPath = QDir(request.dir).filePath("brasswick.mdb");
-        if (!QFileInfo::exists(registerPath))
+        const QString registerPath = RegisterPathIn(request.dir);
+        if (!HoldsRegister(request.dir))
             return fail(QString("there is no register %1.").arg(registerPath));
         RegionalDates dates;
         dates.ChkDateFmt();

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDir>
 
+#include "DataFolder.h"
 #include "EngineReport.h"
 #include "LostKeysReport.h"
 #include "OutputFile.h"
@@ -177,7 +178,7 @@ int RunReportCommand(const QStringList& args, const LockWait& wait, QTextStream&
         return 1;
     };
     try {
-        auto db = wait.openForReading(QDir(request.dir).filePath("brasswick.mdb"));
+        auto db = wait.openForReading(RegisterPathIn(request.dir));
         RegionalDates dates;
         dates.ChkDateFmt();
         PersonOnDisplay person;

@@ -5,6 +5,7 @@
 
 #include "CsvExport.h"
 #include "CsvImport.h"
+#include "DataFolder.h"
 #include "OutputFile.h"
 
 namespace bw {
@@ -140,7 +141,7 @@ int RunImportCommandLine(const QStringList& args, const LockWait& wait, QTextStr
         // The plan and the rows it adds in one transaction, taken again whole
         // while another copy holds the register.
         wait.run([&] {
-            auto db = Database::open(QDir(request.dir).filePath("brasswick.mdb"));
+            auto db = Database::open(RegisterPathIn(request.dir));
             db->transaction([&] {
                 rows = PlanImport(*db, request.kind, table, columns);
                 for (ImportRow& row : rows)
@@ -196,7 +197,7 @@ int RunExportCommandLine(const QStringList& args, const LockWait& wait, QTextStr
     const QString target = output.isEmpty() ? OutputFile::kStandardOutput : output;
     QByteArray bytes;
     try {
-        auto db = wait.openForReading(QDir(dir).filePath("brasswick.mdb"));
+        auto db = wait.openForReading(RegisterPathIn(dir));
         bytes = ExportCsv(*db, *kind);
     } catch (const DbError& e) {
         err << "brasswick-admin export: " << wait.explain(e) << "\n";

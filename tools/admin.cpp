@@ -20,11 +20,16 @@ QTextStream err(stderr);
 
 QString usageText() {
     return "Usage:\n"
-           "  brasswick-admin init DIR                 create an empty register DIR/brasswick.mdb\n"
-           "  brasswick-admin demo DIR [--people N] [--keys N]\n"
+           "  brasswick-admin init DIR [--server URI]  create an empty register DIR/brasswick.mdb\n"
+           "  brasswick-admin demo DIR [--people N] [--keys N] [--server URI]\n"
            "                                           create a demo register\n"
            "      DIR is created when only it is missing; a report catalogue already in\n"
            "      DIR is kept. An existing register is never overwritten.\n"
+           "      --server URI  keep the register on a PostgreSQL server instead, in the\n"
+           "                    empty database a libpq connection string or URI names\n"
+           "                    (postgresql://keys.example.org/brasswick); DIR gets a\n"
+           "                    brasswick.conf naming it. Passwords come from ~/.pgpass,\n"
+           "                    PGPASSWORD or a prompt, never from the URI.\n"
            "  brasswick-admin check DIR                check a register's integrity\n" +
            bw::ReportCommandUsage() + bw::CustomCommandUsage() + bw::TransferCommandUsage() +
            "  brasswick-admin --help                   this text\n"
@@ -40,6 +45,19 @@ int usage() {
     return 2;
 }
 
+// Takes "--server URI" out of the arguments. False when it is given without a
+// value or twice.
+bool takeServer(QStringList& args, std::optional<QString>& server) {
+    const qsizetype at = args.indexOf("--server");
+    if (at < 0)
+        return true;
+    if (at + 1 >= args.size())
+        return false;
+    server = args[at + 1];
+    args.remove(at, 2);
+    return !args.contains("--server");
+}
+
 bool readCount(const QStringList& args, int& i, int& value) {
     if (i + 1 >= args.size())
         return false;
@@ -49,8 +67,9 @@ bool readCount(const QStringList& args, int& i, int& value) {
 }
 
 // init and demo: a new register, and the report catalogue unless one is there.
-int createRegister(const QString& dir, std::optional<bw::DemoSize> demo) {
-    const bw::NewRegister created = bw::CreateRegisterFolder(dir, demo);
+int createRegister(const QString& dir, std::optional<bw::DemoSize> demo,
+                   const std::optional<QString>& server) {
+    const bw::NewRegister created = bw::CreateRegisterFolder(dir, demo, server);
     if (demo)
         out << "Created a demo register with " << demo->people << " people and " << demo->keys
             << " keys: " << created.registerPath << "\n";
@@ -139,12 +158,15 @@ int main(int argc, char* argv[]) {
     if (args.isEmpty())
         return usage();
     const QString dir = args.takeFirst();
+    std::optional<QString> server;
+    if ((command == "init" || command == "demo") && !takeServer(args, server))
+        return usage();
     try {
         if (command == "init" && args.isEmpty())
-            return createRegister(dir, std::nullopt);
+            return createRegister(dir, std::nullopt, server);
         if (command == "demo") {
             const std::optional<bw::DemoSize> size = readDemoSize(args);
-            return size ? createRegister(dir, size) : usage();
+            return size ? createRegister(dir, size, server) : usage();
         }
         if (command == "check" && args.isEmpty())
             return check(dir, wait);

@@ -106,7 +106,8 @@ class Connection {
     // The names of the tables the database holds.
     virtual QStringList tableNames() = 0;
 
-    // The engine's words for what SQL leaves to each engine (see Database).
+    // The engine's words for what SQL leaves to each engine (see Database): an
+    // ORDER BY term, empty values first.
     virtual QString caseBlindOrder(const QString& expression) const = 0;
 
   protected:

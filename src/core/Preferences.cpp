@@ -1,7 +1,5 @@
 #include "Preferences.h"
 
-#include "RegisterSchema.h"
-
 namespace bw {
 
 QString ReadPreference(Database& db, const QString& name) {
@@ -10,14 +8,14 @@ QString ReadPreference(Database& db, const QString& name) {
 
 bool WritePreference(AppState& app, const QString& name, const QString& value) {
     return app.RetriedTransaction(false, [&](Database& db) {
-        // A register that only had a table for the session gets a lasting one.
-        db.execute("DROP TABLE IF EXISTS temp.Preferences");
-        db.execute(preferencesTableSql("main"));
+        db.keepExtraTable("Preferences");
         if (value.isEmpty())
-            db.execute("DELETE FROM main.Preferences WHERE Name = ?", {name});
+            db.execute("DELETE FROM Preferences WHERE Name = ?", {name});
         else
-            db.execute("INSERT OR REPLACE INTO main.Preferences (Name, Value) VALUES (?, ?)",
-                       {name, value});
+            db.execute(
+                "INSERT INTO Preferences (Name, Value) VALUES (?, ?) ON CONFLICT (Name) DO "
+                "UPDATE SET Value = excluded.Value",
+                {name, value});
         return true;
     });
 }

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include "RegisterSchema.h"
+#include "ServerRegister.h"
 #include "SqliteLayer.h"
 
 namespace bw {
@@ -106,11 +107,19 @@ int holdRegister(const QString& path, bool exclusive, bool readOnly) {
 }
 
 std::shared_ptr<Database> Database::open(const QString& path, bool exclusive) {
+    if (const std::optional<QString> server = ServerOf(path))
+        return openServer(*server);
     return openAs(path, exclusive, false);
 }
 
 std::shared_ptr<Database> Database::openReadOnly(const QString& path) {
+    if (const std::optional<QString> server = ServerOf(path))
+        return openServer(*server);
     return openAs(path, false, true);
+}
+
+bool Database::isServer() const {
+    return dynamic_cast<SqliteConnection*>(conn_.get()) == nullptr;
 }
 
 std::shared_ptr<Database> Database::openOtherFile(const QString& path, const QString& what) {
@@ -325,6 +334,10 @@ void Database::backupTo(const QString& destination, const std::function<void()>&
         QFile::remove(building + "-journal");
         throw;
     }
+}
+
+void Database::keepExtraTable(const QString& table) {
+    bw::keepExtraTable(*conn_, table);
 }
 
 qint64 Database::takeNextId(const QString& counter) {

@@ -14,7 +14,11 @@ namespace bw {
 // that other copies of the program respect.
 class Database {
   public:
+    // A folder's brasswick.conf, when there is one, names a register on a server
+    // that opens in place of the file.
     static std::shared_ptr<Database> open(const QString& path, bool exclusive = false);
+    // The register on a PostgreSQL server a libpq connection string names.
+    static std::shared_ptr<Database> openServer(const QString& conninfo);
     // For reading only: the file may be read-only, and nothing is written.
     static std::shared_ptr<Database> openReadOnly(const QString& path);
     // Another SQLite file of the program's, for reading only: it needs none of
@@ -31,7 +35,9 @@ class Database {
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
+    // The file, or for a server register the database and its server.
     const QString& path() const;
+    bool isServer() const;
     bool isOpen() const;
     bool isExclusive() const { return exclusive_; }
     void close();
@@ -48,6 +54,10 @@ class Database {
     QVariant scalar(const QString& sql, const Params& params = {});
     // Runs `work` in one write transaction: all of it lands, or none of it.
     void transaction(const std::function<void()>& work);
+    // A table beyond the five that the register had only for the session (see
+    // addExtraTables) becomes a lasting one; to be called inside the write
+    // that needs it.
+    void keepExtraTable(const QString& table);
     // Adds 1 to a counter of the Settings row and returns the value it had, in
     // one statement, so two copies never take the same value.
     qint64 takeNextId(const QString& counter);

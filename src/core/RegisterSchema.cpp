@@ -124,6 +124,20 @@ void addExtraTables(Connection& conn, bool writable) {
     }
 }
 
+void keepExtraTable(Connection& conn, const QString& table) {
+    for (const ExtraTable& extra : kExtraTables) {
+        if (table.compare(extra.name, Qt::CaseInsensitive) != 0)
+            continue;
+        // Only a register file has tables for the session.
+        if (auto* file = dynamic_cast<SqliteConnection*>(&conn)) {
+            file->run(QString("DROP TABLE IF EXISTS temp.%1").arg(extra.name));
+            file->run(extra.sql("main"));
+        }
+        return;
+    }
+    throw DbError(DbErr::ItemNotFound, QString("'%1' is not a table of the register.").arg(table));
+}
+
 void createRegisterSchema(Connection& conn) {
     for (const char* statement : kSchema)
         conn.run(statement);

@@ -28,6 +28,10 @@ QString preferencesTableSql(const QString& schema);
 // that needs them replaces with lasting ones (see lostKeysTableSql).
 void addExtraTables(Connection& conn, bool writable);
 
+// Replaces a table beyond the five that exists for the session only with a
+// lasting one; nothing to do where the register has it already.
+void keepExtraTable(Connection& conn, const QString& table);
+
 // Creates the tables and indexes (no Settings row) in an empty file.
 void createRegisterSchema(Connection& conn);
 

@@ -19,6 +19,17 @@ QString fromClause(const QString& kind) {
     return {};
 }
 
+// The columns that tell one row of a kind's join from another.
+QStringList rowKeys(const QString& kind) {
+    if (kind == "peopleskeys")
+        return {"peopleskeys.PeopKeysID NULLS FIRST", "functions.FunctID NULLS FIRST"};
+    if (kind == "people")
+        return {"people.PeopleID"};
+    if (kind == "keys")
+        return {"keys.KeyID", "functions.FunctID NULLS FIRST"};
+    return {};
+}
+
 // A date or time criterion as the register stores its values.
 QString storedMoment(double serial, bool timeOfDay) {
     const QDateTime moment = FromDateSerial(serial);
@@ -231,9 +242,12 @@ std::optional<CustomQuery> BuildCustomQuery(const ReportDesign& design,
     QStringList order;
     for (const int position : {design.sort1, design.sort2})
         if (position >= 0 && position < sortable.size())
-            order << catalogue.find(sortable[position])->fieldName;
+            // Empty values first, on every engine.
+            order << catalogue.find(sortable[position])->fieldName + " NULLS FIRST";
+    // Rows that tie come in the order the tables keep them, whichever engine
+    // holds the register.
     if (!order.isEmpty())
-        query.sql += " ORDER BY " + order.join(", ");
+        query.sql += " ORDER BY " + (order + rowKeys(design.kind)).join(", ");
     return query;
 }
 

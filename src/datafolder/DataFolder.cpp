@@ -5,8 +5,10 @@
 #include <QSettings>
 
 #include "DbError.h"
+#include "Engine.h"
 #include "RegisterSchema.h"
 #include "ReportCatalogue.h"
+#include "ServerRegister.h"
 
 namespace bw {
 
@@ -29,16 +31,42 @@ QString RegisterPathIn(const QString& folder) {
 }
 
 bool HoldsRegister(const QString& folder) {
-    return QFileInfo(RegisterPathIn(folder)).isFile();
+    return QFileInfo(RegisterPathIn(folder)).isFile() ||
+           QFileInfo(ServerConfPath(RegisterPathIn(folder))).isFile();
 }
 
-NewRegister CreateRegisterFolder(const QString& folder, std::optional<DemoSize> demo) {
+namespace {
+
+// A register on a server: its tables, the demo's rows when asked for, and
+// last the folder's conf that names it.
+QString createServerRegisterFor(const QString& folder, const QString& server,
+                                std::optional<DemoSize> demo) {
+    if (HoldsRegister(folder))
+        throw DbError(
+            DbErr::Other,
+            QString("'%1' already holds a register; it has not been changed.").arg(folder));
+    if (const QString problem = ServerConfProblem(server); !problem.isEmpty())
+        throw DbError(DbErr::Other, problem);
+    CreateServerRegister(server);
+    const std::shared_ptr<Database> db = Database::openServer(server);
+    if (demo)
+        FillDemoRegister(*db, *demo);
+    WriteServerConf(folder, server);
+    return db->path();
+}
+
+}  // namespace
+
+NewRegister CreateRegisterFolder(const QString& folder, std::optional<DemoSize> demo,
+                                 const std::optional<QString>& server) {
     const QFileInfo info(CleanFolder(folder));
     if (!info.exists() && info.dir().exists() && !info.dir().mkdir(info.fileName()))
         throw DbError(DbErr::NoPermission,
                       QString("The folder '%1' cannot be created.").arg(info.filePath()));
     NewRegister created{RegisterPathIn(info.filePath()), false};
-    if (demo)
+    if (server)
+        created.registerPath = createServerRegisterFor(info.filePath(), *server, demo);
+    else if (demo)
         createDemoRegister(created.registerPath, *demo);
     else
         createRegister(created.registerPath);

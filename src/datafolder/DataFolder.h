@@ -16,10 +16,11 @@ QString CleanFolder(const QString& folder);
 // The register's file in a folder.
 QString RegisterPathIn(const QString& folder);
 // True when the folder holds a register file (of any content: opening it
-// tells whether it is sound).
+// tells whether it is sound), or the conf of a register on a server.
 bool HoldsRegister(const QString& folder);
 
 struct NewRegister {
+    // The file, or the database and server of a register on a server.
     QString registerPath;
     // A report catalogue was in the folder already and stays as it was.
     bool catalogueKept = false;
@@ -28,8 +29,11 @@ struct NewRegister {
 // Creates a register in `folder`, empty or filled with made-up demo data, and
 // the report catalogue beside it unless one is there already. The folder is
 // made when only it is missing. Never touches an existing register: raises
-// the engine's errors instead.
-NewRegister CreateRegisterFolder(const QString& folder, std::optional<DemoSize> demo = {});
+// the engine's errors instead. With a server (a libpq connection string), the
+// register's tables are made in that empty database and the folder gets the
+// conf that names it.
+NewRegister CreateRegisterFolder(const QString& folder, std::optional<DemoSize> demo = {},
+                                 const std::optional<QString>& server = {});
 
 // The data folders this user worked in last, most recent first, kept between
 // runs so that the program opens the last one when started without -d.

@@ -62,7 +62,11 @@ QString keyPrefix(int block) {
 
 void createDemoRegister(const QString& path, DemoSize size) {
     createRegister(path);
-    std::shared_ptr<Database> db = Database::open(path, true);
+    FillDemoRegister(*Database::open(path, true), size);
+}
+
+void FillDemoRegister(Database& register_, DemoSize size) {
+    Database* db = &register_;
     std::mt19937 random(19980530);
     auto pick = [&](const QStringList& list) {
         return list[std::uniform_int_distribution<int>(0, int(list.size()) - 1)(random)];

@@ -4,6 +4,8 @@
 
 namespace bw {
 
+class Database;
+
 struct DemoSize {
     int people = 250;
     int keys = 120;
@@ -13,5 +15,7 @@ struct DemoSize {
 // people, keys with their functions, and several years of issues and returns.
 // The same size always gives the same register.
 void createDemoRegister(const QString& path, DemoSize size);
+// Fills an empty register, on either engine, with the demo's made-up rows.
+void FillDemoRegister(Database& db, DemoSize size);
 
 }  // namespace bw

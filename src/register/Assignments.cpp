@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "RegisterSchema.h"
-
 namespace bw {
 
 namespace {
@@ -32,7 +30,7 @@ std::optional<Assignment> firstAssignment(Database& db, qint64 peopleId, const Q
                                           bool outstanding) {
     auto rows = db.openSnapshot(QString(kAssignments) + " AND pk.KeyID = ?" +
                                     (outstanding ? " AND pk.ReturnedDate IS NULL" : "") +
-                                    " ORDER BY pk.KeyID, pk.PeopKeysID",
+                                    " ORDER BY pk.KeyID NULLS FIRST, pk.PeopKeysID",
                                 {peopleId, keyId});
     if (rows->recordCount() == 0)
         return std::nullopt;
@@ -43,7 +41,7 @@ std::optional<Assignment> firstAssignment(Database& db, qint64 peopleId, const Q
 std::optional<Assignment> firstHeld(Database& db, qint64 peopleId, const QString& keyId) {
     auto rows = db.openSnapshot(QString(kAssignments) +
                                     " AND pk.KeyID = ? AND pk.ReturnedDate IS NULL AND l.Kind IS "
-                                    "NULL ORDER BY pk.KeyID, pk.PeopKeysID",
+                                    "NULL ORDER BY pk.KeyID NULLS FIRST, pk.PeopKeysID",
                                 {peopleId, keyId});
     if (rows->recordCount() == 0)
         return std::nullopt;
@@ -98,8 +96,8 @@ QStringList AllKeyCodes(Database& db, const TextOrder& order) {
 
 QList<Assignment> PersonAssignments(Database& db, const TextOrder& order, qint64 peopleId) {
     QList<Assignment> list;
-    auto rows =
-        db.openSnapshot(QString(kAssignments) + " ORDER BY pk.KeyID, pk.PeopKeysID", {peopleId});
+    auto rows = db.openSnapshot(
+        QString(kAssignments) + " ORDER BY pk.KeyID NULLS FIRST, pk.PeopKeysID", {peopleId});
     for (; !rows->eof(); rows->moveNext())
         list.append(assignmentOf(*rows));
     // Key-code order as the user reads it; issue order within one key.
@@ -186,12 +184,9 @@ WriteOutcome MarkKeyLost(AppState& app, qint64 peopleId, const QString& keyId, c
         const std::optional<Assignment> out = firstHeld(db, peopleId, keyId);
         if (!out)
             return WriteOutcome::AssignmentGone;
-        // A register that only had a table for the session gets a lasting one.
-        db.execute("DROP TABLE IF EXISTS temp.LostKeys");
-        db.execute(lostKeysTableSql("main"));
-        db.execute(
-            "INSERT INTO main.LostKeys (PeopKeysID, Kind, LostDate, Note) VALUES (?, ?, ?, ?)",
-            {out->id, kind, when, note.isEmpty() ? QVariant() : QVariant(note)});
+        db.keepExtraTable("LostKeys");
+        db.execute("INSERT INTO LostKeys (PeopKeysID, Kind, LostDate, Note) VALUES (?, ?, ?, ?)",
+                   {out->id, kind, when, note.isEmpty() ? QVariant() : QVariant(note)});
         return WriteOutcome::Written;
     });
 }

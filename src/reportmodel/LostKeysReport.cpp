@@ -13,13 +13,13 @@ QStringList LostKeysReportQueries(const Database& db) {
         "SELECT pk.KeyID, l.Kind, l.LostDate, coalesce(l.Note, ''), p.FirstName, p.LastName FROM "
         "LostKeys l JOIN PeoplesKeys pk ON pk.PeopKeysID = l.PeopKeysID LEFT JOIN People p ON "
         "p.PeopleID = pk.PeopleID WHERE pk.ReturnedDate IS NULL ORDER BY pk.KeyID, "
-        "l.LostDate, l.PeopKeysID",
+        "l.LostDate NULLS FIRST, l.PeopKeysID",
         "SELECT coalesce(FunctDesc, '') FROM Functions WHERE KeyID = ? ORDER BY " +
             db.caseBlindOrder("FunctDesc") + ", FunctID",
         "SELECT p.FirstName, p.LastName, pk.IssuedDate FROM PeoplesKeys pk LEFT JOIN People p "
         "ON p.PeopleID = pk.PeopleID WHERE pk.KeyID = ? AND pk.ReturnedDate IS NULL AND "
-        "pk.PeopKeysID NOT IN (SELECT PeopKeysID FROM LostKeys) ORDER BY p.LastName, "
-        "p.FirstName, pk.PeopKeysID",
+        "pk.PeopKeysID NOT IN (SELECT PeopKeysID FROM LostKeys) ORDER BY p.LastName NULLS "
+        "FIRST, p.FirstName NULLS FIRST, pk.PeopKeysID",
         "SELECT pk.KeyID FROM LostKeys l JOIN PeoplesKeys pk ON pk.PeopKeysID = l.PeopKeysID "
         "WHERE pk.ReturnedDate IS NULL ORDER BY length(pk.KeyID) DESC, pk.KeyID LIMIT 1"};
 }

@@ -14,7 +14,7 @@ QString OverdueReportQuery(const Database& db) {
            "NULL "
            "AND pk.IssuedDate < ? ORDER BY pk.IssuedDate, "
            "pk.PeopKeysID, " +
-           db.caseBlindOrder("f.FunctDesc") + ", f.FunctID";
+           db.caseBlindOrder("f.FunctDesc") + ", f.FunctID NULLS FIRST";
 }
 
 QString NoOverdueKeysLine(int days) {

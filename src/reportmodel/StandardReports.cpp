@@ -97,8 +97,8 @@ QStringList StandardReportQueries(const Database& db, const ReportOptions& optio
                            "= p.PeopleID WHERE TRUE" +
                            outstanding("pk.") + " ORDER BY " +
                            db.caseBlindOrder("coalesce(pk.KeyID, '')") +
-                           ", p.LastName, "
-                           "p.FirstName, pk.PeopKeysID";
+                           ", p.LastName NULLS FIRST, p.FirstName NULLS FIRST, "
+                           "pk.PeopKeysID";
             return queries;
         }
         case 3:
@@ -108,12 +108,12 @@ QStringList StandardReportQueries(const Database& db, const ReportOptions& optio
             return {QString("SELECT p.PeopleID, p.FirstName, p.LastName, p.Comments, "
                             "pk.PeopKeysID, pk.KeyID, pk.IssuedDate, %5, %1 FROM "
                             "People p LEFT JOIN PeoplesKeys pk ON pk.PeopleID = p.PeopleID%2%3 "
-                            "ORDER BY p.LastName, p.FirstName, p.PeopleID, pk.KeyID, "
-                            "pk.PeopKeysID%4")
+                            "ORDER BY p.LastName NULLS FIRST, p.FirstName NULLS FIRST, p.PeopleID, "
+                            "pk.KeyID NULLS FIRST, pk.PeopKeysID NULLS FIRST%4")
                         .arg(withFunctions ? "f.FunctID, coalesce(f.FunctDesc, '')" : "NULL, NULL",
                              outstanding("pk."),
                              withFunctions ? " LEFT JOIN Functions f ON f.KeyID = pk.KeyID" : "",
-                             withFunctions ? ", f.FunctID" : "")
+                             withFunctions ? ", f.FunctID NULLS FIRST" : "")
                         .replace("%5", returnedOrMark("pk."))};
         }
         default: {
@@ -133,7 +133,9 @@ QStringList StandardReportQueries(const Database& db, const ReportOptions& optio
                                                outstanding("pk.") +
                                                " LEFT JOIN People p ON p.PeopleID = pk.PeopleID"
                                          : QString(),
-                             withHolders ? ", p.LastName, p.FirstName, pk.PeopKeysID" : "")};
+                             withHolders ? ", p.LastName NULLS FIRST, p.FirstName NULLS FIRST, "
+                                           "pk.PeopKeysID NULLS FIRST"
+                                         : "")};
         }
     }
 }
@@ -435,7 +437,7 @@ void RunPersonReport(Database& db, const RegionalDates& dates, const PersonOnDis
             ", f.FunctID, "
             "coalesce(f.FunctDesc, '') FROM PeoplesKeys pk LEFT JOIN Functions f ON f.KeyID = "
             "pk.KeyID WHERE pk.PeopleID = ? ORDER BY pk.KeyID, pk.PeopKeysID, " +
-            db.caseBlindOrder("f.FunctDesc") + ", f.FunctID",
+            db.caseBlindOrder("f.FunctDesc") + ", f.FunctID NULLS FIRST",
         {person.peopleId});
     bool ready = rows->next();
     if (ready)
@@ -488,7 +490,7 @@ void RunKeyReport(Database& db, const RegionalDates& dates, const QString& typed
         "SELECT p.FirstName, p.LastName, pk.IssuedDate, " + returnedOrMark("pk.") +
             " FROM PeoplesKeys pk "
             "LEFT JOIN People p ON pk.PeopleID = p.PeopleID WHERE pk.KeyID = ? ORDER BY pk.KeyID, "
-            "p.LastName, p.FirstName, pk.PeopKeysID",
+            "p.LastName NULLS FIRST, p.FirstName NULLS FIRST, pk.PeopKeysID",
         {keyId});
     for (bool first = true; holders->next(); first = false) {
         if (first)

@@ -15,13 +15,13 @@ ExportQuery queryFor(ExportKind kind) {
     switch (kind) {
         case ExportKind::People:
             return {{"Person ID", "First Name", "Last Name", "Comments"},
-                    "SELECT PeopleID, FirstName, LastName, Comments FROM People ORDER BY LastName, "
-                    "FirstName, PeopleID"};
+                    "SELECT PeopleID, FirstName, LastName, Comments FROM People ORDER BY LastName "
+                    "NULLS FIRST, FirstName NULLS FIRST, PeopleID"};
         case ExportKind::Keys:
             return {{"Key Code", "Opens"},
                     "SELECT k.KeyID, f.FunctDesc FROM Keys k LEFT JOIN Functions f ON f.KeyID = "
                     "k.KeyID "
-                    "ORDER BY k.KeyID, f.FunctID"};
+                    "ORDER BY k.KeyID, f.FunctID NULLS FIRST"};
         case ExportKind::Assignments:
             break;
     }
@@ -30,7 +30,8 @@ ExportQuery queryFor(ExportKind kind) {
             "SELECT pk.PeopKeysID, pk.PeopleID, p.FirstName, p.LastName, pk.KeyID, pk.IssuedDate, "
             "pk.ReturnedDate, l.Kind, l.LostDate, l.Note FROM PeoplesKeys pk LEFT JOIN People p "
             "ON p.PeopleID = pk.PeopleID LEFT JOIN LostKeys l ON l.PeopKeysID = pk.PeopKeysID "
-            "ORDER BY p.LastName, p.FirstName, pk.PeopleID, pk.KeyID, pk.PeopKeysID"};
+            "ORDER BY p.LastName NULLS FIRST, p.FirstName NULLS FIRST, pk.PeopleID NULLS FIRST, "
+            "pk.KeyID NULLS FIRST, pk.PeopKeysID"};
 }
 
 bool isDateColumn(ExportKind kind, int column) {

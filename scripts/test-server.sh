@@ -1,0 +1,66 @@
+#!/bin/sh
+# A throwaway PostgreSQL cluster for the tests of server registers.
+#
+#   scripts/test-server.sh start DIR   makes a cluster in DIR (initdb), starts it
+#                                      with its socket in DIR and no TCP port
+#   scripts/test-server.sh stop DIR    stops it and removes DIR
+#
+# The tests reach it as "host=DIR user=brasswick". The server refuses to run
+# as root, so under root it runs as the unprivileged user "nobody".
+set -eu
+
+usage() {
+    echo "usage: $0 start|stop DIR" >&2
+    exit 2
+}
+[ $# -eq 2 ] || usage
+action=$1
+dir=$2
+
+pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+if [ -z "$pgbin" ] || [ ! -x "$pgbin/initdb" ]; then
+    echo "$0: PostgreSQL's server programs are not installed (package postgresql)" >&2
+    exit 1
+fi
+
+as_owner() {
+    if [ "$(id -u)" = 0 ]; then
+        runuser -u nobody -- "$@"
+    else
+        "$@"
+    fi
+}
+
+stop() {
+    if [ -f "$dir/data/postmaster.pid" ]; then
+        as_owner "$pgbin/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1 || true
+    fi
+    rm -rf "$dir"
+}
+
+case $action in
+start)
+    stop
+    mkdir -p "$dir"
+    chmod 755 "$dir"
+    [ "$(id -u)" = 0 ] && chown nobody "$dir"
+    as_owner "$pgbin/initdb" -D "$dir/data" -U brasswick --auth=trust -E UTF8 \
+        --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 || {
+        cat "$dir/initdb.log" >&2
+        exit 1
+    }
+    # Speed over safety: the cluster lives for one test run.
+    if ! as_owner "$pgbin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+        -o "-k $dir -c listen_addresses= -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
+        start >/dev/null; then
+        cat "$dir/server.log" >&2
+        exit 1
+    fi
+    ;;
+stop)
+    stop
+    ;;
+*)
+    usage
+    ;;
+esac

@@ -1,0 +1,39 @@
+#pragma once
+
+// A register on a PostgreSQL server, named by a data folder's brasswick.conf
+// instead of a brasswick.mdb file.
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace bw {
+
+// The file beside a register's path that names a server register instead.
+QString ServerConfPath(const QString& registerPath);
+// The connection string the conf beside a register's path ("brasswick.mdb")
+// names, or nothing when there is no conf. A conf without a server line raises the numbered error.
+std::optional<QString> ServerOf(const QString& registerPath);
+// Writes the conf of a server register into `folder`. The connection string
+// must not carry a password: passwords live in ~/.pgpass, PGPASSWORD or the
+// user's answer to the prompt.
+void WriteServerConf(const QString& folder, const QString& conninfo);
+// Why a connection string cannot go into a conf (it carries a password, or is
+// more than one line); empty when it can.
+QString ServerConfProblem(const QString& conninfo);
+
+// Asks the user for the password of the server named; nothing when the user
+// cancels. The window shows a login dialog; the tool asks on its terminal.
+using ServerPasswordPrompt = std::function<std::optional<QString>(const QString& server)>;
+void SetServerPasswordPrompt(ServerPasswordPrompt prompt);
+const ServerPasswordPrompt& ServerPasswordPromptInUse();
+
+// The version of the register's tables on a server that this program writes;
+// an older one is brought up to it when the register is opened.
+constexpr int kServerSchemaVersion = 1;
+
+// Creates the register's tables, indexes and counters on an empty server
+// database, in one transaction. Refuses a database that holds a register.
+void CreateServerRegister(const QString& conninfo);
+
+}  // namespace bw

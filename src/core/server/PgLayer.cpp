@@ -1,0 +1,487 @@
+#include "PgLayer.h"
+
+#include <libpq-fe.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QTimeZone>
+
+namespace bw {
+
+namespace {
+
+// Type numbers of the server's built-in types.
+namespace Oid {
+constexpr unsigned Bool = 16;
+constexpr unsigned Bytea = 17;
+constexpr unsigned Int8 = 20;
+constexpr unsigned Int2 = 21;
+constexpr unsigned Int4 = 23;
+constexpr unsigned Float4 = 700;
+constexpr unsigned Float8 = 701;
+constexpr unsigned Numeric = 1700;
+constexpr unsigned Date = 1082;
+constexpr unsigned Timestamp = 1114;
+constexpr unsigned TimestampTz = 1184;
+}  // namespace Oid
+
+bool isDateType(const QString& declared) {
+    return declared.compare("DATE", Qt::CaseInsensitive) == 0 ||
+           declared.compare("DATETIME", Qt::CaseInsensitive) == 0;
+}
+
+// The program writes "?" for each value; the server numbers them.
+QByteArray numberedPlaceholders(const QString& sql) {
+    QString out;
+    out.reserve(sql.size() + 16);
+    QChar quote;
+    int n = 0;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            out += c;
+            if (c == quote)
+                quote = QChar();
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+            out += c;
+        } else if (c == '?') {
+            out += '$' + QString::number(++n);
+        } else {
+            out += c;
+        }
+    }
+    return out.toUtf8();
+}
+
+QString serverMessage(const PGresult* result, PGconn* pg) {
+    const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    QString message = primary ? QString::fromUtf8(primary)
+                              : QString::fromUtf8(pg ? PQerrorMessage(pg) : "").trimmed();
+    return message;
+}
+
+bool isConnectionLoss(const QByteArray& state) {
+    return state.startsWith("08") || state == "57P01" || state == "57P02" || state == "57P03";
+}
+
+DbError lostConnection(const QString& server, const QString& message) {
+    return DbError(DbErr::DiskError,
+                   QString("Disk or network error: the connection to the register on %1 was "
+                           "lost (%2). Check the network, then try again.")
+                       .arg(server, message));
+}
+
+DbError errorFromServer(const PGresult* result, PGconn* pg, const QString& server) {
+    const char* field = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const QByteArray state = field ? QByteArray(field) : QByteArray();
+    const QString message = serverMessage(result, pg);
+    if (isConnectionLoss(state) || (pg && PQstatus(pg) == CONNECTION_BAD))
+        return lostConnection(server, message);
+    if (state == "23505")
+        return DbError(DbErr::DuplicateKey,
+                       "The changes you requested were not successful because they would create "
+                       "duplicate values in the index or primary key.");
+    // Another desk's lock, a write that crossed another, or a wait cut short.
+    if (state == "55P03" || state == "40001" || state == "40P01" || state == "57014")
+        return DbError(DbErr::PageLocked,
+                       "Could not update; the register is locked by another user.");
+    if (state == "42501")
+        return DbError(DbErr::NoPermission,
+                       QString("You do not have permission to do this on the register on %1: %2")
+                           .arg(server, message));
+    if (state == "25006")
+        return DbError(DbErr::ReadOnly, "Cannot update. The register is read-only.");
+    if (state.startsWith("42"))
+        return DbError(DbErr::SyntaxError, "Error in query: " + message);
+    if (state == "53100")
+        return DbError(DbErr::DiskError, "Disk or network error: " + message);
+    return DbError(DbErr::Other, message);
+}
+
+// A value as the server reads it in text form, and the type it is sent as;
+// text goes untyped so the server takes the column's own type (case-blind codes
+// compare as codes).
+struct BoundValue {
+    QByteArray text;
+    unsigned type = 0;
+    bool null = false;
+};
+
+BoundValue boundValue(const QVariant& value) {
+    if (value.isNull())
+        return {{}, 0, true};
+    switch (value.typeId()) {
+        case QMetaType::Bool:
+            return {value.toBool() ? "1" : "0", Oid::Int8};
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return {QByteArray::number(value.toLongLong()), Oid::Int8};
+        case QMetaType::Double:
+            return {QByteArray::number(value.toDouble(), 'g', 17), Oid::Float8};
+        case QMetaType::QDate:
+            return {value.toDate().toString(Qt::ISODate).toUtf8(), Oid::Date};
+        case QMetaType::QDateTime:
+            return {value.toDateTime().toString("yyyy-MM-ddTHH:mm:ss").toUtf8(), Oid::Timestamp};
+        case QMetaType::QByteArray:
+            return {"\\x" + value.toByteArray().toHex(), Oid::Bytea};
+        default:
+            return {value.toString().toUtf8(), 0};
+    }
+}
+
+class PgStatement final : public StatementSide {
+  public:
+    PgStatement(PgConnection& conn, QByteArray sql, Params params)
+        : conn_(conn), sql_(std::move(sql)), params_(std::move(params)) {}
+    ~PgStatement() override { PQclear(result_); }
+    PgStatement(const PgStatement&) = delete;
+    PgStatement& operator=(const PgStatement&) = delete;
+
+    bool step() override {
+        ran();
+        return PQresultStatus(result_) == PGRES_TUPLES_OK && ++row_ < PQntuples(result_);
+    }
+    void rerun(const Params& params) override {
+        // Run many times: prepared once on the server.
+        if (preparedName_.isEmpty())
+            preparedName_ = "bw" + QByteArray::number(conn_.nextStatementNumber());
+        replace(conn_.execute(sql_, params, preparedName_));
+    }
+    int columnCount() const override { return PQnfields(ran()); }
+    QString columnName(int i) const override { return QString::fromUtf8(PQfname(ran(), i)); }
+    QString columnType(int i) const override;
+    QVariant column(int i, const QString& declaredType) const override;
+    bool isNull(int i) const override { return PQgetisnull(result_, row_, i) != 0; }
+    QByteArrayView bytes(int i) const override {
+        return QByteArrayView(PQgetvalue(result_, row_, i), PQgetlength(result_, row_, i));
+    }
+    qint64 changes() const override {
+        return result_ ? QByteArray(PQcmdTuples(result_)).toLongLong() : 0;
+    }
+
+  private:
+    // The statement runs when its first row or its shape is asked for.
+    PGresult* ran() const {
+        if (!result_)
+            const_cast<PgStatement*>(this)->replace(conn_.execute(sql_, params_));
+        return result_;
+    }
+    void replace(PGresult* result) {
+        PQclear(result_);
+        result_ = result;
+        row_ = -1;
+    }
+
+    PgConnection& conn_;
+    QByteArray sql_;
+    Params params_;
+    QByteArray preparedName_;
+    PGresult* result_ = nullptr;
+    int row_ = -1;
+};
+
+QString PgStatement::columnType(int i) const {
+    switch (PQftype(ran(), i)) {
+        case Oid::Date:
+            return "DATE";
+        case Oid::Timestamp:
+        case Oid::TimestampTz:
+            return "DATETIME";
+        case Oid::Int2:
+        case Oid::Int4:
+        case Oid::Int8:
+        case Oid::Bool:
+            return "INTEGER";
+        case Oid::Float4:
+        case Oid::Float8:
+        case Oid::Numeric:
+            return "REAL";
+        case Oid::Bytea:
+            return "BLOB";
+        default:
+            return "TEXT";
+    }
+}
+
+QVariant PgStatement::column(int i, const QString& declaredType) const {
+    if (isNull(i))
+        return {};
+    const char* value = PQgetvalue(result_, row_, i);
+    switch (PQftype(result_, i)) {
+        case Oid::Int2:
+        case Oid::Int4:
+        case Oid::Int8:
+            return QVariant(qlonglong(QByteArray(value).toLongLong()));
+        case Oid::Bool:
+            return QVariant(qlonglong(value[0] == 't' ? 1 : 0));
+        case Oid::Float4:
+        case Oid::Float8:
+        case Oid::Numeric:
+            return QVariant(QByteArray(value).toDouble());
+        case Oid::Bytea: {
+            size_t length = 0;
+            unsigned char* raw =
+                PQunescapeBytea(reinterpret_cast<const unsigned char*>(value), &length);
+            QByteArray bytes(reinterpret_cast<const char*>(raw), qsizetype(length));
+            PQfreemem(raw);
+            return bytes;
+        }
+        case Oid::Timestamp:
+        case Oid::TimestampTz: {
+            // Written as the file writes it, with a "T".
+            QString text = QString::fromUtf8(value).left(19);
+            text[10] = 'T';
+            return isDateType(declaredType) ? dateFromStorage(text) : QVariant(text);
+        }
+        default: {
+            const QString text = QString::fromUtf8(value, PQgetlength(result_, row_, i));
+            return isDateType(declaredType) ? dateFromStorage(text) : QVariant(text);
+        }
+    }
+}
+
+QString describeServer(PGconn* pg) {
+    const QString host = QString::fromUtf8(PQhost(pg));
+    const QString where = host.startsWith('/') ? "this computer" : host;
+    return QString("%1 on %2").arg(QString::fromUtf8(PQdb(pg)), where);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- connection
+
+PgConnection::PgConnection(QString conninfo, PGconn* pg)
+    : Connection(describeServer(pg)), conninfo_(std::move(conninfo)), pg_(pg) {}
+
+PgConnection::~PgConnection() {
+    close();
+}
+
+namespace {
+
+PGconn* connectWith(const QString& conninfo, const std::optional<QString>& password) {
+    const QByteArray info = conninfo.toUtf8();
+    const QByteArray secret = password.value_or(QString()).toUtf8();
+    const char* keys[] = {"dbname", password ? "password" : nullptr, nullptr};
+    const char* values[] = {info.constData(), password ? secret.constData() : nullptr, nullptr};
+    return PQconnectdbParams(keys, values, 1);
+}
+
+}  // namespace
+
+std::shared_ptr<PgConnection> PgConnection::connect(const QString& conninfo) {
+    PGconn* pg = connectWith(conninfo, std::nullopt);
+    if (PQstatus(pg) != CONNECTION_OK && PQconnectionNeedsPassword(pg) &&
+        ServerPasswordPromptInUse()) {
+        const QString server = describeServer(pg);
+        const std::optional<QString> password = ServerPasswordPromptInUse()(server);
+        if (password) {
+            PQfinish(pg);
+            pg = connectWith(conninfo, password);
+        }
+    }
+    if (PQstatus(pg) != CONNECTION_OK) {
+        const QString message = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
+        const bool refused = PQconnectionNeedsPassword(pg) || message.contains("password") ||
+                             message.contains("authentication");
+        PQfinish(pg);
+        if (refused)
+            throw DbError(
+                DbErr::NoPermission,
+                QString("The server refused the connection to the register: %1").arg(message));
+        if (message.contains("does not exist"))
+            throw DbError(DbErr::FileNotFound,
+                          QString("Could not find the register's database: %1").arg(message));
+        throw DbError(DbErr::DiskError,
+                      QString("Disk or network error: could not reach the register's server "
+                              "(%1).")
+                          .arg(message));
+    }
+    std::shared_ptr<PgConnection> conn(new PgConnection(conninfo, pg));
+    conn->setUpSession();
+    return conn;
+}
+
+void PgConnection::setUpSession() {
+    prepared_.clear();
+    // Dates as the file stores them; a lock another desk holds is reported
+    // after a second instead of waited for without end, and a transaction
+    // left open by a stalled desk cannot hold its locks for long.
+    PGresult* result = PQexec(pg_,
+                              "SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, YMD'; "
+                              "SET lock_timeout = '1s'; "
+                              "SET idle_in_transaction_session_timeout = '60s'; "
+                              "SET client_min_messages = 'warning'");
+    const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+    const DbError error = ok ? DbError(0, {}) : errorFromServer(result, pg_, path_);
+    PQclear(result);
+    if (!ok)
+        throw error;
+    // "Today" on the server is the desk's today, as on a file.
+    const QByteArray zone = QTimeZone::systemTimeZoneId();
+    if (!zone.isEmpty()) {
+        const char* value = zone.constData();
+        PQclear(PQexecParams(pg_, "SELECT set_config('TimeZone', $1, false)", 1, nullptr, &value,
+                             nullptr, nullptr, 0));
+    }
+}
+
+void PgConnection::close() {
+    if (pg_) {
+        PQfinish(pg_);
+        pg_ = nullptr;
+    }
+}
+
+PGconn* PgConnection::live() {
+    if (!pg_)
+        throw DbError(DbErr::ObjectClosed, "The register has been closed.");
+    if (PQstatus(pg_) == CONNECTION_BAD && transactionDepth_ == 0) {
+        PQreset(pg_);
+        if (PQstatus(pg_) != CONNECTION_OK)
+            throw lostConnection(path_, QString::fromUtf8(PQerrorMessage(pg_)).trimmed());
+        setUpSession();
+    }
+    return pg_;
+}
+
+PGresult* PgConnection::executeOnce(const QByteArray& sql, const Params& params,
+                                    const QByteArray& preparedName) {
+    PGconn* pg = live();
+    std::vector<BoundValue> bound;
+    bound.reserve(size_t(params.size()));
+    for (const QVariant& value : params)
+        bound.push_back(boundValue(value));
+    std::vector<const char*> values;
+    std::vector<unsigned> types;
+    for (const BoundValue& value : bound) {
+        values.push_back(value.null ? nullptr : value.text.constData());
+        types.push_back(value.type);
+    }
+    const int n = int(bound.size());
+    if (!preparedName.isEmpty() && !prepared_.contains(preparedName)) {
+        PGresult* made = PQprepare(pg, preparedName.constData(), sql.constData(), n, types.data());
+        if (PQresultStatus(made) != PGRES_COMMAND_OK)
+            return made;
+        PQclear(made);
+        prepared_.append(preparedName);
+    }
+    if (!preparedName.isEmpty())
+        return PQexecPrepared(pg, preparedName.constData(), n, values.data(), nullptr, nullptr, 0);
+    return PQexecParams(pg, sql.constData(), n, types.data(), values.data(), nullptr, nullptr, 0);
+}
+
+PGresult* PgConnection::execute(const QByteArray& sql, const Params& params,
+                                const QByteArray& preparedName) {
+    for (int attempt = 0;; ++attempt) {
+        PGresult* result = executeOnce(sql, params, preparedName);
+        const ExecStatusType status = PQresultStatus(result);
+        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
+            return result;
+        DbError error = errorFromServer(result, pg_, path_);
+        PQclear(result);
+        // Outside a transaction nothing was half done: the step runs again on
+        // a new connection.
+        const bool lost = PQstatus(pg_) == CONNECTION_BAD;
+        if (lost && transactionDepth_ == 0 && attempt == 0)
+            continue;
+        throw error;
+    }
+}
+
+std::unique_ptr<StatementSide> PgConnection::prepare(const QString& sql, const Params& params) {
+    live();
+    return std::make_unique<PgStatement>(*this, numberedPlaceholders(sql), params);
+}
+
+void PgConnection::runScript(const QString& script) {
+    PGresult* result = PQexec(live(), script.toUtf8().constData());
+    const ExecStatusType status = PQresultStatus(result);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        const DbError error = errorFromServer(result, pg_, path_);
+        PQclear(result);
+        throw error;
+    }
+    PQclear(result);
+}
+
+void PgConnection::inTransaction(const std::function<void()>& work) {
+    if (transactionDepth_ > 0) {
+        const QString savepoint = QString("part%1").arg(transactionDepth_);
+        run("SAVEPOINT " + savepoint);
+        ++transactionDepth_;
+        try {
+            work();
+        } catch (...) {
+            --transactionDepth_;
+            if (pg_ && PQstatus(pg_) == CONNECTION_OK)
+                PQclear(PQexec(pg_, ("ROLLBACK TO SAVEPOINT " + savepoint).toUtf8().constData()));
+            throw;
+        }
+        --transactionDepth_;
+        run("RELEASE SAVEPOINT " + savepoint);
+        return;
+    }
+    // Serializable, as the file's writes are: two desks that read and then
+    // write the same rows cannot both succeed; the loser's write is retried.
+    run("BEGIN ISOLATION LEVEL SERIALIZABLE");
+    transactionDepth_ = 1;
+    try {
+        work();
+        run("COMMIT");
+    } catch (...) {
+        transactionDepth_ = 0;
+        if (pg_ && PQstatus(pg_) == CONNECTION_OK && PQtransactionStatus(pg_) != PQTRANS_IDLE)
+            PQclear(PQexec(pg_, "ROLLBACK"));
+        throw;
+    }
+    transactionDepth_ = 0;
+}
+
+void PgConnection::tableColumns(const QString& table, QStringList& names, QStringList& types) {
+    Statement columns(*this,
+                      "SELECT a.attname, format_type(a.atttypid, a.atttypmod) FROM pg_attribute a "
+                      "WHERE a.attrelid = to_regclass(?) AND a.attnum > 0 AND NOT a.attisdropped "
+                      "AND a.attname <> 'rowid' ORDER BY a.attnum",
+                      {QuoteIdentifier(table)});
+    while (columns.step()) {
+        names.append(columns.column(0).toString());
+        const QString type = columns.column(1).toString();
+        types.append(type == "date"                          ? "DATE"
+                     : type.startsWith("timestamp")          ? "DATETIME"
+                     : type == "integer" || type == "bigint" ? "INTEGER"
+                                                             : type.toUpper());
+    }
+}
+
+QStringList PgConnection::indexColumns(const QString& table, const QString& index) {
+    Statement columns(*this,
+                      "SELECT a.attname FROM pg_index i JOIN pg_class c ON c.oid = i.indexrelid "
+                      "JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = ANY(i.indkey) "
+                      "WHERE c.oid = to_regclass(?) AND i.indrelid = to_regclass(?) ORDER BY "
+                      "array_position(i.indkey::int2[], a.attnum)",
+                      {QuoteIdentifier(index), QuoteIdentifier(table)});
+    QStringList names;
+    while (columns.step())
+        names.append(columns.column(0).toString());
+    return names;
+}
+
+QStringList PgConnection::tableNames() {
+    Statement tables(*this, "SELECT tablename FROM pg_tables WHERE schemaname = current_schema()");
+    QStringList names;
+    while (tables.step())
+        names.append(tables.column(0).toString());
+    return names;
+}
+
+// Letter case folded in A to Z only, then the bytes: the file's NOCASE order,
+// with empty values first as there.
+QString PgConnection::caseBlindOrder(const QString& expression) const {
+    return QString("lower(CAST(%1 AS TEXT) COLLATE \"C\") NULLS FIRST").arg(expression);
+}
+
+}  // namespace bw

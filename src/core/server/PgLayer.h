@@ -1,0 +1,64 @@
+#pragma once
+
+// The PostgreSQL side of the engine layer: a register on a server, reached
+// through libpq, with the server's failures (SQLSTATE) turned into the
+// program's numbered errors. Only the engine layer uses it.
+
+#include <QString>
+
+#include "EngineSide.h"
+#include "ServerRegister.h"
+
+typedef struct pg_conn PGconn;
+typedef struct pg_result PGresult;
+
+namespace bw {
+
+class PgConnection final : public Connection {
+  public:
+    // Connects to the server a libpq connection string or URI names. A
+    // password the server asks for and neither ~/.pgpass nor PGPASSWORD gives
+    // is asked for through the prompt set by SetServerPasswordPrompt.
+    static std::shared_ptr<PgConnection> connect(const QString& conninfo);
+    ~PgConnection() override;
+
+    bool isOpen() const override { return pg_ != nullptr; }
+    void close() override;
+
+    std::unique_ptr<StatementSide> prepare(const QString& sql, const Params& params) override;
+    void runScript(const QString& script) override;
+    void inTransaction(const std::function<void()>& work) override;
+    // Reads on the server never wait for another desk's writes.
+    void setBusyTimeout(int) override {}
+    // The server keeps its own pages sound.
+    void requireIntact() override {}
+    void tableColumns(const QString& table, QStringList& names, QStringList& types) override;
+    QStringList indexColumns(const QString& table, const QString& index) override;
+    QStringList tableNames() override;
+    QString caseBlindOrder(const QString& expression) const override;
+
+    // Runs a statement with its values; the result is the caller's. A
+    // connection lost outside a transaction is made again and the statement
+    // run once more, so a restarted server costs the user nothing.
+    PGresult* execute(const QByteArray& sql, const Params& params,
+                      const QByteArray& preparedName = {});
+    // The number a prepared statement's name is made from.
+    int nextStatementNumber() { return ++statements_; }
+
+  private:
+    PgConnection(QString conninfo, PGconn* pg);
+    PGconn* live();
+    void setUpSession();
+    PGresult* executeOnce(const QByteArray& sql, const Params& params,
+                          const QByteArray& preparedName);
+
+    QString conninfo_;
+    PGconn* pg_;
+    int transactionDepth_ = 0;
+    int statements_ = 0;
+    // Statements prepared on this session; a new session after a lost
+    // connection has none.
+    QList<QByteArray> prepared_;
+};
+
+}  // namespace bw

@@ -1,0 +1,204 @@
+#include "ServerRegister.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include "OutputFile.h"
+#include "PgLayer.h"
+#include "RegisterFile.h"
+#include "RegisterSchema.h"
+
+namespace bw {
+
+namespace {
+
+// Each step brings the register's tables on a server from the version before
+// it to its own; a register made by an older program is brought up to date
+// when it is opened.
+//
+// The report catalogue's fields are written in the file's SQL; julianday() and
+// date('now', 'localtime') mean here what they mean there.
+//
+// Codes, names and preference names compare and sort without regard to the
+// case of A to Z, exactly as the file's NOCASE columns: citext under the "C"
+// collation. Other text sorts by its bytes, as on the file. Every table has a
+// row key of its own for the windows' recordsets.
+const char* const kVersion1 = R"sql(
+CREATE EXTENSION IF NOT EXISTS citext;
+CREATE TABLE People (rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    PeopleID integer PRIMARY KEY, LastName citext COLLATE "C", FirstName citext COLLATE "C",
+    Comments text COLLATE "C");
+CREATE INDEX PeopleName ON People (LastName, FirstName, PeopleID);
+CREATE TABLE Keys (rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    KeyID citext COLLATE "C" NOT NULL PRIMARY KEY);
+CREATE INDEX KeysOrder ON Keys ((lower(CAST(KeyID AS TEXT) COLLATE "C")));
+CREATE TABLE Functions (rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    FunctID integer PRIMARY KEY, KeyID citext COLLATE "C", FunctDesc text COLLATE "C");
+CREATE INDEX KeyID ON Functions (KeyID);
+CREATE INDEX FunctionsDesc ON Functions (FunctDesc);
+CREATE INDEX FunctionsDescOrder ON Functions ((lower(CAST(FunctDesc AS TEXT) COLLATE "C")));
+CREATE TABLE PeoplesKeys (rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    PeopKeysID integer PRIMARY KEY, PeopleID integer, KeyID citext COLLATE "C",
+    IssuedDate date, ReturnedDate date);
+CREATE INDEX PeoplesKeysPerson ON PeoplesKeys (PeopleID, KeyID);
+CREATE INDEX PeoplesKeysKey ON PeoplesKeys (KeyID);
+CREATE INDEX PeoplesKeysOut ON PeoplesKeys (IssuedDate) WHERE ReturnedDate IS NULL;
+CREATE TABLE Settings (rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    NextPeopleID integer NOT NULL, NextFunctID integer NOT NULL, NextPeopKeysID integer NOT NULL);
+CREATE TABLE LostKeys (rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    PeopKeysID integer PRIMARY KEY, Kind text COLLATE "C" NOT NULL, LostDate date,
+    Note text COLLATE "C");
+CREATE TABLE Preferences (rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    Name citext COLLATE "C" NOT NULL PRIMARY KEY, Value text COLLATE "C");
+CREATE FUNCTION starts_with_nocase(text, text) RETURNS boolean LANGUAGE sql IMMUTABLE
+    PARALLEL SAFE
+    RETURN starts_with(lower($1 COLLATE "und-x-icu"), lower($2 COLLATE "und-x-icu"));
+CREATE FUNCTION equals_nocase(text, text) RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE
+    RETURN lower(regexp_replace($1, '[\u00AD\u061C\u180E\u200B\u200E\u200F\u202A-\u202E\u2060-\u2064\u2066-\u206F\uFEFF\uFFF9-\uFFFB]', '', 'g') COLLATE "und-x-icu")
+         = lower(regexp_replace($2, '[\u00AD\u061C\u180E\u200B\u200E\u200F\u202A-\u202E\u2060-\u2064\u2066-\u206F\uFEFF\uFFF9-\uFFFB]', '', 'g') COLLATE "und-x-icu");
+CREATE FUNCTION julianday(date) RETURNS double precision LANGUAGE sql IMMUTABLE PARALLEL SAFE
+    RETURN ($1 - DATE '2000-01-01') + 2451544.5;
+CREATE FUNCTION date(text, text) RETURNS date LANGUAGE sql STABLE PARALLEL SAFE
+    RETURN CASE WHEN $1 = 'now' AND $2 = 'localtime' THEN current_date END;
+CREATE TABLE SchemaVersion (Version integer NOT NULL);
+INSERT INTO SchemaVersion VALUES (0);
+)sql";
+
+const char* const kSteps[kServerSchemaVersion] = {kVersion1};
+
+ServerPasswordPrompt& prompt() {
+    static ServerPasswordPrompt current;
+    return current;
+}
+
+int schemaVersion(Connection& conn) {
+    if (!conn.tableNames().contains("schemaversion", Qt::CaseInsensitive))
+        return 0;
+    Statement version(conn, "SELECT max(Version) FROM SchemaVersion");
+    return version.step() ? int(version.column(0).toLongLong()) : 0;
+}
+
+void upgrade(Connection& conn, int from) {
+    conn.inTransaction([&] {
+        for (int step = from; step < kServerSchemaVersion; ++step)
+            conn.runScript(kSteps[step]);
+        conn.run("UPDATE SchemaVersion SET Version = ?", {kServerSchemaVersion});
+    });
+}
+
+// The register's tables as they should be: a register made by an older version
+// is brought up to date, one made by a newer version is refused.
+void requireCurrentSchema(Connection& conn) {
+    const int version = schemaVersion(conn);
+    if (version > kServerSchemaVersion)
+        throw DbError(DbErr::UnrecognisedFormat,
+                      QString("The register on %1 was made by a newer version of Brasswick "
+                              "(tables version %2); this version reads up to %3.")
+                          .arg(conn.path())
+                          .arg(version)
+                          .arg(kServerSchemaVersion));
+    if (version < kServerSchemaVersion)
+        upgrade(conn, version);
+}
+
+}  // namespace
+
+QString ServerConfPath(const QString& registerPath) {
+    return QFileInfo(registerPath).dir().filePath("brasswick.conf");
+}
+
+std::optional<QString> ServerOf(const QString& registerPath) {
+    QFile conf(ServerConfPath(registerPath));
+    if (QFileInfo(registerPath).fileName() != "brasswick.mdb" || !conf.exists())
+        return std::nullopt;
+    if (!conf.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw DbError(DbErr::NoPermission,
+                      QString("You do not have permission to read '%1'.").arg(conf.fileName()));
+    bool inRegister = false;
+    while (!conf.atEnd()) {
+        const QString line = QString::fromUtf8(conf.readLine()).trimmed();
+        if (line.startsWith('['))
+            inRegister = line.compare("[register]", Qt::CaseInsensitive) == 0;
+        else if (inRegister && line.startsWith("server", Qt::CaseInsensitive) &&
+                 line.mid(6).trimmed().startsWith('='))
+            return line.mid(line.indexOf('=') + 1).trimmed();
+    }
+    throw DbError(DbErr::UnrecognisedFormat,
+                  QString("'%1' names no server: it needs a line \"server=\" under [register].")
+                      .arg(conf.fileName()));
+}
+
+namespace {
+
+bool carriesPassword(const QString& conninfo) {
+    if (conninfo.startsWith("postgresql://") || conninfo.startsWith("postgres://")) {
+        const QUrl url(conninfo);
+        return !url.password().isEmpty() || QUrlQuery(url).hasQueryItem("password");
+    }
+    static const QRegularExpression keyword(R"((^|\s)password\s*=)");
+    return keyword.match(conninfo).hasMatch();
+}
+
+}  // namespace
+
+QString ServerConfProblem(const QString& conninfo) {
+    if (carriesPassword(conninfo))
+        return "The server's address must not carry a password: put it in ~/.pgpass or "
+               "PGPASSWORD, or type it when Brasswick asks.";
+    if (conninfo.trimmed().isEmpty() || conninfo.contains('\n') || conninfo.contains('\r'))
+        return "The server's address must be one line that is not empty.";
+    return {};
+}
+
+void WriteServerConf(const QString& folder, const QString& conninfo) {
+    if (const QString problem = ServerConfProblem(conninfo); !problem.isEmpty())
+        throw DbError(DbErr::Other, problem);
+    QString error;
+    const QString path = QDir(folder).filePath("brasswick.conf");
+    const QByteArray text = "[register]\nserver=" + conninfo.toUtf8() + "\n";
+    if (!WriteOutputFile(
+            path, [&](QIODevice& out) { return out.write(text) == text.size(); }, &error))
+        throw DbError(DbErr::DiskError, QString("Could not write '%1': %2").arg(path, error));
+}
+
+void SetServerPasswordPrompt(ServerPasswordPrompt prompt) {
+    bw::prompt() = std::move(prompt);
+}
+
+const ServerPasswordPrompt& ServerPasswordPromptInUse() {
+    return prompt();
+}
+
+void CreateServerRegister(const QString& conninfo) {
+    auto conn = PgConnection::connect(conninfo);
+    if (!conn->tableNames().isEmpty())
+        throw DbError(DbErr::Other,
+                      QString("The database %1 is not empty; a register is only created in an "
+                              "empty database, and nothing was changed.")
+                          .arg(conn->path()));
+    conn->inTransaction([&] {
+        for (const char* step : kSteps)
+            conn->runScript(step);
+        conn->run("UPDATE SchemaVersion SET Version = ?", {kServerSchemaVersion});
+        conn->run(
+            "INSERT INTO Settings (NextPeopleID, NextFunctID, NextPeopKeysID) VALUES "
+            "(1, 1, 1)");
+    });
+}
+
+std::shared_ptr<Database> Database::openServer(const QString& conninfo) {
+    auto conn = PgConnection::connect(conninfo);
+    const QStringList missing = missingRegisterTables(*conn);
+    if (!missing.isEmpty())
+        throw DbError(DbErr::UnrecognisedFormat,
+                      QString("The database %1 holds no Brasswick register: it has no table %2.")
+                          .arg(conn->path(), missing.join(", ")));
+    requireCurrentSchema(*conn);
+    return std::shared_ptr<Database>(new Database(conn, false));
+}
+
+}  // namespace bw
