@@ -11,6 +11,7 @@
 #include "RegisterSchema.h"
 #include "ReportCatalogue.h"
 #include "ReportCommand.h"
+#include "ServerRegister.h"
 #include "TransferCommand.h"
 
 namespace {
@@ -30,6 +31,12 @@ QString usageText() {
            "                    (postgresql://keys.example.org/brasswick); DIR gets a\n"
            "                    brasswick.conf naming it. Passwords come from ~/.pgpass,\n"
            "                    PGPASSWORD or a prompt, never from the URI.\n"
+           "  brasswick-admin migrate DIR --server URI move the register file in DIR onto\n"
+           "                                           an empty server database: every row\n"
+           "                                           is copied in one transaction and\n"
+           "                                           compared, DIR gets a brasswick.conf,\n"
+           "                                           and the file is kept beside it as\n"
+           "                                           brasswick-migrated-DATE-TIME.mdb\n"
            "  brasswick-admin check DIR                check a register's integrity\n" +
            bw::ReportCommandUsage() + bw::CustomCommandUsage() + bw::TransferCommandUsage() +
            "  brasswick-admin --help                   this text\n"
@@ -97,6 +104,15 @@ std::optional<bw::DemoSize> readDemoSize(const QStringList& args) {
     return size;
 }
 
+int migrate(const QString& dir, const QString& server, const bw::LockWait& wait) {
+    const QString path = bw::RegisterPathIn(dir);
+    QString kept;
+    wait.run([&] { kept = bw::MigrateRegisterToServer(path, server); });
+    out << "Moved the register onto the server: " << bw::Database::open(path)->path() << "\n"
+        << "The register file is kept as " << kept << "\n";
+    return 0;
+}
+
 int check(const QString& dir, const bw::LockWait& wait) {
     const QString path = bw::RegisterPathIn(dir);
     QStringList findings;
@@ -159,7 +175,8 @@ int main(int argc, char* argv[]) {
         return usage();
     const QString dir = args.takeFirst();
     std::optional<QString> server;
-    if ((command == "init" || command == "demo") && !takeServer(args, server))
+    if ((command == "init" || command == "demo" || command == "migrate") &&
+        !takeServer(args, server))
         return usage();
     try {
         if (command == "init" && args.isEmpty())
@@ -168,6 +185,8 @@ int main(int argc, char* argv[]) {
             const std::optional<bw::DemoSize> size = readDemoSize(args);
             return size ? createRegister(dir, size, server) : usage();
         }
+        if (command == "migrate" && args.isEmpty() && server)
+            return migrate(dir, *server, wait);
         if (command == "check" && args.isEmpty())
             return check(dir, wait);
     } catch (const bw::DbError& e) {

@@ -72,6 +72,7 @@ bool AppState::RetriedWrite(const std::function<void()>& write) {
     if (programEnded_)
         return false;
     lockRetryCount_ = 0;
+    reconnectTried_ = false;
     retryWanted_ = true;
     bool landed = false;
     bool waiting = false;
@@ -98,6 +99,11 @@ bool AppState::RetriedWrite(const std::function<void()>& write) {
 }
 
 void AppState::HandleDbError(const DbError& error) {
+    if (error.isConnectionLost() && !reconnectTried_) {
+        reconnectTried_ = true;
+        retryWanted_ = true;
+        return;
+    }
     switch (error.number()) {
         case DbErr::RecordLocked:
         case DbErr::PageLocked:

@@ -108,6 +108,8 @@ class AppState {
     // The retries of the write under way: how many so far, and whether the
     // last error asked for another.
     int lockRetryCount_ = 0;
+    // A write cut off by a lost connection is tried once more, on a new one.
+    bool reconnectTried_ = false;
     bool retryWanted_ = false;
     int nextListenerId_ = 1;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <exception>
 
@@ -32,19 +33,30 @@ constexpr int Other = 3000;
 
 class DbError : public std::exception {
   public:
-    DbError(int number, QString text) : number_(number), text_(std::move(text)) {}
+    DbError(int number, QString text)
+        : number_(number), text_(std::move(text)), what_(text_.toUtf8()) {}
+    // The connection to the register's server broke; whatever was under way
+    // did not land, and a new connection may well succeed.
+    static DbError connectionLost(QString text) {
+        DbError error(DbErr::DiskError, std::move(text));
+        error.connectionLost_ = true;
+        return error;
+    }
 
     int number() const { return number_; }
     const QString& text() const { return text_; }
-    const char* what() const noexcept override { return "database error"; }
+    const char* what() const noexcept override { return what_.constData(); }
 
     bool isLockConflict() const {
         return number_ == DbErr::RecordLocked || number_ == DbErr::PageLocked;
     }
+    bool isConnectionLost() const { return connectionLost_; }
 
   private:
     int number_;
     QString text_;
+    QByteArray what_;
+    bool connectionLost_ = false;
 };
 
 }  // namespace bw

@@ -37,6 +37,20 @@ Row Statement::row(const QStringList& types, int first) const {
     return values;
 }
 
+void Connection::insertRows(const QString& table, const QStringList& columns,
+                            const std::function<bool(Params&)>& next) {
+    QStringList quoted, marks;
+    for (const QString& column : columns) {
+        quoted.append(QuoteIdentifier(column));
+        marks.append("?");
+    }
+    Statement insert(*this, QString("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(QuoteIdentifier(table), quoted.join(", "), marks.join(", ")));
+    Params values;
+    while (next(values))
+        insert.rerun(values);
+}
+
 qint64 Connection::run(const QString& sql, const Params& params) {
     Statement statement(*this, sql, params);
     while (statement.step()) {

@@ -87,9 +87,18 @@ class Connection {
     qint64 run(const QString& sql, const Params& params = {});
     // Runs a script of several statements, as shipped with the program.
     virtual void runScript(const QString& script) = 0;
+    // Adds rows to a table in bulk, inside the caller's transaction: `next`
+    // fills each row's values, in the order of `columns`, until it returns
+    // false.
+    virtual void insertRows(const QString& table, const QStringList& columns,
+                            const std::function<bool(Params&)>& next);
     // One write transaction; nested calls join the outer one, and a failed
     // nested part undoes only itself.
     virtual void inTransaction(const std::function<void()>& work) = 0;
+
+    // Runs reads that must see the register as it stood at one moment (a copy
+    // of it), whatever other desks write meanwhile.
+    virtual void readConsistently(const std::function<void()>& work) = 0;
 
     // How long a read waits for another copy's lock before it reports the
     // conflict. Writes never wait there: their callers retry.

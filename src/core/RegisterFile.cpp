@@ -283,10 +283,42 @@ bool sameFile(const QString& a, const QString& b) {
 
 }  // namespace
 
+namespace {
+
+// SQLite's online backup: page by page, while other copies go on working.
+void copyRegisterFile(SqliteConnection& from, SqliteConnection& copy,
+                      const std::function<void()>& wait) {
+    sqlite3_backup* backup = sqlite3_backup_init(copy.db(), "main", from.db(), "main");
+    if (!backup)
+        throw copy.error(sqlite3_errcode(copy.db()));
+    int step = SQLITE_OK;
+    while (step == SQLITE_OK || step == SQLITE_BUSY || step == SQLITE_LOCKED) {
+        step = sqlite3_backup_step(backup, 256);
+        if (step == SQLITE_BUSY || step == SQLITE_LOCKED)
+            wait();
+    }
+    const int finished = sqlite3_backup_finish(backup);
+    if (step != SQLITE_DONE)
+        throw copy.error(step);
+    if (finished != SQLITE_OK)
+        throw copy.error(finished);
+}
+
+// A register on a server becomes an ordinary register file, every row as the
+// server held it at one moment.
+void copyServerRegister(Connection& server, SqliteConnection& copy) {
+    copy.inTransaction([&] {
+        createRegisterSchema(copy);
+        server.readConsistently([&] { copyRegisterRows(server, copy); });
+    });
+}
+
+}  // namespace
+
 void Database::backupTo(const QString& destination, const std::function<void()>& wait) {
     // Renamed over the register, the copy would leave every copy at work
     // writing to a file no longer there.
-    if (sameFile(destination, path()))
+    if (!isServer() && sameFile(destination, path()))
         throw DbError(DbErr::BackupOntoRegister,
                       QString("The backup cannot be written to %1: that is the register in use "
                               "itself. Choose another drive.")
@@ -307,21 +339,10 @@ void Database::backupTo(const QString& destination, const std::function<void()>&
                 throw error;
             }
             SqliteConnection copy(building, raw, -1);
-            sqlite3_backup* backup =
-                sqlite3_backup_init(copy.db(), "main", AsSqlite(*conn_).db(), "main");
-            if (!backup)
-                throw copy.error(sqlite3_errcode(copy.db()));
-            int step = SQLITE_OK;
-            while (step == SQLITE_OK || step == SQLITE_BUSY || step == SQLITE_LOCKED) {
-                step = sqlite3_backup_step(backup, 256);
-                if (step == SQLITE_BUSY || step == SQLITE_LOCKED)
-                    wait();
-            }
-            const int finished = sqlite3_backup_finish(backup);
-            if (step != SQLITE_DONE)
-                throw copy.error(step);
-            if (finished != SQLITE_OK)
-                throw copy.error(finished);
+            if (isServer())
+                copyServerRegister(*conn_, copy);
+            else
+                copyRegisterFile(AsSqlite(*conn_), copy, wait);
             copy.requireIntact();
         }
         flushToDisk(building);

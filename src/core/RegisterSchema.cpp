@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "RegisterFile.h"
+#include "ServerRegister.h"
 #include "SqliteLayer.h"
 
 namespace bw {
@@ -138,6 +140,90 @@ void keepExtraTable(Connection& conn, const QString& table) {
     throw DbError(DbErr::ItemNotFound, QString("'%1' is not a table of the register.").arg(table));
 }
 
+namespace {
+
+// The tables a register copy carries, and the key that orders each one's rows.
+struct CopiedTable {
+    const char* name;
+    const char* key;
+};
+
+const CopiedTable kCopiedTables[] = {
+    {"People", "PeopleID"},        {"Keys", "KeyID"},     {"Functions", "FunctID"},
+    {"PeoplesKeys", "PeopKeysID"}, {"Settings", "rowid"}, {"LostKeys", "PeopKeysID"},
+    {"Preferences", "Name"},
+};
+
+QString selectAll(const QStringList& columns, const QString& table, const QString& order) {
+    QStringList quoted;
+    for (const QString& column : columns)
+        quoted.append(QuoteIdentifier(column));
+    return QString("SELECT %1 FROM %2 ORDER BY %3")
+        .arg(quoted.join(", "), QuoteIdentifier(table), order);
+}
+
+}  // namespace
+
+void copyRegisterRows(Connection& from, Connection& to) {
+    const QStringList present = from.tableNames();
+    for (const CopiedTable& table : kCopiedTables) {
+        if (!present.contains(table.name, Qt::CaseInsensitive))
+            continue;
+        QStringList columns, types;
+        from.tableColumns(table.name, columns, types);
+        // The order rows were added in, so the copy keeps it.
+        Statement select(from, selectAll(columns, table.name, "rowid"));
+        to.insertRows(table.name, columns, [&](Params& values) {
+            if (!select.step())
+                return false;
+            values = select.row(types);
+            return true;
+        });
+    }
+}
+
+QStringList compareRegisterRows(Connection& a, Connection& b) {
+    QStringList differences;
+    const QStringList inA = a.tableNames();
+    const QStringList inB = b.tableNames();
+    for (const CopiedTable& table : kCopiedTables) {
+        const bool hasA = inA.contains(table.name, Qt::CaseInsensitive);
+        const bool hasB = inB.contains(table.name, Qt::CaseInsensitive);
+        // A file from before a table is the same as one whose table is empty.
+        if (hasA != hasB) {
+            Connection& holder = hasA ? a : b;
+            Statement rows(holder, "SELECT count(*) FROM " + QuoteIdentifier(table.name));
+            if (rows.step() && rows.column(0).toLongLong() != 0)
+                differences.append(QString("%1: the row counts differ").arg(table.name));
+            continue;
+        }
+        if (!hasA)
+            continue;
+        QStringList columns, types;
+        a.tableColumns(table.name, columns, types);
+        const QString order = QString(table.key) == "rowid" ? "rowid" : QuoteIdentifier(table.key);
+        Statement rowsA(a, selectAll(columns, table.name, order));
+        Statement rowsB(b, selectAll(columns, table.name, order));
+        qint64 count = 0;
+        for (;;) {
+            const bool moreA = rowsA.step();
+            const bool moreB = rowsB.step();
+            if (!moreA && !moreB)
+                break;
+            ++count;
+            if (moreA != moreB) {
+                differences.append(QString("%1: the row counts differ").arg(table.name));
+                break;
+            }
+            if (rowsA.row(types) != rowsB.row(types)) {
+                differences.append(QString("%1: row %2 differs").arg(table.name).arg(count));
+                break;
+            }
+        }
+    }
+    return differences;
+}
+
 void createRegisterSchema(Connection& conn) {
     for (const char* statement : kSchema)
         conn.run(statement);
@@ -185,7 +271,97 @@ void createRegister(const QString& path) {
     });
 }
 
+namespace {
+
+// What a sound register never holds: counters at or below an ID in use, rows
+// that point at nothing, and values beyond what the windows let anyone type.
+QStringList registerFindings(Connection& conn, bool file) {
+    QStringList findings;
+    const QStringList missing = missingRegisterTables(conn);
+    if (!missing.isEmpty())
+        return {"Not a Brasswick register: missing table " + missing.join(", ")};
+
+    const qint64 settingsRows = number(conn, "SELECT count(*) FROM Settings");
+    if (settingsRows != 1)
+        findings.append(QString("Settings holds %1 rows instead of one.").arg(settingsRows));
+    for (const Counter& c : kCounters) {
+        const qint64 next = number(conn, QString("SELECT min(%1) FROM Settings").arg(c.name));
+        const qint64 highest =
+            number(conn, QString("SELECT max(%1) FROM %2").arg(c.idField, c.table));
+        if (settingsRows >= 1 && next <= highest)
+            findings.append(QString("Counter %1 is %2 but %3 already uses %4.")
+                                .arg(c.name)
+                                .arg(next)
+                                .arg(c.table)
+                                .arg(highest));
+    }
+
+    struct Rule {
+        const char* what;
+        const char* query;
+        bool fileOnly;
+    };
+    const Rule rules[] = {
+        {"assignment of a person who does not exist",
+         "SELECT PeopKeysID FROM PeoplesKeys WHERE PeopleID NOT IN (SELECT PeopleID FROM "
+         "People)",
+         false},
+        {"assignment of a key that does not exist",
+         "SELECT PeopKeysID FROM PeoplesKeys WHERE KeyID NOT IN (SELECT KeyID FROM Keys)", false},
+        {"function of a key that does not exist",
+         "SELECT FunctID FROM Functions WHERE KeyID NOT IN (SELECT KeyID FROM Keys)", false},
+        {"key code that is empty, too long or holds a double quote",
+         "SELECT KeyID FROM Keys WHERE trim(KeyID) = '' OR length(KeyID) > 10 OR "
+         "KeyID LIKE '%\"%'",
+         false},
+        {"person without a name or with a name over 40 characters",
+         "SELECT PeopleID FROM People WHERE (coalesce(LastName, '') = '' AND "
+         "coalesce(FirstName, '') = '') OR length(LastName) > 40 OR length(FirstName) > 40",
+         false},
+        {"function description over 75 characters",
+         "SELECT FunctID FROM Functions WHERE length(FunctDesc) > 75", false},
+        // A server keeps dates as dates; a file can hold any text.
+        {"assignment with a date that is not a date",
+         "SELECT PeopKeysID FROM PeoplesKeys WHERE (IssuedDate IS NOT NULL AND "
+         "date(IssuedDate) IS NULL) OR (ReturnedDate IS NOT NULL AND date(ReturnedDate) IS "
+         "NULL)",
+         true},
+    };
+    for (const Rule& rule : rules) {
+        if (rule.fileOnly && !file)
+            continue;
+        const QStringList ids = rows(conn, rule.query);
+        if (ids.isEmpty())
+            continue;
+        QStringList shown = ids.mid(0, 10);
+        findings.append(QString("%1 %2: %3%4")
+                            .arg(ids.size())
+                            .arg(rule.what)
+                            .arg(shown.join(", "))
+                            .arg(ids.size() > 10 ? ", ..." : ""));
+    }
+    return findings;
+}
+
+QStringList checkServerRegister(const QString& conninfo) {
+    QStringList findings;
+    try {
+        const std::shared_ptr<Database> db = Database::openServer(conninfo);
+        Connection& conn = *db->connection();
+        conn.readConsistently([&] { findings = registerFindings(conn, false); });
+    } catch (const DbError& e) {
+        if (e.isLockConflict())
+            throw;
+        findings.append(e.text());
+    }
+    return findings;
+}
+
+}  // namespace
+
 QStringList checkRegister(const QString& path, int waitMilliseconds) {
+    if (const std::optional<QString> server = ServerOf(path))
+        return checkServerRegister(*server);
     if (!QFileInfo::exists(path))
         return {QString("Could not find file '%1'.").arg(path)};
     // Read and write, as any SQLite client opens it, so that a journal left by
@@ -217,61 +393,7 @@ QStringList checkRegister(const QString& path, int waitMilliseconds) {
                 findings.append("Damaged: " + line);
             return findings;
         }
-        const QStringList missing = missingRegisterTables(conn);
-        if (!missing.isEmpty())
-            return {"Not a Brasswick register: missing table " + missing.join(", ")};
-
-        const qint64 settingsRows = number(conn, "SELECT count(*) FROM Settings");
-        if (settingsRows != 1)
-            findings.append(QString("Settings holds %1 rows instead of one.").arg(settingsRows));
-        for (const Counter& c : kCounters) {
-            const qint64 next = number(conn, QString("SELECT min(%1) FROM Settings").arg(c.name));
-            const qint64 highest =
-                number(conn, QString("SELECT max(%1) FROM %2").arg(c.idField, c.table));
-            if (settingsRows >= 1 && next <= highest)
-                findings.append(QString("Counter %1 is %2 but %3 already uses %4.")
-                                    .arg(c.name)
-                                    .arg(next)
-                                    .arg(c.table)
-                                    .arg(highest));
-        }
-
-        struct Rule {
-            const char* what;
-            const char* query;
-        };
-        const Rule rules[] = {
-            {"assignment of a person who does not exist",
-             "SELECT PeopKeysID FROM PeoplesKeys WHERE PeopleID NOT IN (SELECT PeopleID FROM "
-             "People)"},
-            {"assignment of a key that does not exist",
-             "SELECT PeopKeysID FROM PeoplesKeys WHERE KeyID NOT IN (SELECT KeyID FROM Keys)"},
-            {"function of a key that does not exist",
-             "SELECT FunctID FROM Functions WHERE KeyID NOT IN (SELECT KeyID FROM Keys)"},
-            {"key code that is empty, too long or holds a double quote",
-             "SELECT KeyID FROM Keys WHERE trim(KeyID) = '' OR length(KeyID) > 10 OR "
-             "instr(KeyID, '\"') > 0"},
-            {"person without a name or with a name over 40 characters",
-             "SELECT PeopleID FROM People WHERE (ifnull(LastName, '') = '' AND "
-             "ifnull(FirstName, '') = '') OR length(LastName) > 40 OR length(FirstName) > 40"},
-            {"function description over 75 characters",
-             "SELECT FunctID FROM Functions WHERE length(FunctDesc) > 75"},
-            {"assignment with a date that is not a date",
-             "SELECT PeopKeysID FROM PeoplesKeys WHERE (IssuedDate IS NOT NULL AND "
-             "date(IssuedDate) IS NULL) OR (ReturnedDate IS NOT NULL AND date(ReturnedDate) IS "
-             "NULL)"},
-        };
-        for (const Rule& rule : rules) {
-            const QStringList ids = rows(conn, rule.query);
-            if (ids.isEmpty())
-                continue;
-            QStringList shown = ids.mid(0, 10);
-            findings.append(QString("%1 %2: %3%4")
-                                .arg(ids.size())
-                                .arg(rule.what)
-                                .arg(shown.join(", "))
-                                .arg(ids.size() > 10 ? ", ..." : ""));
-        }
+        findings = registerFindings(conn, true);
     } catch (const DbError& e) {
         // Another copy's lock says nothing of the register: the caller waits.
         if (e.isLockConflict())

@@ -32,6 +32,14 @@ void addExtraTables(Connection& conn, bool writable);
 // lasting one; nothing to do where the register has it already.
 void keepExtraTable(Connection& conn, const QString& table);
 
+// Copies every row of the register's tables (the five and those beyond them)
+// from one register to another whose tables are empty, whichever engines hold
+// them, in the order each table keeps its rows.
+void copyRegisterRows(Connection& from, Connection& to);
+// Where the two registers' rows differ, table by table; empty when every row
+// is the same in both.
+QStringList compareRegisterRows(Connection& a, Connection& b);
+
 // Creates the tables and indexes (no Settings row) in an empty file.
 void createRegisterSchema(Connection& conn);
 

@@ -36,4 +36,12 @@ constexpr int kServerSchemaVersion = 1;
 // database, in one transaction. Refuses a database that holds a register.
 void CreateServerRegister(const QString& conninfo);
 
+// Moves the register file at `registerPath` onto an empty server database:
+// every table and counter is copied in one transaction on the server and
+// compared row for row before it commits; then the conf naming the server
+// goes beside the file, and the file is renamed out of the way and kept. The
+// file is held to itself throughout, so no other copy writes to it meanwhile.
+// Returns the path the file now has.
+QString MigrateRegisterToServer(const QString& registerPath, const QString& conninfo);
+
 }  // namespace bw

@@ -146,6 +146,7 @@ void TestFrmMain::startUpProblemsAreReportedAndNothingIsLost_data() {
 }
 
 void TestFrmMain::startUpProblemsAreReportedAndNothingIsLost() {
+    SKIP_ON_SERVER("its kinds of file that cannot be opened");
     QFETCH(QString, problem);
     QFETCH(QString, firstMessage);
     QFETCH(bool, offered);
@@ -346,6 +347,7 @@ void TestFrmMain::fileMenuOpensAndCreatesRegisters() {
 }
 
 void TestFrmMain::damagedRegisterIsRepairedSilentlyAtStartUp() {
+    SKIP_ON_SERVER("repair of a damaged file");
     Started s;
     s.reg.addPerson("Able", "Ann");
     s.reg.addPerson("Baker", "Bea");
@@ -364,6 +366,7 @@ void TestFrmMain::damagedRegisterIsRepairedSilentlyAtStartUp() {
 }
 
 void TestFrmMain::registerInUseEndsTheProgramAfterItsMessage() {
+    SKIP_ON_SERVER("the hold a copy takes on the file");
     Started s;
     SecondCopy other(s.reg.path(), "exclusive");
     QVERIFY(other.started());
@@ -504,6 +507,7 @@ QStringList lastNames(RegisterFixture& reg) {
 }  // namespace
 
 void TestFrmMain::repairWhileBrowsingKeepsToThePersonShown() {
+    SKIP_ON_SERVER("repair of a damaged file");
     Started s;
     addPeopleWithPageSizedKeys(s.reg);
     s.start();
@@ -524,6 +528,7 @@ void TestFrmMain::repairWhileBrowsingKeepsToThePersonShown() {
 }
 
 void TestFrmMain::repairWhileEditingSavesToThePersonTyped() {
+    SKIP_ON_SERVER("repair of a damaged file");
     Started s;
     addPeopleWithPageSizedKeys(s.reg);
     s.start();

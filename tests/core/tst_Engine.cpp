@@ -1,12 +1,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "Engine.h"
 #include "RegisterFixture.h"
 #include "RegisterSchema.h"
+#include "ServerRegister.h"
 
 using namespace bw;
 using bw::test::RegisterFixture;
@@ -52,6 +54,9 @@ class TestEngine : public QObject {
     void exclusiveAndSharedHoldsExcludeEachOther();
     void writeMeetingAnotherCopysLockFailsAtOnce();
     void olderRegistersGetTheNewTables();
+    void serverAddressesNeverCarryPasswords_data();
+    void serverAddressesNeverCarryPasswords();
+    void serverRegisterOfANewerVersionIsRefused();
 };
 
 void TestEngine::browsingMovesAsTheWindowsButtonsDo_data() {
@@ -373,6 +378,7 @@ void TestEngine::openRefusesFilesItCannotUse() {
 }
 
 void TestEngine::exclusiveAndSharedHoldsExcludeEachOther() {
+    SKIP_ON_SERVER("the holds copies take on the file");
     RegisterFixture f;
     {
         SecondCopy exclusive(f.path(), "exclusive");
@@ -417,8 +423,7 @@ void TestEngine::backupCopiesEveryRowWhileOthersWork() {
     f.db().backupTo(backup, [] {});
     auto copy = Database::open(backup);
     QCOMPARE(f.db().scalar("SELECT count(*) FROM People").toInt(), 1);
-    QCOMPARE(copy->scalar("SELECT group_concat(LastName || FirstName || Comments) FROM People")
-                 .toString(),
+    QCOMPARE(bw::test::JoinedRows(*copy, "SELECT LastName || FirstName || Comments FROM People"),
              "AbleAnnNight shift");
     QCOMPARE(copy->scalar("SELECT IssuedDate FROM PeoplesKeys").toString(), "2024-03-15");
     QCOMPARE(copy->scalar("SELECT NextPeopleID FROM Settings").toInt(), 2);
@@ -448,6 +453,7 @@ void TestEngine::failedBackupLeavesTheOldOneAlone() {
 }
 
 void TestEngine::olderRegistersGetTheNewTables() {
+    SKIP_ON_SERVER("files from before the newer tables");
     RegisterFixture f;
     f.db().execute("DROP TABLE LostKeys");
     f.db().execute("DROP TABLE Preferences");
@@ -481,6 +487,52 @@ void TestEngine::olderRegistersGetTheNewTables() {
     QCOMPARE(bw::test::readFileBytes(f.path()), before);
     auto db = Database::open(f.path());
     QCOMPARE(lasting(*db), 2);
+}
+
+void TestEngine::serverAddressesNeverCarryPasswords_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("URI") << "postgresql://keys.example.org/brasswick" << true;
+    QTest::newRow("URI with a user") << "postgres://clerk@keys.example.org:5433/brasswick" << true;
+    QTest::newRow("keywords") << "host=/run/postgresql dbname=keys user=clerk" << true;
+    QTest::newRow("URI with a password") << "postgresql://clerk:secret@keys.example.org/k" << false;
+    QTest::newRow("URI with a password item")
+        << "postgresql://keys.example.org/k?password=x" << false;
+    QTest::newRow("password keyword") << "host=keys dbname=k password = secret" << false;
+    QTest::newRow("two lines") << "host=keys\n[register]" << false;
+    QTest::newRow("nothing") << "  " << false;
+}
+
+void TestEngine::serverAddressesNeverCarryPasswords() {
+    QFETCH(QString, address);
+    QFETCH(bool, accepted);
+    QTemporaryDir dir;
+    QString refused;
+    try {
+        WriteServerConf(dir.path(), address);
+    } catch (const DbError& e) {
+        refused = e.text();
+    }
+    QCOMPARE(refused.isEmpty(), accepted);
+    QCOMPARE(QFileInfo::exists(dir.filePath("brasswick.conf")), accepted);
+    if (accepted)
+        QCOMPARE(ServerOf(dir.filePath("brasswick.mdb")), std::optional<QString>(address));
+}
+
+void TestEngine::serverRegisterOfANewerVersionIsRefused() {
+    if (!bw::test::OnTestServer())
+        QSKIP("a server register's own behaviour: its tables' version");
+    RegisterFixture f;
+    QCOMPARE(f.scalar("SELECT Version FROM SchemaVersion").toInt(), kServerSchemaVersion);
+    f.db().execute("UPDATE SchemaVersion SET Version = ?", {kServerSchemaVersion + 1});
+    QString refused;
+    try {
+        Database::open(f.path());
+    } catch (const DbError& e) {
+        QCOMPARE(e.number(), DbErr::UnrecognisedFormat);
+        refused = e.text();
+    }
+    QVERIFY2(refused.contains("made by a newer version of Brasswick"), qPrintable(refused));
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

@@ -32,6 +32,7 @@ class TestHandleDbError : public QObject {
     void repairKeepsEveryReadableRow();
     void journalThatCannotBeCopiedStopsTheRepair();
     void damageInsideATableIsFoundWhenTheRegisterOpens();
+    void lostServerConnectionIsMadeAgain();
 };
 
 void TestHandleDbError::lockConflictsAreRetriedSilently() {
@@ -111,7 +112,7 @@ void TestHandleDbError::otherErrorsShowNumberAndTextAndTheCallerCarriesOn() {
         [&] { f.app.KeyDatabase->execute("INSERT INTO Keys (KeyID) VALUES ('K-2')"); });
     QVERIFY(!first);
     QVERIFY(second);
-    QCOMPARE(f.scalar("SELECT group_concat(KeyID) FROM Keys").toString(), "K-1,K-2");
+    QCOMPARE(f.joined("SELECT KeyID FROM Keys ORDER BY KeyID"), "K-1,K-2");
     const auto shown = f.dialogs.messages();
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown[0].text.startsWith("3022  The changes you requested"));
@@ -122,6 +123,7 @@ void TestHandleDbError::otherErrorsShowNumberAndTextAndTheCallerCarriesOn() {
 }
 
 void TestHandleDbError::registerInUseEndsTheProgram() {
+    SKIP_ON_SERVER("the hold a copy takes on the file");
     RegisterFixture f;
     SecondCopy exclusive(f.path(), "exclusive");
     QVERIFY(exclusive.started());
@@ -138,6 +140,7 @@ void TestHandleDbError::registerInUseEndsTheProgram() {
 }
 
 void TestHandleDbError::damagedRegisterIsRepairedKeepingTheOriginal() {
+    SKIP_ON_SERVER("repair of a damaged file");
     RegisterFixture f;
     const int people = 3000;
     f.db().transaction([&] {
@@ -176,6 +179,7 @@ void TestHandleDbError::damagedRegisterIsRepairedKeepingTheOriginal() {
 }
 
 void TestHandleDbError::registerBeyondRepairIsReportedAndLeftAlone() {
+    SKIP_ON_SERVER("repair of a damaged file");
     RegisterFixture f;
     f.addPerson("Able", "A");
     f.closeDb();
@@ -196,6 +200,7 @@ void TestHandleDbError::registerBeyondRepairIsReportedAndLeftAlone() {
 }
 
 void TestHandleDbError::repairKeepsEveryReadableRow() {
+    SKIP_ON_SERVER("repair of a damaged file");
     RegisterFixture f;
     const qint64 person = f.addPerson("Able", "Ann");
     f.addKey("K");
@@ -233,6 +238,7 @@ void TestHandleDbError::repairKeepsEveryReadableRow() {
 void TestHandleDbError::journalThatCannotBeCopiedStopsTheRepair() {
     // A journal left by a crash must go wherever its register goes; when it
     // cannot, nothing is repaired and the original stays as it was.
+    SKIP_ON_SERVER("repair of a damaged file");
     RegisterFixture f;
     f.addPerson("Able", "Ann");
     f.closeDb();
@@ -254,6 +260,7 @@ void TestHandleDbError::journalThatCannotBeCopiedStopsTheRepair() {
 }
 
 void TestHandleDbError::damageInsideATableIsFoundWhenTheRegisterOpens() {
+    SKIP_ON_SERVER("repair of a damaged file");
     RegisterFixture f;
     f.db().transaction([&] {
         for (int i = 1; i <= 2000; ++i)
@@ -276,6 +283,59 @@ void TestHandleDbError::damageInsideATableIsFoundWhenTheRegisterOpens() {
     const int kept = f.app.KeyDatabase->scalar("SELECT count(*) FROM People").toInt();
     QVERIFY2(kept > 1800 && kept < 2000, qPrintable(QString::number(kept)));
     QCOMPARE(f.app.KeyDatabase->takeNextId("NextPeopleID"), 2001);
+}
+
+void TestHandleDbError::lostServerConnectionIsMadeAgain() {
+    if (!bw::test::OnTestServer())
+        QSKIP("a server register's own behaviour: its connection");
+    RegisterFixture f;
+    f.addPerson("Able", "Ann");
+    f.app.KeyDatabase = Database::open(f.path());
+    Database& desk = *f.app.KeyDatabase;
+    const auto cutOff = [&] {
+        const qint64 session = desk.scalar("SELECT pg_backend_pid()").toLongLong();
+        QVERIFY(
+            f.scalar("SELECT pg_terminate_backend(CAST(? AS integer), 5000)", {session}).toBool());
+    };
+    // A read outside any write runs again on a new connection, unseen.
+    cutOff();
+    QCOMPARE(desk.scalar("SELECT count(*) FROM People").toInt(), 1);
+
+    // A write cut off halfway lands nothing of its first try and is tried once
+    // more, whole, on a new connection.
+    int attempts = 0;
+    bool landed = f.app.RetriedWrite([&] {
+        desk.transaction([&] {
+            desk.execute("INSERT INTO Keys (KeyID) VALUES ('K-1')");
+            if (++attempts == 1)
+                cutOff();
+            desk.execute("INSERT INTO Keys (KeyID) VALUES ('K-2')");
+        });
+    });
+    QVERIFY(landed);
+    QCOMPARE(attempts, 2);
+    QVERIFY(f.dialogs.calls.isEmpty());
+    QCOMPARE(f.joined("SELECT KeyID FROM Keys ORDER BY KeyID"), "K-1,K-2");
+
+    // Cut off again on the second try, the write is given up with the message.
+    attempts = 0;
+    landed = f.app.RetriedWrite([&] {
+        desk.transaction([&] {
+            desk.execute("INSERT INTO Keys (KeyID) VALUES ('K-3')");
+            ++attempts;
+            cutOff();
+            desk.execute("INSERT INTO Keys (KeyID) VALUES ('K-4')");
+        });
+    });
+    QVERIFY(!landed);
+    QCOMPARE(attempts, 2);
+    const QStringList shown = f.dialogs.messageTexts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].startsWith("3043  Disk or network error: the connection to the register") &&
+                 shown[0].contains("was lost"),
+             qPrintable(shown[0]));
+    QCOMPARE(f.joined("SELECT KeyID FROM Keys ORDER BY KeyID"), "K-1,K-2");
+    QCOMPARE(desk.scalar("SELECT count(*) FROM Keys").toInt(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestHandleDbError)

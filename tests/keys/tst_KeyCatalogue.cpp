@@ -342,11 +342,7 @@ void TestKeyCatalogue::deletingKeysWithTheirFunctions() {
     c.click("cmdDelete");
     QCOMPARE(c.keys(), QStringList({"K-1", "K-3"}));
     QCOMPARE(c.code(), "K-3");  // the next key
-    QCOMPARE(c.reg
-                 .scalar("SELECT group_concat(FunctDesc) FROM (SELECT FunctDesc FROM Functions "
-                         "ORDER BY FunctID)")
-                 .toString(),
-             "Room 1,Hall");
+    QCOMPARE(c.reg.joined("SELECT FunctDesc FROM Functions ORDER BY FunctID"), "Room 1,Hall");
     c.reg.dialogs.answer(MsgResult::Yes);
     c.click("cmdDelete");
     QCOMPARE(c.code(), "K-1");  // past the end: the new last key
@@ -367,11 +363,7 @@ void TestKeyCatalogue::functionsAreAddedCopiedAndDeleted() {
     c.addFunction(quoted);
     c.addFunction("Main entrance");
     QCOMPARE(c.functions(), QStringList({quoted, "Main entrance"}));
-    QCOMPARE(c.reg
-                 .scalar("SELECT group_concat(FunctID) FROM (SELECT FunctID FROM Functions "
-                         "ORDER BY FunctID)")
-                 .toString(),
-             "1,2");
+    QCOMPARE(c.reg.joined("SELECT FunctID FROM Functions ORDER BY FunctID"), "1,2");
     c.addFunction("");  // nothing written, the counter unchanged
     QCOMPARE(c.reg.scalar("SELECT NextFunctID FROM Settings").toInt(), 3);
 
@@ -490,6 +482,7 @@ void TestKeyCatalogue::mainWindowOpensOneOfEach() {
 }
 
 void TestKeyCatalogue::followsARepairOfTheRegister() {
+    SKIP_ON_SERVER("repair of a damaged file");
     Catalogue c;
     for (int i = 1; i <= 4; ++i)
         c.reg.addKey(QString("K-%1").arg(i), {QString("MARK-%1 ").arg(i) + QString(3000, 'x')});

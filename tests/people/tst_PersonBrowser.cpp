@@ -284,8 +284,7 @@ void TestPersonBrowser::deletingAPersonTakesTheirAssignmentsToo() {
     QCOMPARE(ask.icon, MsgIcon::Question);
     QCOMPARE(shownName(m), "Cy Cole");  // the next person
     QCOMPARE(m.reg.scalar("SELECT count(*) FROM People").toInt(), 2);
-    QCOMPARE(m.reg.scalar("SELECT group_concat(PeopleID) FROM PeoplesKeys").toString(),
-             QString::number(ann));
+    QCOMPARE(m.reg.joined("SELECT PeopleID FROM PeoplesKeys"), QString::number(ann));
     m.reg.dialogs.answer(MsgResult::Yes);
     m.click("cmdDelete");
     QCOMPARE(shownName(m), "Ann Able");  // past the end: the previous person
@@ -428,11 +427,9 @@ void TestPersonBrowser::leaverReturnsEveryKeyOnOneDay() {
     });
     returnAll();
     QCOMPARE(stillOut(), 0);
-    QCOMPARE(m.reg
-                 .scalar("SELECT group_concat(KeyID || ' ' || ReturnedDate, ', ') FROM "
-                         "(SELECT * FROM PeoplesKeys ORDER BY KeyID)")
-                 .toString(),
-             "K-1 2024-06-30, K-2 2024-03-01, K-3 2024-06-30");
+    QCOMPARE(
+        m.reg.joined("SELECT KeyID || ' ' || ReturnedDate FROM PeoplesKeys ORDER BY KeyID", ", "),
+        "K-1 2024-06-30, K-2 2024-03-01, K-3 2024-06-30");
     const QString note = "All keys returned on 6/30/2024";
     QCOMPARE(m.reg.scalar("SELECT Comments FROM People").toString(), "Night shift.\r\n" + note);
     QCOMPARE(m.text("txtComments"), "Night shift.\n" + note);
@@ -456,10 +453,12 @@ void TestPersonBrowser::lostOrStolenKeyIsNoLongerHeld() {
     m.reg.assign(ann, "K-1", QDate(2024, 1, 5));
     m.reg.assign(ann, "K-2", QDate(2024, 2, 1));
     m.reg.assign(ann, "K-3", QDate(2024, 2, 1), QDate(2024, 3, 1));
-    // A register from before lost keys, held by another copy as this one
+    // A register file from before lost keys, held by another copy as this one
     // starts: the first mark makes the table lasting.
-    m.reg.db().execute("DROP TABLE LostKeys");
-    {
+    if (bw::test::OnTestServer()) {
+        m.start();
+    } else {
+        m.reg.db().execute("DROP TABLE LostKeys");
         bw::test::SecondCopy writer(m.reg.path(), "write");
         m.start();
     }
@@ -479,9 +478,11 @@ void TestPersonBrowser::lostOrStolenKeyIsNoLongerHeld() {
     markLost();
     QCOMPARE(listed, QStringList({"K-1", "K-2"}));
     QCOMPARE(m.reg.dialogs.messages().first().title, "Nothing Selected");
+    // On the file the mark must be in the lasting table, not a session's own.
+    const QString lostKeys = bw::test::OnTestServer() ? "LostKeys" : "main.LostKeys";
     QCOMPARE(m.reg
-                 .scalar("SELECT KeyID || ' ' || Kind || ' ' || LostDate || ' ' || Note FROM "
-                         "main.LostKeys JOIN PeoplesKeys USING (PeopKeysID)")
+                 .scalar("SELECT KeyID || ' ' || Kind || ' ' || LostDate || ' ' || Note FROM " +
+                         lostKeys + " JOIN PeoplesKeys USING (PeopKeysID)")
                  .toString(),
              "K-2 Stolen 2024-07-01 Bag taken; police ref 'A<12>'");
     QCOMPARE(gridRows(m),
@@ -494,9 +495,7 @@ void TestPersonBrowser::lostOrStolenKeyIsNoLongerHeld() {
     });
     m.window->findChild<QAction*>("mnuReturnAll")->trigger();
     QCOMPARE(listed, QStringList({"K-1"}));
-    QCOMPARE(m.reg.scalar("SELECT group_concat(KeyID) FROM PeoplesKeys WHERE ReturnedDate IS NULL")
-                 .toString(),
-             "K-2");
+    QCOMPARE(m.reg.joined("SELECT KeyID FROM PeoplesKeys WHERE ReturnedDate IS NULL"), "K-2");
     markLost();
     QCOMPARE(m.reg.dialogs.messageTexts().last(), "Ann Able holds no keys.");
 }
@@ -631,6 +630,7 @@ void TestPersonBrowser::namesAreCutBetweenCharacters() {
 }
 
 void TestPersonBrowser::aCommitRefusedByAReaderIsRetriedWhole() {
+    SKIP_ON_SERVER("a reader that holds off commits");
     MainWindowFixture m;
     m.reg.addPerson("Able", "Ann");
     m.start();

@@ -34,28 +34,29 @@ struct ReportTranscript : ReportSink {
 // keys, a key without functions or holders, a function without a description,
 // a returned key, an assignment whose key has no row of its own, descriptions
 // that differ only in case, and "|" and ";" in names and descriptions.
+inline void FillReportRegister(RegisterFixture& reg) {
+    const qint64 ann = reg.addPerson("Able", "Ann", "Works nights.\r\nHolds a master key.");
+    reg.addPerson("Baker", "Bo");
+    const qint64 cy = reg.addPerson("Carter | Jr", "Cy;");
+    const qint64 dee = reg.addPerson("Dunn", "Dee");
+    reg.addKey("A-1", {"Main entrance", "Store; north | yard"});
+    reg.addKey("B-2", {"Boiler room"});
+    reg.addKey("C-3");
+    reg.db().execute("INSERT INTO Functions (FunctID, KeyID, FunctDesc) VALUES (90, 'C-3', NULL)");
+    reg.addKey("D-4", {"Main entrance"});
+    reg.addKey("E-5", {"main entrance"});
+    reg.assign(ann, "A-1", QDate(2024, 1, 5));
+    reg.assign(ann, "B-2", QDate(2024, 2, 1), QDate(2024, 3, 1));
+    reg.assign(cy, "C-3", QVariant());
+    reg.assign(dee, "Z-9", QDate(2024, 4, 2));
+    reg.assign(dee, "A-1", QDate(2024, 5, 6));
+    reg.app.dates().ChkDateFmt();
+}
+
 struct ReportRegister {
     RegisterFixture reg;
 
-    ReportRegister() {
-        const qint64 ann = reg.addPerson("Able", "Ann", "Works nights.\r\nHolds a master key.");
-        reg.addPerson("Baker", "Bo");
-        const qint64 cy = reg.addPerson("Carter | Jr", "Cy;");
-        const qint64 dee = reg.addPerson("Dunn", "Dee");
-        reg.addKey("A-1", {"Main entrance", "Store; north | yard"});
-        reg.addKey("B-2", {"Boiler room"});
-        reg.addKey("C-3");
-        reg.db().execute(
-            "INSERT INTO Functions (FunctID, KeyID, FunctDesc) VALUES (90, 'C-3', NULL)");
-        reg.addKey("D-4", {"Main entrance"});
-        reg.addKey("E-5", {"main entrance"});
-        reg.assign(ann, "A-1", QDate(2024, 1, 5));
-        reg.assign(ann, "B-2", QDate(2024, 2, 1), QDate(2024, 3, 1));
-        reg.assign(cy, "C-3", QVariant());
-        reg.assign(dee, "Z-9", QDate(2024, 4, 2));
-        reg.assign(dee, "A-1", QDate(2024, 5, 6));
-        reg.app.dates().ChkDateFmt();
-    }
+    ReportRegister() { FillReportRegister(reg); }
 
     ReportTranscript run(int report, ReportForm form, bool dates = true, bool returned = false) {
         ReportTranscript transcript;

@@ -27,9 +27,7 @@ QString pdfText(const QString& path) {
 // The main window over the report register.
 struct Reports : MainWindowFixture {
     Reports() {
-        bw::test::ReportRegister r;
-        QFile::remove(reg.path());
-        QVERIFY(QFile::copy(r.reg.path(), reg.path()));
+        bw::test::FillReportRegister(reg);
         start();
     }
     QAction* menu(const QString& name) const { return window->findChild<QAction*>(name); }

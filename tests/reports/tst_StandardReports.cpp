@@ -335,11 +335,13 @@ void TestStandardReports::overdueKeysOldestFirst() {
                      QDate(2026, 12, 12));
     QCOMPARE(none.lines, QStringList{"No key still out was issued more than 2000 days ago."});
     QVERIFY(none.rows.isEmpty() && none.ended);
-    // Issue dates that are empty or not dates cannot be counted from; one day
-    // out is one day.
+    // Issue dates that are empty or not dates (a file may hold them; a server
+    // refuses them) cannot be counted from; one day out is one day.
     const qint64 bo = r.reg.addPerson("Baker", "Bo");
-    r.reg.assign(bo, "B-2", "");
-    r.reg.assign(bo, "C-3", "1/5/2020");
+    if (!bw::test::OnTestServer()) {
+        r.reg.assign(bo, "B-2", "");
+        r.reg.assign(bo, "C-3", "1/5/2020");
+    }
     r.reg.assign(bo, "D-4", QDate(2026, 12, 11));
     bw::test::ReportTranscript recent;
     RunOverdueReport(r.reg.db(), r.reg.app.dates(), 0, ReportForm::List, recent,

@@ -4,11 +4,18 @@
 #include <QProcess>
 
 #include "RegisterSchema.h"
+#include "ServerRegister.h"
 
 namespace bw::test {
 
 RegisterFixture::RegisterFixture(QLocale locale) : app(dialogs, std::move(locale)) {
-    createRegister(path());
+    if (OnTestServer()) {
+        server_ = std::make_unique<ServerDatabase>();
+        CreateServerRegister(server_->conninfo());
+        WriteServerConf(dir(), server_->conninfo());
+    } else {
+        createRegister(path());
+    }
     app.setProgramEnder([this] { ++programEnds; });
     app.setRetryPause([](int) {});
 }
@@ -23,6 +30,18 @@ Database& RegisterFixture::db() {
 
 QVariant RegisterFixture::scalar(const QString& sql, const Params& params) {
     return db().scalar(sql, params);
+}
+
+QString RegisterFixture::joined(const QString& sql, const QString& separator) {
+    return JoinedRows(db(), sql, separator);
+}
+
+QString JoinedRows(Database& db, const QString& sql, const QString& separator) {
+    QStringList values;
+    auto rows = db.openCursor(sql);
+    while (rows->next())
+        values.append(rows->text(0));
+    return values.join(separator);
 }
 
 qint64 RegisterFixture::addPerson(const QString& last, const QString& first,

@@ -7,11 +7,14 @@
 #include "AppState.h"
 #include "Engine.h"
 #include "ScriptedDialogs.h"
+#include "TestServer.h"
 
 namespace bw::test {
 
 // A register in a temporary folder holding exactly the rows a test adds, with an
-// application object over it whose dialogs are scripted.
+// application object over it whose dialogs are scripted. When the tests run on
+// the test server, the folder's conf names a register in a database of the
+// fixture's own there instead.
 class RegisterFixture {
   public:
     explicit RegisterFixture(QLocale locale = QLocale(QLocale::English, QLocale::UnitedStates));
@@ -29,6 +32,8 @@ class RegisterFixture {
     // Lets go of the test's own connection, so the program opens the file alone.
     void closeDb() { db_.reset(); }
     QVariant scalar(const QString& sql, const Params& params = {});
+    // The first column of every row the query gives, in its order, joined.
+    QString joined(const QString& sql, const QString& separator = ",");
 
     ScriptedDialogs dialogs;
     AppState app;
@@ -37,8 +42,13 @@ class RegisterFixture {
 
   private:
     QTemporaryDir dir_;
+    std::unique_ptr<ServerDatabase> server_;
     std::shared_ptr<Database> db_;
 };
+
+// The first column of every row a query gives, in its order, joined: what
+// SQLite's group_concat gives, on either engine.
+QString JoinedRows(Database& db, const QString& sql, const QString& separator = ",");
 
 // A file's bytes; empty when it cannot be read.
 QByteArray readFileBytes(const QString& path);

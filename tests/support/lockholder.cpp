@@ -1,6 +1,7 @@
 // A second copy of the program for tests: holds a lock on a register until its
 // standard input closes.
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <QCoreApplication>
@@ -10,6 +11,32 @@
 #include <string>
 
 #include "Engine.h"
+#include "ServerRegister.h"
+
+namespace {
+
+// On a register on a server, "write" holds what a writer holds: other desks
+// read but cannot write; "read-lock" keeps readers out too.
+PGconn* lockServerRegister(const QString& conninfo, const std::string& mode) {
+    PGconn* pg = PQconnectdb(conninfo.toUtf8().constData());
+    const char* lock =
+        mode == "write"
+            ? "BEGIN; LOCK TABLE People, Keys, Functions, PeoplesKeys, Settings, LostKeys, "
+              "Preferences IN EXCLUSIVE MODE"
+            : "BEGIN; LOCK TABLE People, Keys, Functions, PeoplesKeys, Settings, LostKeys, "
+              "Preferences IN ACCESS EXCLUSIVE MODE";
+    PGresult* result = PQexec(pg, mode == "read" ? "BEGIN; SELECT count(*) FROM Settings" : lock);
+    const bool ok =
+        PQresultStatus(result) == PGRES_COMMAND_OK || PQresultStatus(result) == PGRES_TUPLES_OK;
+    PQclear(result);
+    if (!ok) {
+        PQfinish(pg);
+        return nullptr;
+    }
+    return pg;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
@@ -19,6 +46,19 @@ int main(int argc, char* argv[]) {
     const std::string mode = argv[2];
     std::shared_ptr<bw::Database> held;
     sqlite3* writer = nullptr;
+    PGconn* serverWriter = nullptr;
+    const std::optional<QString> server = bw::ServerOf(path);
+    if (server && (mode == "write" || mode == "read-lock" || mode == "read")) {
+        serverWriter = lockServerRegister(*server, mode);
+        if (!serverWriter)
+            return 1;
+        std::cout << "ready" << std::endl;
+        std::string line;
+        while (std::getline(std::cin, line)) {
+        }
+        PQfinish(serverWriter);
+        return 0;
+    }
     if (mode == "crash") {
         // A writer that dies in the middle of a transaction, after some of its
         // pages reached the file: the journal it leaves must be rolled back.

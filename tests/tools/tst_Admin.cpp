@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -13,6 +14,7 @@
 #include "OverdueReport.h"
 #include "RegisterFixture.h"
 #include "ReportFixture.h"
+#include "ServerRegister.h"
 
 using namespace bw;
 
@@ -116,6 +118,7 @@ class TestAdmin : public QObject {
     void commandsWaitWhileAnotherCopyHoldsTheRegister();
     void aLockHeldPastTheWaitIsNamed_data();
     void aLockHeldPastTheWaitIsNamed();
+    void migrateMovesAFileRegisterOntoAServer();
 };
 
 void TestAdmin::initCreatesAnEmptyRegisterAndNeverOverwrites() {
@@ -205,6 +208,7 @@ void TestAdmin::checkReportsWhatIsWrong() {
 }
 
 void TestAdmin::checkRollsBackWhatACrashLeft() {
+    SKIP_ON_SERVER("the journal a crash leaves");
     bw::test::RegisterFixture f;
     f.db().transaction([&] {
         for (int i = 0; i < 500; ++i)
@@ -658,6 +662,8 @@ void TestAdmin::aLockHeldPastTheWaitIsNamed() {
     QFETCH(QString, mode);
     QFETCH(QStringList, args);
     QFETCH(QString, message);
+    if (mode == "exclusive")
+        SKIP_ON_SERVER("the hold a copy takes on the file");
     bw::test::RegisterFixture reg;
     reg.addPerson("Able", "Ann");
     reg.closeDb();
@@ -672,6 +678,87 @@ void TestAdmin::aLockHeldPastTheWaitIsNamed() {
              qPrintable(run.output));
     other.release();
     QCOMPARE(reg.scalar("SELECT count(*) FROM People").toInt(), 1);
+}
+
+void TestAdmin::migrateMovesAFileRegisterOntoAServer() {
+    if (!bw::test::OnTestServer())
+        QSKIP("needs the test server");
+    QTemporaryDir dir;
+    QCOMPARE(admin({"demo", dir.path(), "--people", "120"}).exitCode, 0);
+    const QString path = dir.filePath("brasswick.mdb");
+    {
+        // What a bulk copy could spoil: escapes, an empty text, a lost mark, a
+        // preference.
+        auto file = Database::open(path);
+        file->execute("UPDATE People SET Comments = ? WHERE PeopleID = 1",
+                      {"tab\there \\N back\\slash\r\nline \u00e9"});
+        file->execute("UPDATE People SET Comments = '' WHERE PeopleID = 2");
+        file->execute(
+            "INSERT INTO LostKeys (PeopKeysID, Kind, LostDate, Note) SELECT min(PeopKeysID), "
+            "'Stolen', '2024-07-01', 'Bag' FROM PeoplesKeys WHERE ReturnedDate IS NULL");
+        file->execute("INSERT INTO Preferences (Name, Value) VALUES ('PrintFont', 'Courier')");
+    }
+    // Every report and export, byte for byte, on the file and then the server.
+    QList<QStringList> outputs;
+    for (int report = 1; report <= 7; ++report)
+        outputs.append({"report", dir.path(), "--report", QString::number(report), "--returned"});
+    outputs += QList<QStringList>{{"report", dir.path(), "--person", "1", "--returned"},
+                                  {"report", dir.path(), "--key", "A-101"},
+                                  {"report", dir.path(), "--overdue", "365"},
+                                  {"report", dir.path(), "--lost"},
+                                  {"export", dir.path(), "--people"},
+                                  {"export", dir.path(), "--keys"},
+                                  {"export", dir.path(), "--assignments"}};
+    const auto produce = [&] {
+        QList<QByteArray> produced;
+        for (const QStringList& args : outputs) {
+            QByteArray bytes;
+            const Run run = admin(args, &bytes);
+            produced.append(run.exitCode == 0 ? bytes : "failed: " + run.output.toUtf8());
+        }
+        return produced;
+    };
+    const QList<QByteArray> onFile = produce();
+    const auto counters = [&] {
+        return Database::open(path)
+            ->scalar(
+                "SELECT NextPeopleID || ',' || NextFunctID || ',' || NextPeopKeysID FROM "
+                "Settings")
+            .toString();
+    };
+    const QString countersOnFile = counters();
+
+    bw::test::ServerDatabase server;
+    const Run moved = admin({"migrate", dir.path(), "--server", server.conninfo()});
+    QVERIFY2(moved.exitCode == 0 && moved.output.contains("Moved the register onto the server"),
+             qPrintable(moved.output));
+    const QStringList kept = QDir(dir.path()).entryList({"brasswick-migrated-*.mdb"});
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(moved.output.contains(kept[0]));
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(ServerOf(path).has_value());
+    const QList<QByteArray> onServer = produce();
+    for (qsizetype i = 0; i < outputs.size(); ++i)
+        QVERIFY2(
+            onServer[i] == onFile[i] && !onFile[i].isEmpty() && !onFile[i].startsWith("failed: "),
+            qPrintable(outputs[i].join(' ') + "\n" + onFile[i] + "\n" + onServer[i]));
+    QCOMPARE(counters(), countersOnFile);
+    QCOMPARE(admin({"check", dir.path()}).exitCode, 0);
+
+    // A register already moved, or a database that is not empty, is refused
+    // and nothing changes.
+    Run again = admin({"migrate", dir.path(), "--server", server.conninfo()});
+    QVERIFY2(again.exitCode == 1 && again.output.contains("is on a server already"),
+             qPrintable(again.output));
+    QTemporaryDir other;
+    QCOMPARE(admin({"demo", other.path(), "--people", "5"}).exitCode, 0);
+    const QByteArray before = bw::test::readFileBytes(other.filePath("brasswick.mdb"));
+    again = admin({"migrate", other.path(), "--server", server.conninfo()});
+    QVERIFY2(again.exitCode == 1 && again.output.contains("is not empty"),
+             qPrintable(again.output));
+    QCOMPARE(bw::test::readFileBytes(other.filePath("brasswick.mdb")), before);
+    QVERIFY(!QFileInfo::exists(other.filePath("brasswick.conf")));
+    QCOMPARE(admin({"migrate", other.path()}).exitCode, 2);
 }
 
 QTEST_GUILESS_MAIN(TestAdmin)

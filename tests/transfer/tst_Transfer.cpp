@@ -193,14 +193,12 @@ void TestTransfer::invisibleCharactersAreDroppedAndIgnoredInDuplicates() {
                                       "\uFEFFBert,Brown,\n"
                                       "Ca\u200Brl,\u202ECole\u202C,as \u200Bsent\n")),
              QStringList({"Bert|Brown| 1", QString::fromUtf8("Carl|Cole|as \u200Bsent 0")}));
-    QCOMPARE(reg.scalar("SELECT group_concat(FirstName || ' ' || LastName, ', ') FROM People")
-                 .toString(),
+    QCOMPARE(reg.joined("SELECT FirstName || ' ' || LastName FROM People ORDER BY PeopleID", ", "),
              "Bert Brown, Carl Cole");
     // A key code with a zero-width space is the key the register has.
     QCOMPARE(import(bw::ImportKind::Keys, QString::fromUtf8("Key,Opens\n\u200Ba-1,Store\n")),
              QStringList({"a-1|Store 0"}));
-    QCOMPARE(reg.scalar("SELECT group_concat(KeyID || ':' || FunctDesc, ', ') FROM Functions")
-                 .toString(),
+    QCOMPARE(reg.joined("SELECT KeyID || ':' || FunctDesc FROM Functions ORDER BY FunctID", ", "),
              "A-1:Gate, A-1:Store");
     QCOMPARE(reg.scalar("SELECT count(*) FROM Keys").toInt(), 1);
 }
@@ -275,10 +273,9 @@ void TestTransfer::importPeopleShowsDuplicatesAndBadRows() {
                     }));
     QCOMPARE(summary, "2 new, 2 duplicate, 2 bad.");
     QCOMPARE(m.reg.dialogs.messageTexts(), QStringList{"3 people were added."});
-    QCOMPARE(m.reg
-                 .scalar("SELECT group_concat(PeopleID || ' ' || FirstName || ' ' || LastName, "
-                         "', ') FROM (SELECT * FROM People ORDER BY PeopleID)")
-                 .toString(),
+    QCOMPARE(m.reg.joined("SELECT PeopleID || ' ' || FirstName || ' ' || LastName FROM People "
+                          "ORDER BY PeopleID",
+                          ", "),
              QString::fromUtf8("1 Ann Able, 2 Zed Zane, 3 Bea Brown, 4 ann ABLE, 5 Cléo Crème"));
     QCOMPARE(m.reg.scalar("SELECT Comments FROM People WHERE PeopleID = 3").toString(),
              "Night shift;\r\nkeys at gate");
@@ -352,10 +349,9 @@ void TestTransfer::importKeysAddsWhatTheyOpen() {
     QVERIFY(result);
     QCOMPARE(result->records, 2);
     QCOMPARE(result->functions, 2);
-    QCOMPARE(reg.scalar("SELECT group_concat(KeyID || ':' || ifnull(FunctDesc, ''), ', ') FROM "
-                        "(SELECT k.KeyID, f.FunctDesc FROM Keys k LEFT JOIN Functions f ON "
-                        "f.KeyID = k.KeyID ORDER BY k.KeyID, f.FunctID)")
-                 .toString(),
+    QCOMPARE(reg.joined("SELECT k.KeyID || ':' || coalesce(f.FunctDesc, '') FROM Keys k LEFT JOIN "
+                        "Functions f ON f.KeyID = k.KeyID ORDER BY k.KeyID, f.FunctID",
+                        ", "),
              "A-1:Front door, A-1:Back door, B-2:Store, C-3:");
 }
 
@@ -405,14 +401,13 @@ void TestTransfer::exportedRegisterImportsIntoAnEmptyOne() {
         QVERIFY(bw::RunImport(empty.app, kind, rows));
     }
     const QString peopleRows =
-        "SELECT group_concat(FirstName || '|' || LastName || '|' || ifnull(Comments, ''), ';') "
-        "FROM (SELECT * FROM People ORDER BY LastName)";
+        "SELECT FirstName || '|' || LastName || '|' || coalesce(Comments, '') FROM People ORDER "
+        "BY LastName";
     const QString keyRows =
-        "SELECT group_concat(KeyID || '|' || ifnull(FunctDesc, ''), ';') FROM "
-        "(SELECT k.KeyID, f.FunctDesc FROM Keys k LEFT JOIN Functions f ON "
-        "f.KeyID = k.KeyID ORDER BY k.KeyID, f.FunctID)";
-    QCOMPARE(empty.scalar(peopleRows), m.reg.scalar(peopleRows));
-    QCOMPARE(empty.scalar(keyRows), m.reg.scalar(keyRows));
+        "SELECT k.KeyID || '|' || coalesce(f.FunctDesc, '') FROM Keys k LEFT JOIN Functions f ON "
+        "f.KeyID = k.KeyID ORDER BY k.KeyID, f.FunctID";
+    QCOMPARE(empty.joined(peopleRows, ";"), m.reg.joined(peopleRows, ";"));
+    QCOMPARE(empty.joined(keyRows, ";"), m.reg.joined(keyRows, ";"));
 }
 
 QTEST_MAIN(TestTransfer)

@@ -326,9 +326,7 @@ void TestUtilities::backupCopiesTheRegisterWhileAnotherCopyHasItOpen() {
     QCOMPARE(listed.size(), 2);
     QVERIFY(b.reg.dialogs.messages().isEmpty());
     auto copy = Database::openReadOnly(b.stick.filePath("brasswick.mdb"));
-    QCOMPARE(copy->scalar("SELECT group_concat(LastName, ',') FROM (SELECT LastName FROM People "
-                          "ORDER BY PeopleID)")
-                 .toString(),
+    QCOMPARE(bw::test::JoinedRows(*copy, "SELECT LastName FROM People ORDER BY PeopleID"),
              "Baker,Able");
     QCOMPARE(copy->scalar("SELECT Comments FROM People WHERE LastName = 'Able'").toString(),
              "Holds the master key");
@@ -355,6 +353,7 @@ void TestUtilities::failedBackupLeavesTheOldOneAndSaysSo() {
 }
 
 void TestUtilities::backupRefusesToReplaceTheRegisterItself() {
+    SKIP_ON_SERVER("a backup written over the file itself");
     // The data folder at the top of a volume, reached by the volume's own name
     // (a link here, as a mount point would be).
     Backup b;

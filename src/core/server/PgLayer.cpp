@@ -2,6 +2,9 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
+#include <optional>
+
 #include <QDate>
 #include <QDateTime>
 #include <QTimeZone>
@@ -65,10 +68,10 @@ bool isConnectionLoss(const QByteArray& state) {
 }
 
 DbError lostConnection(const QString& server, const QString& message) {
-    return DbError(DbErr::DiskError,
-                   QString("Disk or network error: the connection to the register on %1 was "
-                           "lost (%2). Check the network, then try again.")
-                       .arg(server, message));
+    return DbError::connectionLost(
+        QString("Disk or network error: the connection to the register on %1 was "
+                "lost (%2). Check the network, then try again.")
+            .arg(server, message));
 }
 
 DbError errorFromServer(const PGresult* result, PGconn* pg, const QString& server) {
@@ -130,6 +133,39 @@ BoundValue boundValue(const QVariant& value) {
         default:
             return {value.toString().toUtf8(), 0};
     }
+}
+
+// One row in COPY's text format: tab between values, \N for an empty value,
+// and backslash escapes for what would end a value or a row.
+void appendCopyLine(QByteArray& data, const Params& values) {
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            data.append('\t');
+        const BoundValue value = boundValue(values[i]);
+        if (value.null) {
+            data.append("\\N");
+            continue;
+        }
+        for (const char c : value.text) {
+            switch (c) {
+                case '\\':
+                    data.append("\\\\");
+                    break;
+                case '\t':
+                    data.append("\\t");
+                    break;
+                case '\n':
+                    data.append("\\n");
+                    break;
+                case '\r':
+                    data.append("\\r");
+                    break;
+                default:
+                    data.append(c);
+            }
+        }
+    }
+    data.append('\n');
 }
 
 class PgStatement final : public StatementSide {
@@ -307,12 +343,10 @@ std::shared_ptr<PgConnection> PgConnection::connect(const QString& conninfo) {
 
 void PgConnection::setUpSession() {
     prepared_.clear();
-    // Dates as the file stores them; a lock another desk holds is reported
-    // after a second instead of waited for without end, and a transaction
-    // left open by a stalled desk cannot hold its locks for long.
+    // Dates as the file stores them, and a transaction left open by a
+    // stalled desk cannot hold its locks for long.
     PGresult* result = PQexec(pg_,
                               "SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, YMD'; "
-                              "SET lock_timeout = '1s'; "
                               "SET idle_in_transaction_session_timeout = '60s'; "
                               "SET client_min_messages = 'warning'");
     const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
@@ -320,6 +354,7 @@ void PgConnection::setUpSession() {
     PQclear(result);
     if (!ok)
         throw error;
+    applyLockTimeout();
     // "Today" on the server is the desk's today, as on a file.
     const QByteArray zone = QTimeZone::systemTimeZoneId();
     if (!zone.isEmpty()) {
@@ -327,6 +362,80 @@ void PgConnection::setUpSession() {
         PQclear(PQexecParams(pg_, "SELECT set_config('TimeZone', $1, false)", 1, nullptr, &value,
                              nullptr, nullptr, 0));
     }
+}
+
+void PgConnection::setBusyTimeout(int milliseconds) {
+    // Zero would be no timeout at all on the server: never wait unbounded.
+    lockTimeoutMs_ = std::max(milliseconds, kRetriedWriteLockTimeoutMs);
+    live();
+    applyLockTimeout();
+}
+
+void PgConnection::applyLockTimeout() {
+    const QByteArray value = QByteArray::number(lockTimeoutMs_) + "ms";
+    const char* values[] = {value.constData()};
+    PGresult* result = PQexecParams(pg_, "SELECT set_config('lock_timeout', $1, false)", 1, nullptr,
+                                    values, nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK;
+    const DbError error = ok ? DbError(0, {}) : errorFromServer(result, pg_, path_);
+    PQclear(result);
+    if (!ok)
+        throw error;
+}
+
+void PgConnection::insertRows(const QString& table, const QStringList& columns,
+                              const std::function<bool(Params&)>& next) {
+    QStringList quoted;
+    for (const QString& column : columns)
+        quoted.append(QuoteIdentifier(column));
+    const QByteArray sql =
+        QString("COPY %1 (%2) FROM STDIN").arg(QuoteIdentifier(table), quoted.join(", ")).toUtf8();
+    PGresult* started = PQexec(live(), sql.constData());
+    if (PQresultStatus(started) != PGRES_COPY_IN) {
+        const DbError error = errorFromServer(started, pg_, path_);
+        PQclear(started);
+        throw error;
+    }
+    PQclear(started);
+    constexpr qsizetype kChunk = 256 * 1024;
+    QByteArray data;
+    try {
+        Params values;
+        while (next(values)) {
+            appendCopyLine(data, values);
+            if (data.size() >= kChunk) {
+                sendCopyData(data);
+                data.clear();
+            }
+        }
+        sendCopyData(data);
+    } catch (...) {
+        // The rows read so far are dropped with the COPY; the caller's error
+        // stands.
+        if (PQputCopyEnd(pg_, "abandoned") == 1)
+            while (PGresult* result = PQgetResult(pg_))
+                PQclear(result);
+        throw;
+    }
+    if (PQputCopyEnd(pg_, nullptr) != 1)
+        throw lostConnection(path_, QString::fromUtf8(PQerrorMessage(pg_)).trimmed());
+    finishCopy();
+}
+
+void PgConnection::sendCopyData(const QByteArray& data) {
+    if (!data.isEmpty() && PQputCopyData(pg_, data.constData(), int(data.size())) != 1)
+        throw lostConnection(path_, QString::fromUtf8(PQerrorMessage(pg_)).trimmed());
+}
+
+void PgConnection::finishCopy() {
+    std::optional<DbError> refused;
+    while (PGresult* result = PQgetResult(pg_)) {
+        if (PQresultStatus(result) != PGRES_COMMAND_OK && !refused)
+            refused = errorFromServer(result, pg_, path_);
+        PQclear(result);
+    }
+    if (refused)
+        throw *refused;
 }
 
 void PgConnection::close() {
@@ -406,6 +515,25 @@ void PgConnection::runScript(const QString& script) {
         throw error;
     }
     PQclear(result);
+}
+
+void PgConnection::readConsistently(const std::function<void()>& work) {
+    if (transactionDepth_ > 0) {
+        work();
+        return;
+    }
+    run("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+    transactionDepth_ = 1;
+    try {
+        work();
+        run("COMMIT");
+    } catch (...) {
+        transactionDepth_ = 0;
+        if (pg_ && PQstatus(pg_) == CONNECTION_OK && PQtransactionStatus(pg_) != PQTRANS_IDLE)
+            PQclear(PQexec(pg_, "ROLLBACK"));
+        throw;
+    }
+    transactionDepth_ = 0;
 }
 
 void PgConnection::inTransaction(const std::function<void()>& work) {

@@ -27,9 +27,15 @@ class PgConnection final : public Connection {
 
     std::unique_ptr<StatementSide> prepare(const QString& sql, const Params& params) override;
     void runScript(const QString& script) override;
+    // Through COPY: one stream instead of a round trip for every row.
+    void insertRows(const QString& table, const QStringList& columns,
+                    const std::function<bool(Params&)>& next) override;
     void inTransaction(const std::function<void()>& work) override;
-    // Reads on the server never wait for another desk's writes.
-    void setBusyTimeout(int) override {}
+    void readConsistently(const std::function<void()>& work) override;
+    // Reads never wait for another desk's writes on the server, only for a
+    // lock that keeps readers out too (a schema change, LOCK TABLE by hand):
+    // that wait is the session's lock timeout.
+    void setBusyTimeout(int milliseconds) override;
     // The server keeps its own pages sound.
     void requireIntact() override {}
     void tableColumns(const QString& table, QStringList& names, QStringList& types) override;
@@ -46,7 +52,15 @@ class PgConnection final : public Connection {
     int nextStatementNumber() { return ++statements_; }
 
   private:
+    // A lock another desk holds is reported soon to the retried write, which
+    // does the waiting.
+    static constexpr int kRetriedWriteLockTimeoutMs = 100;
+
     PgConnection(QString conninfo, PGconn* pg);
+    void applyLockTimeout();
+    void sendCopyData(const QByteArray& data);
+    // The outcome of a COPY that has ended, thrown when the server refused it.
+    void finishCopy();
     PGconn* live();
     void setUpSession();
     PGresult* executeOnce(const QByteArray& sql, const Params& params,
@@ -55,6 +69,7 @@ class PgConnection final : public Connection {
     QString conninfo_;
     PGconn* pg_;
     int transactionDepth_ = 0;
+    int lockTimeoutMs_ = kRetriedWriteLockTimeoutMs;
     int statements_ = 0;
     // Statements prepared on this session; a new session after a lost
     // connection has none.

@@ -1,5 +1,6 @@
 #include "ServerRegister.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,34 +27,34 @@ namespace {
 // Codes, names and preference names compare and sort without regard to the
 // case of A to Z, exactly as the file's NOCASE columns: citext under the "C"
 // collation. Other text sorts by its bytes, as on the file. Every table has a
-// row key of its own for the windows' recordsets.
+// row key of its own for the windows' recordsets, last, so that a statement
+// that lists no columns means the columns the file has.
 const char* const kVersion1 = R"sql(
 CREATE EXTENSION IF NOT EXISTS citext;
-CREATE TABLE People (rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
-    PeopleID integer PRIMARY KEY, LastName citext COLLATE "C", FirstName citext COLLATE "C",
-    Comments text COLLATE "C");
+CREATE TABLE People (PeopleID integer PRIMARY KEY, LastName citext COLLATE "C",
+    FirstName citext COLLATE "C", Comments text COLLATE "C",
+    rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE);
 CREATE INDEX PeopleName ON People (LastName, FirstName, PeopleID);
-CREATE TABLE Keys (rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
-    KeyID citext COLLATE "C" NOT NULL PRIMARY KEY);
+CREATE TABLE Keys (KeyID citext COLLATE "C" NOT NULL PRIMARY KEY,
+    rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE);
 CREATE INDEX KeysOrder ON Keys ((lower(CAST(KeyID AS TEXT) COLLATE "C")));
-CREATE TABLE Functions (rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
-    FunctID integer PRIMARY KEY, KeyID citext COLLATE "C", FunctDesc text COLLATE "C");
+CREATE TABLE Functions (FunctID integer PRIMARY KEY, KeyID citext COLLATE "C",
+    FunctDesc text COLLATE "C", rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE);
 CREATE INDEX KeyID ON Functions (KeyID);
 CREATE INDEX FunctionsDesc ON Functions (FunctDesc);
 CREATE INDEX FunctionsDescOrder ON Functions ((lower(CAST(FunctDesc AS TEXT) COLLATE "C")));
-CREATE TABLE PeoplesKeys (rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
-    PeopKeysID integer PRIMARY KEY, PeopleID integer, KeyID citext COLLATE "C",
-    IssuedDate date, ReturnedDate date);
+CREATE TABLE PeoplesKeys (PeopKeysID integer PRIMARY KEY, PeopleID integer,
+    KeyID citext COLLATE "C", IssuedDate date, ReturnedDate date,
+    rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE);
 CREATE INDEX PeoplesKeysPerson ON PeoplesKeys (PeopleID, KeyID);
 CREATE INDEX PeoplesKeysKey ON PeoplesKeys (KeyID);
 CREATE INDEX PeoplesKeysOut ON PeoplesKeys (IssuedDate) WHERE ReturnedDate IS NULL;
-CREATE TABLE Settings (rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
-    NextPeopleID integer NOT NULL, NextFunctID integer NOT NULL, NextPeopKeysID integer NOT NULL);
-CREATE TABLE LostKeys (rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
-    PeopKeysID integer PRIMARY KEY, Kind text COLLATE "C" NOT NULL, LostDate date,
-    Note text COLLATE "C");
-CREATE TABLE Preferences (rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
-    Name citext COLLATE "C" NOT NULL PRIMARY KEY, Value text COLLATE "C");
+CREATE TABLE Settings (NextPeopleID integer NOT NULL, NextFunctID integer NOT NULL,
+    NextPeopKeysID integer NOT NULL, rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE);
+CREATE TABLE LostKeys (PeopKeysID integer PRIMARY KEY, Kind text COLLATE "C" NOT NULL,
+    LostDate date, Note text COLLATE "C", rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE);
+CREATE TABLE Preferences (Name citext COLLATE "C" NOT NULL PRIMARY KEY, Value text COLLATE "C",
+    rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE);
 CREATE FUNCTION starts_with_nocase(text, text) RETURNS boolean LANGUAGE sql IMMUTABLE
     PARALLEL SAFE
     RETURN starts_with(lower($1 COLLATE "und-x-icu"), lower($2 COLLATE "und-x-icu"));
@@ -173,21 +174,76 @@ const ServerPasswordPrompt& ServerPasswordPromptInUse() {
     return prompt();
 }
 
-void CreateServerRegister(const QString& conninfo) {
+namespace {
+
+std::shared_ptr<PgConnection> connectToEmptyDatabase(const QString& conninfo) {
     auto conn = PgConnection::connect(conninfo);
     if (!conn->tableNames().isEmpty())
         throw DbError(DbErr::Other,
                       QString("The database %1 is not empty; a register is only created in an "
                               "empty database, and nothing was changed.")
                           .arg(conn->path()));
+    return conn;
+}
+
+// The tables of this version, without rows; inside the caller's transaction.
+void createServerTables(Connection& conn) {
+    for (const char* step : kSteps)
+        conn.runScript(step);
+    conn.run("UPDATE SchemaVersion SET Version = ?", {kServerSchemaVersion});
+}
+
+QString migratedFilePath(const QString& registerPath) {
+    const QFileInfo info(registerPath);
+    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+    QString path = info.dir().filePath(QString("brasswick-migrated-%1.mdb").arg(stamp));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = info.dir().filePath(QString("brasswick-migrated-%1-%2.mdb").arg(stamp).arg(n));
+    return path;
+}
+
+}  // namespace
+
+void CreateServerRegister(const QString& conninfo) {
+    auto conn = connectToEmptyDatabase(conninfo);
     conn->inTransaction([&] {
-        for (const char* step : kSteps)
-            conn->runScript(step);
-        conn->run("UPDATE SchemaVersion SET Version = ?", {kServerSchemaVersion});
+        createServerTables(*conn);
         conn->run(
             "INSERT INTO Settings (NextPeopleID, NextFunctID, NextPeopKeysID) VALUES "
             "(1, 1, 1)");
     });
+}
+
+QString MigrateRegisterToServer(const QString& registerPath, const QString& conninfo) {
+    if (const QString problem = ServerConfProblem(conninfo); !problem.isEmpty())
+        throw DbError(DbErr::Other, problem);
+    if (QFileInfo::exists(ServerConfPath(registerPath)))
+        throw DbError(DbErr::Other, QString("The register in %1 is on a server already (%2).")
+                                        .arg(QFileInfo(registerPath).absolutePath(),
+                                             ServerConfPath(registerPath)));
+    const std::shared_ptr<Database> file = Database::open(registerPath, true);
+    auto server = connectToEmptyDatabase(conninfo);
+    server->inTransaction([&] {
+        createServerTables(*server);
+        file->connection()->readConsistently([&] {
+            copyRegisterRows(*file->connection(), *server);
+            const QStringList differences = compareRegisterRows(*file->connection(), *server);
+            if (!differences.isEmpty())
+                throw DbError(DbErr::Other,
+                              QString("The copy on the server differs from the register file "
+                                      "(%1); nothing was changed.")
+                                  .arg(differences.join("; ")));
+        });
+    });
+    WriteServerConf(QFileInfo(registerPath).absolutePath(), conninfo);
+    QString kept = migratedFilePath(registerPath);
+    if (!QFile::rename(registerPath, kept))
+        throw DbError(DbErr::DiskError,
+                      QString("The register is on the server now, but '%1' could not be "
+                              "renamed; remove it by hand so that nobody mistakes it for the "
+                              "register.")
+                          .arg(registerPath));
+    return kept;
 }
 
 std::shared_ptr<Database> Database::openServer(const QString& conninfo) {

@@ -342,6 +342,22 @@ void SqliteConnection::runScript(const QString& script) {
         throw error(rc);
 }
 
+void SqliteConnection::readConsistently(const std::function<void()>& work) {
+    if (transactionDepth_ > 0 || !sqlite3_get_autocommit(db())) {
+        work();
+        return;
+    }
+    run("BEGIN");
+    try {
+        work();
+        run("COMMIT");
+    } catch (...) {
+        if (!sqlite3_get_autocommit(db_))
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
 void SqliteConnection::inTransaction(const std::function<void()>& work) {
     if (transactionDepth_ > 0) {
         // A part of a larger write: when it fails, what it wrote is undone, so

@@ -34,6 +34,7 @@ class SqliteConnection final : public Connection {
     std::unique_ptr<StatementSide> prepare(const QString& sql, const Params& params) override;
     void runScript(const QString& script) override;
     void inTransaction(const std::function<void()>& work) override;
+    void readConsistently(const std::function<void()>& work) override;
     // SQLite itself waits this long; tools that have no retry loop of their
     // own rely on it.
     void setBusyTimeout(int milliseconds) override;
