@@ -5,8 +5,10 @@
 #                                      with its socket in DIR and no TCP port
 #   scripts/test-server.sh stop DIR    stops it and removes DIR
 #
-# The tests reach it as "host=DIR user=brasswick". The server refuses to run
-# as root, so under root it runs as the unprivileged user "nobody".
+# The tests reach it as "host=DIR user=brasswick", trusted without a password;
+# the role "brasswick_pw", which the tests make, must give one, so that they can
+# try the password prompts. The server refuses to run as root, so under root it
+# runs as the unprivileged user "nobody".
 set -eu
 
 usage() {
@@ -49,6 +51,7 @@ start)
         cat "$dir/initdb.log" >&2
         exit 1
     }
+    as_owner sh -c "printf '%s\n' 'local all brasswick_pw scram-sha-256' 'local all all trust' >'$dir/data/pg_hba.conf'"
     # Speed over safety: the cluster lives for one test run.
     if ! as_owner "$pgbin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
         -o "-k $dir -c listen_addresses= -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \

@@ -12,6 +12,7 @@
 #include "ReportCatalogue.h"
 #include "ReportCommand.h"
 #include "ServerRegister.h"
+#include "TerminalPassword.h"
 #include "TransferCommand.h"
 
 namespace {
@@ -148,6 +149,7 @@ int main(int argc, char* argv[]) {
         application = std::make_unique<QGuiApplication>(argc, argv);
     else
         application = std::make_unique<QCoreApplication>(argc, argv);
+    bw::SetServerPasswordPrompt(bw::AskPasswordOnTerminal);
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         out << usageText();

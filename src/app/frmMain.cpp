@@ -16,6 +16,7 @@
 #include "PersonBrowser.h"
 #include "ProgramIcon.h"
 #include "ReportCommands.h"
+#include "ServerRegister.h"
 #include "TransferCommands.h"
 #include "Tutorial.h"
 #include "frmAbout.h"
@@ -26,6 +27,7 @@
 #include "frmOutput.h"
 #include "frmReceiptTerms.h"
 #include "frmRptSpec.h"
+#include "frmServerPassword.h"
 
 namespace bw {
 
@@ -57,6 +59,12 @@ frmMain::frmMain(AppState& app, QString commandLine, QWidget* parent)
     });
     people_->setReceiptAction([this](qint64 assignmentId) { ShowReceipt(app_, assignmentId); });
     people_->setHelpAction([this] { mnuHelp_Click(1); });
+    SetServerPasswordPrompt([this](const QString& server, bool again) -> std::optional<QString> {
+        frmServerPassword ask(server, again, this);
+        if (RunModal(app_.dialogs(), ask) != QDialog::Accepted)
+            return std::nullopt;
+        return ask.password();
+    });
     buildMenus();
     resize(7440 / kTwipsPerPixel, 6135 / kTwipsPerPixel);
     // F1 in any window of the program opens the page about it.
@@ -127,6 +135,7 @@ void frmMain::mnuBackup_Click() {
 }
 
 frmMain::~frmMain() {
+    SetServerPasswordPrompt({});
     Form_Unload();
 }
 
@@ -236,7 +245,11 @@ bool frmMain::openRegisterIn(const QString& folder) {
     if (open) {
         RecentRegisters().remember(folder);
         people_->showFirstPerson();
-        setWindowTitle("Brasswick - " + QDir::toNativeSeparators(CleanFolder(folder)));
+        // A register on a server is named by its database and server.
+        const QString where = app_.KeyDatabase && app_.KeyDatabase->isServer()
+                                  ? app_.KeyDatabase->path()
+                                  : QDir::toNativeSeparators(CleanFolder(folder));
+        setWindowTitle("Brasswick - " + where);
     } else {
         people_->offerNoRegister();
         setWindowTitle("Brasswick");

@@ -22,9 +22,12 @@ void WriteServerConf(const QString& folder, const QString& conninfo);
 // more than one line); empty when it can.
 QString ServerConfProblem(const QString& conninfo);
 
-// Asks the user for the password of the server named; nothing when the user
-// cancels. The window shows a login dialog; the tool asks on its terminal.
-using ServerPasswordPrompt = std::function<std::optional<QString>(const QString& server)>;
+// Asks the user for the password of the server named ("clerk for keys on
+// keys.example.org"); nothing when the user cancels. `again` when the password
+// given before was refused. The window shows a dialog; the tool asks on its
+// terminal.
+using ServerPasswordPrompt =
+    std::function<std::optional<QString>(const QString& server, bool again)>;
 void SetServerPasswordPrompt(ServerPasswordPrompt prompt);
 const ServerPasswordPrompt& ServerPasswordPromptInUse();
 

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include "HeadingGrid.h"
 #include "MainMenus.h"
 #include "RegisterFixture.h"
+#include "ServerRegister.h"
 #include "WindowDriver.h"
 #include "frmMain.h"
 
@@ -30,6 +32,16 @@ using Started = bw::test::MainWindowFixture;
 
 const QStringList kPersonFields{"txtFirstName", "txtLastName",  "txtComments", "Grid1",
                                 "cmdAddKey",    "cmdReturnKey", "cmdDeleteKey"};
+
+// The main window's title over the register in `folder`: the folder of a
+// register file, the database and server of a register on a server.
+QString titleOver(const QString& folder) {
+    const std::optional<QString> server = ServerOf(folder + "/brasswick.mdb");
+    if (!server)
+        return "Brasswick - " + folder;
+    const QString database = QRegularExpression(R"(\bdbname=(\S+))").match(*server).captured(1);
+    return "Brasswick - " + database + " on this computer";
+}
 
 }  // namespace
 
@@ -53,6 +65,8 @@ class TestFrmMain : public QObject {
     void repairWhileBrowsingKeepsToThePersonShown();
     void repairWhileEditingSavesToThePersonTyped();
     void readsWaitForAnotherCopysLock();
+    void serverPasswordIsAskedForAndNeverShown_data();
+    void serverPasswordIsAskedForAndNeverShown();
 };
 
 void TestFrmMain::dataDirectoryComesFromTheCommandLine_data() {
@@ -260,7 +274,7 @@ void TestFrmMain::aFolderWithoutARegisterOffersToCreateOrOpenOne() {
     // A register made here comes with its report catalogue.
     QCOMPARE(QFileInfo::exists(folder + "/rptspec.mdb"), opened != "other");
     QCOMPARE(app.KeyDatabase->scalar("SELECT count(*) FROM People").toInt(), people);
-    QCOMPARE(window->windowTitle(), "Brasswick - " + folder);
+    QCOMPARE(window->windowTitle(), titleOver(folder));
     QCOMPARE(window->findChild<QWidget*>("cmdAdd")->isEnabled(), true);
     QCOMPARE(window->findChild<QLineEdit*>("txtLastName")->isEnabled(), people > 0);
     QVERIFY(window->findChild<QAction*>("mnuMaintKeys")->isEnabled());
@@ -296,7 +310,7 @@ void TestFrmMain::fileMenuOpensAndCreatesRegisters() {
     s.reg.dialogs.answerText(other.dir());
     trigger("mnuOpenRegister");
     QCOMPARE(s.text("txtLastName"), "Other");
-    QCOMPARE(s.window->windowTitle(), "Brasswick - " + other.dir().chopped(1));
+    QCOMPARE(s.window->windowTitle(), titleOver(other.dir().chopped(1)));
     auto* recent = s.window->findChild<QAction*>("mnuRecent(1)");
     QVERIFY(recent);
     QCOMPARE(recent->text(), "&1 " + first);
@@ -460,7 +474,7 @@ void TestFrmMain::tabOrderAndAccessibleNames() {
     QVERIFY(s.get<QWidget>("cmdCancel")->isHidden());
     QVERIFY(s.get<QWidget>("cmdUpdate")->isHidden());
     QVERIFY(!s.get<QWidget>("cmdDelete")->isHidden());
-    QCOMPARE(s.window->windowTitle(), "Brasswick - " + s.reg.dir().chopped(1));
+    QCOMPARE(s.window->windowTitle(), titleOver(s.reg.dir().chopped(1)));
 }
 
 void TestFrmMain::exitClosesTheRegisterAndTheOtherWindows() {
@@ -583,6 +597,71 @@ void TestFrmMain::readsWaitForAnotherCopysLock() {
     QVERIFY(waits >= 3);
     QCOMPARE(listed, QStringList({"K-1", "K-2"}));
     QVERIFY(s.reg.dialogs.messages().isEmpty());
+}
+
+void TestFrmMain::serverPasswordIsAskedForAndNeverShown_data() {
+    QTest::addColumn<QStringList>("typed");  // one password per prompt; "" cancels
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("right at once") << QStringList{bw::test::kTestServerPassword} << true;
+    QTest::newRow("typed wrongly, then right")
+        << QStringList{"wrong", bw::test::kTestServerPassword} << true;
+    QTest::newRow("cancelled") << QStringList{""} << false;
+    QTest::newRow("wrong three times")
+        << QStringList{"guess one", "guess two", "guess three"} << false;
+}
+
+void TestFrmMain::serverPasswordIsAskedForAndNeverShown() {
+    if (!bw::test::OnTestServer())
+        QSKIP("a register on a server only");
+    QFETCH(QStringList, typed);
+    QFETCH(bool, opens);
+    qputenv("PGPASSFILE", "/nonexistent/pgpass");
+    qunsetenv("PGPASSWORD");
+
+    Started s;
+    s.reg.addPerson("Smith", "Ann");
+    WriteServerConf(s.reg.dir(), bw::test::AsRoleWithPassword(*ServerOf(s.reg.path())));
+
+    QStringList prompts;
+    for (const QString& password : typed) {
+        s.reg.dialogs.onModal([&prompts, password](QDialog& dialog) {
+            QCOMPARE(dialog.windowTitle(), "Server Password");
+            prompts << dialog.findChild<QLabel*>("lblPrompt")->text();
+            auto* box = dialog.findChild<QLineEdit*>("txtPassword");
+            QCOMPARE(box->echoMode(), QLineEdit::Password);
+            if (password.isEmpty()) {
+                bw::test::click(&dialog, "cmdCancel");
+                return;
+            }
+            bw::test::typeInto(&dialog, "txtPassword", password);
+            bw::test::click(&dialog, "cmdOk");
+        });
+    }
+    s.start();
+
+    QCOMPARE(prompts.size(), typed.size());
+    QVERIFY2(prompts[0].startsWith("Type the password for the register on the server "
+                                   "(brasswick_pw for bwt_"),
+             qPrintable(prompts[0]));
+    for (int i = 1; i < prompts.size(); ++i)
+        QVERIFY2(prompts[i].startsWith("The password was not accepted. "), qPrintable(prompts[i]));
+    const QStringList messages = s.reg.dialogs.messageTexts();
+    for (const QString& message : messages)
+        for (const QString& password : typed)
+            QVERIFY2(password.isEmpty() || !message.contains(password), qPrintable(message));
+    if (opens) {
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        QCOMPARE(s.text("txtLastName"), "Smith");
+        QCOMPARE(s.window->windowTitle(), titleOver(s.reg.dir()));
+    } else {
+        // Refused as a register file that cannot be opened is, with the
+        // steps that needed it.
+        QCOMPARE(messages.size(), 3);
+        QVERIFY2(messages[0].startsWith("3051  The server refused the connection"),
+                 qPrintable(messages[0]));
+        QVERIFY(!s.reg.app.KeyDatabase);
+        QCOMPARE(s.window->windowTitle(), "Brasswick");
+    }
 }
 
 QTEST_MAIN(TestFrmMain)

@@ -43,6 +43,19 @@ bool RunOnTestServer(const QString& database, const QString& sql) {
     return ok;
 }
 
+QString AsRoleWithPassword(const QString& conninfo) {
+    const bool made =
+        RunOnTestServer("postgres", QString("DO $$ BEGIN CREATE ROLE brasswick_pw LOGIN SUPERUSER; "
+                                            "EXCEPTION WHEN duplicate_object THEN NULL; END $$; "
+                                            "ALTER ROLE brasswick_pw PASSWORD '%1'")
+                                        .arg(kTestServerPassword));
+    if (!made)
+        qFatal("Could not make the role with a password on the test server");
+    QString info = conninfo;
+    info.remove(QRegularExpression(R"(\s*\buser\s*=\s*\S+)"));
+    return info + " user=brasswick_pw";
+}
+
 ServerDatabase::ServerDatabase() {
     static int made = 0;
     name_ = QString("bwt_%1_%2").arg(QCoreApplication::applicationPid()).arg(++made);

@@ -39,6 +39,12 @@ class ServerDatabase {
     QString conninfo_;
 };
 
+// The password of the test server's role that must give one.
+inline const QString kTestServerPassword = "right horse";
+// `conninfo` as the role that must give a password, which is made (a
+// superuser, like the owner) when it is not there yet.
+QString AsRoleWithPassword(const QString& conninfo);
+
 // Runs statements as the test server's owner, outside any transaction, on
 // the database named (as CREATE DATABASE needs). False, with the server's
 // message on the test log, when one fails.

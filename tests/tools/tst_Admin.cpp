@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QDir>
@@ -42,6 +43,18 @@ Run adminAfter(const QString& setup, const QStringList& args, const QString& sta
     if (!standardOutput.isEmpty())
         process.setStandardOutputFile(standardOutput);
     process.start("sh", QStringList{"-c", setup + "; exec \"$0\" \"$@\"", BRASSWICK_ADMIN} + args);
+    process.waitForFinished(120000);
+    return {process.exitCode(),
+            QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError())};
+}
+
+// The tool run as from a desktop's menu or a cron job: no terminal to ask a
+// password on, and the environment given.
+Run adminWithoutTerminal(const QStringList& args, const QProcessEnvironment& environment) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setChildProcessModifier([] { ::setsid(); });
+    process.start(BRASSWICK_ADMIN, args);
     process.waitForFinished(120000);
     return {process.exitCode(),
             QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError())};
@@ -119,6 +132,7 @@ class TestAdmin : public QObject {
     void aLockHeldPastTheWaitIsNamed_data();
     void aLockHeldPastTheWaitIsNamed();
     void migrateMovesAFileRegisterOntoAServer();
+    void serverPasswordComesFromTheUsersOwnPlaces();
 };
 
 void TestAdmin::initCreatesAnEmptyRegisterAndNeverOverwrites() {
@@ -759,6 +773,44 @@ void TestAdmin::migrateMovesAFileRegisterOntoAServer() {
     QCOMPARE(bw::test::readFileBytes(other.filePath("brasswick.mdb")), before);
     QVERIFY(!QFileInfo::exists(other.filePath("brasswick.conf")));
     QCOMPARE(admin({"migrate", other.path()}).exitCode, 2);
+}
+
+void TestAdmin::serverPasswordComesFromTheUsersOwnPlaces() {
+    if (!bw::test::OnTestServer())
+        QSKIP("needs the test server");
+    QTemporaryDir dir;
+    bw::test::ServerDatabase server;
+    QCOMPARE(admin({"init", dir.path(), "--server", server.conninfo()}).exitCode, 0);
+    WriteServerConf(dir.path(), bw::test::AsRoleWithPassword(server.conninfo()));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("PGPASSWORD");
+    environment.insert("PGPASSFILE", dir.filePath("no-pgpass"));
+    // Nothing to ask on and nowhere to find it: refused, saying why.
+    Run run = adminWithoutTerminal({"check", dir.path()}, environment);
+    QVERIFY2(run.exitCode == 1 && run.output.contains("no password supplied.") &&
+                 run.output.contains("~/.pgpass or PGPASSWORD"),
+             qPrintable(run.output));
+
+    environment.insert("PGPASSWORD", "wrong");
+    run = adminWithoutTerminal({"check", dir.path()}, environment);
+    QVERIFY2(run.exitCode == 1 && run.output.contains("password authentication failed"),
+             qPrintable(run.output));
+    QVERIFY(!run.output.contains("wrong"));
+
+    environment.insert("PGPASSWORD", bw::test::kTestServerPassword);
+    run = adminWithoutTerminal({"check", dir.path()}, environment);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+
+    environment.remove("PGPASSWORD");
+    const QString pgpass = dir.filePath("pgpass");
+    QVERIFY(bw::test::writeFileBytes(
+        pgpass, "*:*:*:brasswick_pw:" + bw::test::kTestServerPassword.toUtf8() + "\n"));
+    QFile::setPermissions(pgpass, QFile::ReadOwner | QFile::WriteOwner);
+    environment.insert("PGPASSFILE", pgpass);
+    run = adminWithoutTerminal({"check", dir.path()}, environment);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    QVERIFY(!run.output.contains(bw::test::kTestServerPassword));
 }
 
 QTEST_GUILESS_MAIN(TestAdmin)

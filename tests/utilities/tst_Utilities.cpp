@@ -32,6 +32,7 @@
 #include "frmReturnAll.h"
 #include "frmReturnKey.h"
 #include "frmRptSpec.h"
+#include "frmServerPassword.h"
 
 using namespace bw;
 using bw::test::MainWindowFixture;
@@ -99,6 +100,10 @@ QWidget* openWindow(MainWindowFixture& m, const QString& window) {
         {"frmReceiptTerms", [&] { return new frmReceiptTerms(m.reg.app, m.window.get()); }},
         {"frmBackup", [&] { return new frmBackup(m.reg.app, {}, m.window.get()); }},
         {"frmNoRegister", [&] { return new frmNoRegister(m.reg.dir(), m.window.get()); }},
+        {"frmServerPassword",
+         [&] {
+             return new frmServerPassword("clerk for keys on this computer", false, m.window.get());
+         }},
         {"HelpWindow", [&]() -> QWidget* {
              m.window->findChild<QAction*>("mnuHelp(1)")->trigger();
              for (QWidget* top : QApplication::topLevelWidgets())
@@ -118,7 +123,8 @@ const QList<std::pair<const char*, const char*>> kWindows{
     {"frmAddFunct", "keys.html"},          {"frmMaintKeys", "keys.html"},
     {"frmRptSpec", "custom-reports.html"}, {"frmDateEnt", "dates.html"},
     {"frmReceiptTerms", "issuing.html"},   {"frmBackup", "backup.html"},
-    {"frmNoRegister", "registers.html"},   {"HelpWindow", "using-help.html"}};
+    {"frmNoRegister", "registers.html"},   {"frmServerPassword", "registers.html"},
+    {"HelpWindow", "using-help.html"}};
 
 }  // namespace
 

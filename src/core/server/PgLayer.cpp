@@ -298,6 +298,11 @@ PgConnection::~PgConnection() {
 
 namespace {
 
+bool isPasswordRefused(PGconn* pg) {
+    const QByteArray message = PQerrorMessage(pg);
+    return message.contains("password authentication failed");
+}
+
 PGconn* connectWith(const QString& conninfo, const std::optional<QString>& password) {
     const QByteArray info = conninfo.toUtf8();
     const QByteArray secret = password.value_or(QString()).toUtf8();
@@ -310,24 +315,33 @@ PGconn* connectWith(const QString& conninfo, const std::optional<QString>& passw
 
 std::shared_ptr<PgConnection> PgConnection::connect(const QString& conninfo) {
     PGconn* pg = connectWith(conninfo, std::nullopt);
-    if (PQstatus(pg) != CONNECTION_OK && PQconnectionNeedsPassword(pg) &&
-        ServerPasswordPromptInUse()) {
-        const QString server = describeServer(pg);
-        const std::optional<QString> password = ServerPasswordPromptInUse()(server);
-        if (password) {
-            PQfinish(pg);
-            pg = connectWith(conninfo, password);
-        }
+    // A password the user typed wrongly is asked for again, a few times.
+    constexpr int kPrompts = 3;
+    for (int prompt = 0; prompt < kPrompts && ServerPasswordPromptInUse(); ++prompt) {
+        const bool refused = prompt > 0 && PQstatus(pg) != CONNECTION_OK && isPasswordRefused(pg);
+        if (!refused && !(PQstatus(pg) != CONNECTION_OK && PQconnectionNeedsPassword(pg)))
+            break;
+        const QString server =
+            QString("%1 for %2").arg(QString::fromUtf8(PQuser(pg)), describeServer(pg));
+        const std::optional<QString> password = ServerPasswordPromptInUse()(server, refused);
+        if (!password)
+            break;
+        PQfinish(pg);
+        pg = connectWith(conninfo, password);
     }
     if (PQstatus(pg) != CONNECTION_OK) {
         const QString message = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
-        const bool refused = PQconnectionNeedsPassword(pg) || message.contains("password") ||
-                             message.contains("authentication");
+        const bool noPassword = PQconnectionNeedsPassword(pg);
+        const bool refused =
+            noPassword || message.contains("password") || message.contains("authentication");
         PQfinish(pg);
+        const QString where =
+            noPassword ? " The password goes in ~/.pgpass or PGPASSWORD, or is typed when asked."
+                       : QString();
         if (refused)
-            throw DbError(
-                DbErr::NoPermission,
-                QString("The server refused the connection to the register: %1").arg(message));
+            throw DbError(DbErr::NoPermission,
+                          QString("The server refused the connection to the register: %1.%2")
+                              .arg(message.endsWith('.') ? message.chopped(1) : message, where));
         if (message.contains("does not exist"))
             throw DbError(DbErr::FileNotFound,
                           QString("Could not find the register's database: %1").arg(message));
