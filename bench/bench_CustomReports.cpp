@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include "AppIdentity.h"
@@ -21,6 +20,7 @@
 #include "DemoRegister.h"
 #include "EngineReport.h"
 #include "PdfExport.h"
+#include "PeopleKeysDesign.h"
 
 namespace {
 
@@ -37,24 +37,8 @@ struct CustomRegister {
         bw::createDemoRegister(QDir(dir.path()).filePath("brasswick.mdb"), {people, keys});
         bw::CreateCatalogue(bw::CataloguePath(dir.path()));
         catalogue = *bw::ReadCatalogue(bw::CataloguePath(dir.path()), "peopleskeys");
-        design.reset(catalogue);
-        design.kind = "peopleskeys";
-        design.output = bw::ReportOutput::TextFile;
-        design.orientation = bw::PageOrientation::Landscape;
-        for (const bw::FieldSpec& field : catalogue.fields)
-            design.fields << field.specId;
-        const QList<int> sortable = bw::SortableFields(catalogue);
-        for (int i = 0; i < sortable.size(); ++i) {
-            const QString caption = catalogue.find(sortable[i])->caption;
-            if (caption == "Last Name")
-                design.sort1 = i;
-            if (caption == "Key Code")
-                design.sort2 = i;
-        }
-        QSaveFile file(designPath());
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(bw::ReportFileBytes(design, QLocale::system())) < 0 || !file.commit())
-            qFatal("The design could not be written");
+        design = PeopleAndKeysDesign(catalogue);
+        SaveDesign(design, designPath());
     }
     QString path() const { return dir.path(); }
     QString designPath() const { return QDir(dir.path()).filePath("all.rpt"); }

@@ -62,11 +62,16 @@ QString LockWait::explain(const DbError& error) const {
                    "itself (after a repair) to close it; it is still open there. Try again "
                    "later, or give a longer --wait.")
             .arg(seconds_);
+    if (error.isLockConflict() && !deadline_.hasExpired())
+        return QString(
+                   "another copy's lock on the register got in the way of this command "
+                   "after it had begun (%1). Try again.")
+            .arg(error.text());
     if (error.isLockConflict())
         return QString(
                    "waited %1 s for another copy's lock on the register (a write in "
-                   "progress, or sqlite3 holding a transaction open) to be released; it is "
-                   "still held. Try again later, or give a longer --wait.")
+                   "progress, or sqlite3 or psql holding a transaction open) to be released; "
+                   "it is still held. Try again later, or give a longer --wait.")
             .arg(seconds_);
     return error.text();
 }

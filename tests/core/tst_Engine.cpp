@@ -1,9 +1,13 @@
+#include <libpq-fe.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <thread>
 
 #include "Engine.h"
 #include "RegisterFixture.h"
@@ -57,6 +61,7 @@ class TestEngine : public QObject {
     void serverAddressesNeverCarryPasswords_data();
     void serverAddressesNeverCarryPasswords();
     void serverRegisterOfANewerVersionIsRefused();
+    void aReadUndoneToBreakADeadlockRunsAgain();
 };
 
 void TestEngine::browsingMovesAsTheWindowsButtonsDo_data() {
@@ -533,6 +538,39 @@ void TestEngine::serverRegisterOfANewerVersionIsRefused() {
         refused = e.text();
     }
     QVERIFY2(refused.contains("made by a newer version of Brasswick"), qPrintable(refused));
+}
+
+void TestEngine::aReadUndoneToBreakADeadlockRunsAgain() {
+    if (!bw::test::OnTestServer())
+        QSKIP("a server's own behaviour: deadlocks between statements");
+    RegisterFixture f;
+    f.addPerson("Able", "Ann");
+    f.addKey("K-1");
+    f.closeDb();
+    auto db = Database::openReadOnly(f.path());
+    db->setBusyTimeout(10000);
+    // Someone at psql locks Keys, then, while the read holds People and waits
+    // for Keys, People too: a deadlock the server breaks by undoing the read.
+    PGconn* other = PQconnectdb(ServerOf(f.path())->toUtf8().constData());
+    QCOMPARE(PQstatus(other), CONNECTION_OK);
+    PQclear(PQexec(other, "BEGIN; LOCK TABLE Keys IN ACCESS EXCLUSIVE MODE"));
+    std::thread locker([other] {
+        QThread::msleep(300);
+        PQclear(PQexec(other, "LOCK TABLE People IN ACCESS EXCLUSIVE MODE"));
+        QThread::msleep(100);
+        PQclear(PQexec(other, "COMMIT"));
+    });
+    QVariant pairs;
+    QString failed;
+    try {
+        pairs = db->scalar("SELECT count(*) FROM People p CROSS JOIN Keys k");
+    } catch (const DbError& e) {
+        failed = e.text();
+    }
+    locker.join();
+    PQfinish(other);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    QCOMPARE(pairs.toInt(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

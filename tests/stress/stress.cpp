@@ -4,7 +4,11 @@
 // points; damaged and misplaced files are opened. Afterwards every write that
 // reported success must be in the register, and the register must be sound.
 //
-//   brasswick-stress [--workers N] [--seconds S] [--kills K]
+//   brasswick-stress [--workers N] [--seconds S] [--kills K] [--server CONNINFO]
+//
+// With --server the registers live in databases the suite makes (and drops)
+// on that PostgreSQL server, and a second connection takes table locks in
+// bursts; the rounds of damaged files are for register files only.
 //
 // Beside them, brasswick-admin runs its commands (report, export, custom,
 // import, check) as scripts and cron jobs do; none may fail for a lock.
@@ -14,6 +18,7 @@
 //   brasswick-stress --burster DIR SECONDS SEED
 //   brasswick-stress --tools DIR SECONDS SEED
 
+#include <libpq-fe.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -39,7 +44,9 @@
 #include "RegisterSchema.h"
 #include "ReportCatalogue.h"
 #include "ReportDesign.h"
+#include "ServerRegister.h"
 #include "SilentDialogs.h"
+#include "TestServer.h"
 #include "frmMain.h"
 
 namespace {
@@ -138,9 +145,44 @@ int runWorker(const QString& dir, int index, int seconds, quint32 seed) {
     return 0;
 }
 
+// On a server: another connection that locks the register's tables against
+// writers in bursts, sometimes against readers as well.
+int runServerBurster(const QString& conninfo, int seconds, quint32 seed) {
+    std::mt19937 random(seed);
+    PGconn* pg = PQconnectdb(conninfo.toUtf8().constData());
+    if (PQstatus(pg) != CONNECTION_OK) {
+        PQfinish(pg);
+        return 1;
+    }
+    const auto run = [pg](const char* sql) {
+        PGresult* result = PQexec(pg, sql);
+        const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+        PQclear(result);
+        return ok;
+    };
+    run("SET lock_timeout = '2s'");
+    const QDeadlineTimer deadline(seconds * 1000);
+    while (!deadline.hasExpired()) {
+        const char* lock =
+            random() % 4 == 0
+                ? "BEGIN; LOCK TABLE People, Keys, Functions, PeoplesKeys, Settings IN ACCESS "
+                  "EXCLUSIVE MODE"
+                : "BEGIN; LOCK TABLE People, Keys, Functions, PeoplesKeys, Settings IN "
+                  "EXCLUSIVE MODE";
+        if (run(lock))
+            QThread::msleep(20 + random() % 180);
+        run(PQtransactionStatus(pg) == PQTRANS_INERROR ? "ROLLBACK" : "COMMIT");
+        QThread::msleep(20 + random() % 80);
+    }
+    PQfinish(pg);
+    return 0;
+}
+
 // Another copy that takes the register's lock in bursts, sometimes keeping
 // readers out as well.
 int runBurster(const QString& dir, int seconds, quint32 seed) {
+    if (const std::optional<QString> server = bw::ServerOf(registerPath(dir)))
+        return runServerBurster(*server, seconds, seed);
     std::mt19937 random(seed);
     sqlite3* db = nullptr;
     if (sqlite3_open(QFile::encodeName(registerPath(dir)).constData(), &db) != SQLITE_OK)
@@ -283,9 +325,23 @@ QStringList linesOf(QProcess& process) {
     return QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
+// A database of the round's own on the server, when the suite runs on one.
+std::unique_ptr<bw::test::ServerDatabase> serverDatabase() {
+    if (!bw::test::OnTestServer())
+        return nullptr;
+    return std::make_unique<bw::test::ServerDatabase>();
+}
+
+std::optional<QString> conninfoOf(const std::unique_ptr<bw::test::ServerDatabase>& database) {
+    if (!database)
+        return std::nullopt;
+    return database->conninfo();
+}
+
 void contention(int workers, int seconds, Tally& tally) {
     QTemporaryDir dir;
-    bw::CreateRegisterFolder(dir.path(), bw::DemoSize{60, 30});
+    const auto database = serverDatabase();
+    bw::CreateRegisterFolder(dir.path(), bw::DemoSize{60, 30}, conninfoOf(database));
     const QString self = QCoreApplication::applicationFilePath();
     QProcess burster;
     burster.start(self, {"--burster", dir.path(), QString::number(seconds), "7"});
@@ -330,7 +386,8 @@ void contention(int workers, int seconds, Tally& tally) {
 
 void crashes(int kills, Tally& tally) {
     QTemporaryDir dir;
-    bw::createDemoRegister(registerPath(dir.path()), {60, 30});
+    const auto database = serverDatabase();
+    bw::CreateRegisterFolder(dir.path(), bw::DemoSize{60, 30}, conninfoOf(database));
     const QString self = QCoreApplication::applicationFilePath();
     std::mt19937 random(42);
     QStringList reported;
@@ -468,6 +525,10 @@ int usage() {
            "  --workers N   copies writing the register at once (default 8)\n"
            "  --seconds S   how long they write (default 5)\n"
            "  --kills K     writers killed at random points (default 50)\n"
+           "  --server CONNINFO\n"
+           "                registers in databases of the suite's own on this\n"
+           "                PostgreSQL server (a libpq connection string whose role\n"
+           "                may create databases), not in files\n"
            "Exit status: 0 when every reported write is in the register and it is sound.\n";
     return 2;
 }
@@ -487,6 +548,12 @@ int main(int argc, char* argv[]) {
         return runTools(args[1], args[2].toInt(), args[3].toUInt());
     int workers = 8, seconds = 5, kills = 50;
     for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == "--server" && i + 1 < args.size()) {
+            // The workers and tools this run starts find the server as the
+            // tests do.
+            qputenv("BRASSWICK_TEST_SERVER", args[++i].toUtf8());
+            continue;
+        }
         bool ok = i + 1 < args.size();
         const int value = ok ? args[i + 1].toInt(&ok) : 0;
         if (!ok || value < 0)
@@ -511,8 +578,12 @@ int main(int argc, char* argv[]) {
     crashes(kills, tally);
     out << "crashes: " << kills << " kills, " << tally.operations - before << " reported writes, "
         << tally.lost << " lost in all\n";
-    out << "damage:\n";
-    damage(tally);
+    if (bw::test::OnTestServer()) {
+        out << "damage: a register file's own; not on a server\n";
+    } else {
+        out << "damage:\n";
+        damage(tally);
+    }
     for (const QString& problem : tally.problems)
         err << "problem: " << problem << "\n";
     out << (tally.problems.isEmpty() ? "nothing lost, the register sound\n" : "PROBLEMS FOUND\n");

@@ -505,11 +505,19 @@ PGresult* PgConnection::execute(const QByteArray& sql, const Params& params,
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
             return result;
         DbError error = errorFromServer(result, pg_, path_);
+        const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+        const bool deadlock = state && qstrcmp(state, "40P01") == 0;
         PQclear(result);
         // Outside a transaction nothing was half done: the step runs again on
         // a new connection.
         const bool lost = PQstatus(pg_) == CONNECTION_BAD;
         if (lost && transactionDepth_ == 0 && attempt == 0)
+            continue;
+        // A statement of its own that the server chose to undo, to break a
+        // deadlock with a connection that locks the tables in another order
+        // (LOCK TABLE by hand), runs again: the other has its locks by now.
+        constexpr int kDeadlockRetries = 5;
+        if (deadlock && transactionDepth_ == 0 && attempt < kDeadlockRetries)
             continue;
         throw error;
     }

@@ -1,0 +1,220 @@
+// A register on a PostgreSQL server, on a large demo register moved there by
+// brasswick-admin migrate: the move itself; start-up to the first person; each
+// standard report's file form and the custom report of people and their keys,
+// by brasswick-admin, each beside psql running the same statements on the
+// same database; and the peak memory of each run.
+//
+// BRASSWICK_BENCH_SERVER names the server (a libpq connection string whose
+// role may create databases); without it nothing runs. BRASSWICK_BENCH_PEOPLE
+// sets the register's size (default 100,000 people and a fifth as many keys).
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "AppState.h"
+#include "ChildRun.h"
+#include "DataFolder.h"
+#include "DemoRegister.h"
+#include "PeopleKeysDesign.h"
+#include "ServerRegister.h"
+#include "SilentDialogs.h"
+#include "StandardReports.h"
+#include "frmMain.h"
+
+namespace {
+
+using namespace bw::bench;
+
+QString serverAddress() {
+    return qEnvironmentVariable("BRASSWICK_BENCH_SERVER");
+}
+
+QString withDatabase(const QString& database) {
+    QString info = serverAddress();
+    info.remove(QRegularExpression(R"(\s*\bdbname\s*=\s*\S+)"));
+    return info + " dbname=" + database;
+}
+
+void runOnServer(const QString& sql) {
+    PGconn* pg = PQconnectdb(withDatabase("postgres").toUtf8().constData());
+    PGresult* result = PQexec(pg, sql.toUtf8().constData());
+    if (PQresultStatus(result) != PGRES_COMMAND_OK)
+        qWarning("The benchmark's server: %s", PQerrorMessage(pg));
+    PQclear(result);
+    PQfinish(pg);
+}
+
+// An empty database of the benchmark's own, dropped when the run ends.
+struct OwnDatabase {
+    QString name;
+    explicit OwnDatabase(const QString& role)
+        : name(QString("bwbench_%1_%2").arg(QCoreApplication::applicationPid()).arg(role)) {
+        runOnServer("CREATE DATABASE " + name);
+    }
+    ~OwnDatabase() { runOnServer("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)"); }
+    OwnDatabase(const OwnDatabase&) = delete;
+    OwnDatabase& operator=(const OwnDatabase&) = delete;
+    QString conninfo() const { return withDatabase(name); }
+};
+
+// The large register, made as a file and moved onto the server, with the
+// design of the custom report; and a small one for the memory a run needs
+// regardless of size.
+struct ServerRegisters {
+    int people = 100000;
+    QTemporaryDir large;
+    QTemporaryDir small;
+    OwnDatabase largeDatabase{"large"};
+    OwnDatabase smallDatabase{"small"};
+    ChildRun migrate;
+    bw::ReportCatalogue catalogue;
+    bw::ReportDesign design;
+
+    ServerRegisters() {
+        people = qEnvironmentVariableIntValue("BRASSWICK_BENCH_PEOPLE");
+        if (people <= 0)
+            people = 100000;
+        bw::createDemoRegister(QDir(large.path()).filePath("brasswick.mdb"),
+                               {people, std::max(1, people / 5)});
+        migrate = runChild(
+            {BRASSWICK_ADMIN, "migrate", large.path(), "--server", largeDatabase.conninfo()});
+        bw::CreateRegisterFolder(small.path(), bw::DemoSize{1000, 200}, smallDatabase.conninfo());
+        bw::CreateCatalogue(bw::CataloguePath(large.path()));
+        catalogue = *bw::ReadCatalogue(bw::CataloguePath(large.path()), "peopleskeys");
+        design = PeopleAndKeysDesign(catalogue);
+        for (const QTemporaryDir* dir : {&large, &small})
+            SaveDesign(design, QDir(dir->path()).filePath("all.rpt"));
+    }
+    static ServerRegisters& get() {
+        static ServerRegisters registers;
+        return registers;
+    }
+    // psql running statements on the large register's database, its rows
+    // written as unaligned text with `separator` between fields.
+    QStringList psql(const QStringList& statements, const QString& separator = "|") const {
+        QStringList command{
+            "psql", "-X", "-q", "-A", "-t", "-F", separator, "-d", largeDatabase.conninfo()};
+        for (const QString& statement : statements)
+            command << "-c" << statement;
+        return command;
+    }
+};
+
+void BM_ServerMigrate(benchmark::State& state) {
+    ServerRegisters& registers = ServerRegisters::get();
+    for (auto _ : state)
+        state.SetIterationTime(registers.migrate.seconds);
+    if (!registers.migrate.ok)
+        state.SkipWithError("the move onto the server failed");
+    state.counters["people"] = registers.people;
+    state.counters["peak_MB"] = registers.migrate.peakMegabytes;
+}
+BENCHMARK(BM_ServerMigrate)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ServerStartUp(benchmark::State& state) {
+    ServerRegisters& registers = ServerRegisters::get();
+    ChildRun shell;
+    for (auto _ : state) {
+        bw::test::SilentDialogs dialogs;
+        bw::AppState app(dialogs);
+        bw::frmMain window(app, "-d " + registers.large.path());
+        window.Form_Load();
+        if (!window.peopleRs() || window.peopleRs()->recordCount() != registers.people)
+            state.SkipWithError("the register did not open");
+    }
+    // What start-up reads: every person, and the counters.
+    shell = bestOf(
+        5, registers.psql({"SELECT * FROM People ORDER BY PeopleID", "SELECT * FROM Settings"}));
+    if (!shell.ok)
+        state.SkipWithError("psql failed");
+    state.counters["people"] = registers.people;
+    state.counters["psql_s"] = shell.seconds;
+}
+BENCHMARK(BM_ServerStartUp)->Unit(benchmark::kMillisecond);
+
+void BM_ServerReportFileForm(benchmark::State& state) {
+    const int report = int(state.range(0));
+    ServerRegisters& registers = ServerRegisters::get();
+    const bw::ReportOptions options{report, bw::ReportForm::File, true, false};
+    const QStringList queries = bw::StandardReportQueries(
+        *bw::Database::openReadOnly(QDir(registers.large.path()).filePath("brasswick.mdb")),
+        options);
+    ChildRun ours, shell, small;
+    for (auto _ : state) {
+        // The best of five runs each: the machine's other work only adds time.
+        ours = bestOf(5, {BRASSWICK_ADMIN, "report", registers.large.path(), "--report",
+                          QString::number(report)});
+        shell = bestOf(5, registers.psql(queries));
+        small = runChild({BRASSWICK_ADMIN, "report", registers.small.path(), "--report",
+                          QString::number(report)});
+        state.SetIterationTime(ours.seconds);
+    }
+    if (!ours.ok || !shell.ok || !small.ok)
+        state.SkipWithError("a run failed");
+    state.counters["people"] = registers.people;
+    state.counters["psql_s"] = shell.seconds;
+    state.counters["ratio"] = ours.seconds / shell.seconds;
+    state.counters["peak_MB"] = ours.peakMegabytes;
+    state.counters["peak_MB_1000_people"] = small.peakMegabytes;
+}
+BENCHMARK(BM_ServerReportFileForm)
+    ->DenseRange(1, bw::kStandardReportCount)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ServerCustomReportToText(benchmark::State& state) {
+    ServerRegisters& registers = ServerRegisters::get();
+    bw::RegionalDates dates;
+    dates.ChkDateFmt();
+    const auto query =
+        bw::BuildCustomQuery(registers.design, registers.catalogue, dates.locale(), nullptr);
+    const auto design = [](const QTemporaryDir& dir) {
+        return QDir(dir.path()).filePath("all.rpt");
+    };
+    ChildRun ours, shell, small;
+    for (auto _ : state) {
+        ours =
+            bestOf(5, {BRASSWICK_ADMIN, "custom", registers.large.path(), design(registers.large)});
+        shell = bestOf(5, registers.psql({query->sql}, "\t"));
+        small =
+            runChild({BRASSWICK_ADMIN, "custom", registers.small.path(), design(registers.small)});
+        state.SetIterationTime(ours.seconds);
+    }
+    if (!ours.ok || !shell.ok || !small.ok)
+        state.SkipWithError("a run failed");
+    state.counters["people"] = registers.people;
+    state.counters["psql_s"] = shell.seconds;
+    state.counters["ratio"] = ours.seconds / shell.seconds;
+    state.counters["peak_MB"] = ours.peakMegabytes;
+    state.counters["peak_MB_1000_people"] = small.peakMegabytes;
+}
+BENCHMARK(BM_ServerCustomReportToText)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (serverAddress().isEmpty()) {
+        std::fputs(
+            "bench_Server: set BRASSWICK_BENCH_SERVER to a libpq connection string of a "
+            "server whose role may create databases; nothing ran.\n",
+            stderr);
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
