@@ -4,11 +4,12 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <vector>
 
 extern char** environ;
@@ -21,10 +22,13 @@ struct ChildRun {
     bool ok = false;
 };
 
-// Runs a program with its standard output thrown away; its time and peak
-// resident memory come from the system's account of that one child.
+// Runs a program with its standard output thrown away. Its peak resident
+// memory comes from brasswick-peakrun, which starts it: a child of the
+// benchmark itself would report the benchmark's own peak if that were larger.
 inline ChildRun runChild(const QStringList& command) {
-    std::vector<QByteArray> words;
+    const QTemporaryDir scratch;
+    const QString peakFile = scratch.filePath("peak");
+    std::vector<QByteArray> words{BRASSWICK_PEAKRUN, peakFile.toLocal8Bit()};
     for (const QString& word : command)
         words.push_back(word.toLocal8Bit());
     std::vector<char*> argv;
@@ -40,10 +44,11 @@ inline ChildRun runChild(const QStringList& command) {
     ChildRun run;
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
         int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
+        waitpid(pid, &status, 0);
         run.seconds = timer.nsecsElapsed() / 1e9;
-        run.peakMegabytes = usage.ru_maxrss / 1024.0;
+        QFile peak(peakFile);
+        run.peakMegabytes =
+            peak.open(QIODevice::ReadOnly) ? peak.readAll().trimmed().toDouble() / 1024.0 : 0;
         run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     posix_spawn_file_actions_destroy(&actions);
