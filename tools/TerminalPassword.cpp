@@ -4,6 +4,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <QByteArray>
 
 namespace bw {
@@ -21,6 +23,49 @@ bool writeAll(int fd, const QByteArray& text) {
     return true;
 }
 
+// A signal that ends the tool while the terminal is silent gives the terminal
+// its echo back first: a shell that does not restore it would otherwise type
+// blind from then on.
+int silencedTerminal = -1;
+termios echoingSettings{};
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+extern "C" void restoreEchoAndEnd(int signal) {
+    if (silencedTerminal >= 0)
+        ::tcsetattr(silencedTerminal, TCSAFLUSH, &echoingSettings);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// While alive, the terminal does not echo; its settings come back when the
+// object goes or a signal ends the tool.
+class SilentTerminal {
+  public:
+    SilentTerminal(int tty, const termios& settings) {
+        echoingSettings = settings;
+        silencedTerminal = tty;
+        struct sigaction ending {};
+        ending.sa_handler = restoreEchoAndEnd;
+        sigemptyset(&ending.sa_mask);
+        for (size_t i = 0; i < std::size(kEndingSignals); ++i)
+            ::sigaction(kEndingSignals[i], &ending, &before_[i]);
+        termios quiet = settings;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        ::tcsetattr(tty, TCSAFLUSH, &quiet);
+    }
+    ~SilentTerminal() {
+        ::tcsetattr(silencedTerminal, TCSAFLUSH, &echoingSettings);
+        silencedTerminal = -1;
+        for (size_t i = 0; i < std::size(kEndingSignals); ++i)
+            ::sigaction(kEndingSignals[i], &before_[i], nullptr);
+    }
+    SilentTerminal(const SilentTerminal&) = delete;
+    SilentTerminal& operator=(const SilentTerminal&) = delete;
+
+  private:
+    struct sigaction before_[std::size(kEndingSignals)]{};
+};
+
 }  // namespace
 
 std::optional<QString> AskPasswordOnTerminal(const QString& server, bool again) {
@@ -37,18 +82,18 @@ std::optional<QString> AskPasswordOnTerminal(const QString& server, bool again) 
     const QString refused = again ? "The password was not accepted. " : QString();
     std::optional<QString> password;
     if (writeAll(tty, (refused + QString("Password for %1: ").arg(server)).toUtf8())) {
-        termios quiet = saved;
-        quiet.c_lflag &= ~tcflag_t(ECHO);
-        ::tcsetattr(tty, TCSAFLUSH, &quiet);
         QByteArray typed;
-        char c = 0;
         ssize_t n = 0;
-        while ((n = ::read(tty, &c, 1)) == 1 && c != '\n')
-            typed.append(c);
-        ::tcsetattr(tty, TCSAFLUSH, &saved);
+        {
+            const SilentTerminal silent(tty, saved);
+            char c = 0;
+            while ((n = ::read(tty, &c, 1)) == 1 && c != '\n')
+                typed.append(c);
+        }
         writeAll(tty, "\n");
         if (n == 1)
             password = QString::fromUtf8(typed);
+        typed.fill('\0');
     }
     ::close(tty);
     return password;

@@ -107,10 +107,10 @@ std::optional<bw::DemoSize> readDemoSize(const QStringList& args) {
 
 int migrate(const QString& dir, const QString& server, const bw::LockWait& wait) {
     const QString path = bw::RegisterPathIn(dir);
-    QString kept;
-    wait.run([&] { kept = bw::MigrateRegisterToServer(path, server); });
-    out << "Moved the register onto the server: " << bw::Database::open(path)->path() << "\n"
-        << "The register file is kept as " << kept << "\n";
+    bw::MigratedRegister moved;
+    wait.run([&] { moved = bw::MigrateRegisterToServer(path, server); });
+    out << "Moved the register onto the server: " << moved.server << "\n"
+        << "The register file is kept as " << moved.keptFile << "\n";
     return 0;
 }
 

@@ -501,7 +501,8 @@ void TableRecordset::setIndex(const QString& indexName) {
 QString TableRecordset::orderBy(bool descending) const {
     QStringList keys;
     for (const QString& column : indexColumns_)
-        keys.append(QuoteIdentifier(column) + (descending ? " DESC" : ""));
+        // Empty values first, as a file orders them; the server must be told.
+        keys.append(QuoteIdentifier(column) + (descending ? " DESC NULLS LAST" : " NULLS FIRST"));
     keys.append(descending ? "rowid DESC" : "rowid");
     return keys.join(", ");
 }

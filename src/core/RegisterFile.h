@@ -19,6 +19,11 @@ class Database {
     static std::shared_ptr<Database> open(const QString& path, bool exclusive = false);
     // The register on a PostgreSQL server a libpq connection string names.
     static std::shared_ptr<Database> openServer(const QString& conninfo);
+    // Makes a register on an empty server database, its tables and counters
+    // and what `fill` adds (a demo's rows) in one transaction: on any failure
+    // the database stays empty. Returns it open.
+    static std::shared_ptr<Database> createServer(const QString& conninfo,
+                                                  const std::function<void(Database&)>& fill);
     // For reading only: the file may be read-only, and nothing is written.
     static std::shared_ptr<Database> openReadOnly(const QString& path);
     // Another SQLite file of the program's, for reading only: it needs none of

@@ -44,7 +44,10 @@ void CreateServerRegister(const QString& conninfo);
 // compared row for row before it commits; then the conf naming the server
 // goes beside the file, and the file is renamed out of the way and kept. The
 // file is held to itself throughout, so no other copy writes to it meanwhile.
-// Returns the path the file now has.
-QString MigrateRegisterToServer(const QString& registerPath, const QString& conninfo);
+struct MigratedRegister {
+    QString server;    // the database and server, as messages name them
+    QString keptFile;  // the path the file now has
+};
+MigratedRegister MigrateRegisterToServer(const QString& registerPath, const QString& conninfo);
 
 }  // namespace bw

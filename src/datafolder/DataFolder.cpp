@@ -37,8 +37,8 @@ bool HoldsRegister(const QString& folder) {
 
 namespace {
 
-// A register on a server: its tables, the demo's rows when asked for, and
-// last the folder's conf that names it.
+// A register on a server: its tables and the demo's rows when asked for, in
+// one transaction, and last the folder's conf that names it.
 QString createServerRegisterFor(const QString& folder, const QString& server,
                                 std::optional<DemoSize> demo) {
     if (HoldsRegister(folder))
@@ -47,10 +47,10 @@ QString createServerRegisterFor(const QString& folder, const QString& server,
             QString("'%1' already holds a register; it has not been changed.").arg(folder));
     if (const QString problem = ServerConfProblem(server); !problem.isEmpty())
         throw DbError(DbErr::Other, problem);
-    CreateServerRegister(server);
-    const std::shared_ptr<Database> db = Database::openServer(server);
-    if (demo)
-        FillDemoRegister(*db, *demo);
+    const std::shared_ptr<Database> db = Database::createServer(server, [&](Database& made) {
+        if (demo)
+            FillDemoRegister(made, *demo);
+    });
     WriteServerConf(folder, server);
     return db->path();
 }

@@ -12,7 +12,7 @@ QStringList LostKeysReportQueries(const Database& db) {
     return {
         "SELECT pk.KeyID, l.Kind, l.LostDate, coalesce(l.Note, ''), p.FirstName, p.LastName FROM "
         "LostKeys l JOIN PeoplesKeys pk ON pk.PeopKeysID = l.PeopKeysID LEFT JOIN People p ON "
-        "p.PeopleID = pk.PeopleID WHERE pk.ReturnedDate IS NULL ORDER BY pk.KeyID, "
+        "p.PeopleID = pk.PeopleID WHERE pk.ReturnedDate IS NULL ORDER BY pk.KeyID NULLS FIRST, "
         "l.LostDate NULLS FIRST, l.PeopKeysID",
         "SELECT coalesce(FunctDesc, '') FROM Functions WHERE KeyID = ? ORDER BY " +
             db.caseBlindOrder("FunctDesc") + ", FunctID",

@@ -436,7 +436,7 @@ void RunPersonReport(Database& db, const RegionalDates& dates, const PersonOnDis
         "SELECT pk.PeopKeysID, pk.KeyID, pk.IssuedDate, " + returnedOrMark("pk.") +
             ", f.FunctID, "
             "coalesce(f.FunctDesc, '') FROM PeoplesKeys pk LEFT JOIN Functions f ON f.KeyID = "
-            "pk.KeyID WHERE pk.PeopleID = ? ORDER BY pk.KeyID, pk.PeopKeysID, " +
+            "pk.KeyID WHERE pk.PeopleID = ? ORDER BY pk.KeyID NULLS FIRST, pk.PeopKeysID, " +
             db.caseBlindOrder("f.FunctDesc") + ", f.FunctID NULLS FIRST",
         {person.peopleId});
     bool ready = rows->next();

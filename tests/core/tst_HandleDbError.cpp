@@ -336,6 +336,26 @@ void TestHandleDbError::lostServerConnectionIsMadeAgain() {
              qPrintable(shown[0]));
     QCOMPARE(f.joined("SELECT KeyID FROM Keys ORDER BY KeyID"), "K-1,K-2");
     QCOMPARE(desk.scalar("SELECT count(*) FROM Keys").toInt(), 2);
+
+    // Cut off while it commits, a write may have landed: it is not run again,
+    // and the user is told to look.
+    f.db().execute(
+        "CREATE FUNCTION cut_at_commit() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NULL; END $$");
+    f.db().execute(
+        "CREATE CONSTRAINT TRIGGER cut AFTER INSERT ON Keys DEFERRABLE INITIALLY DEFERRED "
+        "FOR EACH ROW WHEN (NEW.KeyID = 'K-5') EXECUTE FUNCTION cut_at_commit()");
+    f.dialogs.calls.clear();
+    attempts = 0;
+    landed = f.app.RetriedWrite([&] {
+        ++attempts;
+        desk.execute("INSERT INTO Keys (KeyID) VALUES ('K-5')");
+    });
+    QVERIFY(!landed);
+    QCOMPARE(attempts, 1);
+    const QStringList told = f.dialogs.messageTexts();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].contains("may or may not have been saved"), qPrintable(told[0]));
 }
 
 QTEST_GUILESS_MAIN(TestHandleDbError)

@@ -85,9 +85,15 @@ DbError errorFromServer(const PGresult* result, PGconn* pg, const QString& serve
                        "The changes you requested were not successful because they would create "
                        "duplicate values in the index or primary key.");
     // Another desk's lock, a write that crossed another, or a wait cut short.
-    if (state == "55P03" || state == "40001" || state == "40P01" || state == "57014")
+    if (state == "55P03" || state == "40001" || state == "40P01")
         return DbError(DbErr::PageLocked,
                        "Could not update; the register is locked by another user.");
+    // A statement time limit of the server's, or its administrator, stopped
+    // the work: trying again would only meet the same end.
+    if (state == "57014")
+        return DbError(
+            DbErr::Other,
+            QString("The register's server on %1 cancelled the work (%2).").arg(server, message));
     if (state == "42501")
         return DbError(DbErr::NoPermission,
                        QString("You do not have permission to do this on the register on %1: %2")
@@ -546,6 +552,10 @@ void PgConnection::readConsistently(const std::function<void()>& work) {
     }
     run("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
     transactionDepth_ = 1;
+    // A copy of a large register may write its side slowly (a backup to a
+    // slow drive) while this transaction waits; it holds no lock that a
+    // writer needs, so the stalled-desk limit need not cut it off.
+    run("SET LOCAL idle_in_transaction_session_timeout = 0");
     try {
         work();
         run("COMMIT");
@@ -556,6 +566,23 @@ void PgConnection::readConsistently(const std::function<void()>& work) {
         throw;
     }
     transactionDepth_ = 0;
+}
+
+void PgConnection::commitWrite() {
+    try {
+        run("COMMIT");
+    } catch (const DbError& e) {
+        // The server may have committed before the connection broke: running
+        // the write again could make it twice (a key issued twice).
+        if (e.isConnectionLost())
+            throw DbError(DbErr::DiskError,
+                          QString("Disk or network error: the connection to the register on %1 "
+                                  "was lost while a change was being saved, so it may or may not "
+                                  "have been saved. Look at the register again before you repeat "
+                                  "it.")
+                              .arg(path_));
+        throw;
+    }
 }
 
 void PgConnection::inTransaction(const std::function<void()>& work) {
@@ -581,7 +608,7 @@ void PgConnection::inTransaction(const std::function<void()>& work) {
     transactionDepth_ = 1;
     try {
         work();
-        run("COMMIT");
+        commitWrite();
     } catch (...) {
         transactionDepth_ = 0;
         if (pg_ && PQstatus(pg_) == CONNECTION_OK && PQtransactionStatus(pg_) != PQTRANS_IDLE)

@@ -63,6 +63,9 @@ class PgConnection final : public Connection {
     void finishCopy();
     PGconn* live();
     void setUpSession();
+    // Commits a write transaction; a connection lost meanwhile leaves its
+    // outcome unknown, which is never retried.
+    void commitWrite();
     PGresult* executeOnce(const QByteArray& sql, const Params& params,
                           const QByteArray& preparedName);
 

@@ -205,16 +205,25 @@ QString migratedFilePath(const QString& registerPath) {
 }  // namespace
 
 void CreateServerRegister(const QString& conninfo) {
+    Database::createServer(conninfo, {});
+}
+
+std::shared_ptr<Database> Database::createServer(const QString& conninfo,
+                                                 const std::function<void(Database&)>& fill) {
     auto conn = connectToEmptyDatabase(conninfo);
+    std::shared_ptr<Database> db(new Database(conn, false));
     conn->inTransaction([&] {
         createServerTables(*conn);
         conn->run(
             "INSERT INTO Settings (NextPeopleID, NextFunctID, NextPeopKeysID) VALUES "
             "(1, 1, 1)");
+        if (fill)
+            fill(*db);
     });
+    return db;
 }
 
-QString MigrateRegisterToServer(const QString& registerPath, const QString& conninfo) {
+MigratedRegister MigrateRegisterToServer(const QString& registerPath, const QString& conninfo) {
     if (const QString problem = ServerConfProblem(conninfo); !problem.isEmpty())
         throw DbError(DbErr::Other, problem);
     if (QFileInfo::exists(ServerConfPath(registerPath)))
@@ -243,7 +252,7 @@ QString MigrateRegisterToServer(const QString& registerPath, const QString& conn
                               "renamed; remove it by hand so that nobody mistakes it for the "
                               "register.")
                           .arg(registerPath));
-    return kept;
+    return {server->path(), kept};
 }
 
 std::shared_ptr<Database> Database::openServer(const QString& conninfo) {
