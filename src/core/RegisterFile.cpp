@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "HistorySchema.h"
 #include "RegisterSchema.h"
 #include "ServerRegister.h"
 #include "SqliteLayer.h"
@@ -256,6 +257,10 @@ void Database::transaction(const std::function<void()>& work) {
     conn_->inTransaction(work);
 }
 
+void Database::transactionWithoutHistory(const std::function<void()>& work) {
+    WithoutHistory(*conn_, work);
+}
+
 namespace {
 
 void flushToDisk(const QString& path) {
@@ -310,6 +315,8 @@ void copyServerRegister(Connection& server, SqliteConnection& copy) {
     copy.inTransaction([&] {
         createRegisterSchema(copy);
         server.readConsistently([&] { copyRegisterRows(server, copy); });
+        // After the rows: the server's history comes along, copying adds none.
+        addFileHistory(copy);
     });
 }
 

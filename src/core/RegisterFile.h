@@ -59,6 +59,9 @@ class Database {
     QVariant scalar(const QString& sql, const Params& params = {});
     // Runs `work` in one write transaction: all of it lands, or none of it.
     void transaction(const std::function<void()>& work);
+    // One transaction whose changes leave no history: for filling a register
+    // just made with made-up rows (a demo).
+    void transactionWithoutHistory(const std::function<void()>& work);
     // A table beyond the five that the register had only for the session (see
     // addExtraTables) becomes a lasting one; to be called inside the write
     // that needs it.

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "HistorySchema.h"
 #include "RegisterFile.h"
 #include "ServerRegister.h"
 #include "SqliteLayer.h"
@@ -108,6 +109,19 @@ const ExtraTable kExtraTables[] = {{"LostKeys", lostKeysTableSql},
 
 }  // namespace
 
+namespace {
+
+// The history's tables and every one of its triggers are there.
+bool historyComplete(Connection& conn) {
+    if (!hasFileHistory(conn))
+        return false;
+    return number(conn,
+                  "SELECT count(*) FROM main.sqlite_master WHERE type = 'trigger' AND name LIKE "
+                  "'History\\_%' ESCAPE '\\'") >= fileHistoryTriggersSql().size();
+}
+
+}  // namespace
+
 void addExtraTables(Connection& conn, bool writable) {
     for (const ExtraTable& table : kExtraTables) {
         if (number(conn, QString("SELECT count(*) FROM main.sqlite_master WHERE type = 'table' "
@@ -123,6 +137,13 @@ void addExtraTables(Connection& conn, bool writable) {
             }
         }
         conn.run(table.sql("temp"));
+    }
+    if (writable && !historyComplete(conn)) {
+        try {
+            conn.inTransaction([&] { addFileHistory(conn); });
+        } catch (const DbError&) {
+            // Another copy holds the register: it adds the history itself.
+        }
     }
 }
 
@@ -151,7 +172,7 @@ struct CopiedTable {
 const CopiedTable kCopiedTables[] = {
     {"People", "PeopleID"},        {"Keys", "KeyID"},     {"Functions", "FunctID"},
     {"PeoplesKeys", "PeopKeysID"}, {"Settings", "rowid"}, {"LostKeys", "PeopKeysID"},
-    {"Preferences", "Name"},
+    {"Preferences", "Name"},       {"History", "HistoryID"},
 };
 
 QString selectAll(const QStringList& columns, const QString& table, const QString& order) {
@@ -229,6 +250,8 @@ void createRegisterSchema(Connection& conn) {
         conn.run(statement);
     for (const ExtraTable& table : kExtraTables)
         conn.run(table.sql("main"));
+    for (const QString& statement : fileHistoryTablesSql())
+        conn.run(statement);
 }
 
 void CreateNewFile(const QString& path, const std::function<void(Connection&)>& fill) {
@@ -268,6 +291,7 @@ void createRegister(const QString& path) {
     CreateNewFile(path, [](Connection& conn) {
         createRegisterSchema(conn);
         conn.run("INSERT INTO Settings VALUES (1, 1, 1)");
+        addFileHistory(conn);
     });
 }
 

@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include "HistorySchema.h"
 #include "Engine.h"
 #include "RegisterSchema.h"
 #include "SqliteLayer.h"
@@ -30,6 +31,11 @@ const TableShape kTables[] = {
     {"PeoplesKeys", {"PeopKeysID", "PeopleID", "KeyID", "IssuedDate", "ReturnedDate"}, 2},
     {"LostKeys", {"PeopKeysID", "Kind", "LostDate", "Note"}, -1, true},
     {"Preferences", {"Name", "Value"}, -1, true},
+    {"History",
+     {"HistoryID", "ChangedAt", "ChangedBy", "Desk", "Subject", "Action", "PeopleID", "KeyID",
+      "ValuesBefore", "ValuesAfter"},
+     -1,
+     true},
 };
 
 // Whether a readable schema lists the table.
@@ -271,6 +277,8 @@ QString Database::repair(const QString& path) {
                 salvaged = TableSalvage(from, to, table).run(counter) || salvaged;
             }
             setCounters(counters, to);
+            // After the rows: the salvaged history stays as it was.
+            addFileHistory(to);
         });
     } catch (...) {
         for (const QString& leftOver : {scratch, journalOf(scratch), building})

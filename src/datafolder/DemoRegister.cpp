@@ -76,7 +76,7 @@ void FillDemoRegister(Database& register_, DemoSize size) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
 
-    db->transaction([&] {
+    db->transactionWithoutHistory([&] {
         // Tens of thousands of rows: each statement is prepared once.
         const auto addKey = db->prepareWrite("INSERT INTO Keys (KeyID) VALUES (?)");
         const auto addFunction =

@@ -4,12 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <thread>
 
 #include "Engine.h"
+#include "HistorySchema.h"
 #include "RegisterFixture.h"
 #include "RegisterSchema.h"
 #include "ServerRegister.h"
@@ -62,6 +65,7 @@ class TestEngine : public QObject {
     void serverAddressesNeverCarryPasswords();
     void serverRegisterOfANewerVersionIsRefused();
     void aReadUndoneToBreakADeadlockRunsAgain();
+    void everyChangeLeavesItsHistory();
 };
 
 void TestEngine::browsingMovesAsTheWindowsButtonsDo_data() {
@@ -571,6 +575,73 @@ void TestEngine::aReadUndoneToBreakADeadlockRunsAgain() {
     PQfinish(other);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     QCOMPARE(pairs.toInt(), 1);
+}
+
+void TestEngine::everyChangeLeavesItsHistory() {
+    RegisterFixture f;
+    const auto history = [&] {
+        return f.joined(
+            "SELECT Subject || ':' || Action || ':' || coalesce(CAST(PeopleID AS TEXT), '') || "
+            "':' || coalesce(KeyID, '') FROM History WHERE Subject <> 'counter' ORDER BY "
+            "HistoryID",
+            " ");
+    };
+    const qint64 ann = f.addPerson("Able", "Ann");
+    f.addKey("K-1", {"Room 1"});
+    const qint64 issue = f.assign(ann, "K-1", QDate(2024, 3, 15));
+    f.db().execute("UPDATE PeoplesKeys SET ReturnedDate = ? WHERE PeopKeysID = ?",
+                   {QDate(2024, 4, 1), issue});
+    f.db().execute("INSERT INTO LostKeys (PeopKeysID, Kind, LostDate) VALUES (?, 'Stolen', ?)",
+                   {issue, QDate(2024, 4, 2)});
+    f.db().execute("INSERT INTO Preferences (Name, Value) VALUES ('PrintFont', 'Courier')");
+    // A change of letter case alone is a change; writing the same values is not.
+    f.db().execute("UPDATE People SET LastName = 'ABLE' WHERE PeopleID = ?", {ann});
+    f.db().execute("UPDATE People SET LastName = 'ABLE' WHERE PeopleID = ?", {ann});
+    f.db().execute("DELETE FROM Functions WHERE KeyID = 'K-1'");
+    QCOMPARE(history(),
+             "person:added:1: key:added::K-1 function:added::K-1 assignment:issued:1:K-1 "
+             "assignment:returned:1:K-1 lost mark:marked stolen:1:K-1 preference:set:: "
+             "person:changed:1: function:deleted::K-1");
+    // Who and from which desk: the login on a file, the server's user on a
+    // server; the values before and after.
+    const QString who = bw::test::OnTestServer() ? "brasswick" : HistoryUser();
+    QCOMPARE(f.joined("SELECT DISTINCT ChangedBy FROM History"), who);
+    QCOMPARE(f.joined("SELECT DISTINCT Desk FROM History"), HistoryDesk());
+    const QString changed = f.joined(
+        "SELECT ValuesBefore || ' -> ' || ValuesAfter FROM History WHERE Action = 'changed' AND "
+        "Subject = 'person'");
+    QVERIFY2(changed.contains("\"Able\"") && changed.contains("\"ABLE\""), qPrintable(changed));
+    QCOMPARE(f.scalar("SELECT count(*) FROM History WHERE Subject = 'counter'").toInt(), 3);
+
+    // A write undone leaves no history.
+    const int before = f.scalar("SELECT count(*) FROM History").toInt();
+    try {
+        f.db().transaction([&] {
+            f.db().execute("INSERT INTO Keys (KeyID) VALUES ('K-2')");
+            throw DbError(DbErr::Other, "given up");
+        });
+    } catch (const DbError&) {
+    }
+    QCOMPARE(f.scalar("SELECT count(*) FROM History").toInt(), before);
+
+    // SQL typed by hand is recorded too.
+    f.closeDb();
+    if (bw::test::OnTestServer()) {
+        QVERIFY(bw::test::RunOnTestServer(
+            QRegularExpression(R"(dbname=(\S+))").match(*ServerOf(f.path())).captured(1),
+            "INSERT INTO Keys (KeyID) VALUES ('K-3')"));
+    } else {
+        QProcess shell;
+        shell.start("sqlite3", {f.path(), "INSERT INTO Keys (KeyID) VALUES ('K-3')"});
+        QVERIFY(shell.waitForFinished(30000) && shell.exitCode() == 0);
+    }
+    QCOMPARE(f.joined("SELECT ChangedBy FROM History WHERE KeyID = 'K-3'"),
+             bw::test::OnTestServer() ? "brasswick" : "(by hand)");
+    if (!bw::test::OnTestServer()) {
+        // On a file, what happened stays as it was written.
+        QVERIFY_THROWS_EXCEPTION(DbError, f.db().execute("DELETE FROM History"));
+        QVERIFY_THROWS_EXCEPTION(DbError, f.db().execute("UPDATE History SET ChangedBy = 'x'"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include "HistorySchema.h"
+
 namespace bw {
 
 namespace {
@@ -375,6 +377,11 @@ void PgConnection::setUpSession() {
     if (!ok)
         throw error;
     applyLockTimeout();
+    // The desk the history names beside the user the server authenticated.
+    const QByteArray desk = HistoryDesk().toUtf8();
+    const char* deskValue = desk.constData();
+    PQclear(PQexecParams(pg_, "SELECT set_config('brasswick.desk', $1, false)", 1, nullptr,
+                         &deskValue, nullptr, nullptr, 0));
     // "Today" on the server is the desk's today, as on a file.
     const QByteArray zone = QTimeZone::systemTimeZoneId();
     if (!zone.isEmpty()) {

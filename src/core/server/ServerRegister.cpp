@@ -9,6 +9,7 @@
 #include <QUrlQuery>
 
 #include "OutputFile.h"
+#include "HistorySchema.h"
 #include "PgLayer.h"
 #include "RegisterFile.h"
 #include "RegisterSchema.h"
@@ -69,7 +70,10 @@ CREATE TABLE SchemaVersion (Version integer NOT NULL);
 INSERT INTO SchemaVersion VALUES (0);
 )sql";
 
-const char* const kSteps[kServerSchemaVersion] = {kVersion1};
+// The steps from an empty database to each version.
+QStringList schemaSteps() {
+    return {kVersion1, serverHistoryScript()};
+}
 
 ServerPasswordPrompt& prompt() {
     static ServerPasswordPrompt current;
@@ -85,8 +89,9 @@ int schemaVersion(Connection& conn) {
 
 void upgrade(Connection& conn, int from) {
     conn.inTransaction([&] {
+        const QStringList steps = schemaSteps();
         for (int step = from; step < kServerSchemaVersion; ++step)
-            conn.runScript(kSteps[step]);
+            conn.runScript(steps[step]);
         conn.run("UPDATE SchemaVersion SET Version = ?", {kServerSchemaVersion});
     });
 }
@@ -188,7 +193,7 @@ std::shared_ptr<PgConnection> connectToEmptyDatabase(const QString& conninfo) {
 
 // The tables of this version, without rows; inside the caller's transaction.
 void createServerTables(Connection& conn) {
-    for (const char* step : kSteps)
+    for (const QString& step : schemaSteps())
         conn.runScript(step);
     conn.run("UPDATE SchemaVersion SET Version = ?", {kServerSchemaVersion});
 }
@@ -214,11 +219,15 @@ std::shared_ptr<Database> Database::createServer(const QString& conninfo,
     std::shared_ptr<Database> db(new Database(conn, false));
     conn->inTransaction([&] {
         createServerTables(*conn);
-        conn->run(
-            "INSERT INTO Settings (NextPeopleID, NextFunctID, NextPeopKeysID) VALUES "
-            "(1, 1, 1)");
-        if (fill)
-            fill(*db);
+        // A new register's history starts with its first change; a demo's
+        // made-up rows are no one's changes.
+        WithoutHistory(*conn, [&] {
+            conn->run(
+                "INSERT INTO Settings (NextPeopleID, NextFunctID, NextPeopKeysID) VALUES "
+                "(1, 1, 1)");
+            if (fill)
+                fill(*db);
+        });
     });
     return db;
 }
@@ -235,7 +244,11 @@ MigratedRegister MigrateRegisterToServer(const QString& registerPath, const QStr
     server->inTransaction([&] {
         createServerTables(*server);
         file->connection()->readConsistently([&] {
-            copyRegisterRows(*file->connection(), *server);
+            // The file's history comes along as it is; copying adds none.
+            WithoutHistory(*server, [&] { copyRegisterRows(*file->connection(), *server); });
+            server->run(
+                "SELECT setval(pg_get_serial_sequence('history', 'historyid'), max(HistoryID)) "
+                "FROM History HAVING count(*) > 0");
             const QStringList differences = compareRegisterRows(*file->connection(), *server);
             if (!differences.isEmpty())
                 throw DbError(DbErr::Other,

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFile>
 
+#include "HistorySchema.h"
 #include "TextLimits.h"
 
 namespace bw {
@@ -358,6 +359,12 @@ void SqliteConnection::readConsistently(const std::function<void()>& work) {
     }
 }
 
+bool SqliteConnection::keepsHistory() {
+    if (!keepsHistory_)
+        keepsHistory_ = hasFileHistory(*this);
+    return keepsHistory_;
+}
+
 void SqliteConnection::inTransaction(const std::function<void()>& work) {
     if (transactionDepth_ > 0) {
         // A part of a larger write: when it fails, what it wrote is undone, so
@@ -394,7 +401,15 @@ void SqliteConnection::inTransaction(const std::function<void()>& work) {
     run("BEGIN IMMEDIATE");
     transactionDepth_ = 1;
     try {
+        // Writers take turns on a file, so for as long as this transaction
+        // lasts the row names this desk to the history's triggers; it is
+        // empty again before anyone else can write.
+        const bool named = keepsHistory();
+        if (named)
+            run("UPDATE HistoryDesk SET Who = ?, Desk = ?", {HistoryUser(), HistoryDesk()});
         work();
+        if (named)
+            run("UPDATE HistoryDesk SET Who = NULL, Desk = NULL");
         run("COMMIT");
     } catch (...) {
         transactionDepth_ = 0;

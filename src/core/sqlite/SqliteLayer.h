@@ -52,6 +52,10 @@ class SqliteConnection final : public Connection {
     // The program waits and retries in its own loop, where its windows keep
     // painting; tools that have no such loop wait here.
     int busyTimeoutMs_ = 0;
+    // The register keeps a history, whose triggers learn from HistoryDesk who
+    // writes: known once found, looked for again until then.
+    bool keepsHistory_ = false;
+    bool keepsHistory();
 };
 
 // Another connection's file, which must be SQLite: for work only the file

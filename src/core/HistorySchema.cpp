@@ -1,0 +1,269 @@
+#include "HistorySchema.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QSysInfo>
+
+#include "EngineSide.h"
+#include "SqliteLayer.h"
+
+namespace bw {
+
+namespace {
+
+// What each table's history says. In the expressions, R stands for the row
+// (OLD or NEW); an update's action may use both.
+struct Audited {
+    const char* table;
+    const char* subject;
+    QStringList columns;
+    const char* person;  // the person the row is about; nullptr for none
+    const char* key;     // the key the row is about; nullptr for none
+    const char* inserted;
+    const char* updated;
+};
+
+const char* const kHeldBy = "(SELECT PeopleID FROM PeoplesKeys WHERE PeopKeysID = R.PeopKeysID)";
+const char* const kHeldKey = "(SELECT KeyID FROM PeoplesKeys WHERE PeopKeysID = R.PeopKeysID)";
+
+const Audited kAudited[] = {
+    {"People",
+     "person",
+     {"PeopleID", "LastName", "FirstName", "Comments"},
+     "R.PeopleID",
+     nullptr,
+     "'added'",
+     "'changed'"},
+    {"Keys", "key", {"KeyID"}, nullptr, "R.KeyID", "'added'", "'changed'"},
+    {"Functions",
+     "function",
+     {"FunctID", "KeyID", "FunctDesc"},
+     nullptr,
+     "R.KeyID",
+     "'added'",
+     "'changed'"},
+    {"PeoplesKeys",
+     "assignment",
+     {"PeopKeysID", "PeopleID", "KeyID", "IssuedDate", "ReturnedDate"},
+     "R.PeopleID",
+     "R.KeyID",
+     "'issued'",
+     "CASE WHEN OLD.ReturnedDate IS NULL AND NEW.ReturnedDate IS NOT NULL THEN 'returned' "
+     "ELSE 'changed' END"},
+    {"LostKeys",
+     "lost mark",
+     {"PeopKeysID", "Kind", "LostDate", "Note"},
+     kHeldBy,
+     kHeldKey,
+     "'marked ' || lower(NEW.Kind)",
+     "'changed'"},
+    {"Preferences", "preference", {"Name", "Value"}, nullptr, nullptr, "'set'", "'changed'"},
+    {"Settings",
+     "counter",
+     {"NextPeopleID", "NextFunctID", "NextPeopKeysID"},
+     nullptr,
+     nullptr,
+     "'added'",
+     "'changed'"},
+};
+
+QString onRow(const char* expression, const char* row) {
+    return expression ? QString(expression).replace("R.", QString(row) + ".") : QString("NULL");
+}
+
+// The SQL each engine writes differently.
+struct Dialect {
+    QString now;
+    QString who;
+    QString desk;
+    QString (*differs)(const QString& column);
+};
+
+QString fileValues(const Audited& table, const char* row) {
+    QStringList pairs;
+    for (const QString& column : table.columns)
+        pairs << "'" + column + "', " + row + "." + column;
+    return "json_object(" + pairs.join(", ") + ")";
+}
+
+QString serverValues(const Audited& table, const char* row) {
+    QStringList pairs;
+    for (const QString& column : table.columns)
+        pairs << "'" + column + "', " + row + "." + column;
+    return "json_build_object(" + pairs.join(", ") + ")::text";
+}
+
+const Dialect kFile{
+    "strftime('%Y-%m-%dT%H:%M:%fZ', 'now')",
+    // The program names itself in HistoryDesk for the length of each of its
+    // write transactions; any other writer finds the row empty.
+    "coalesce((SELECT Who FROM HistoryDesk), '(by hand)')",
+    "(SELECT Desk FROM HistoryDesk)",
+    // Text compares without regard to case in its columns; a change of case
+    // is a change all the same.
+    [](const QString& column) {
+        return "OLD." + column + " IS NOT (NEW." + column + " COLLATE BINARY)";
+    },
+};
+
+const Dialect kServer{
+    "to_char(clock_timestamp() AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"')",
+    "session_user",
+    "coalesce(nullif(current_setting('brasswick.desk', true), ''), host(inet_client_addr()), "
+    "nullif(current_setting('application_name'), ''))",
+    [](const QString& column) {
+        return "OLD." + column + "::text IS DISTINCT FROM NEW." + column + "::text";
+    },
+};
+
+QString insertHistory(const Dialect& dialect, const Audited& table, const QString& action,
+                      const char* row, const QString& before, const QString& after) {
+    return QString(
+               "INSERT INTO History (ChangedAt, ChangedBy, Desk, Subject, Action, PeopleID, "
+               "KeyID, ValuesBefore, ValuesAfter) VALUES (%1, %2, %3, '%4', %5, %6, %7, %8, %9)")
+        .arg(dialect.now, dialect.who, dialect.desk, table.subject, action,
+             onRow(table.person, row), onRow(table.key, row), before, after);
+}
+
+QString changedCondition(const Dialect& dialect, const Audited& table) {
+    QStringList changes;
+    for (const QString& column : table.columns)
+        changes << dialect.differs(column);
+    return changes.join(" OR ");
+}
+
+QString triggerName(const Audited& table, const char* when) {
+    return QString("History_%1_%2").arg(table.table, when);
+}
+
+}  // namespace
+
+QStringList fileHistoryTablesSql() {
+    return {
+        "CREATE TABLE IF NOT EXISTS History (HistoryID INTEGER PRIMARY KEY AUTOINCREMENT, "
+        "ChangedAt TEXT NOT NULL, ChangedBy TEXT, Desk TEXT, Subject TEXT NOT NULL, "
+        "Action TEXT NOT NULL, PeopleID INTEGER, KeyID TEXT COLLATE NOCASE, ValuesBefore TEXT, "
+        "ValuesAfter TEXT)",
+        "CREATE INDEX IF NOT EXISTS HistoryPerson ON History (PeopleID, HistoryID)",
+        "CREATE INDEX IF NOT EXISTS HistoryKey ON History (KeyID, HistoryID)",
+        "CREATE TABLE IF NOT EXISTS HistoryDesk (Who TEXT, Desk TEXT)",
+        "INSERT INTO HistoryDesk SELECT NULL, NULL WHERE NOT EXISTS (SELECT 1 FROM HistoryDesk)",
+    };
+}
+
+QStringList fileHistoryTriggersSql() {
+    QStringList sql;
+    for (const Audited& table : kAudited) {
+        sql << QString("CREATE TRIGGER IF NOT EXISTS %1 AFTER INSERT ON %2 BEGIN %3; END")
+                   .arg(triggerName(table, "Insert"), table.table,
+                        insertHistory(kFile, table, table.inserted, "NEW", "NULL",
+                                      fileValues(table, "NEW")));
+        sql << QString("CREATE TRIGGER IF NOT EXISTS %1 AFTER UPDATE ON %2 WHEN %3 BEGIN %4; END")
+                   .arg(triggerName(table, "Update"), table.table, changedCondition(kFile, table),
+                        insertHistory(kFile, table, table.updated, "NEW", fileValues(table, "OLD"),
+                                      fileValues(table, "NEW")));
+        sql << QString("CREATE TRIGGER IF NOT EXISTS %1 AFTER DELETE ON %2 BEGIN %3; END")
+                   .arg(triggerName(table, "Delete"), table.table,
+                        insertHistory(kFile, table, "'deleted'", "OLD", fileValues(table, "OLD"),
+                                      "NULL"));
+    }
+    // What happened stays as it was written.
+    for (const char* when : {"UPDATE", "DELETE"})
+        sql << QString(
+                   "CREATE TRIGGER IF NOT EXISTS History_Kept_%1 BEFORE %1 ON History BEGIN "
+                   "SELECT RAISE(ABORT, 'The history of the register cannot be changed.'); END")
+                   .arg(when);
+    return sql;
+}
+
+bool hasFileHistory(Connection& conn) {
+    Statement find(conn,
+                   "SELECT count(*) FROM main.sqlite_master WHERE type = 'table' AND name IN "
+                   "('History', 'HistoryDesk') COLLATE NOCASE");
+    return find.step() && find.column(0).toInt() == 2;
+}
+
+void addFileHistory(Connection& conn) {
+    for (const QString& statement : fileHistoryTablesSql() + fileHistoryTriggersSql())
+        conn.run(statement);
+}
+
+QString serverHistoryScript() {
+    QString script = R"sql(
+CREATE TABLE History (HistoryID bigint GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY,
+    ChangedAt text COLLATE "C" NOT NULL, ChangedBy text COLLATE "C", Desk text COLLATE "C",
+    Subject text COLLATE "C" NOT NULL, Action text COLLATE "C" NOT NULL, PeopleID integer,
+    KeyID citext COLLATE "C", ValuesBefore text COLLATE "C", ValuesAfter text COLLATE "C",
+    rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE);
+CREATE INDEX HistoryPerson ON History (PeopleID, HistoryID);
+CREATE INDEX HistoryKey ON History (KeyID, HistoryID);
+)sql";
+    for (const Audited& table : kAudited) {
+        const QString function = QString("history_%1").arg(QString(table.table).toLower());
+        script += QString(R"sql(
+CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT
+AS $$
+BEGIN
+    IF TG_OP = 'INSERT' THEN
+        %2;
+    ELSIF TG_OP = 'UPDATE' THEN
+        IF %3 THEN
+            %4;
+        END IF;
+    ELSE
+        %5;
+    END IF;
+    RETURN NULL;
+END
+$$;
+CREATE TRIGGER history AFTER INSERT OR UPDATE OR DELETE ON %6 FOR EACH ROW
+    EXECUTE FUNCTION %1();
+)sql")
+                      .arg(function,
+                           insertHistory(kServer, table, table.inserted, "NEW", "NULL",
+                                         serverValues(table, "NEW")),
+                           changedCondition(kServer, table),
+                           insertHistory(kServer, table, table.updated, "NEW",
+                                         serverValues(table, "OLD"), serverValues(table, "NEW")),
+                           insertHistory(kServer, table, "'deleted'", "OLD",
+                                         serverValues(table, "OLD"), "NULL"),
+                           table.table);
+    }
+    return script;
+}
+
+void WithoutHistory(Connection& conn, const std::function<void()>& work) {
+    conn.inTransaction([&] {
+        if (dynamic_cast<SqliteConnection*>(&conn)) {
+            if (!hasFileHistory(conn)) {
+                work();
+                return;
+            }
+            for (const Audited& table : kAudited)
+                for (const char* when : {"Insert", "Update", "Delete"})
+                    conn.run("DROP TRIGGER IF EXISTS " + triggerName(table, when));
+            work();
+            for (const QString& statement : fileHistoryTriggersSql())
+                conn.run(statement);
+            return;
+        }
+        for (const Audited& table : kAudited)
+            conn.run(QString("ALTER TABLE %1 DISABLE TRIGGER history").arg(table.table));
+        work();
+        for (const Audited& table : kAudited)
+            conn.run(QString("ALTER TABLE %1 ENABLE TRIGGER history").arg(table.table));
+    });
+}
+
+QString HistoryUser() {
+    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_name)
+        return QString::fromLocal8Bit(user->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+QString HistoryDesk() {
+    return QSysInfo::machineHostName();
+}
+
+}  // namespace bw

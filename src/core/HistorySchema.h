@@ -1,0 +1,39 @@
+#pragma once
+
+// The register's history: every change to its tables, written by the
+// register's own triggers in the same transaction as the change, so that no
+// program or hand-typed SQL changes the register without leaving its trace.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace bw {
+
+class Connection;
+
+// The History table and, on a file, the one-row HistoryDesk table through
+// which the program tells the triggers who is writing from which desk.
+QStringList fileHistoryTablesSql();
+// The triggers that write History on a register file.
+QStringList fileHistoryTriggersSql();
+// Whether a register file holds the history tables.
+bool hasFileHistory(Connection& conn);
+// Adds what a register file lacks of its history: the tables, and the
+// triggers. Inside the caller's transaction.
+void addFileHistory(Connection& conn);
+
+// The history on a server: the table, the trigger functions and the triggers,
+// as one step of the server's tables.
+QString serverHistoryScript();
+
+// Runs `work` in one transaction with the history triggers off, for filling a
+// register that was just made (a demo register, or a copy of another register
+// with its own history).
+void WithoutHistory(Connection& conn, const std::function<void()>& work);
+
+// Who writes: the desktop's login name, and the desk's host name.
+QString HistoryUser();
+QString HistoryDesk();
+
+}  // namespace bw
