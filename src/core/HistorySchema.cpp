@@ -140,11 +140,13 @@ QString triggerName(const Audited& table, const char* when) {
 }  // namespace
 
 QStringList fileHistoryTablesSql() {
-    return {
+    const QString history =
         "CREATE TABLE IF NOT EXISTS History (HistoryID INTEGER PRIMARY KEY AUTOINCREMENT, "
         "ChangedAt TEXT NOT NULL, ChangedBy TEXT, Desk TEXT, Subject TEXT NOT NULL, "
         "Action TEXT NOT NULL, PeopleID INTEGER, KeyID TEXT COLLATE NOCASE, ValuesBefore TEXT, "
-        "ValuesAfter TEXT)",
+        "ValuesAfter TEXT)";
+    return {
+        history,
         "CREATE INDEX IF NOT EXISTS HistoryPerson ON History (PeopleID, HistoryID)",
         "CREATE INDEX IF NOT EXISTS HistoryKey ON History (KeyID, HistoryID)",
         "CREATE TABLE IF NOT EXISTS HistoryDesk (Who TEXT, Desk TEXT)",

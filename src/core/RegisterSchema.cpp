@@ -170,8 +170,8 @@ struct CopiedTable {
 };
 
 const CopiedTable kCopiedTables[] = {
-    {"People", "PeopleID"},        {"Keys", "KeyID"},     {"Functions", "FunctID"},
-    {"PeoplesKeys", "PeopKeysID"}, {"Settings", "rowid"}, {"LostKeys", "PeopKeysID"},
+    {"People", "PeopleID"},        {"Keys", "KeyID"},        {"Functions", "FunctID"},
+    {"PeoplesKeys", "PeopKeysID"}, {"Settings", "rowid"},    {"LostKeys", "PeopKeysID"},
     {"Preferences", "Name"},       {"History", "HistoryID"},
 };
 
