@@ -7,6 +7,7 @@
 #include "CustomCommand.h"
 #include "DataFolder.h"
 #include "Engine.h"
+#include "HistoryCommand.h"
 #include "LockWait.h"
 #include "RegisterSchema.h"
 #include "ReportCatalogue.h"
@@ -40,6 +41,7 @@ QString usageText() {
            "                                           brasswick-migrated-DATE-TIME.mdb\n"
            "  brasswick-admin check DIR                check a register's integrity\n" +
            bw::ReportCommandUsage() + bw::CustomCommandUsage() + bw::TransferCommandUsage() +
+           bw::HistoryCommandUsage() +
            "  brasswick-admin --help                   this text\n"
            "Every command that opens a register waits while another copy of the program\n"
            "holds a lock on it, and tries again:\n"
@@ -173,6 +175,8 @@ int main(int argc, char* argv[]) {
         return bw::RunImportCommandLine(args, wait, out, err);
     if (command == "export")
         return bw::RunExportCommandLine(args, wait, out, err);
+    if (command == "history")
+        return bw::RunHistoryCommand(args, wait, out, err);
     if (args.isEmpty())
         return usage();
     const QString dir = args.takeFirst();

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -133,6 +134,9 @@ class TestAdmin : public QObject {
     void aLockHeldPastTheWaitIsNamed();
     void migrateMovesAFileRegisterOntoAServer();
     void serverPasswordComesFromTheUsersOwnPlaces();
+    void historyListsEveryChange();
+    void historyErrorsAreClear_data();
+    void historyErrorsAreClear();
 };
 
 void TestAdmin::initCreatesAnEmptyRegisterAndNeverOverwrites() {
@@ -811,6 +815,73 @@ void TestAdmin::serverPasswordComesFromTheUsersOwnPlaces() {
     run = adminWithoutTerminal({"check", dir.path()}, environment);
     QVERIFY2(run.exitCode == 0, qPrintable(run.output));
     QVERIFY(!run.output.contains(bw::test::kTestServerPassword));
+}
+
+void TestAdmin::historyListsEveryChange() {
+    bw::test::RegisterFixture reg;
+    const qint64 ann = reg.addPerson("Able", "Ann");
+    reg.addKey("K-1", {"Room 1"});
+    reg.assign(ann, "K-1", QDate(2024, 3, 15));
+    reg.db().execute("UPDATE People SET LastName = 'Abel' WHERE PeopleID = ?", {ann});
+    reg.closeDb();
+    const QString dir = reg.dir();
+    const QString today = QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate);
+
+    QByteArray text;
+    QCOMPARE(admin({"history", dir, "--person", QString::number(ann)}, &text).exitCode, 0);
+    QStringList lines = QString::fromUtf8(text).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines[0].startsWith(today + " ") && lines[0].contains("  person added  person 1  ") &&
+                 lines[0].contains("LastName: \"Able\""),
+             qPrintable(lines[0]));
+    QVERIFY2(lines[1].contains("  assignment issued  person 1, key K-1  "), qPrintable(lines[1]));
+    QVERIFY2(lines[2].endsWith("  person changed  person 1  LastName: \"Able\" -> \"Abel\""),
+             qPrintable(lines[2]));
+
+    QCOMPARE(admin({"history", dir, "--key", "k-1", "--format", "csv"}, &text).exitCode, 0);
+    lines = QString::fromUtf8(text).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);  // the headings, the key, its function, the issue
+    QVERIFY(text.startsWith("\xEF\xBB\xBF"));
+    QCOMPARE(lines[0], "When,Who,Desk,What,Action,PeopleID,KeyID,Before,After");
+    QVERIFY2(lines[1].contains(",key,added,,K-1,,"), qPrintable(lines[1]));
+
+    // Days outside the changes leave nothing; the days of them leave them all.
+    QCOMPARE(admin({"history", dir, "--until", "2000-01-01"}, &text).exitCode, 0);
+    QVERIFY(text.isEmpty());
+    QCOMPARE(admin({"history", dir, "--since", today, "--until", today}, &text).exitCode, 0);
+    QCOMPARE(text.count("\r\n"), 8);  // 4 changes, 4 counters
+}
+
+void TestAdmin::historyErrorsAreClear_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no folder") << QStringList{"history"} << 2 << "give the register's folder";
+    QTest::newRow("person and key") << QStringList{"history", "DIR", "--person", "1", "--key", "A"}
+                                    << 2 << "give --person or --key, not both";
+    QTest::newRow("not an ID") << QStringList{"history", "DIR", "--person", "x"} << 2
+                               << "--person needs a person's ID";
+    QTest::newRow("not a date") << QStringList{"history", "DIR", "--since", "13/12/2026"} << 2
+                                << "--since needs a date as YYYY-MM-DD";
+    QTest::newRow("unknown format") << QStringList{"history", "DIR", "--format", "pdf"} << 2
+                                    << "'--format pdf' is not understood";
+    QTest::newRow("no register") << QStringList{"history", "MISSING"} << 1
+                                 << "brasswick-admin history: ";
+}
+
+void TestAdmin::historyErrorsAreClear() {
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    bw::test::RegisterFixture reg;
+    reg.closeDb();
+    args.replaceInStrings("MISSING", reg.dir() + "nowhere");
+    args.replaceInStrings("DIR", reg.dir());
+    QByteArray output;
+    const Run run = admin(args, &output);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY(output.isEmpty());
+    QVERIFY2(run.output.contains(message), qPrintable(run.output));
 }
 
 QTEST_GUILESS_MAIN(TestAdmin)

@@ -1,0 +1,133 @@
+#include "HistoryReport.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+
+namespace bw {
+
+namespace {
+
+QJsonObject fields(const QString& json) {
+    return QJsonDocument::fromJson(json.toUtf8()).object();
+}
+
+QString shown(const QJsonValue& value) {
+    if (value.isNull() || value.isUndefined())
+        return "(empty)";
+    if (value.isDouble())
+        return QString::number(value.toInteger());
+    return "\"" + value.toString() + "\"";
+}
+
+// The fields in the order the row lists them.
+QStringList fieldNames(const QString& json) {
+    QStringList names;
+    const QJsonObject object = fields(json);
+    // QJsonObject sorts its keys; the text keeps the row's own order.
+    for (const QString& key : object.keys())
+        names.append(key);
+    std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+        return json.indexOf("\"" + a + "\"") < json.indexOf("\"" + b + "\"");
+    });
+    return names;
+}
+
+QString about(const HistoryEntry& entry) {
+    QStringList parts;
+    if (!entry.peopleId.isNull())
+        parts << "person " + entry.peopleId.toString();
+    if (!entry.keyId.isEmpty())
+        parts << "key " + entry.keyId;
+    return parts.isEmpty() ? "-" : parts.join(", ");
+}
+
+}  // namespace
+
+QList<HistoryEntry> ReadHistory(Database& db, const HistoryFilter& filter) {
+    QStringList where;
+    Params params;
+    if (filter.peopleId) {
+        where << "PeopleID = ?";
+        params << *filter.peopleId;
+    }
+    if (filter.keyId) {
+        where << "KeyID = ?";
+        params << *filter.keyId;
+    }
+    if (filter.since) {
+        where << "ChangedAt >= ?";
+        params << filter.since->toString(Qt::ISODate);
+    }
+    if (filter.until) {
+        where << "ChangedAt < ?";
+        params << filter.until->addDays(1).toString(Qt::ISODate);
+    }
+    QString sql =
+        "SELECT ChangedAt, ChangedBy, Desk, Subject, Action, PeopleID, KeyID, ValuesBefore, "
+        "ValuesAfter FROM History";
+    if (!where.isEmpty())
+        sql += " WHERE " + where.join(" AND ");
+    sql += " ORDER BY HistoryID";
+    QList<HistoryEntry> entries;
+    auto rows = db.openCursor(sql, params);
+    while (rows->next()) {
+        HistoryEntry entry;
+        entry.changedAt = rows->value(0).toString();
+        entry.changedBy = rows->value(1).toString();
+        entry.desk = rows->value(2).toString();
+        entry.subject = rows->value(3).toString();
+        entry.action = rows->value(4).toString();
+        entry.peopleId = rows->value(5);
+        entry.keyId = rows->value(6).toString();
+        entry.valuesBefore = rows->value(7).toString();
+        entry.valuesAfter = rows->value(8).toString();
+        entries.append(entry);
+    }
+    return entries;
+}
+
+QString DescribeHistoryChange(const HistoryEntry& entry) {
+    const QJsonObject before = fields(entry.valuesBefore);
+    const QJsonObject after = fields(entry.valuesAfter);
+    QStringList parts;
+    if (!entry.valuesBefore.isEmpty() && !entry.valuesAfter.isEmpty()) {
+        for (const QString& name : fieldNames(entry.valuesAfter))
+            if (before.value(name) != after.value(name))
+                parts << QString("%1: %2 -> %3")
+                             .arg(name, shown(before.value(name)), shown(after.value(name)));
+    } else {
+        const QString& values =
+            entry.valuesAfter.isEmpty() ? entry.valuesBefore : entry.valuesAfter;
+        const QJsonObject row = fields(values);
+        for (const QString& name : fieldNames(values))
+            parts << QString("%1: %2").arg(name, shown(row.value(name)));
+    }
+    return parts.join(", ");
+}
+
+QStringList HistoryTextLines(const QList<HistoryEntry>& entries) {
+    QStringList lines;
+    for (const HistoryEntry& entry : entries) {
+        QString when = entry.changedAt.left(19);
+        when.replace('T', ' ');
+        lines << QString("%1 UTC  %2  %3  %4 %5  %6  %7")
+                     .arg(when, entry.changedBy, entry.desk.isEmpty() ? "-" : entry.desk,
+                          entry.subject, entry.action, about(entry), DescribeHistoryChange(entry));
+    }
+    return lines;
+}
+
+QStringList HistoryCsvHeadings() {
+    return {"When", "Who", "Desk", "What", "Action", "PeopleID", "KeyID", "Before", "After"};
+}
+
+QStringList HistoryCsvRow(const HistoryEntry& entry) {
+    return {entry.changedAt,  entry.changedBy,
+            entry.desk,       entry.subject,
+            entry.action,     entry.peopleId.isNull() ? QString() : entry.peopleId.toString(),
+            entry.keyId,      entry.valuesBefore,
+            entry.valuesAfter};
+}
+
+}  // namespace bw

@@ -1,0 +1,49 @@
+#pragma once
+
+// The register's history as people read it: who changed what, when, from which
+// desk, and the values before and after.
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "Engine.h"
+
+namespace bw {
+
+struct HistoryFilter {
+    std::optional<qint64> peopleId;
+    std::optional<QString> keyId;
+    std::optional<QDate> since;  // from the start of this day (UTC)
+    std::optional<QDate> until;  // to the end of this day (UTC)
+};
+
+struct HistoryEntry {
+    QString changedAt;  // ISO 8601, UTC
+    QString changedBy;
+    QString desk;
+    QString subject;  // person, key, function, assignment, lost mark, preference, counter
+    QString action;   // added, changed, deleted, issued, returned, marked lost...
+    QVariant peopleId;
+    QString keyId;
+    QString valuesBefore;  // JSON objects of the row's fields; empty when none
+    QString valuesAfter;
+};
+
+// The changes the filter lets through, oldest first.
+QList<HistoryEntry> ReadHistory(Database& db, const HistoryFilter& filter);
+
+// What changed, for a reader: the fields that differ ("LastName: Able -> ABLE")
+// for a change, the values for something added or deleted.
+QString DescribeHistoryChange(const HistoryEntry& entry);
+
+// One line per change: when, who, desk, what, action, whom or which key it is
+// about, and what changed.
+QStringList HistoryTextLines(const QList<HistoryEntry>& entries);
+
+// The columns of the CSV form, and an entry's row.
+QStringList HistoryCsvHeadings();
+QStringList HistoryCsvRow(const HistoryEntry& entry);
+
+}  // namespace bw
