@@ -31,7 +31,7 @@ QString parseHistory(const QStringList& args, HistoryRequest& request) {
         const QString& arg = args[i];
         if (i + 1 >= args.size())
             return QString("%1 needs a value.").arg(arg);
-        const QString value = args[++i];
+        const QString& value = args[++i];
         if ((arg == "--person" && request.filter.keyId) ||
             (arg == "--key" && request.filter.peopleId))
             return "give --person or --key, not both.";

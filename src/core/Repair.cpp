@@ -8,8 +8,8 @@
 #include <limits>
 #include <optional>
 
-#include "HistorySchema.h"
 #include "Engine.h"
+#include "HistorySchema.h"
 #include "RegisterSchema.h"
 #include "SqliteLayer.h"
 

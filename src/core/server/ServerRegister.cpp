@@ -8,8 +8,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-#include "OutputFile.h"
 #include "HistorySchema.h"
+#include "OutputFile.h"
 #include "PgLayer.h"
 #include "RegisterFile.h"
 #include "RegisterSchema.h"
