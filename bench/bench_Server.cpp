@@ -106,6 +106,18 @@ struct ServerRegisters {
     }
 };
 
+// The program's run on the large and the small register beside psql's.
+void reportBesidePsql(benchmark::State& state, const ChildRun& ours, const ChildRun& shell,
+                      const ChildRun& small) {
+    if (!ours.ok || !shell.ok || !small.ok)
+        state.SkipWithError("a run failed");
+    state.counters["people"] = ServerRegisters::get().people;
+    state.counters["psql_s"] = shell.seconds;
+    state.counters["ratio"] = ours.seconds / shell.seconds;
+    state.counters["peak_MB"] = ours.peakMegabytes;
+    state.counters["peak_MB_1000_people"] = small.peakMegabytes;
+}
+
 void BM_ServerMigrate(benchmark::State& state) {
     ServerRegisters& registers = ServerRegisters::get();
     for (auto _ : state)
@@ -155,13 +167,7 @@ void BM_ServerReportFileForm(benchmark::State& state) {
                           QString::number(report)});
         state.SetIterationTime(ours.seconds);
     }
-    if (!ours.ok || !shell.ok || !small.ok)
-        state.SkipWithError("a run failed");
-    state.counters["people"] = registers.people;
-    state.counters["psql_s"] = shell.seconds;
-    state.counters["ratio"] = ours.seconds / shell.seconds;
-    state.counters["peak_MB"] = ours.peakMegabytes;
-    state.counters["peak_MB_1000_people"] = small.peakMegabytes;
+    reportBesidePsql(state, ours, shell, small);
 }
 BENCHMARK(BM_ServerReportFileForm)
     ->DenseRange(1, bw::kStandardReportCount)
@@ -187,13 +193,7 @@ void BM_ServerCustomReportToText(benchmark::State& state) {
             runChild({BRASSWICK_ADMIN, "custom", registers.small.path(), design(registers.small)});
         state.SetIterationTime(ours.seconds);
     }
-    if (!ours.ok || !shell.ok || !small.ok)
-        state.SkipWithError("a run failed");
-    state.counters["people"] = registers.people;
-    state.counters["psql_s"] = shell.seconds;
-    state.counters["ratio"] = ours.seconds / shell.seconds;
-    state.counters["peak_MB"] = ours.peakMegabytes;
-    state.counters["peak_MB_1000_people"] = small.peakMegabytes;
+    reportBesidePsql(state, ours, shell, small);
 }
 BENCHMARK(BM_ServerCustomReportToText)
     ->Iterations(1)

@@ -552,6 +552,12 @@ void PgConnection::runScript(const QString& script) {
     PQclear(result);
 }
 
+void PgConnection::abandonTransaction() {
+    transactionDepth_ = 0;
+    if (pg_ && PQstatus(pg_) == CONNECTION_OK && PQtransactionStatus(pg_) != PQTRANS_IDLE)
+        PQclear(PQexec(pg_, "ROLLBACK"));
+}
+
 void PgConnection::readConsistently(const std::function<void()>& work) {
     if (transactionDepth_ > 0) {
         work();
@@ -567,9 +573,7 @@ void PgConnection::readConsistently(const std::function<void()>& work) {
         work();
         run("COMMIT");
     } catch (...) {
-        transactionDepth_ = 0;
-        if (pg_ && PQstatus(pg_) == CONNECTION_OK && PQtransactionStatus(pg_) != PQTRANS_IDLE)
-            PQclear(PQexec(pg_, "ROLLBACK"));
+        abandonTransaction();
         throw;
     }
     transactionDepth_ = 0;
@@ -617,9 +621,7 @@ void PgConnection::inTransaction(const std::function<void()>& work) {
         work();
         commitWrite();
     } catch (...) {
-        transactionDepth_ = 0;
-        if (pg_ && PQstatus(pg_) == CONNECTION_OK && PQtransactionStatus(pg_) != PQTRANS_IDLE)
-            PQclear(PQexec(pg_, "ROLLBACK"));
+        abandonTransaction();
         throw;
     }
     transactionDepth_ = 0;

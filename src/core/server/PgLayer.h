@@ -66,6 +66,8 @@ class PgConnection final : public Connection {
     // Commits a write transaction; a connection lost meanwhile leaves its
     // outcome unknown, which is never retried.
     void commitWrite();
+    // Rolls back what a failed top-level transaction left open.
+    void abandonTransaction();
     PGresult* executeOnce(const QByteArray& sql, const Params& params,
                           const QByteArray& preparedName);
 
