@@ -81,6 +81,9 @@ QList<MenuEntry> reportsMenu() {
                         {27, 28, 30, 31, 0, 0, 0});
     entries << item(1, "mnuOverdue", "Keys Out &Too Long...", HelpTopic::kReports)
             << item(1, "mnuLostKeys", "Lost and &Stolen Keys", HelpTopic::kReports)
+            << separator("mnuDash11")
+            << item(1, "mnuHistoryPerson", "&History of This Person", HelpTopic::kHistory)
+            << item(1, "mnuHistory", "History of &Changes...", HelpTopic::kHistory)
             << separator("mnuDash5")
             << menu(1, "mnuCustomReportsMenu", "Custom Reports", HelpTopic::kCustomReports);
     entries << numbered(2, "mnuRptCustom",

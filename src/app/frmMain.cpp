@@ -21,6 +21,8 @@
 #include "Tutorial.h"
 #include "frmAbout.h"
 #include "frmBackup.h"
+#include "frmHistory.h"
+#include "frmHistoryPeriod.h"
 #include "frmKeyByFunction.h"
 #include "frmMaintKeys.h"
 #include "frmNoRegister.h"
@@ -173,6 +175,8 @@ void frmMain::buildMenus() {
     on("mnuReceiptTerms", [this] { mnuReceiptTerms_Click(); });
     on("mnuOverdue", [this] { RunOverdueReportCommand(app_, checkedForm()); });
     on("mnuLostKeys", [this] { RunLostKeysReportCommand(app_, checkedForm()); });
+    on("mnuHistoryPerson", [this] { mnuHistoryPerson_Click(); });
+    on("mnuHistory", [this] { mnuHistory_Click(); });
     on("mnuTutorial", [this] { app_.dialogs().openUrl(TutorialPage(app_)); });
     on("mnuAbout", [this] {
         frmAbout about(app_, this);
@@ -202,6 +206,8 @@ void frmMain::buildMenus() {
     mnuLostKey = actions.value("mnuLostKey");
     mnuReceipt = actions.value("mnuReceipt");
     mnuReceiptTerms = actions.value("mnuReceiptTerms");
+    mnuHistoryPerson = actions.value("mnuHistoryPerson");
+    mnuHistory = actions.value("mnuHistory");
     mnuImport = actions.value("mnuImport")->menu();
     mnuExport = actions.value("mnuExport")->menu();
     mnuRecent = actions.value("mnuRecent")->menu();
@@ -261,7 +267,8 @@ bool frmMain::openRegisterIn(const QString& folder) {
 void frmMain::enableRegisterCommands(bool available) {
     for (QAction* item :
          {mnuBackup, mnuMaintKeys, mnuKeybyFunction, mnuReturnAll, mnuLostKey, mnuReceipt,
-          mnuReceiptTerms, mnuImport->menuAction(), mnuExport->menuAction()})
+          mnuReceiptTerms, mnuHistoryPerson, mnuHistory, mnuImport->menuAction(),
+          mnuExport->menuAction()})
         item->setEnabled(available);
     for (QAction* item : mnuReport)
         item->setEnabled(available);
@@ -329,6 +336,8 @@ bool frmMain::readyToLeaveRegister(const QString& title) {
     // What these show belongs to the register being left.
     if (keyByFunction_)
         keyByFunction_->close();
+    if (history_)
+        history_->close();
     if (frmOutput* output = ExistingOutputWindow())
         output->close();
     return true;
@@ -422,8 +431,51 @@ static void showSingle(QPointer<Window>& window, AppState& app, QWidget* owner) 
 void frmMain::mnuMaintKeys_Click() {
     const bool opening = !maintKeys_;
     showSingle(maintKeys_, app_, this);
-    if (opening)
+    if (opening) {
         maintKeys_->setReportAction([this](const QString& keyId) { ShowKeyReport(app_, keyId); });
+        maintKeys_->setHistoryAction([this](const QString& keyId) {
+            HistoryFilter filter;
+            filter.keyId = keyId;
+            showHistory({"key " + keyId, filter});
+        });
+    }
+}
+
+void frmMain::mnuHistoryPerson_Click() {
+    const std::optional<PersonBrowser::ShownPerson> person = people_->personOnDisplay();
+    if (!person) {
+        app_.dialogs().message("There is no person on display whose history could be shown.",
+                               "History");
+        return;
+    }
+    HistoryFilter filter;
+    filter.peopleId = person->peopleId;
+    showHistory({PersonName(person->firstName, person->lastName), filter});
+}
+
+void frmMain::mnuHistory_Click() {
+    if (!app_.KeyDatabase)
+        return;
+    frmHistoryPeriod dialog(app_, this);
+    if (RunModal(app_.dialogs(), dialog) == QDialog::Accepted)
+        ShowHistoryReport(app_, {dialog.periodName(), dialog.period()});
+}
+
+void frmMain::showHistory(const HistorySubject& subject) {
+    if (history_ && (history_->subject().filter.peopleId != subject.filter.peopleId ||
+                     history_->subject().filter.keyId != subject.filter.keyId))
+        history_->close();
+    if (!history_) {
+        history_ = new frmHistory(app_, subject, this);
+        history_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    if (!history_->Form_Load()) {
+        history_->close();
+        return;
+    }
+    history_->show();
+    history_->raise();
+    history_->activateWindow();
 }
 
 void frmMain::mnuFormat_Click(int index) {

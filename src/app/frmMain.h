@@ -21,6 +21,8 @@ class frmRptSpec;
 class PersonBrowser;
 class frmKeyByFunction;
 class frmMaintKeys;
+class frmHistory;
+struct HistorySubject;
 
 // The main window: the frame around the person browser, and the menus that
 // open every other window.
@@ -88,6 +90,10 @@ class frmMain : public QMainWindow {
     void mnuImport_Click(ImportKind kind);
     void mnuReceiptTerms_Click();
     void mnuRptCustom_Click(int index);
+    void mnuHistoryPerson_Click();
+    void mnuHistory_Click();
+    // The History window on a person or a key, in place of any other.
+    void showHistory(const HistorySubject& subject);
     void mnuHelp_Click(int index);
     void showHelpTopic(int context);
 
@@ -107,11 +113,14 @@ class frmMain : public QMainWindow {
     QAction* mnuLostKey;
     QAction* mnuReceipt;
     QAction* mnuReceiptTerms;
+    QAction* mnuHistoryPerson;
+    QAction* mnuHistory;
     QMenu* mnuImport;
     QMenu* mnuExport;
     QMenu* mnuRecent;
     QPointer<frmMaintKeys> maintKeys_;
     QPointer<frmKeyByFunction> keyByFunction_;
+    QPointer<frmHistory> history_;
     QPointer<HelpWindow> help_;
     QPointer<frmRptSpec> designer_;
     std::function<QList<Volume>()> volumes_;

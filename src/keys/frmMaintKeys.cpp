@@ -78,6 +78,8 @@ void frmMaintKeys::buildControls() {
     cmdReport = MakeButton(this, "cmdReport", "Report");
     // The report belongs to the reports, which the window is handed.
     cmdReport->setProperty("pending", true);
+    cmdHistory = MakeButton(this, "cmdHistory", "&History", HelpTopic::kHistory);
+    cmdHistory->setProperty("pending", true);
     cmdFirst = MakeButton(this, "cmdFirst", "&First");
     cmdPrevious = MakeButton(this, "cmdPrevious", "&Previous");
     cmdNext = MakeButton(this, "cmdNext", "&Next");
@@ -91,7 +93,7 @@ void frmMaintKeys::buildControls() {
     editor_ = std::make_unique<RecordEditor>(
         RecordEditor::Controls{{lstFunctions},
                                {txtKeyID},
-                               {cmdAddFunction, cmdDeleteFunction, cmdReport},
+                               {cmdAddFunction, cmdDeleteFunction, cmdReport, cmdHistory},
                                {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdOk, cmdFind, cmdDelete},
                                {cmdCancel, cmdUpdate},
                                cmdAdd});
@@ -101,6 +103,7 @@ void frmMaintKeys::buildControls() {
     functionButtons->addWidget(cmdAddFunction);
     functionButtons->addWidget(cmdDeleteFunction);
     functionButtons->addWidget(cmdReport);
+    functionButtons->addWidget(cmdHistory);
     functionButtons->addStretch();
 
     auto* layout = new QGridLayout(this);
@@ -122,7 +125,7 @@ void frmMaintKeys::buildControls() {
     layout->setRowStretch(3, 1);
     resize(480, 340);
 
-    SetTabOrder({txtKeyID, lstFunctions, cmdAddFunction, cmdDeleteFunction, cmdReport, cmdFirst,
+    SetTabOrder({txtKeyID, lstFunctions, cmdAddFunction, cmdDeleteFunction, cmdReport, cmdHistory, cmdFirst,
                  cmdPrevious, cmdNext, cmdLast, cmdAdd, cmdDelete, cmdFind, cmdCancel, cmdUpdate,
                  cmdOk});
 
@@ -137,12 +140,25 @@ void frmMaintKeys::buildControls() {
     connect(cmdDeleteFunction, &QPushButton::clicked, this, &frmMaintKeys::cmdDeleteFunction_Click);
     connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdReport, &QPushButton::clicked, this, &frmMaintKeys::cmdReport_Click);
+    connect(cmdHistory, &QPushButton::clicked, this, &frmMaintKeys::cmdHistory_Click);
 }
 
 void frmMaintKeys::setReportAction(std::function<void(const QString&)> action) {
     reportAction_ = std::move(action);
     cmdReport->setProperty("pending", !reportAction_);
     cmdReport->setEnabled(reportAction_ && editor_->mode() == RecordEditor::Mode::Browsing);
+}
+
+void frmMaintKeys::setHistoryAction(std::function<void(const QString&)> action) {
+    historyAction_ = std::move(action);
+    cmdHistory->setProperty("pending", !historyAction_);
+    cmdHistory->setEnabled(historyAction_ && editor_->mode() == RecordEditor::Mode::Browsing);
+}
+
+void frmMaintKeys::cmdHistory_Click() {
+    if (!hasKeys() || !historyAction_)
+        return;
+    historyAction_(currentKey());
 }
 
 void frmMaintKeys::cmdReport_Click() {

@@ -27,6 +27,9 @@ class frmMaintKeys : public QWidget {
     // What the Report button does with the key on display; until it is set
     // the button stays disabled.
     void setReportAction(std::function<void(const QString& keyId)> action);
+    // What the History button does with the key on display; until it is set
+    // the button stays disabled.
+    void setHistoryAction(std::function<void(const QString& keyId)> action);
     Dynaset* keysRs() const { return KeysRs.get(); }
 
     void ClearKeyFields();
@@ -55,6 +58,7 @@ class frmMaintKeys : public QWidget {
     void cmdDeleteFunction_Click();
     void copySelectedFunction();
     void cmdReport_Click();
+    void cmdHistory_Click();
     // Before adding a function: false, after a message and a fresh display,
     // when another copy has deleted the key on display.
     bool keyStillThere();
@@ -70,6 +74,7 @@ class frmMaintKeys : public QWidget {
     std::unique_ptr<RecordEditor> editor_;
     int replacedListener_ = 0;
     std::function<void(const QString&)> reportAction_;
+    std::function<void(const QString&)> historyAction_;
 
     QLabel* lblKeyCode;
     QLabel* lblFunctions;
@@ -78,6 +83,7 @@ class frmMaintKeys : public QWidget {
     QPushButton* cmdAddFunction;
     QPushButton* cmdDeleteFunction;
     QPushButton* cmdReport;
+    QPushButton* cmdHistory;
     QPushButton* cmdFirst;
     QPushButton* cmdPrevious;
     QPushButton* cmdNext;

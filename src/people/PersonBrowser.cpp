@@ -198,6 +198,13 @@ void PersonBrowser::setReportAction(std::function<void(const ShownPerson&)> acti
     reportAction_ = std::move(action);
 }
 
+std::optional<PersonBrowser::ShownPerson> PersonBrowser::personOnDisplay() const {
+    if (shownPeopleId_ == 0 || !hasPeople())
+        return std::nullopt;
+    return ShownPerson{shownPeopleId_, txtFirstName->text(), txtLastName->text(),
+                       txtComments->toPlainText()};
+}
+
 void PersonBrowser::cmdReport_Click() {
     if (!hasPeople() || !reportAction_)
         return;

@@ -48,6 +48,9 @@ class PersonBrowser : public QWidget {
         QString lastName;
         QString comments;
     };
+    // The person whose record is on display, as last read or saved; nothing
+    // when none is.
+    std::optional<ShownPerson> personOnDisplay() const;
     // What the Report button does with the person on display.
     void setReportAction(std::function<void(const ShownPerson&)> action);
     // What prints the receipt of an assignment.

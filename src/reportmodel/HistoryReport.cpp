@@ -1,5 +1,6 @@
 #include "HistoryReport.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
@@ -17,7 +18,11 @@ QString shown(const QJsonValue& value) {
         return "(empty)";
     if (value.isDouble())
         return QString::number(value.toInteger());
-    return "\"" + value.toString() + "\"";
+    // A typed line break shows as \n, so that a change stays on one line; a
+    // typed backslash is doubled so that the two cannot be mistaken.
+    QString text = value.toString();
+    text.replace('\\', "\\\\").replace("\r\n", "\\n").replace('\n', "\\n").replace('\r', "\\n");
+    return "\"" + text + "\"";
 }
 
 // The fields in the order the row lists them.
@@ -33,7 +38,9 @@ QStringList fieldNames(const QString& json) {
     return names;
 }
 
-QString about(const HistoryEntry& entry) {
+}  // namespace
+
+QString HistoryAbout(const HistoryEntry& entry) {
     QStringList parts;
     if (!entry.peopleId.isNull())
         parts << "person " + entry.peopleId.toString();
@@ -41,8 +48,6 @@ QString about(const HistoryEntry& entry) {
         parts << "key " + entry.keyId;
     return parts.isEmpty() ? "-" : parts.join(", ");
 }
-
-}  // namespace
 
 QList<HistoryEntry> ReadHistory(Database& db, const HistoryFilter& filter) {
     QStringList where;
@@ -55,20 +60,26 @@ QList<HistoryEntry> ReadHistory(Database& db, const HistoryFilter& filter) {
         where << "KeyID = ?";
         params << *filter.keyId;
     }
+    // ChangedAt is UTC text that sorts as it reads.
+    const auto dayStart = [&](const QDate& day) {
+        if (!filter.localDays)
+            return day.toString(Qt::ISODate);
+        return day.startOfDay().toUTC().toString("yyyy-MM-ddTHH:mm:ss.zzzZ");
+    };
     if (filter.since) {
         where << "ChangedAt >= ?";
-        params << filter.since->toString(Qt::ISODate);
+        params << dayStart(*filter.since);
     }
     if (filter.until) {
         where << "ChangedAt < ?";
-        params << filter.until->addDays(1).toString(Qt::ISODate);
+        params << dayStart(filter.until->addDays(1));
     }
     QString sql =
         "SELECT ChangedAt, ChangedBy, Desk, Subject, Action, PeopleID, KeyID, ValuesBefore, "
         "ValuesAfter FROM History";
     if (!where.isEmpty())
         sql += " WHERE " + where.join(" AND ");
-    sql += " ORDER BY HistoryID";
+    sql += filter.newestFirst ? " ORDER BY HistoryID DESC" : " ORDER BY HistoryID";
     QList<HistoryEntry> entries;
     auto rows = db.openCursor(sql, params);
     while (rows->next()) {
@@ -113,9 +124,42 @@ QStringList HistoryTextLines(const QList<HistoryEntry>& entries) {
         when.replace('T', ' ');
         lines << QString("%1 UTC  %2  %3  %4 %5  %6  %7")
                      .arg(when, entry.changedBy, entry.desk.isEmpty() ? "-" : entry.desk,
-                          entry.subject, entry.action, about(entry), DescribeHistoryChange(entry));
+                          entry.subject, entry.action, HistoryAbout(entry), DescribeHistoryChange(entry));
     }
     return lines;
+}
+
+QString HistoryLocalTime(const HistoryEntry& entry, const RegionalDates& dates) {
+    QDateTime when = QDateTime::fromString(entry.changedAt, Qt::ISODateWithMs);
+    if (!when.isValid())
+        return entry.changedAt;
+    when = when.toLocalTime();
+    return dates.format(when.date(), "ddddd") + " " + when.time().toString("HH:mm:ss");
+}
+
+QString HistoryReportTitle() {
+    return "Brasswick History of Changes";
+}
+
+void RunHistoryReport(Database& db, const RegionalDates& dates, const HistoryFilter& filter,
+                      const QString& subtitle, ReportSink& sink, const QDate& today) {
+    const QList<ReportColumn> columns{{1700, false, dates.widestShortDate() + " 00:00:00"},
+                                      {1100, false},
+                                      {1100, false},
+                                      {1500, false},
+                                      {1200, false},
+                                      {3400, false}};
+    sink.begin({dates.format(today, "ddddd"), HistoryReportTitle(), "Page %d", subtitle},
+               {columns, {"When", "Who", "Desk", "What", "About", "Changes"}});
+    const QList<HistoryEntry> entries = ReadHistory(db, filter);
+    for (const HistoryEntry& entry : entries)
+        sink.row(columns, {HistoryLocalTime(entry, dates), entry.changedBy,
+                           entry.desk.isEmpty() ? "-" : entry.desk,
+                           entry.subject + " " + entry.action, HistoryAbout(entry),
+                           DescribeHistoryChange(entry)});
+    if (entries.isEmpty())
+        sink.line("No change is recorded for these.");
+    sink.end();
 }
 
 QStringList HistoryCsvHeadings() {

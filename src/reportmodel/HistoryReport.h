@@ -9,14 +9,19 @@
 #include <optional>
 
 #include "Engine.h"
+#include "RegionalDates.h"
+#include "ReportSink.h"
 
 namespace bw {
 
 struct HistoryFilter {
     std::optional<qint64> peopleId;
     std::optional<QString> keyId;
-    std::optional<QDate> since;  // from the start of this day (UTC)
-    std::optional<QDate> until;  // to the end of this day (UTC)
+    std::optional<QDate> since;  // from the start of this day
+    std::optional<QDate> until;  // to the end of this day
+    // The days are the desk's own; otherwise they are days in UTC.
+    bool localDays = false;
+    bool newestFirst = false;
 };
 
 struct HistoryEntry {
@@ -31,7 +36,8 @@ struct HistoryEntry {
     QString valuesAfter;
 };
 
-// The changes the filter lets through, oldest first.
+// The changes the filter lets through, oldest first unless it asks for the
+// newest first.
 QList<HistoryEntry> ReadHistory(Database& db, const HistoryFilter& filter);
 
 // What changed, for a reader: the fields that differ ("LastName: Able -> ABLE")
@@ -41,6 +47,18 @@ QString DescribeHistoryChange(const HistoryEntry& entry);
 // One line per change: when, who, desk, what, action, whom or which key it is
 // about, and what changed.
 QStringList HistoryTextLines(const QList<HistoryEntry>& entries);
+
+// When a change was made, in the desk's own time and short-date format.
+QString HistoryLocalTime(const HistoryEntry& entry, const RegionalDates& dates);
+// Whom or which key a change is about ("person 12, key A1"), "-" for neither.
+QString HistoryAbout(const HistoryEntry& entry);
+
+QString HistoryReportTitle();
+// The History report: the changes the filter lets through as a table, under
+// a subtitle that says whose or which period they are. Raises the engine's
+// errors.
+void RunHistoryReport(Database& db, const RegionalDates& dates, const HistoryFilter& filter,
+                      const QString& subtitle, ReportSink& sink, const QDate& today);
 
 // The columns of the CSV form, and an entry's row.
 QStringList HistoryCsvHeadings();

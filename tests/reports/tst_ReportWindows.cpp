@@ -6,9 +6,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "HeadingGrid.h"
+#include "HistorySchema.h"
 #include "OverdueReport.h"
+#include "TestServer.h"
 #include "ReportFixture.h"
 #include "WindowDriver.h"
+#include "frmHistory.h"
+#include "frmHistoryPeriod.h"
 #include "frmMaintKeys.h"
 #include "frmOutput.h"
 
@@ -32,6 +37,12 @@ struct Reports : MainWindowFixture {
     }
     QAction* menu(const QString& name) const { return window->findChild<QAction*>(name); }
     frmOutput* output() const { return ExistingOutputWindow(); }
+    QStringList textsOnPage(int page) const {
+        QStringList texts;
+        for (const PlacedText& item : output()->engine().document().pages[size_t(page)].items)
+            texts << item.text;
+        return texts;
+    }
     QStringList cellsOnPage(int page) const {
         QStringList cells;
         for (const PlacedText& item : output()->engine().document().pages[size_t(page)].items)
@@ -53,6 +64,8 @@ class TestReportWindows : public QObject {
     void personAndKeyReportButtons();
     void overdueReportAsksForTheDays();
     void receiptsPrintTwoCopiesOnOnePage();
+    void historyOfAPersonAndAKeyNewestFirst();
+    void historyReportAsksForAPeriod();
 };
 
 void TestReportWindows::menuOptionsStartAsTheyAlwaysDo() {
@@ -330,3 +343,128 @@ void TestReportWindows::receiptsPrintTwoCopiesOnOnePage() {
 
 QTEST_MAIN(TestReportWindows)
 #include "tst_ReportWindows.moc"
+
+namespace {
+
+frmHistory* historyWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* history = qobject_cast<frmHistory*>(window); history && history->isVisible())
+            return history;
+    return nullptr;
+}
+
+// A grid's rows below its heading, each row's cells joined by " | ".
+QStringList gridRows(HeadingGrid* grid) {
+    QStringList rows;
+    for (int row = 1; row < grid->Rows(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < grid->columnCount(); ++column)
+            cells << grid->cellText(row, column);
+        rows << cells.join(" | ");
+    }
+    return rows;
+}
+
+QString writer() {
+    return bw::test::OnTestServer() ? "brasswick" : HistoryUser();
+}
+
+}  // namespace
+
+void TestReportWindows::historyOfAPersonAndAKeyNewestFirst() {
+    Reports m;
+    // Two changes to the person on display, made in the window.
+    m.type("txtLastName", "Abel");
+    m.click("cmdUpdate");
+    m.type("txtComments", "Days only.");
+    m.click("cmdUpdate");
+    m.menu("mnuHistoryPerson")->trigger();
+    frmHistory* history = historyWindow();
+    QVERIFY(history);
+    QCOMPARE(history->windowTitle(), "History - Ann Abel");
+    const QStringList rows = gridRows(history->findChild<HeadingGrid*>("grdHistory"));
+    QVERIFY2(rows.size() >= 2, qPrintable(rows.join("\n")));
+    const QString who = " | " + writer() + " | ";
+    QVERIFY2(rows[0].contains(who + HistoryDesk() + " | person changed | person ") &&
+                 rows[0].endsWith(R"(Comments: "Works nights.\nHolds a master key." -> )"
+                                  R"("Days only.")"),
+             qPrintable(rows[0]));
+    QVERIFY2(rows[1].contains(who) && rows[1].endsWith(R"(LastName: "Able" -> "Abel")"),
+             qPrintable(rows[1]));
+    // Today, in the desk's own short-date format.
+    QVERIFY(rows[0].startsWith(m.reg.app.dates().format(QDate::currentDate(), "ddddd") + " "));
+
+    bw::test::click(history, "cmdPrint");
+    QVERIFY(m.output() && m.output()->isVisible());
+    const QStringList page = m.textsOnPage(0);
+    QVERIFY(page.contains("Brasswick History of Changes"));
+    QVERIFY(page.contains("Ann Abel"));
+    QVERIFY(m.cellsOnPage(0).contains(R"(LastName: "Able" -> "Abel")"));
+    QTest::keyClick(history, Qt::Key_Escape);
+    QVERIFY(!historyWindow());
+
+    // The key on display in Maintain Keys: issued to Ann by the window.
+    m.reg.dialogs.onModal([&](QDialog& issue) {
+        issue.findChild<QListWidget*>("List1")->setCurrentRow(1);  // B-2
+        if (auto* receipt = issue.findChild<QCheckBox*>("chkPrintReceipt"))
+            receipt->setChecked(false);
+        bw::test::click(&issue, "cmdOk");
+    });
+    m.click("cmdAddKey");
+    m.menu("mnuMaintKeys")->trigger();
+    auto* keys = m.window->findChild<frmMaintKeys*>();
+    QVERIFY(keys);
+    bw::test::click(keys, "cmdNext");
+    bw::test::click(keys, "cmdHistory");
+    history = historyWindow();
+    QVERIFY(history);
+    QCOMPARE(history->windowTitle(), "History - key B-2");
+    const QStringList keyRows = gridRows(history->findChild<HeadingGrid*>("grdHistory"));
+    QVERIFY2(keyRows[0].contains(who + HistoryDesk() + " | assignment issued | person ") &&
+                 keyRows[0].contains(", key B-2 | "),
+             qPrintable(keyRows.join("\n")));
+    keys->close();
+    history->close();
+    delete m.output();
+}
+
+void TestReportWindows::historyReportAsksForAPeriod() {
+    Reports m;
+    m.type("txtLastName", "Abel");
+    m.click("cmdUpdate");
+    const QString today = m.reg.app.dates().format(QDate::currentDate(), "ddddd");
+    const QString tomorrow = m.reg.app.dates().format(QDate::currentDate().addDays(1), "ddddd");
+    // A day that is no date, then the days the wrong way round: each is
+    // refused with a message and the dialog stays open for the user to mend.
+    m.reg.dialogs.onModal([&](QDialog& period) {
+        bw::test::typeInto(&period, "txtFrom", "the 40th");
+        bw::test::click(&period, "cmdOk");
+        QVERIFY(period.isVisible());
+        bw::test::typeInto(&period, "txtFrom", tomorrow);
+        bw::test::typeInto(&period, "txtTo", today);
+        bw::test::click(&period, "cmdOk");
+        QVERIFY(period.isVisible());
+        bw::test::typeInto(&period, "txtFrom", "");
+        bw::test::click(&period, "cmdOk");
+    });
+    m.menu("mnuHistory")->trigger();
+    QCOMPARE(m.reg.dialogs.messageTexts(),
+             (QStringList{"'the 40th' in From is not a date. Type a date such as " + today +
+                              ", or leave the box empty.",
+                          "The From day is after the To day. Please swap them."}));
+    QVERIFY(m.output() && m.output()->isVisible());
+    QVERIFY(m.textsOnPage(0).contains("Changes from the first to " + today));
+    // Oldest first: the change made last ends the report.
+    const auto& pages = m.output()->engine().document().pages;
+    QCOMPARE(m.cellsOnPage(int(pages.size()) - 1).last(), R"(LastName: "Able" -> "Abel")");
+
+    // A period with no changes says so.
+    m.reg.dialogs.onModal([&](QDialog& period) {
+        bw::test::typeInto(&period, "txtFrom", tomorrow);
+        bw::test::typeInto(&period, "txtTo", "");
+        bw::test::click(&period, "cmdOk");
+    });
+    m.menu("mnuHistory")->trigger();
+    QVERIFY(m.textsOnPage(0).contains("No change is recorded for these."));
+    delete m.output();
+}

@@ -1,0 +1,87 @@
+#include "frmHistory.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "Controls.h"
+#include "HeadingGrid.h"
+#include "HelpTopics.h"
+#include "ReportCommands.h"
+
+namespace bw {
+
+frmHistory::frmHistory(AppState& app, HistorySubject subject, QWidget* parent)
+    : QWidget(parent, Qt::Window), app_(app), subject_(std::move(subject)) {
+    setObjectName("frmHistory");
+    AnnounceAsWindow(this);
+    SetHelp(this, HelpTopic::kHistory);
+    setWindowTitle("History - " + subject_.name);
+
+    lblChanges = MakeLabel(this, "lblChanges", "&Changes, Newest First");
+    grdHistory = new HeadingGrid(6, this, false);
+    grdHistory->setObjectName("grdHistory");
+    grdHistory->setHeadings({"When", "Who", "Desk", "What", "About", "Changes"});
+    grdHistory->setColumnWidthsTwips({1900, 1200, 1200, 1700, 1500, 4000});
+    grdHistory->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdHistory->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LabelFor(lblChanges, grdHistory);
+    cmdPrint = MakeButton(this, "cmdPrint", "&Print...", HelpTopic::kHistory);
+    cmdClose = MakeButton(this, "cmdClose", "C&lose", HelpTopic::kHistory);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(lblChanges, 0, 0, 1, 4);
+    layout->addWidget(grdHistory, 1, 0, 1, 4);
+    layout->addWidget(cmdPrint, 2, 0);
+    layout->addWidget(cmdClose, 2, 3);
+    layout->setColumnStretch(1, 1);
+    resize(900, 420);
+    setTabOrder(grdHistory, cmdPrint);
+    setTabOrder(cmdPrint, cmdClose);
+
+    connect(cmdPrint, &QPushButton::clicked, this, &frmHistory::cmdPrint_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
+}
+
+bool frmHistory::Form_Load() {
+    HistoryFilter newestFirst = subject_.filter;
+    newestFirst.newestFirst = true;
+    QList<HistoryEntry> entries;
+    if (!app_.KeyDatabase ||
+        !app_.Guarded([&] { entries = ReadHistory(*app_.KeyDatabase, newestFirst); }))
+        return false;
+    grdHistory->clearToOneRow();
+    grdHistory->setRowCount(0);
+    for (const HistoryEntry& entry : entries)
+        grdHistory->AddItem({HistoryLocalTime(entry, app_.dates()), entry.changedBy,
+                             entry.desk.isEmpty() ? "-" : entry.desk,
+                             entry.subject + " " + entry.action, HistoryAbout(entry),
+                             DescribeHistoryChange(entry)});
+    if (entries.isEmpty())
+        grdHistory->AddItem({QString(), QString(), QString(), "No change is recorded."});
+    grdHistory->widenColumnsToContents();
+    cmdPrint->setEnabled(!entries.isEmpty());
+    return true;
+}
+
+void frmHistory::cmdPrint_Click() {
+    ShowHistoryReport(app_, subject_);
+}
+
+void ShowHistoryReport(AppState& app, const HistorySubject& subject) {
+    if (!app.KeyDatabase)
+        return;
+    ShowInOutputWindow(
+        app,
+        [&](ReportSink& sink) {
+            RunHistoryReport(*app.KeyDatabase, app.dates(), subject.filter, subject.name, sink,
+                             QDate::currentDate());
+            return true;
+        },
+        1);
+}
+
+}  // namespace bw
