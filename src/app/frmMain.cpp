@@ -265,10 +265,9 @@ bool frmMain::openRegisterIn(const QString& folder) {
 }
 
 void frmMain::enableRegisterCommands(bool available) {
-    for (QAction* item :
-         {mnuBackup, mnuMaintKeys, mnuKeybyFunction, mnuReturnAll, mnuLostKey, mnuReceipt,
-          mnuReceiptTerms, mnuHistoryPerson, mnuHistory, mnuImport->menuAction(),
-          mnuExport->menuAction()})
+    for (QAction* item : {mnuBackup, mnuMaintKeys, mnuKeybyFunction, mnuReturnAll, mnuLostKey,
+                          mnuReceipt, mnuReceiptTerms, mnuHistoryPerson, mnuHistory,
+                          mnuImport->menuAction(), mnuExport->menuAction()})
         item->setEnabled(available);
     for (QAction* item : mnuReport)
         item->setEnabled(available);

@@ -125,9 +125,9 @@ void frmMaintKeys::buildControls() {
     layout->setRowStretch(3, 1);
     resize(480, 340);
 
-    SetTabOrder({txtKeyID, lstFunctions, cmdAddFunction, cmdDeleteFunction, cmdReport, cmdHistory, cmdFirst,
-                 cmdPrevious, cmdNext, cmdLast, cmdAdd, cmdDelete, cmdFind, cmdCancel, cmdUpdate,
-                 cmdOk});
+    SetTabOrder({txtKeyID, lstFunctions, cmdAddFunction, cmdDeleteFunction, cmdReport, cmdHistory,
+                 cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdAdd, cmdDelete, cmdFind, cmdCancel,
+                 cmdUpdate, cmdOk});
 
     ConnectMoveButtons({cmdFirst, cmdPrevious, cmdNext, cmdLast},
                        [this](RecordMove move) { browse(move); });

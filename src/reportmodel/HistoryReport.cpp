@@ -124,7 +124,8 @@ QStringList HistoryTextLines(const QList<HistoryEntry>& entries) {
         when.replace('T', ' ');
         lines << QString("%1 UTC  %2  %3  %4 %5  %6  %7")
                      .arg(when, entry.changedBy, entry.desk.isEmpty() ? "-" : entry.desk,
-                          entry.subject, entry.action, HistoryAbout(entry), DescribeHistoryChange(entry));
+                          entry.subject, entry.action, HistoryAbout(entry),
+                          DescribeHistoryChange(entry));
     }
     return lines;
 }
@@ -153,10 +154,10 @@ void RunHistoryReport(Database& db, const RegionalDates& dates, const HistoryFil
                {columns, {"When", "Who", "Desk", "What", "About", "Changes"}});
     const QList<HistoryEntry> entries = ReadHistory(db, filter);
     for (const HistoryEntry& entry : entries)
-        sink.row(columns, {HistoryLocalTime(entry, dates), entry.changedBy,
-                           entry.desk.isEmpty() ? "-" : entry.desk,
-                           entry.subject + " " + entry.action, HistoryAbout(entry),
-                           DescribeHistoryChange(entry)});
+        sink.row(columns,
+                 {HistoryLocalTime(entry, dates), entry.changedBy,
+                  entry.desk.isEmpty() ? "-" : entry.desk, entry.subject + " " + entry.action,
+                  HistoryAbout(entry), DescribeHistoryChange(entry)});
     if (entries.isEmpty())
         sink.line("No change is recorded for these.");
     sink.end();

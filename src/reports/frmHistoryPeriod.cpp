@@ -52,8 +52,7 @@ frmHistoryPeriod::frmHistoryPeriod(AppState& app, QWidget* parent) : QDialog(par
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool frmHistoryPeriod::readDay(DateField* field, const QString& label,
-                               std::optional<QDate>& day) {
+bool frmHistoryPeriod::readDay(DateField* field, const QString& label, std::optional<QDate>& day) {
     day.reset();
     const QString text = field->text().trimmed();
     if (text.isEmpty())
