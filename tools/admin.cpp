@@ -15,6 +15,7 @@
 #include "ServerRegister.h"
 #include "TerminalPassword.h"
 #include "TransferCommand.h"
+#include "UserCommand.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ QString usageText() {
            "                                           brasswick-migrated-DATE-TIME.mdb\n"
            "  brasswick-admin check DIR                check a register's integrity\n" +
            bw::ReportCommandUsage() + bw::CustomCommandUsage() + bw::TransferCommandUsage() +
-           bw::HistoryCommandUsage() +
+           bw::HistoryCommandUsage() + bw::UserCommandUsage() +
            "  brasswick-admin --help                   this text\n"
            "Every command that opens a register waits while another copy of the program\n"
            "holds a lock on it, and tries again:\n"
@@ -177,6 +178,8 @@ int main(int argc, char* argv[]) {
         return bw::RunExportCommandLine(args, wait, out, err);
     if (command == "history")
         return bw::RunHistoryCommand(args, wait, out, err);
+    if (command == "user")
+        return bw::RunUserCommand(args, wait, out, err);
     if (args.isEmpty())
         return usage();
     const QString dir = args.takeFirst();

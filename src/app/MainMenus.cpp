@@ -120,6 +120,8 @@ QHash<QString, QAction*> BuildMenus(QMenuBar& bar, const QList<MenuEntry>& entri
             menu->setObjectName(entry.name);
             if (entry.help)
                 SetHelp(menu, entry.help);
+            // A command the user's role may not use says why in its tooltip.
+            menu->setToolTipsVisible(true);
             open << menu;
             action = menu->menuAction();
         } else if (entry.kind == Kind::Separator) {

@@ -271,6 +271,19 @@ void frmMain::enableRegisterCommands(bool available) {
         item->setEnabled(available);
     for (QAction* item : mnuReport)
         item->setEnabled(available);
+    const RegisterRole role =
+        available && app_.KeyDatabase ? app_.KeyDatabase->role() : RegisterRole::Owner;
+    const auto rule = [&](QAction* item, RegisterRight right) {
+        ForbidAction(item, RoleMay(role, right) ? QString() : WhyNot(role, right));
+        item->setEnabled(available && RoleMay(role, right));
+    };
+    rule(mnuReturnAll, RegisterRight::IssueKeys);
+    rule(mnuLostKey, RegisterRight::IssueKeys);
+    rule(mnuImport->menuAction(), RegisterRight::Import);
+    rule(mnuReceiptTerms, RegisterRight::Preferences);
+    for (QAction* item : {mnuHistoryPerson, mnuHistory, mnuBackup})
+        rule(item, RegisterRight::ReadHistory);
+    people_->applyRole(role);
 }
 
 bool frmMain::offerToCreateOrOpen(const QString& folder) {

@@ -104,6 +104,10 @@ void AppState::HandleDbError(const DbError& error) {
         retryWanted_ = true;
         return;
     }
+    if (error.isRefusedToRole()) {
+        dialogs_.message(error.text(), "Not Allowed");
+        return;
+    }
     switch (error.number()) {
         case DbErr::RecordLocked:
         case DbErr::PageLocked:

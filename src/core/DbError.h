@@ -43,6 +43,14 @@ class DbError : public std::exception {
         return error;
     }
 
+    // The server's grants refused the work to the user's role; the text says
+    // what the role may not do, and is all the user needs to read.
+    static DbError refusedToRole(QString text) {
+        DbError error(DbErr::NoPermission, std::move(text));
+        error.refusedToRole_ = true;
+        return error;
+    }
+
     int number() const { return number_; }
     const QString& text() const { return text_; }
     const char* what() const noexcept override { return what_.constData(); }
@@ -51,12 +59,14 @@ class DbError : public std::exception {
         return number_ == DbErr::RecordLocked || number_ == DbErr::PageLocked;
     }
     bool isConnectionLost() const { return connectionLost_; }
+    bool isRefusedToRole() const { return refusedToRole_; }
 
   private:
     int number_;
     QString text_;
     QByteArray what_;
     bool connectionLost_ = false;
+    bool refusedToRole_ = false;
 };
 
 }  // namespace bw

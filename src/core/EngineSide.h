@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "Recordsets.h"
+#include "RegisterRoles.h"
 
 namespace bw {
 
@@ -79,6 +80,8 @@ class Connection {
 
     // The file, or the server and database, as messages name it.
     const QString& path() const { return path_; }
+    // Who the user is on this register; a file's user may do everything.
+    virtual RegisterRole role() const { return RegisterRole::Owner; }
     virtual bool isOpen() const = 0;
     virtual void close() = 0;
 

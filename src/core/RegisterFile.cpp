@@ -119,6 +119,10 @@ std::shared_ptr<Database> Database::openReadOnly(const QString& path) {
     return openAs(path, false, true);
 }
 
+RegisterRole Database::role() const {
+    return conn_ ? conn_->role() : RegisterRole::Owner;
+}
+
 bool Database::isServer() const {
     return dynamic_cast<SqliteConnection*>(conn_.get()) == nullptr;
 }

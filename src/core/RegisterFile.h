@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Recordsets.h"
+#include "RegisterRoles.h"
 
 namespace bw {
 
@@ -43,6 +44,8 @@ class Database {
     // The file, or for a server register the database and its server.
     const QString& path() const;
     bool isServer() const;
+    // The user's role on the register: on a file, its owner.
+    RegisterRole role() const;
     bool isOpen() const;
     bool isExclusive() const { return exclusive_; }
     void close();

@@ -3,9 +3,13 @@
 // A register on a PostgreSQL server, named by a data folder's brasswick.conf
 // instead of a brasswick.mdb file.
 
+#include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
+
+#include "RegisterRoles.h"
 
 namespace bw {
 
@@ -33,7 +37,7 @@ const ServerPasswordPrompt& ServerPasswordPromptInUse();
 
 // The version of the register's tables on a server that this program writes;
 // an older one is brought up to it when the register is opened.
-constexpr int kServerSchemaVersion = 2;
+constexpr int kServerSchemaVersion = 3;
 
 // Creates the register's tables, indexes and counters on an empty server
 // database, in one transaction. Refuses a database that holds a register.
@@ -49,5 +53,23 @@ struct MigratedRegister {
     QString keptFile;  // the path the file now has
 };
 MigratedRegister MigrateRegisterToServer(const QString& registerPath, const QString& conninfo);
+
+class Database;
+
+// The users of a server register and the role each has; the owner first.
+struct RegisterUser {
+    QString name;
+    RegisterRole role;
+};
+QList<RegisterUser> RegisterUsers(Database& db);
+// Gives a user of the server one of the register's three roles in place of any
+// other, making the server's login for the name when there is none. A
+// password given becomes the login's password, sent to the server only as its
+// own salted hash, never as text a log could keep.
+void AddRegisterUser(Database& db, const QString& user, RegisterRole role,
+                     const std::optional<QString>& password);
+// Takes the register's roles from a user; the server's login stays, as other
+// databases may use it. False when the user had none.
+bool RemoveRegisterUser(Database& db, const QString& user);
 
 }  // namespace bw

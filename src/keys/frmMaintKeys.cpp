@@ -168,6 +168,14 @@ void frmMaintKeys::cmdReport_Click() {
 }
 
 void frmMaintKeys::Form_Load() {
+    // The key catalogue is the key administrator's; others browse it.
+    const RegisterRole role = app_.KeyDatabase ? app_.KeyDatabase->role() : RegisterRole::Owner;
+    const auto rule = [role](QWidget* control, RegisterRight right) {
+        ForbidControl(control, RoleMay(role, right) ? QString() : WhyNot(role, right));
+    };
+    for (QWidget* control : {cmdAdd, cmdDelete, cmdAddFunction, cmdDeleteFunction})
+        rule(control, RegisterRight::KeyCatalogue);
+    rule(cmdHistory, RegisterRight::ReadHistory);
     app_.Guarded([&] { KeysRs = OpenKeysInOrder(*app_.KeyDatabase, app_.order()); });
     if (hasKeys())
         app_.Guarded([&] { KeysRs->moveFirst(); });

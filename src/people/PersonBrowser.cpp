@@ -177,6 +177,21 @@ void PersonBrowser::showFirstPerson() {
     ShowCurrentPerson();
 }
 
+void PersonBrowser::applyRole(RegisterRole role) {
+    const auto rule = [role](QWidget* control, RegisterRight right) {
+        ForbidControl(control, RoleMay(role, right) ? QString() : WhyNot(role, right));
+    };
+    for (QWidget* control :
+         {static_cast<QWidget*>(txtFirstName), static_cast<QWidget*>(txtLastName),
+          static_cast<QWidget*>(txtComments), static_cast<QWidget*>(cmdAdd)})
+        rule(control, RegisterRight::ChangePeople);
+    rule(cmdDelete, RegisterRight::DeletePeople);
+    rule(cmdAddKey, RegisterRight::IssueKeys);
+    rule(cmdReturnKey, RegisterRight::IssueKeys);
+    rule(cmdDeleteKey, RegisterRight::DeleteAssignments);
+    editor_->setMode(editor_->mode());
+}
+
 void PersonBrowser::offerNoRegister() {
     editor_->setMode(RecordEditor::Mode::Empty);
     for (QPushButton* button :

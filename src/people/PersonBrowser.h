@@ -33,6 +33,9 @@ class PersonBrowser : public QWidget {
     // Opens the records on the register: the people, and the ID counters.
     void openPeople();
     void setUpGrid();
+    // What the user's role may not do is disabled, with the reason in its
+    // tooltip.
+    void applyRole(RegisterRole role);
     // The alphabetically first person, or the empty state.
     void showFirstPerson();
     // With no register open, nothing that would touch it stays available.

@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,24 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption) 
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
     return label;
+}
+
+void ForbidControl(QWidget* control, const QString& reason) {
+    control->setProperty("forbidden", !reason.isEmpty());
+    control->setToolTip(reason);
+    if (!reason.isEmpty())
+        control->setEnabled(false);
+}
+
+void ForbidAction(QAction* action, const QString& reason) {
+    action->setProperty("forbidden", !reason.isEmpty());
+    action->setToolTip(reason.isEmpty() ? WithoutMnemonic(action->text()) : reason);
+    if (!reason.isEmpty())
+        action->setEnabled(false);
+}
+
+bool IsForbidden(const QObject* control) {
+    return control->property("forbidden").toBool();
 }
 
 QString WithoutMnemonic(const QString& caption) {

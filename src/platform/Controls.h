@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QAction;
 class QLabel;
 class QObject;
 class QPushButton;
@@ -22,6 +23,15 @@ void LabelFor(QLabel* label, QWidget* control);
 // A caption as a screen reader names it: mnemonic marks removed ("&&" stays
 // a single "&").
 QString WithoutMnemonic(const QString& caption);
+// A control or command the user's role may not use: disabled, with the
+// reason as its tooltip, which screen readers give as its description. An
+// empty reason lifts the ban; the control is enabled again by whatever
+// enables it normally. Windows that enable controls by their state leave a
+// forbidden one disabled (IsForbidden).
+void ForbidControl(QWidget* control, const QString& reason);
+void ForbidAction(QAction* action, const QString& reason);
+bool IsForbidden(const QObject* control);
+
 // A window built on a plain widget is announced as a window, not as a part
 // of one.
 void AnnounceAsWindow(QWidget* window);

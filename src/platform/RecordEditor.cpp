@@ -4,27 +4,38 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "Controls.h"
+
 namespace bw {
+
+namespace {
+
+// Waiting for something the window is handed, or not for the user's role.
+bool heldBack(const QWidget* control) {
+    return control->property("pending").toBool() || IsForbidden(control);
+}
+
+}  // namespace
 
 void RecordEditor::setMode(Mode mode) {
     mode_ = mode;
     const bool typingNow = typing();
     for (QWidget* field : controls_.fields)
-        field->setEnabled(mode != Mode::Empty);
+        field->setEnabled(mode != Mode::Empty && !IsForbidden(field));
     for (QWidget* field : controls_.entryFields)
-        field->setEnabled(typingNow);
+        field->setEnabled(typingNow && !IsForbidden(field));
     for (QWidget* action : controls_.recordActions)
-        action->setEnabled(mode == Mode::Browsing && !action->property("pending").toBool());
+        action->setEnabled(mode == Mode::Browsing && !heldBack(action));
     for (QWidget* button : controls_.browseButtons) {
         button->setVisible(!typingNow);
-        button->setEnabled(!button->property("pending").toBool());
+        button->setEnabled(!heldBack(button));
     }
     for (QWidget* button : controls_.editButtons)
         button->setVisible(typingNow);
     if (controls_.add) {
         controls_.add->setText(mode == Mode::Adding ? "&Add Another" : "&Add New");
         controls_.add->setVisible(mode != Mode::Editing);
-        controls_.add->setEnabled(true);
+        controls_.add->setEnabled(!IsForbidden(controls_.add));
     }
 }
 

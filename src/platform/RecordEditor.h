@@ -28,7 +28,8 @@ class RecordEditor {
         // Take input only while a record is being typed.
         QList<QWidget*> entryFields;
         // Act on the record on display: available only while browsing one. A
-        // control with the "pending" property stays disabled.
+        // control with the "pending" property, or one forbidden to the user's
+        // role (ForbidControl), stays disabled here and in every list.
         QList<QWidget*> recordActions;
         // Shown while browsing (navigation, find, delete...).
         QList<QWidget*> browseButtons;

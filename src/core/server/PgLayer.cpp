@@ -76,7 +76,10 @@ DbError lostConnection(const QString& server, const QString& message) {
             .arg(server, message));
 }
 
-DbError errorFromServer(const PGresult* result, PGconn* pg, const QString& server) {
+// `sql`, the statement refused, and `role`, the user's, put a refusal of the
+// server's grants in words.
+DbError errorFromServer(const PGresult* result, PGconn* pg, const QString& server,
+                        const QString& sql = {}, RegisterRole role = RegisterRole::None) {
     const char* field = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
     const QByteArray state = field ? QByteArray(field) : QByteArray();
     const QString message = serverMessage(result, pg);
@@ -96,6 +99,8 @@ DbError errorFromServer(const PGresult* result, PGconn* pg, const QString& serve
         return DbError(
             DbErr::Other,
             QString("The register's server on %1 cancelled the work (%2).").arg(server, message));
+    if (state == "42501" && !sql.isEmpty())
+        return DbError::refusedToRole(RefusalMessage(role, sql));
     if (state == "42501")
         return DbError(DbErr::NoPermission,
                        QString("You do not have permission to do this on the register on %1: %2")
@@ -382,6 +387,7 @@ void PgConnection::setUpSession() {
     const char* deskValue = desk.constData();
     PQclear(PQexecParams(pg_, "SELECT set_config('brasswick.desk', $1, false)", 1, nullptr,
                          &deskValue, nullptr, nullptr, 0));
+    role_ = readRole();
     // "Today" on the server is the desk's today, as on a file.
     const QByteArray zone = QTimeZone::systemTimeZoneId();
     if (!zone.isEmpty()) {
@@ -389,6 +395,49 @@ void PgConnection::setUpSession() {
         PQclear(PQexecParams(pg_, "SELECT set_config('TimeZone', $1, false)", 1, nullptr, &value,
                              nullptr, nullptr, 0));
     }
+}
+
+QString PgConnection::encryptedPassword(const QString& user, const QString& password) {
+    char* hash = PQencryptPasswordConn(live(), password.toUtf8().constData(),
+                                       user.toUtf8().constData(), nullptr);
+    if (!hash)
+        throw DbError(DbErr::Other,
+                      QString("The server's password for %1 could not be made: %2")
+                          .arg(user, QString::fromUtf8(PQerrorMessage(pg_)).trimmed()));
+    const QString encrypted = QString::fromUtf8(hash);
+    PQfreemem(hash);
+    return encrypted;
+}
+
+RegisterRole PgConnection::readRole() {
+    const QString database = QString::fromUtf8(PQdb(pg_));
+    QList<QByteArray> groups;
+    for (RegisterRole role :
+         {RegisterRole::Administrator, RegisterRole::Clerk, RegisterRole::Auditor})
+        groups << RoleGroupName(database, role).toUtf8();
+    const char* values[] = {groups[0].constData(), groups[1].constData(), groups[2].constData()};
+    // The owner of the register's tables, or a superuser, owns the register;
+    // of the role groups, the one that may do most counts.
+    PGresult* result = PQexecParams(
+        pg_,
+        "SELECT CASE WHEN r.rolsuper OR EXISTS (SELECT 1 FROM pg_tables t WHERE t.schemaname = "
+        "current_schema() AND t.tablename = 'people' AND pg_has_role(session_user, t.tableowner, "
+        "'MEMBER')) THEN 0 WHEN EXISTS (SELECT 1 FROM pg_roles g WHERE g.rolname = $1 AND "
+        "pg_has_role(session_user, g.oid, 'MEMBER')) THEN 1 WHEN EXISTS (SELECT 1 FROM pg_roles "
+        "g WHERE g.rolname = $2 AND pg_has_role(session_user, g.oid, 'MEMBER')) THEN 2 WHEN "
+        "EXISTS (SELECT 1 FROM pg_roles g WHERE g.rolname = $3 AND pg_has_role(session_user, "
+        "g.oid, 'MEMBER')) THEN 3 ELSE 4 END FROM pg_roles r WHERE r.rolname = session_user",
+        3, nullptr, values, nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1;
+    const int found = ok ? std::atoi(PQgetvalue(result, 0, 0)) : 4;
+    const DbError error = ok ? DbError(0, {}) : errorFromServer(result, pg_, path_);
+    PQclear(result);
+    if (!ok && PQstatus(pg_) == CONNECTION_BAD)
+        throw error;
+    constexpr RegisterRole kRoles[] = {RegisterRole::Owner, RegisterRole::Administrator,
+                                       RegisterRole::Clerk, RegisterRole::Auditor,
+                                       RegisterRole::None};
+    return kRoles[std::clamp(found, 0, 4)];
 }
 
 void PgConnection::setBusyTimeout(int milliseconds) {
@@ -419,7 +468,7 @@ void PgConnection::insertRows(const QString& table, const QStringList& columns,
         QString("COPY %1 (%2) FROM STDIN").arg(QuoteIdentifier(table), quoted.join(", ")).toUtf8();
     PGresult* started = PQexec(live(), sql.constData());
     if (PQresultStatus(started) != PGRES_COPY_IN) {
-        const DbError error = errorFromServer(started, pg_, path_);
+        const DbError error = errorFromServer(started, pg_, path_, QString::fromUtf8(sql), role_);
         PQclear(started);
         throw error;
     }
@@ -517,7 +566,7 @@ PGresult* PgConnection::execute(const QByteArray& sql, const Params& params,
         const ExecStatusType status = PQresultStatus(result);
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
             return result;
-        DbError error = errorFromServer(result, pg_, path_);
+        DbError error = errorFromServer(result, pg_, path_, QString::fromUtf8(sql), role_);
         const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
         const bool deadlock = state && qstrcmp(state, "40P01") == 0;
         PQclear(result);

@@ -23,6 +23,7 @@ class PgConnection final : public Connection {
     ~PgConnection() override;
 
     bool isOpen() const override { return pg_ != nullptr; }
+    RegisterRole role() const override { return role_; }
     void close() override;
 
     std::unique_ptr<StatementSide> prepare(const QString& sql, const Params& params) override;
@@ -48,6 +49,9 @@ class PgConnection final : public Connection {
     // run once more, so a restarted server costs the user nothing.
     PGresult* execute(const QByteArray& sql, const Params& params,
                       const QByteArray& preparedName = {});
+    // A password as the server stores it (its salted hash), for a login's
+    // password to travel and be logged only in that form.
+    QString encryptedPassword(const QString& user, const QString& password);
     // The number a prepared statement's name is made from.
     int nextStatementNumber() { return ++statements_; }
 
@@ -63,6 +67,8 @@ class PgConnection final : public Connection {
     void finishCopy();
     PGconn* live();
     void setUpSession();
+    // The role the server gives the session's user on this register.
+    RegisterRole readRole();
     // Commits a write transaction; a connection lost meanwhile leaves its
     // outcome unknown, which is never retried.
     void commitWrite();
@@ -76,6 +82,7 @@ class PgConnection final : public Connection {
     int transactionDepth_ = 0;
     int lockTimeoutMs_ = kRetriedWriteLockTimeoutMs;
     int statements_ = 0;
+    RegisterRole role_ = RegisterRole::None;
     // Statements prepared on this session; a new session after a lost
     // connection has none.
     QList<QByteArray> prepared_;

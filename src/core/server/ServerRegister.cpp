@@ -70,9 +70,55 @@ CREATE TABLE SchemaVersion (Version integer NOT NULL);
 INSERT INTO SchemaVersion VALUES (0);
 )sql";
 
+// A name as the server reads it whatever its letters: quoted, case kept.
+QString quotedName(const QString& name) {
+    return '"' + QString(name).replace('"', "\"\"") + '"';
+}
+
+QString roleGroup(Connection& conn, RegisterRole role) {
+    Statement database(conn, "SELECT current_database()");
+    database.step();
+    return RoleGroupName(database.column(0).toString(), role);
+}
+
+// The three roles of the register, as groups users are made members of, and
+// what each may do. Grants are the server's own check: they hold for psql as
+// for the program. The history is written by the triggers' functions, which
+// run as the owner, so no role needs to write it, and none may change it.
+void grantRegisterRoles(Connection& conn) {
+    QStringList groups;
+    for (RegisterRole role :
+         {RegisterRole::Clerk, RegisterRole::Administrator, RegisterRole::Auditor}) {
+        const QString name = roleGroup(conn, role);
+        Statement exists(conn, "SELECT 1 FROM pg_roles WHERE rolname = ?", {name});
+        if (!exists.step())
+            conn.run("CREATE ROLE " + quotedName(name) + " NOLOGIN");
+        groups << quotedName(name);
+    }
+    const QString& clerk = groups[0];
+    const QString& admin = groups[1];
+    const QString& auditor = groups[2];
+    const QString all = groups.join(", ");
+    Statement schema(conn, "SELECT current_schema()");
+    schema.step();
+    conn.runScript(QString(R"sql(
+REVOKE ALL ON History FROM PUBLIC;
+GRANT USAGE ON SCHEMA %1 TO %2;
+GRANT SELECT ON People, Keys, Functions, PeoplesKeys, LostKeys, Preferences, Settings,
+    SchemaVersion TO %2;
+GRANT SELECT ON History TO %4, %5;
+GRANT INSERT, UPDATE ON People, PeoplesKeys, Settings TO %3;
+GRANT INSERT, UPDATE, DELETE ON LostKeys TO %3;
+GRANT INSERT, UPDATE, DELETE ON People, Keys, Functions, PeoplesKeys, LostKeys, Preferences,
+    Settings TO %4;
+)sql")
+                       .arg(quotedName(schema.column(0).toString()), all, clerk, admin, auditor));
+}
+
 // The steps from an empty database to each version.
-QStringList schemaSteps() {
-    return {kVersion1, serverHistoryScript()};
+QList<std::function<void(Connection&)>> schemaSteps() {
+    return {[](Connection& conn) { conn.runScript(kVersion1); },
+            [](Connection& conn) { conn.runScript(serverHistoryScript()); }, grantRegisterRoles};
 }
 
 ServerPasswordPrompt& prompt() {
@@ -89,9 +135,9 @@ int schemaVersion(Connection& conn) {
 
 void upgrade(Connection& conn, int from) {
     conn.inTransaction([&] {
-        const QStringList steps = schemaSteps();
+        const auto steps = schemaSteps();
         for (int step = from; step < kServerSchemaVersion; ++step)
-            conn.runScript(steps[step]);
+            steps[step](conn);
         conn.run("UPDATE SchemaVersion SET Version = ?", {kServerSchemaVersion});
     });
 }
@@ -193,8 +239,8 @@ std::shared_ptr<PgConnection> connectToEmptyDatabase(const QString& conninfo) {
 
 // The tables of this version, without rows; inside the caller's transaction.
 void createServerTables(Connection& conn) {
-    for (const QString& step : schemaSteps())
-        conn.runScript(step);
+    for (const auto& step : schemaSteps())
+        step(conn);
     conn.run("UPDATE SchemaVersion SET Version = ?", {kServerSchemaVersion});
 }
 
@@ -266,6 +312,112 @@ MigratedRegister MigrateRegisterToServer(const QString& registerPath, const QStr
                               "register.")
                           .arg(registerPath));
     return {server->path(), kept};
+}
+
+namespace {
+
+constexpr RegisterRole kGivenRoles[] = {RegisterRole::Administrator, RegisterRole::Clerk,
+                                        RegisterRole::Auditor};
+
+PgConnection& serverOf(Database& db) {
+    auto* server = dynamic_cast<PgConnection*>(db.connection().get());
+    if (!server)
+        throw DbError(DbErr::Other,
+                      "A register file has no users of its own: whoever may write the file may "
+                      "do everything. Move the register to a server (brasswick-admin migrate) "
+                      "to give people roles.");
+    return *server;
+}
+
+QString registerOwner(Connection& conn) {
+    Statement owner(conn,
+                    "SELECT tableowner FROM pg_tables WHERE schemaname = current_schema() AND "
+                    "tablename = 'people'");
+    return owner.step() ? owner.column(0).toString() : QString();
+}
+
+// Whether a user is a member of one of the register's role groups itself
+// (not through another role).
+bool isMember(Connection& conn, const QString& user, RegisterRole role) {
+    Statement member(conn,
+                     "SELECT 1 FROM pg_auth_members a JOIN pg_roles g ON g.oid = a.roleid JOIN "
+                     "pg_roles m ON m.oid = a.member WHERE g.rolname = ? AND m.rolname = ?",
+                     {roleGroup(conn, role), user});
+    return member.step();
+}
+
+void requireUserName(const QString& user) {
+    if (user.isEmpty() || user.contains(QChar(0)) || user.toUtf8().size() > 63)
+        throw DbError(DbErr::Other,
+                      QString("'%1' cannot be a user's name on the server: a name has 1 to 63 "
+                              "bytes.")
+                          .arg(user));
+}
+
+}  // namespace
+
+QList<RegisterUser> RegisterUsers(Database& db) {
+    Connection& conn = serverOf(db);
+    QList<RegisterUser> users;
+    if (const QString owner = registerOwner(conn); !owner.isEmpty())
+        users.append({owner, RegisterRole::Owner});
+    for (RegisterRole role : kGivenRoles) {
+        Statement members(conn,
+                          "SELECT m.rolname FROM pg_auth_members a JOIN pg_roles g ON g.oid = "
+                          "a.roleid JOIN pg_roles m ON m.oid = a.member WHERE g.rolname = ? "
+                          "ORDER BY m.rolname",
+                          {roleGroup(conn, role)});
+        while (members.step())
+            users.append({members.column(0).toString(), role});
+    }
+    return users;
+}
+
+void AddRegisterUser(Database& db, const QString& user, RegisterRole role,
+                     const std::optional<QString>& password) {
+    PgConnection& conn = serverOf(db);
+    requireUserName(user);
+    if (user == registerOwner(conn))
+        throw DbError(DbErr::Other,
+                      QString("%1 owns the register and may do everything already.").arg(user));
+    for (RegisterRole group : kGivenRoles)
+        if (user == roleGroup(conn, group))
+            throw DbError(
+                DbErr::Other,
+                QString("%1 is the name of one of the register's roles, not of a user.").arg(user));
+    // The hash is made before the transaction: it may ask the server how.
+    const std::optional<QString> hash =
+        password ? std::optional<QString>(conn.encryptedPassword(user, *password)) : std::nullopt;
+    const auto literal = [](const QString& text) {
+        return "'" + QString(text).replace('\'', "''") + "'";
+    };
+    conn.inTransaction([&] {
+        Statement exists(conn, "SELECT 1 FROM pg_roles WHERE rolname = ?", {user});
+        if (!exists.step())
+            conn.run("CREATE ROLE " + quotedName(user) + " LOGIN");
+        if (hash)
+            conn.run("ALTER ROLE " + quotedName(user) + " PASSWORD " + literal(*hash));
+        for (RegisterRole other : kGivenRoles)
+            if (other != role && isMember(conn, user, other))
+                conn.run("REVOKE " + quotedName(roleGroup(conn, other)) + " FROM " +
+                         quotedName(user));
+        conn.run("GRANT " + quotedName(roleGroup(conn, role)) + " TO " + quotedName(user));
+    });
+}
+
+bool RemoveRegisterUser(Database& db, const QString& user) {
+    PgConnection& conn = serverOf(db);
+    requireUserName(user);
+    bool had = false;
+    conn.inTransaction([&] {
+        for (RegisterRole role : kGivenRoles) {
+            if (!isMember(conn, user, role))
+                continue;
+            had = true;
+            conn.run("REVOKE " + quotedName(roleGroup(conn, role)) + " FROM " + quotedName(user));
+        }
+    });
+    return had;
 }
 
 std::shared_ptr<Database> Database::openServer(const QString& conninfo) {

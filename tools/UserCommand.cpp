@@ -1,0 +1,129 @@
+#include "UserCommand.h"
+
+#include "DataFolder.h"
+#include "RegisterFile.h"
+#include "ServerRegister.h"
+#include "TerminalPassword.h"
+
+namespace bw {
+
+namespace {
+
+struct UserRequest {
+    QString dir;
+    QString action;  // add, remove, list
+    QString name;
+    std::optional<RegisterRole> role;
+    bool password = false;
+};
+
+// Empty when the request is sound; otherwise what is wrong with it.
+QString parseUser(const QStringList& args, UserRequest& request) {
+    if (args.size() < 2 || args[0].startsWith('-'))
+        return "give the register's folder and add, remove or list.";
+    request.dir = args[0];
+    request.action = args[1];
+    if (request.action == "list")
+        return args.size() == 2 ? QString() : "list takes nothing more.";
+    if (request.action != "add" && request.action != "remove")
+        return QString("'%1' is not add, remove or list.").arg(request.action);
+    if (args.size() < 3 || args[2].startsWith('-'))
+        return QString("%1 needs the user's name.").arg(request.action);
+    request.name = args[2];
+    for (int i = 3; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (request.action == "add" && arg == "--password" && !request.password) {
+            request.password = true;
+        } else if (request.action == "add" && arg == "--role" && !request.role &&
+                   i + 1 < args.size()) {
+            request.role = RoleFromWord(args[++i]);
+            if (!request.role)
+                return QString("--role is clerk, admin or auditor; '%1' is none of them.")
+                    .arg(args[i]);
+        } else {
+            return QString("'%1' is not understood (or is given twice).").arg(arg);
+        }
+    }
+    if (request.action == "add" && !request.role)
+        return "add needs --role clerk, admin or auditor.";
+    return {};
+}
+
+// The new login's password, typed twice on the terminal; nothing after a
+// message when it cannot be had.
+std::optional<QString> askNewPassword(const QString& name, QTextStream& err) {
+    const std::optional<QString> first = AskPasswordOnTerminal(name + "'s new login", false);
+    if (!first || first->isEmpty()) {
+        err << "brasswick-admin user: no password was typed (--password needs a terminal); "
+               "nothing was changed.\n";
+        return std::nullopt;
+    }
+    const std::optional<QString> second =
+        AskPasswordOnTerminal(name + "'s new login, once more", false);
+    if (second != first) {
+        err << "brasswick-admin user: the two passwords differ; nothing was changed.\n";
+        return std::nullopt;
+    }
+    return first;
+}
+
+QString listLine(const RegisterUser& user) {
+    const QString word = user.role == RegisterRole::Owner ? QString("owner") : RoleWord(user.role);
+    return QString("%1\t%2\t%3").arg(user.name, word, RoleCaption(user.role));
+}
+
+}  // namespace
+
+QString UserCommandUsage() {
+    return "  brasswick-admin user DIR add NAME --role clerk|admin|auditor [--password]\n"
+           "  brasswick-admin user DIR remove NAME\n"
+           "  brasswick-admin user DIR list\n"
+           "      who may work on a register on a server, which enforces each role:\n"
+           "      clerk (key clerk: people, issuing and returning keys, receipts,\n"
+           "      reports), admin (key administrator: everything) or auditor (reads\n"
+           "      and reports, the history included). add gives NAME the role in place\n"
+           "      of any other and makes the server's login NAME when there is none;\n"
+           "      --password asks for its password on the terminal. remove takes the\n"
+           "      roles away and leaves the login. list shows the owner and each user,\n"
+           "      a line each: name, role, role in words. A register file has no users.\n";
+}
+
+int RunUserCommand(const QStringList& args, const LockWait& wait, QTextStream& out,
+                   QTextStream& err) {
+    UserRequest request;
+    if (const QString problem = parseUser(args, request); !problem.isEmpty()) {
+        err << "brasswick-admin user: " << problem << "\n";
+        return 2;
+    }
+    std::optional<QString> password;
+    if (request.password && !(password = askNewPassword(request.name, err)))
+        return 1;
+    try {
+        std::shared_ptr<Database> db;
+        wait.run([&] { db = Database::open(RegisterPathIn(request.dir)); });
+        if (request.action == "list") {
+            QList<RegisterUser> users;
+            wait.run([&] { users = RegisterUsers(*db); });
+            for (const RegisterUser& user : users)
+                out << listLine(user) << "\n";
+        } else if (request.action == "add") {
+            wait.run([&] { AddRegisterUser(*db, request.name, *request.role, password); });
+            out << request.name << " has the role " << RoleCaption(*request.role) << " now.\n";
+        } else {
+            bool had = false;
+            wait.run([&] { had = RemoveRegisterUser(*db, request.name); });
+            if (!had) {
+                err << "brasswick-admin user: " << request.name
+                    << " has no role on this register.\n";
+                return 1;
+            }
+            out << request.name << " has no role on this register now.\n";
+        }
+    } catch (const DbError& e) {
+        err << "brasswick-admin user: " << wait.explain(e) << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace bw
