@@ -34,6 +34,7 @@ QString tableWords(const QString& table) {
         {"preferences", "the receipt terms and other settings"},
         {"settings", "the register's counters"},
         {"history", "the history of changes"},
+        {"schemaversion", "the register's version"},
     };
     return words.value(table.toLower(), "this part of the register");
 }
@@ -112,6 +113,9 @@ QString RoleGroupName(const QString& database, RegisterRole role) {
 }
 
 QString RefusalMessage(RegisterRole role, const QString& sql) {
+    if (role == RegisterRole::None)
+        return "You have no role on this register. Ask its administrator to give you one "
+               "(key clerk, key administrator or auditor).";
     static const QRegularExpression statement(
         R"(^\s*(INSERT\s+INTO|UPDATE|DELETE\s+FROM|COPY|SELECT\b.*?\bFROM)\s+"?(\w+))",
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);

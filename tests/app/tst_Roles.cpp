@@ -236,8 +236,15 @@ void TestRoles::windowsOfferOnlyWhatTheRoleMay() {
     // What stays: a clerk still issues keys, an auditor still reads history.
     if (role == RegisterRole::Clerk)
         QVERIFY(m.enabled("cmdAddKey") && m.enabled("cmdAdd"));
-    if (role == RegisterRole::Auditor)
-        QVERIFY(m.window->findChild<QAction*>("mnuHistoryPerson")->isEnabled());
+    if (role == RegisterRole::Auditor) {
+        m.window->findChild<QAction*>("mnuHistoryPerson")->trigger();
+        auto* history = m.window->findChild<QWidget*>("frmHistory");
+        QVERIFY(history && history->isVisible());
+        history->close();
+    }
+    // Opening the register and browsing it asked nothing the role may not do.
+    QVERIFY2(m.reg.dialogs.messageTexts().isEmpty(),
+             qPrintable(m.reg.dialogs.messageTexts().join("\n")));
 }
 
 void TestRoles::aClerksDayGoesThroughAndARefusalReadsAsWords() {

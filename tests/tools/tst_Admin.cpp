@@ -137,6 +137,9 @@ class TestAdmin : public QObject {
     void historyListsEveryChange();
     void historyErrorsAreClear_data();
     void historyErrorsAreClear();
+    void usersAreGivenRolesAndTakenOff();
+    void userErrorsAreClear_data();
+    void userErrorsAreClear();
 };
 
 void TestAdmin::initCreatesAnEmptyRegisterAndNeverOverwrites() {
@@ -882,6 +885,90 @@ void TestAdmin::historyErrorsAreClear() {
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY(output.isEmpty());
     QVERIFY2(run.output.contains(message), qPrintable(run.output));
+}
+
+void TestAdmin::usersAreGivenRolesAndTakenOff() {
+    bw::test::RegisterFixture reg;
+    reg.closeDb();
+    const QString dir = reg.dir();
+    if (!bw::test::OnTestServer()) {
+        const Run run = admin({"user", dir, "add", "ann", "--role", "clerk"});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.output.contains("A register file has no users of its own"),
+                 qPrintable(run.output));
+        return;
+    }
+    const QString database = reg.scalar("SELECT current_database()").toString();
+    reg.closeDb();
+    const QString ann = database + "_ann";
+    const QString bo = database + "_bo";
+    QByteArray text;
+    QCOMPARE(admin({"user", dir, "add", ann, "--role", "clerk"}, &text).exitCode, 0);
+    QCOMPARE(QString::fromUtf8(text), ann + " has the role key clerk now.\n");
+    QCOMPARE(admin({"user", dir, "add", bo, "--role", "auditor"}).exitCode, 0);
+    // A second role replaces the first.
+    QCOMPARE(admin({"user", dir, "add", ann, "--role", "admin"}).exitCode, 0);
+    QCOMPARE(admin({"user", dir, "list"}, &text).exitCode, 0);
+    QCOMPARE(QString::fromUtf8(text), "brasswick\towner\towner of the register\n" + ann +
+                                          "\tadmin\tkey administrator\n" + bo +
+                                          "\tauditor\tauditor\n");
+    // The server holds the same: Ann now connects as a key administrator.
+    QCOMPARE(Database::openServer(*ServerOf(reg.path()) + " user=" + ann)->role(),
+             RegisterRole::Administrator);
+
+    QCOMPARE(admin({"user", dir, "remove", bo}, &text).exitCode, 0);
+    QCOMPARE(QString::fromUtf8(text), bo + " has no role on this register now.\n");
+    try {
+        Database::openServer(*ServerOf(reg.path()) + " user=" + bo);
+        QFAIL("a user without a role opened the register");
+    } catch (const DbError& error) {
+        QCOMPARE(error.text(),
+                 "You have no role on this register. Ask its administrator to give "
+                 "you one (key clerk, key administrator or auditor).");
+    }
+    const Run again = admin({"user", dir, "remove", bo});
+    QCOMPARE(again.exitCode, 1);
+    QVERIFY2(again.output.contains(bo + " has no role on this register."),
+             qPrintable(again.output));
+    // Neither the owner nor a role's own name can be given a role.
+    Run refused = admin({"user", dir, "add", "brasswick", "--role", "clerk"});
+    QVERIFY2(refused.exitCode == 1 && refused.output.contains("owns the register"),
+             qPrintable(refused.output));
+    refused = admin({"user", dir, "add", database + "_clerk", "--role", "admin"});
+    QVERIFY2(refused.exitCode == 1 && refused.output.contains("is the name of one of the "
+                                                              "register's roles"),
+             qPrintable(refused.output));
+    // A name is a value to the server, never part of its statements.
+    const QString odd = database + "_x\"; DROP TABLE People; --";
+    QCOMPARE(admin({"user", dir, "add", odd, "--role", "auditor"}).exitCode, 0);
+    QCOMPARE(admin({"user", dir, "list"}, &text).exitCode, 0);
+    QVERIFY2(QString::fromUtf8(text).contains(odd + "\tauditor"), text.constData());
+    QCOMPARE(Database::open(reg.path())->scalar("SELECT count(*) FROM People").toInt(), 0);
+}
+
+void TestAdmin::userErrorsAreClear_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no action") << QStringList{"user", "DIR"}
+                               << "give the register's folder and add, remove or list";
+    QTest::newRow("unknown action")
+        << QStringList{"user", "DIR", "grant", "ann"} << "'grant' is not add, remove or list";
+    QTest::newRow("no name") << QStringList{"user", "DIR", "add"} << "add needs the user's name";
+    QTest::newRow("no role") << QStringList{"user", "DIR", "add", "ann"}
+                             << "add needs --role clerk, admin or auditor";
+    QTest::newRow("unknown role") << QStringList{"user", "DIR", "add", "ann", "--role", "boss"}
+                                  << "--role is clerk, admin or auditor; 'boss' is none of them";
+    QTest::newRow("list and more")
+        << QStringList{"user", "DIR", "list", "ann"} << "list takes nothing more";
+}
+
+void TestAdmin::userErrorsAreClear() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    args.replaceInStrings("DIR", "/nowhere");
+    const Run run = admin(args);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.output.contains("brasswick-admin user: " + message), qPrintable(run.output));
 }
 
 QTEST_GUILESS_MAIN(TestAdmin)
