@@ -259,9 +259,14 @@ void WithoutHistory(Connection& conn, const std::function<void()>& work) {
 }
 
 QString HistoryUser() {
-    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_name)
-        return QString::fromLocal8Bit(user->pw_name);
-    return qEnvironmentVariable("USER");
+    // Looked up once: every write names it, and the lookup may read the
+    // system's user database.
+    static const QString login = [] {
+        if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_name)
+            return QString::fromLocal8Bit(user->pw_name);
+        return qEnvironmentVariable("USER");
+    }();
+    return login;
 }
 
 QString HistoryDesk() {

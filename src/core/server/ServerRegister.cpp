@@ -81,6 +81,23 @@ QString roleGroup(Connection& conn, RegisterRole role) {
     return RoleGroupName(database.column(0).toString(), role);
 }
 
+// Before a role is made: a user who may not make one is told what to do,
+// rather than what the server refused.
+void requireRightToCreateRoles(Connection& conn) {
+    Statement may(conn,
+                  "SELECT current_user, rolsuper OR rolcreaterole FROM pg_roles WHERE rolname = "
+                  "current_user");
+    if (may.step() && may.column(1).toBool())
+        return;
+    const QString user = may.column(0).toString();
+    throw DbError(DbErr::NoPermission,
+                  QString("The register's roles (key clerk, key administrator, auditor) cannot "
+                          "be made: the server's user %1 may not create roles. The register's "
+                          "owner needs that right (ALTER ROLE ... CREATEROLE) to create the "
+                          "register, or to open it once with this version of Brasswick.")
+                      .arg(user));
+}
+
 // The three roles of the register, as groups users are made members of, and
 // what each may do. Grants are the server's own check: they hold for psql as
 // for the program. The history is written by the triggers' functions, which
@@ -91,8 +108,10 @@ void grantRegisterRoles(Connection& conn) {
          {RegisterRole::Clerk, RegisterRole::Administrator, RegisterRole::Auditor}) {
         const QString name = roleGroup(conn, role);
         Statement exists(conn, "SELECT 1 FROM pg_roles WHERE rolname = ?", {name});
-        if (!exists.step())
+        if (!exists.step()) {
+            requireRightToCreateRoles(conn);
             conn.run("CREATE ROLE " + quotedName(name) + " NOLOGIN");
+        }
         groups << quotedName(name);
     }
     const QString& clerk = groups[0];
