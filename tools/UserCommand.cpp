@@ -52,7 +52,7 @@ QString parseUser(const QStringList& args, UserRequest& request) {
 // The new login's password, typed twice on the terminal; nothing after a
 // message when it cannot be had.
 std::optional<QString> askNewPassword(const QString& name, QTextStream& err) {
-    const std::optional<QString> first = AskPasswordOnTerminal(name + "'s new login", false);
+    std::optional<QString> first = AskPasswordOnTerminal(name + "'s new login", false);
     if (!first || first->isEmpty()) {
         err << "brasswick-admin user: no password was typed (--password needs a terminal); "
                "nothing was changed.\n";

@@ -78,6 +78,7 @@ class TestRoles : public QObject {
     void windowsOfferOnlyWhatTheRoleMay_data();
     void windowsOfferOnlyWhatTheRoleMay();
     void aClerksDayGoesThroughAndARefusalReadsAsWords();
+    void anOlderRegisterGetsItsRolesWhenItsOwnerOpensIt();
 };
 
 void TestRoles::theServerEnforcesEachRole_data() {
@@ -282,6 +283,30 @@ void TestRoles::aClerksDayGoesThroughAndARefusalReadsAsWords() {
     QCOMPARE(m.reg.dialogs.messageTexts(),
              QStringList{"Your role, key clerk, may not delete people."});
     QCOMPARE(user.asOwner().scalar("SELECT count(*) FROM People").toInt(), 2);
+}
+
+void TestRoles::anOlderRegisterGetsItsRolesWhenItsOwnerOpensIt() {
+    if (!OnTestServer())
+        QSKIP("a register file has no roles");
+    MainWindowFixture m;
+    Database& db = m.reg.db();
+    const QString database = db.scalar("SELECT current_database()").toString();
+    // The register as the version before made it: no roles, and its version.
+    for (RegisterRole role :
+         {RegisterRole::Administrator, RegisterRole::Clerk, RegisterRole::Auditor}) {
+        const QString group = RoleGroupName(database, role);
+        db.execute("DROP OWNED BY " + group);
+        db.execute("DROP ROLE " + group);
+    }
+    db.execute("UPDATE SchemaVersion SET Version = 2");
+    m.reg.closeDb();
+    auto reopened = Database::open(m.reg.path());
+    QCOMPARE(reopened->scalar("SELECT Version FROM SchemaVersion").toInt(), kServerSchemaVersion);
+    const QString clerk = database + "_later_clerk";
+    AddRegisterUser(*reopened, clerk, RegisterRole::Clerk, std::nullopt);
+    auto asClerk = Database::openServer(*ServerOf(m.reg.path()) + " user=" + clerk);
+    QCOMPARE(asClerk->role(), RegisterRole::Clerk);
+    QCOMPARE(attempt(*asClerk, "DELETE FROM Keys"), "Your role, key clerk, may not delete keys.");
 }
 
 QTEST_MAIN(TestRoles)

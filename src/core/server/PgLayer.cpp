@@ -404,7 +404,7 @@ QString PgConnection::encryptedPassword(const QString& user, const QString& pass
         throw DbError(DbErr::Other,
                       QString("The server's password for %1 could not be made: %2")
                           .arg(user, QString::fromUtf8(PQerrorMessage(pg_)).trimmed()));
-    const QString encrypted = QString::fromUtf8(hash);
+    QString encrypted = QString::fromUtf8(hash);
     PQfreemem(hash);
     return encrypted;
 }
