@@ -10,16 +10,15 @@
 // 1,000,000).
 
 #include <benchmark/benchmark.h>
-#include <libpq-fe.h>
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QDir>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "AppState.h"
 #include "Assignments.h"
+#include "BenchServer.h"
 #include "DataFolder.h"
 #include "DemoRegister.h"
 #include "ServerRegister.h"
@@ -28,6 +27,7 @@
 
 namespace {
 
+using namespace bw::bench;
 using bw::test::SilentDialogs;
 
 constexpr int kPeople = 1000;
@@ -39,30 +39,11 @@ double peakMegabytes() {
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-QString serverAddress() {
-    return qEnvironmentVariable("BRASSWICK_BENCH_SERVER");
-}
-
-QString withDatabase(const QString& database) {
-    QString info = serverAddress();
-    info.remove(QRegularExpression(R"(\s*\bdbname\s*=\s*\S+)"));
-    return info + " dbname=" + database;
-}
-
-void runOnServer(const QString& sql) {
-    PGconn* pg = PQconnectdb(withDatabase("postgres").toUtf8().constData());
-    PGresult* result = PQexec(pg, sql.toUtf8().constData());
-    if (PQresultStatus(result) != PGRES_COMMAND_OK)
-        qWarning("The benchmark's server: %s", PQerrorMessage(pg));
-    PQclear(result);
-    PQfinish(pg);
-}
-
 // A demo register in a folder of its own, on a file or in an empty database
 // of the benchmark's on the server, open in an application object.
 struct Desk {
     QTemporaryDir dir;
-    QString database;
+    std::unique_ptr<OwnDatabase> database;
     SilentDialogs dialogs;
     bw::AppState app{dialogs};
     QStringList keys;
@@ -81,11 +62,8 @@ struct Desk {
         while (rows->next())
             keys << rows->text(0);
     }
-    ~Desk() {
-        app.KeyDatabase.reset();
-        if (!database.isEmpty())
-            runOnServer("DROP DATABASE IF EXISTS " + database + " WITH (FORCE)");
-    }
+    // The register is closed before its database goes.
+    ~Desk() { app.KeyDatabase.reset(); }
     Desk(const Desk&) = delete;
     Desk& operator=(const Desk&) = delete;
 

@@ -18,6 +18,7 @@
 #include <cstdio>
 
 #include "AppState.h"
+#include "BenchServer.h"
 #include "ChildRun.h"
 #include "DataFolder.h"
 #include "DemoRegister.h"
@@ -30,38 +31,6 @@
 namespace {
 
 using namespace bw::bench;
-
-QString serverAddress() {
-    return qEnvironmentVariable("BRASSWICK_BENCH_SERVER");
-}
-
-QString withDatabase(const QString& database) {
-    QString info = serverAddress();
-    info.remove(QRegularExpression(R"(\s*\bdbname\s*=\s*\S+)"));
-    return info + " dbname=" + database;
-}
-
-void runOnServer(const QString& sql) {
-    PGconn* pg = PQconnectdb(withDatabase("postgres").toUtf8().constData());
-    PGresult* result = PQexec(pg, sql.toUtf8().constData());
-    if (PQresultStatus(result) != PGRES_COMMAND_OK)
-        qWarning("The benchmark's server: %s", PQerrorMessage(pg));
-    PQclear(result);
-    PQfinish(pg);
-}
-
-// An empty database of the benchmark's own, dropped when the run ends.
-struct OwnDatabase {
-    QString name;
-    explicit OwnDatabase(const QString& role)
-        : name(QString("bwbench_%1_%2").arg(QCoreApplication::applicationPid()).arg(role)) {
-        runOnServer("CREATE DATABASE " + name);
-    }
-    ~OwnDatabase() { runOnServer("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)"); }
-    OwnDatabase(const OwnDatabase&) = delete;
-    OwnDatabase& operator=(const OwnDatabase&) = delete;
-    QString conninfo() const { return withDatabase(name); }
-};
 
 // The large register, made as a file and moved onto the server, with the
 // design of the custom report; and a small one for the memory a run needs
