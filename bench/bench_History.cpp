@@ -51,9 +51,8 @@ struct Desk {
     Desk(bool server, const QString& name) {
         std::optional<QString> conninfo;
         if (server) {
-            database = QString("bwbench_%1_%2").arg(QCoreApplication::applicationPid()).arg(name);
-            runOnServer("CREATE DATABASE " + database);
-            conninfo = withDatabase(database);
+            database = std::make_unique<OwnDatabase>(name);
+            conninfo = database->conninfo();
         }
         bw::CreateRegisterFolder(dir.path(), bw::DemoSize{kPeople, kKeys}, conninfo);
         app.setDataDirectory(dir.path());
