@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QDir>
 #include <QMenuBar>
+#include <QShortcut>
+#include <QVBoxLayout>
 
 #include "Controls.h"
 #include "DataFolder.h"
@@ -13,6 +15,7 @@
 #include "HelpWindow.h"
 #include "MainMenus.h"
 #include "ModalDialogs.h"
+#include "PeopleSearchBox.h"
 #include "PersonBrowser.h"
 #include "ProgramIcon.h"
 #include "ReportCommands.h"
@@ -53,8 +56,17 @@ frmMain::frmMain(AppState& app, QString commandLine, QWidget* parent)
     setWindowTitle("Brasswick");
     // Every window of the program shows its icon.
     QApplication::setWindowIcon(ProgramIcon());
-    people_ = new PersonBrowser(app_, this);
-    setCentralWidget(people_);
+    // The search box stands above the person browser it shows people in.
+    auto* centre = new QWidget(this);
+    search_ = new PeopleSearchBox(app_, centre);
+    people_ = new PersonBrowser(app_, centre);
+    auto* column = new QVBoxLayout(centre);
+    column->addWidget(search_);
+    column->addWidget(people_, 1);
+    setCentralWidget(centre);
+    search_->setShowAction([this](qint64 peopleId) { return people_->showPerson(peopleId); });
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, search_, &PeopleSearchBox::focusSearch);
     people_->setReportAction([this](const PersonBrowser::ShownPerson& person) {
         ShowPersonReport(app_,
                          {person.peopleId, person.firstName, person.lastName, person.comments});
@@ -239,6 +251,7 @@ bool frmMain::Form_Load() {
 }
 
 bool frmMain::openRegisterIn(const QString& folder) {
+    search_->forgetNames();
     app_.setDataDirectory(folder);
     app_.KeyDatabase.reset();
     app_.Guarded([&] { app_.KeyDatabase = Database::open(app_.DatabasePath); });

@@ -18,6 +18,7 @@ namespace bw {
 
 class HelpWindow;
 class frmRptSpec;
+class PeopleSearchBox;
 class PersonBrowser;
 class frmKeyByFunction;
 class frmMaintKeys;
@@ -99,6 +100,7 @@ class frmMain : public QMainWindow {
 
     AppState& app_;
     QString commandLine_;
+    PeopleSearchBox* search_;
     PersonBrowser* people_;
     bool unloaded_ = false;
 

@@ -411,6 +411,31 @@ void PersonBrowser::refreshPeople(qint64 showId, int fallbackPosition) {
     editor_->setMode(RecordEditor::Mode::Empty);
 }
 
+bool PersonBrowser::showPerson(qint64 peopleId) {
+    const QString title = "Search People";
+    if (!PeopleRs || busyEditing(title))
+        return false;
+    bool found = false;
+    app_.Guarded([&] {
+        PeopleRs->findFirst("PeopleID = ?", {peopleId});
+        // Someone added at another desk since the people were read.
+        if (PeopleRs->noMatch()) {
+            PeopleRs->requery();
+            PeopleRs->findFirst("PeopleID = ?", {peopleId});
+        }
+        found = !PeopleRs->noMatch();
+    });
+    if (!found) {
+        app_.dialogs().message("This person has been deleted by another user of the register.",
+                               title);
+        refreshPeople(shownPeopleId_, 0);
+        return false;
+    }
+    editor_->setMode(RecordEditor::Mode::Browsing);
+    ShowCurrentPerson();
+    return true;
+}
+
 bool PersonBrowser::busyEditing(const QString& title) {
     if (!editor_->typing())
         return false;

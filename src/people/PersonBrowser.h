@@ -69,6 +69,9 @@ class PersonBrowser : public QWidget {
     // The receipt for the assignment selected in the grid.
     void PrintReceipt();
 
+    // Shows the person with this ID (one the search found); false, after a
+    // message, while a person is being typed or when the person is gone.
+    bool showPerson(qint64 peopleId);
     // True, after telling the user, while a person is being edited or added.
     bool busyEditing(const QString& title);
     // People were added from outside the browser (an import): the records are

@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -67,6 +69,7 @@ class TestPersonBrowser : public QObject {
     void namesFollowTheUsersLanguage();
     void namesAreCutBetweenCharacters();
     void aCommitRefusedByAReaderIsRetriedWhole();
+    void searchFindsAnyoneByANameOrAKeyTheyHold();
 };
 
 void TestPersonBrowser::firstPersonAddedToAnEmptyRegister() {
@@ -658,6 +661,69 @@ void TestPersonBrowser::aCommitRefusedByAReaderIsRetriedWhole() {
     }
     QCOMPARE(order, QStringList({"Able", "Baker", "Baker"}));
     QCOMPARE(m.window->peopleRs()->recordCount(), 2);
+}
+
+void TestPersonBrowser::searchFindsAnyoneByANameOrAKeyTheyHold() {
+    MainWindowFixture m;
+    const qint64 bo = m.reg.addPerson("Baker", "Bo");
+    const qint64 max = m.reg.addPerson("Müller", "Max");
+    m.reg.addPerson("Mullins", "Ann");
+    m.reg.addPerson("Able", "Ann");
+    m.reg.addKey("A-1");
+    m.reg.addKey("B-2");
+    m.reg.assign(bo, "A-1", QDate(2024, 1, 5));
+    m.reg.assign(bo, "B-2", QDate(2024, 1, 5));
+    m.reg.assign(max, "B-2", QDate(2024, 1, 5), QDate(2024, 2, 1));
+    m.start();
+    m.showActive();
+    auto* box = m.get<QLineEdit>("txtSearch");
+    QCOMPARE(box->accessibleName(), "Search People");
+    QTest::keyClick(m.window.get(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), box);
+
+    // Part of a name, letter case and accents aside, in the user's order.
+    const auto found = [&] { return bw::test::listTexts(m.window.get(), "lstFound"); };
+    QTest::keyClicks(box, "MULL");
+    QCOMPARE(found(), (QStringList{"Müller, Max  (no keys)", "Mullins, Ann  (no keys)"}));
+    QCOMPARE(m.get<QLabel>("lblFound")->text(), "2 people");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(m.text("txtLastName"), "Müller");
+    QCOMPARE(QApplication::focusWidget(), box);
+
+    // First and last names together, either way round; a key code held now.
+    m.type("txtSearch", "ann able");
+    QCOMPARE(found(), QStringList{"Able, Ann  (no keys)"});
+    m.type("txtSearch", "baker bo");
+    QCOMPARE(found(), QStringList{"Baker, Bo  (2 keys)"});
+    m.type("txtSearch", "a-1");
+    QCOMPARE(found(), QStringList{"Baker, Bo  (holds A-1; 2 keys)"});
+    // Down to the list, and Enter there.
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(m.get<QWidget>("lstFound"), Qt::Key_Return);
+    QCOMPARE(m.text("txtLastName"), "Baker");
+
+    m.type("txtSearch", "zed");
+    QVERIFY(found().isEmpty());
+    QCOMPARE(m.get<QLabel>("lblFound")->text(), "No one matches.");
+    QTest::keyClick(box, Qt::Key_Escape);
+    QVERIFY(box->text().isEmpty() && !m.get<QWidget>("lstFound")->isVisible());
+
+    // Someone added at another desk is found at the next search, and a person
+    // being typed is not left behind.
+    m.reg.db().execute(
+        "INSERT INTO People (PeopleID, LastName, FirstName) VALUES (90, 'Zeta', "
+        "'Zoe')");
+    m.get<QWidget>("txtFirstName")->setFocus();
+    m.type("txtComments", "Half typed");
+    m.type("txtSearch", "zoe");
+    QCOMPARE(found(), QStringList{"Zeta, Zoe  (no keys)"});
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(m.reg.dialogs.messageTexts(),
+             QStringList{"Save or cancel the changes to this person first."});
+    QCOMPARE(m.text("txtComments"), "Half typed");
+    m.click("cmdCancel");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(m.text("txtLastName"), "Zeta");
 }
 
 QTEST_MAIN(TestPersonBrowser)

@@ -1,0 +1,139 @@
+#include "PeopleSearchBox.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "Controls.h"
+#include "HelpTopics.h"
+
+namespace bw {
+
+namespace {
+
+QString foundText(const FoundPerson& person) {
+    const QString keys = person.keysHeld == 1   ? QString("1 key")
+                         : person.keysHeld == 0 ? QString("no keys")
+                                                : QString("%1 keys").arg(person.keysHeld);
+    const QString name = person.lastName.isEmpty() || person.firstName.isEmpty()
+                             ? person.lastName + person.firstName
+                             : person.lastName + ", " + person.firstName;
+    if (!person.heldKey.isEmpty())
+        return QString("%1  (holds %2; %3)").arg(name, person.heldKey, keys);
+    return QString("%1  (%2)").arg(name, keys);
+}
+
+}  // namespace
+
+PeopleSearchBox::PeopleSearchBox(AppState& app, QWidget* parent) : QWidget(parent), app_(app) {
+    setObjectName("PeopleSearchBox");
+    txtSearch = new QLineEdit(this);
+    txtSearch->setObjectName("txtSearch");
+    txtSearch->setPlaceholderText("Search people by name or key code (Ctrl+F)");
+    txtSearch->setAccessibleName("Search People");
+    txtSearch->setClearButtonEnabled(true);
+    SetHelp(txtSearch, HelpTopic::kPeople);
+    lblFound = MakeLabel(this, "lblFound", QString());
+    lstFound = new QListWidget(this);
+    lstFound->setObjectName("lstFound");
+    lstFound->setAccessibleName("People Found");
+    SetHelp(lstFound, HelpTopic::kPeople);
+    lstFound->setMaximumHeight(7 * lstFound->fontMetrics().height() + 8);
+    lstFound->hide();
+    lblFound->hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(txtSearch);
+    layout->addWidget(lblFound);
+    layout->addWidget(lstFound);
+    setTabOrder(txtSearch, lstFound);
+    txtSearch->installEventFilter(this);
+    lstFound->installEventFilter(this);
+    connect(txtSearch, &QLineEdit::textChanged, this, &PeopleSearchBox::txtSearch_Change);
+    connect(lstFound, &QListWidget::itemActivated, this, &PeopleSearchBox::pick);
+    connect(lstFound, &QListWidget::itemClicked, this, &PeopleSearchBox::pick);
+}
+
+void PeopleSearchBox::setShowAction(std::function<bool(qint64)> action) {
+    showAction_ = std::move(action);
+}
+
+void PeopleSearchBox::focusSearch() {
+    txtSearch->setFocus(Qt::ShortcutFocusReason);
+    txtSearch->selectAll();
+}
+
+void PeopleSearchBox::forgetNames() {
+    search_.clear();
+    txtSearch->clear();
+}
+
+void PeopleSearchBox::txtSearch_Change() {
+    lstFound->clear();
+    const QString text = txtSearch->text();
+    const bool searching = !text.trimmed().isEmpty() && app_.KeyDatabase;
+    lstFound->setVisible(searching);
+    lblFound->setVisible(searching);
+    if (!searching)
+        return;
+    SearchResult result;
+    if (!app_.Guarded([&] {
+            if (!search_.isLoaded())
+                search_.load(*app_.KeyDatabase);
+            result = search_.find(*app_.KeyDatabase, app_.order(), text, kShown);
+        }))
+        return;
+    for (const FoundPerson& person : std::as_const(result.people)) {
+        auto* item = new QListWidgetItem(foundText(person), lstFound);
+        item->setData(Qt::UserRole, person.peopleId);
+    }
+    if (lstFound->count() > 0)
+        lstFound->setCurrentRow(0);
+    const QLocale& locale = app_.dates().locale();
+    lblFound->setText(result.matches == 0 ? QString("No one matches.")
+                      : result.matches > result.people.size()
+                          ? QString("%1 of %2 people shown; type more to narrow the list.")
+                                .arg(locale.toString(qsizetype(result.people.size())),
+                                     locale.toString(result.matches))
+                      : result.matches == 1 ? QString("1 person")
+                                            : QString("%1 people").arg(result.matches));
+}
+
+void PeopleSearchBox::pick(QListWidgetItem* item) {
+    if (!item || !showAction_)
+        return;
+    if (showAction_(item->data(Qt::UserRole).toLongLong()))
+        txtSearch->setFocus();
+}
+
+bool PeopleSearchBox::eventFilter(QObject* watched, QEvent* event) {
+    // The names are read afresh each time a search begins, so that people
+    // another desk added are found too.
+    if (watched == txtSearch && event->type() == QEvent::FocusIn && app_.KeyDatabase &&
+        txtSearch->text().isEmpty()) {
+        // Read before the first letter is typed, so that no keystroke waits.
+        search_.clear();
+        app_.Guarded([&] { search_.load(*app_.KeyDatabase); });
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape && !txtSearch->text().isEmpty()) {
+        txtSearch->clear();
+        txtSearch->setFocus();
+        return true;
+    }
+    if (watched == txtSearch && key == Qt::Key_Down && lstFound->count() > 0) {
+        lstFound->setFocus();
+        return true;
+    }
+    if (watched == txtSearch && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        pick(lstFound->currentItem());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace bw

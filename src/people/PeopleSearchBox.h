@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "AppState.h"
+#include "PeopleSearch.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+
+namespace bw {
+
+// "Search People", above the person browser: as the user types, everyone
+// whose first or last name contains the text (letter case and accents aside)
+// or who holds a key with that code, with the number of keys each holds.
+// Enter or a click shows the person picked; Down moves into the list; Esc
+// empties the box.
+class PeopleSearchBox : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PeopleSearchBox(AppState& app, QWidget* parent = nullptr);
+
+    // What showing a person found does; true when the person is on display.
+    void setShowAction(std::function<bool(qint64 peopleId)> action);
+    // Ctrl+F: the box takes the focus, its text selected.
+    void focusSearch();
+    // The register changed under the box (another register, a repair): the
+    // names are read again at the next search.
+    void forgetNames();
+
+    // The most people the list shows at a time.
+    static constexpr int kShown = 50;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void txtSearch_Change();
+    void pick(QListWidgetItem* item);
+
+    AppState& app_;
+    PeopleSearch search_;
+    std::function<bool(qint64)> showAction_;
+    QLineEdit* txtSearch;
+    QLabel* lblFound;
+    QListWidget* lstFound;
+};
+
+}  // namespace bw

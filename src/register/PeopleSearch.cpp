@@ -1,0 +1,94 @@
+#include "PeopleSearch.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace bw {
+
+QString SearchFolded(const QString& text) {
+    // Most names are plain ASCII, which has no accents to take off.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLower();
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString folded;
+    folded.reserve(decomposed.size());
+    for (const QChar c : decomposed)
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded.append(c);
+    return folded.toCaseFolded();
+}
+
+void PeopleSearch::load(Database& db) {
+    QList<Entry> people;
+    auto rows = db.openCursor(
+        "SELECT PeopleID, coalesce(FirstName, ''), coalesce(LastName, '') FROM People ORDER BY "
+        "LastName, FirstName, PeopleID");
+    while (rows->next()) {
+        Entry entry{rows->value(0).toLongLong(), rows->text(1), rows->text(2), {}};
+        entry.folded = SearchFolded(entry.firstName + ' ' + entry.lastName + '\t' + entry.lastName +
+                                    ' ' + entry.firstName);
+        people.append(std::move(entry));
+    }
+    people_ = std::move(people);
+    loaded_ = true;
+}
+
+void PeopleSearch::clear() {
+    people_.clear();
+    loaded_ = false;
+}
+
+SearchResult PeopleSearch::find(Database& db, const TextOrder& order, const QString& text,
+                                int limit) const {
+    SearchResult result;
+    const QString wanted = SearchFolded(text.simplified());
+    if (wanted.isEmpty())
+        return result;
+    // Holders of a key with this code come first: a code is what the desk
+    // has in hand when a key turns up.
+    QHash<qint64, QString> holders;
+    auto held = db.openCursor(
+        "SELECT PeopleID, KeyID FROM PeoplesKeys WHERE KeyID = ? AND ReturnedDate IS NULL",
+        {text.trimmed()});
+    while (held->next())
+        holders.insert(held->value(0).toLongLong(), held->text(1));
+    for (const Entry& entry : people_) {
+        const bool byKey = holders.contains(entry.peopleId);
+        if (!byKey && !entry.folded.contains(wanted))
+            continue;
+        ++result.matches;
+        if (result.people.size() < limit || byKey)
+            result.people.append({entry.peopleId, entry.firstName, entry.lastName, 0,
+                                  holders.value(entry.peopleId)});
+    }
+    if (result.people.isEmpty())
+        return result;
+    // What each holds now, for the few shown only.
+    QStringList marks;
+    Params ids;
+    for (const FoundPerson& person : std::as_const(result.people)) {
+        marks << "?";
+        ids << person.peopleId;
+    }
+    QHash<qint64, int> counts;
+    auto rows = db.openCursor(
+        "SELECT PeopleID, count(*) FROM PeoplesKeys WHERE ReturnedDate IS "
+        "NULL AND PeopleID IN (" +
+            marks.join(", ") + ") GROUP BY PeopleID",
+        ids);
+    while (rows->next())
+        counts.insert(rows->value(0).toLongLong(), rows->value(1).toInt());
+    for (FoundPerson& person : result.people)
+        person.keysHeld = counts.value(person.peopleId);
+    std::stable_sort(result.people.begin(), result.people.end(),
+                     [&](const FoundPerson& a, const FoundPerson& b) {
+                         if (a.heldKey.isEmpty() != b.heldKey.isEmpty())
+                             return !a.heldKey.isEmpty();
+                         if (const int last = order.compare(a.lastName, b.lastName); last != 0)
+                             return last < 0;
+                         return order.compare(a.firstName, b.firstName) < 0;
+                     });
+    return result;
+}
+
+}  // namespace bw
