@@ -4,8 +4,10 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
+#include <QLabel>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "Controls.h"
@@ -18,6 +20,7 @@
 #include "PeopleSearchBox.h"
 #include "PersonBrowser.h"
 #include "ProgramIcon.h"
+#include "RegisterSummary.h"
 #include "ReportCommands.h"
 #include "ServerRegister.h"
 #include "TransferCommands.h"
@@ -65,6 +68,10 @@ frmMain::frmMain(AppState& app, QString commandLine, QWidget* parent)
     column->addWidget(people_, 1);
     setCentralWidget(centre);
     search_->setShowAction([this](qint64 peopleId) { return people_->showPerson(peopleId); });
+    people_->setChangeAction([this] { showSummary(); });
+    lblSummary = new QLabel(this);
+    lblSummary->setObjectName("lblSummary");
+    statusBar()->addWidget(lblSummary, 1);
     auto* find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, search_, &PeopleSearchBox::focusSearch);
     people_->setReportAction([this](const PersonBrowser::ShownPerson& person) {
@@ -123,6 +130,7 @@ void frmMain::mnuImport_Click(ImportKind kind) {
     }
     if (RunImportCommand(app_, kind, this) && kind == ImportKind::People)
         people_->PeopleAdded();
+    showSummary();
 }
 
 void frmMain::mnuReceiptTerms_Click() {
@@ -146,6 +154,7 @@ void frmMain::mnuBackup_Click() {
     app_.Guarded([&] { app_.KeyDatabase = Database::open(app_.DatabasePath, exclusive); });
     people_->openPeople();
     people_->showFirstPerson();
+    showSummary();
 }
 
 frmMain::~frmMain() {
@@ -223,6 +232,7 @@ void frmMain::buildMenus() {
     mnuImport = actions.value("mnuImport")->menu();
     mnuExport = actions.value("mnuExport")->menu();
     mnuRecent = actions.value("mnuRecent")->menu();
+    actions.value("mnuExit")->setShortcut(QKeySequence::Quit);
     mnuRecent->menuAction()->setEnabled(false);
 }
 
@@ -274,7 +284,24 @@ bool frmMain::openRegisterIn(const QString& folder) {
         setWindowTitle("Brasswick");
     }
     fillRecentRegisters();
+    showSummary();
     return open;
+}
+
+void frmMain::showSummary() {
+    if (!app_.KeyDatabase || !app_.KeyDatabase->isOpen()) {
+        lblSummary->setText("No register is open.");
+        return;
+    }
+    RegisterSummary summary;
+    // A count the status bar could not read is no reason to interrupt.
+    try {
+        summary = ReadRegisterSummary(*app_.KeyDatabase);
+    } catch (const DbError&) {
+        lblSummary->clear();
+        return;
+    }
+    lblSummary->setText(SummaryText(summary, app_.dates().locale()));
 }
 
 void frmMain::enableRegisterCommands(bool available) {
@@ -457,6 +484,7 @@ void frmMain::mnuMaintKeys_Click() {
     const bool opening = !maintKeys_;
     showSingle(maintKeys_, app_, this);
     if (opening) {
+        connect(maintKeys_, &QObject::destroyed, this, [this] { showSummary(); });
         maintKeys_->setReportAction([this](const QString& keyId) { ShowKeyReport(app_, keyId); });
         maintKeys_->setHistoryAction([this](const QString& keyId) {
             HistoryFilter filter;

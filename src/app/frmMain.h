@@ -12,6 +12,7 @@
 #include "Volumes.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 
 namespace bw {
@@ -60,6 +61,8 @@ class frmMain : public QMainWindow {
     // touch one stays available.
     bool openRegisterIn(const QString& folder);
     void enableRegisterCommands(bool available);
+    // The status bar: the register's people, keys and keys out.
+    void showSummary();
     // The folder holds no register: create one there, or open another.
     bool offerToCreateOrOpen(const QString& folder);
     // Creates a register (and its report catalogue) in a folder and opens it;
@@ -120,6 +123,7 @@ class frmMain : public QMainWindow {
     QMenu* mnuImport;
     QMenu* mnuExport;
     QMenu* mnuRecent;
+    QLabel* lblSummary;
     QPointer<frmMaintKeys> maintKeys_;
     QPointer<frmKeyByFunction> keyByFunction_;
     QPointer<frmHistory> history_;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "Assignments.h"
 #include "Controls.h"
@@ -162,6 +163,11 @@ void PersonBrowser::connectControls() {
     });
     txtFirstName->installEventFilter(this);
     txtLastName->installEventFilter(this);
+    // Ctrl+N: Add New, wherever the focus is in the window.
+    connect(new QShortcut(QKeySequence::New, this), &QShortcut::activated, this, [this] {
+        if (cmdAdd->isEnabled() && cmdAdd->isVisible())
+            cmdAdd->click();
+    });
 }
 
 void PersonBrowser::showFirstPerson() {
@@ -495,6 +501,7 @@ void PersonBrowser::cmdAdd_Click() {
         return;
     if (!addPersonFromFields())
         return;
+    registerChanged();
     if (PeopleRs->recordCount() == 1)
         app_.Guarded([&] { PeopleRs->moveFirst(); });
     ClearPersonFields();
@@ -509,6 +516,7 @@ void PersonBrowser::cmdUpdate_Click() {
         saved = addPersonFromFields();
         if (!saved)
             return;
+        registerChanged();
     } else {
         const qint64 id = shownPeopleId_;
         bool there = true;
@@ -556,6 +564,7 @@ void PersonBrowser::cmdDelete_Click() {
     // The person and every assignment go together, or not at all.
     DeletePerson(app_, id);
     refreshPeople(0, position);
+    registerChanged();
 }
 
 void PersonBrowser::cmdAddKey_Click() {
@@ -565,6 +574,7 @@ void PersonBrowser::cmdAddKey_Click() {
     dialog.Form_Load();
     RunModal(app_.dialogs(), dialog);
     ShowCurrentPerson();
+    registerChanged();
     printReceiptIfWanted(dialog);
 }
 
@@ -575,6 +585,7 @@ void PersonBrowser::cmdReturnKey_Click() {
     dialog.Form_Load();
     RunModal(app_.dialogs(), dialog);
     ShowCurrentPerson();
+    registerChanged();
     printReceiptIfWanted(dialog);
 }
 
@@ -651,6 +662,7 @@ void PersonBrowser::ReturnAllKeys() {
     frmReturnAll dialog(app_, shownPeopleId_, this);
     dialog.Form_Load();
     RunModal(app_.dialogs(), dialog);
+    registerChanged();
     if (dialog.returnedCount() > 0)
         app_.Guarded([&] {
             if (recordsOnShownPerson())
@@ -665,6 +677,7 @@ void PersonBrowser::MarkKeyLost() {
     frmLostKey dialog(app_, shownPeopleId_, this);
     dialog.Form_Load();
     RunModal(app_.dialogs(), dialog);
+    registerChanged();
     ShowCurrentPerson();
 }
 
@@ -678,6 +691,7 @@ void PersonBrowser::cmdDeleteKey_Click() {
     if (!dialog.deletionNote().isEmpty() &&
         app_.Guarded([&] { onPerson = recordsOnShownPerson(); }) && onPerson)
         AppendToComments(app_, *PeopleRs, dialog.deletionNote());
+    registerChanged();
     ShowCurrentPerson();
 }
 

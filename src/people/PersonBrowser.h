@@ -58,6 +58,9 @@ class PersonBrowser : public QWidget {
     void setReportAction(std::function<void(const ShownPerson&)> action);
     // What prints the receipt of an assignment.
     void setReceiptAction(std::function<void(qint64 assignmentId)> action);
+    // What is told when the browser has changed the register (a person added
+    // or deleted, a key issued or returned...).
+    void setChangeAction(std::function<void()> action) { changeAction_ = std::move(action); }
     // What the Help button does; until it is set the button stays disabled.
     void setHelpAction(std::function<void()> action);
 
@@ -121,6 +124,10 @@ class PersonBrowser : public QWidget {
     bool browsingAPerson(const QString& title);
     std::optional<QStringList> heldKeysForCommand(const QString& title);
     void printReceiptIfWanted(const AssignmentDialog& dialog);
+    void registerChanged() const {
+        if (changeAction_)
+            changeAction_();
+    }
     qint64 currentPeopleId() const;
     // Starts a new People row with an ID from the counter and saves the boxes
     // into it; returns the new ID, or 0 when nothing was saved.
@@ -149,6 +156,7 @@ class PersonBrowser : public QWidget {
     int replacedListener_ = 0;
     std::function<void(const ShownPerson&)> reportAction_;
     std::function<void(qint64)> receiptAction_;
+    std::function<void()> changeAction_;
 
     QLabel* lblLastName;
     QLabel* lblFirstName;

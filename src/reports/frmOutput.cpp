@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -125,6 +126,11 @@ frmOutput::frmOutput(AppState& app, QWidget* parent)
     cmdPrint->setObjectName("cmdPrint");
     cmdOk = new QPushButton("&Close", this);
     cmdOk->setObjectName("cmdOk");
+    // Ctrl+P prints, as in every program that shows pages.
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, [this] {
+        if (cmdPrint->isEnabled())
+            cmdPrint->click();
+    });
 
     auto* navigation = new QHBoxLayout;
     for (QWidget* control :

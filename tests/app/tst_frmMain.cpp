@@ -67,6 +67,7 @@ class TestFrmMain : public QObject {
     void readsWaitForAnotherCopysLock();
     void serverPasswordIsAskedForAndNeverShown_data();
     void serverPasswordIsAskedForAndNeverShown();
+    void statusBarCountsAndShortcuts();
 };
 
 void TestFrmMain::dataDirectoryComesFromTheCommandLine_data() {
@@ -662,6 +663,39 @@ void TestFrmMain::serverPasswordIsAskedForAndNeverShown() {
         QVERIFY(!s.reg.app.KeyDatabase);
         QCOMPARE(s.window->windowTitle(), "Brasswick");
     }
+}
+
+void TestFrmMain::statusBarCountsAndShortcuts() {
+    Started s;
+    const qint64 ann = s.reg.addPerson("Able", "Ann");
+    s.reg.addPerson("Baker", "Bo");
+    s.reg.addKey("A-1");
+    s.reg.addKey("B-2");
+    s.reg.assign(ann, "A-1", QDate(2024, 1, 5));
+    s.reg.assign(ann, "B-2", QDate(2024, 1, 5), QDate(2024, 2, 1));
+    s.start();
+    s.showActive();
+    auto* summary = s.get<QLabel>("lblSummary");
+    QCOMPARE(summary->text(), "2 people, 2 keys, 1 key out");
+
+    // Ctrl+N starts a new person; saving one counts it.
+    QTest::keyClick(s.window.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), s.get<QWidget>("txtFirstName"));
+    s.type("txtLastName", "Carter");
+    s.click("cmdUpdate");
+    QCOMPARE(summary->text(), "3 people, 2 keys, 1 key out");
+    // A key issued is one more out.
+    s.reg.dialogs.onModal([&](QDialog& issue) {
+        issue.findChild<QListWidget*>("List1")->setCurrentRow(1);
+        bw::test::click(&issue, "cmdOk");
+    });
+    s.click("cmdAddKey");
+    QCOMPARE(summary->text(), "3 people, 2 keys, 2 keys out");
+
+    // The menus show their shortcuts.
+    QCOMPARE(s.window->findChild<QAction*>("mnuExit")->shortcut(),
+             QKeySequence(QKeySequence::Quit));
+    QVERIFY(s.window->findChild<QAction*>("mnuHelp(1)")->text().endsWith("\tF1"));
 }
 
 QTEST_MAIN(TestFrmMain)

@@ -371,6 +371,12 @@ void TestPrintEngine::printingClosesTheWindowClosingPrintsNothing() {
         out.window->ShowOutput();
         bw::test::click(out.window, "cmdPrint");  // the print dialog cancelled
         QVERIFY(out.window->isVisible());
+        // Ctrl+P is the Print button.
+        int asked = 0;
+        out.window->setPrinterChooser([&](QPrinter&) { return ++asked == 0; });
+        QApplication::setActiveWindow(out.window);
+        QTest::keyClick(out.window, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(asked, 1);
 
         out.window->setPrinterChooser(printToFile);
         const int pages = int(out.pages().size());
