@@ -484,7 +484,11 @@ void frmMain::mnuMaintKeys_Click() {
     const bool opening = !maintKeys_;
     showSingle(maintKeys_, app_, this);
     if (opening) {
-        connect(maintKeys_, &QObject::destroyed, this, [this] { showSummary(); });
+        // Not while the main window itself is going, its status bar first.
+        connect(maintKeys_, &QObject::destroyed, lblSummary, [this] {
+            if (!unloaded_)
+                showSummary();
+        });
         maintKeys_->setReportAction([this](const QString& keyId) { ShowKeyReport(app_, keyId); });
         maintKeys_->setHistoryAction([this](const QString& keyId) {
             HistoryFilter filter;
