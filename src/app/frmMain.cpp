@@ -490,6 +490,12 @@ void frmMain::mnuMaintKeys_Click() {
                 showSummary();
         });
         maintKeys_->setReportAction([this](const QString& keyId) { ShowKeyReport(app_, keyId); });
+        maintKeys_->setShowPersonAction([this](qint64 peopleId) {
+            if (people_->showPerson(peopleId)) {
+                raise();
+                activateWindow();
+            }
+        });
         maintKeys_->setHistoryAction([this](const QString& keyId) {
             HistoryFilter filter;
             filter.keyId = keyId;

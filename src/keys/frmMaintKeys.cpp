@@ -73,6 +73,17 @@ void frmMaintKeys::buildControls() {
     lstFunctions->setAccessibleName(lblFunctions->text());
     lstFunctions->installEventFilter(this);
 
+    lblHolders = MakeLabel(this, "lblHolders", "Held Now &By");
+    lstHolders = new QListWidget(this);
+    lstHolders->setObjectName("lstHolders");
+    lstHolders->setSelectionMode(QAbstractItemView::SingleSelection);
+    LabelFor(lblHolders, lstHolders);
+    connect(lstHolders, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        const qint64 peopleId = item->data(Qt::UserRole).toLongLong();
+        if (peopleId > 0 && showPersonAction_)
+            showPersonAction_(peopleId);
+    });
+
     cmdAddFunction = MakeButton(this, "cmdAddFunction", "Add a Function");
     cmdDeleteFunction = MakeButton(this, "cmdDeleteFunction", "Delete a Function");
     cmdReport = MakeButton(this, "cmdReport", "Report");
@@ -112,18 +123,21 @@ void frmMaintKeys::buildControls() {
     layout->addWidget(lblFunctions, 2, 0);
     layout->addWidget(lstFunctions, 3, 0, 1, 3);
     layout->addLayout(functionButtons, 3, 3);
-    layout->addWidget(cmdFirst, 4, 0);
-    layout->addWidget(cmdPrevious, 4, 1);
-    layout->addWidget(cmdNext, 4, 2);
-    layout->addWidget(cmdLast, 4, 3);
-    layout->addWidget(cmdAdd, 5, 0);
-    layout->addWidget(cmdDelete, 5, 1);
-    layout->addWidget(cmdCancel, 5, 1);
-    layout->addWidget(cmdFind, 5, 2);
-    layout->addWidget(cmdUpdate, 5, 2);
-    layout->addWidget(cmdOk, 5, 3);
-    layout->setRowStretch(3, 1);
-    resize(480, 340);
+    layout->addWidget(lblHolders, 4, 0, 1, 3);
+    layout->addWidget(lstHolders, 5, 0, 1, 3);
+    layout->addWidget(cmdFirst, 6, 0);
+    layout->addWidget(cmdPrevious, 6, 1);
+    layout->addWidget(cmdNext, 6, 2);
+    layout->addWidget(cmdLast, 6, 3);
+    layout->addWidget(cmdAdd, 7, 0);
+    layout->addWidget(cmdDelete, 7, 1);
+    layout->addWidget(cmdCancel, 7, 1);
+    layout->addWidget(cmdFind, 7, 2);
+    layout->addWidget(cmdUpdate, 7, 2);
+    layout->addWidget(cmdOk, 7, 3);
+    layout->setRowStretch(3, 2);
+    layout->setRowStretch(5, 1);
+    resize(520, 460);
 
     SetTabOrder({txtKeyID, lstFunctions, cmdAddFunction, cmdDeleteFunction, cmdReport, cmdHistory,
                  cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdAdd, cmdDelete, cmdFind, cmdCancel,
@@ -201,6 +215,7 @@ QString frmMaintKeys::currentKey() const {
 void frmMaintKeys::ClearKeyFields() {
     txtKeyID->clear();
     lstFunctions->clear();
+    lstHolders->clear();
 }
 
 // The window as it stands when nothing is being typed: a key on display, or
@@ -226,7 +241,30 @@ void frmMaintKeys::ShowCurrentKey() {
             auto* entry = new QListWidgetItem(function.description, lstFunctions);
             entry->setData(Qt::UserRole, function.id);
         }
+        showHolders(keyId);
     });
+}
+
+void frmMaintKeys::showHolders(const QString& keyId) {
+    lstHolders->clear();
+    for (const KeyHolder& holder : KeyHolders(*app_.KeyDatabase, app_.order(), keyId)) {
+        QString text = holder.lastName.isEmpty() || holder.firstName.isEmpty()
+                           ? holder.lastName + holder.firstName
+                           : holder.lastName + ", " + holder.firstName;
+        QStringList notes;
+        notes << (holder.issued.isValid() ? "issued " + app_.dates().format(holder.issued, "ddddd")
+                                          : QString("no issue date"));
+        if (holder.lost)
+            notes << "marked lost or stolen";
+        auto* entry = new QListWidgetItem(text + "  (" + notes.join("; ") + ")", lstHolders);
+        entry->setData(Qt::UserRole, holder.peopleId);
+    }
+    if (lstHolders->count() == 0)
+        lstHolders->addItem("No one holds this key now.");
+}
+
+void frmMaintKeys::setShowPersonAction(std::function<void(qint64)> action) {
+    showPersonAction_ = std::move(action);
 }
 
 void frmMaintKeys::browse(RecordMove move) {

@@ -27,6 +27,9 @@ class frmMaintKeys : public QWidget {
     // What the Report button does with the key on display; until it is set
     // the button stays disabled.
     void setReportAction(std::function<void(const QString& keyId)> action);
+    // What picking a holder of the key does: shows that person in the main
+    // window.
+    void setShowPersonAction(std::function<void(qint64 peopleId)> action);
     // What the History button does with the key on display; until it is set
     // the button stays disabled.
     void setHistoryAction(std::function<void(const QString& keyId)> action);
@@ -59,6 +62,7 @@ class frmMaintKeys : public QWidget {
     void copySelectedFunction();
     void cmdReport_Click();
     void cmdHistory_Click();
+    void showHolders(const QString& keyId);
     // Before adding a function: false, after a message and a fresh display,
     // when another copy has deleted the key on display.
     bool keyStillThere();
@@ -75,6 +79,7 @@ class frmMaintKeys : public QWidget {
     int replacedListener_ = 0;
     std::function<void(const QString&)> reportAction_;
     std::function<void(const QString&)> historyAction_;
+    std::function<void(qint64)> showPersonAction_;
 
     QLabel* lblKeyCode;
     QLabel* lblFunctions;
@@ -84,6 +89,8 @@ class frmMaintKeys : public QWidget {
     QPushButton* cmdDeleteFunction;
     QPushButton* cmdReport;
     QPushButton* cmdHistory;
+    QLabel* lblHolders;
+    QListWidget* lstHolders;
     QPushButton* cmdFirst;
     QPushButton* cmdPrevious;
     QPushButton* cmdNext;

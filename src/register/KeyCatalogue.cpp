@@ -117,4 +117,23 @@ std::unique_ptr<Dynaset> OpenKeysInOrder(Database& db, const TextOrder& order) {
     return db.openDynaset("SELECT * FROM Keys", {}, {&order, {"KeyID"}});
 }
 
+QList<KeyHolder> KeyHolders(Database& db, const TextOrder& order, const QString& keyId) {
+    QList<KeyHolder> holders;
+    auto rows = db.openCursor(
+        "SELECT pk.PeopleID, coalesce(p.FirstName, ''), coalesce(p.LastName, ''), "
+        "pk.IssuedDate, l.PeopKeysID IS NOT NULL FROM PeoplesKeys pk JOIN People p ON "
+        "p.PeopleID = pk.PeopleID LEFT JOIN LostKeys l ON l.PeopKeysID = pk.PeopKeysID WHERE "
+        "pk.KeyID = ? AND pk.ReturnedDate IS NULL ORDER BY pk.PeopKeysID",
+        {keyId});
+    while (rows->next())
+        holders.append({rows->value(0).toLongLong(), rows->text(1), rows->text(2), rows->date(3),
+                        rows->value(4).toBool()});
+    std::stable_sort(holders.begin(), holders.end(), [&](const KeyHolder& a, const KeyHolder& b) {
+        if (const int last = order.compare(a.lastName, b.lastName); last != 0)
+            return last < 0;
+        return order.compare(a.firstName, b.firstName) < 0;
+    });
+    return holders;
+}
+
 }  // namespace bw

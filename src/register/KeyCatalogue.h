@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,18 @@ struct KeyFunction {
     qint64 id;
     QString description;
 };
+
+// Someone who holds a copy of a key now (issued, not returned).
+struct KeyHolder {
+    qint64 peopleId;
+    QString firstName;
+    QString lastName;
+    QDate issued;  // invalid when the issue has no date
+    bool lost;     // marked lost or stolen while out
+};
+
+// Who holds the key now, in the user's order of names.
+QList<KeyHolder> KeyHolders(Database& db, const TextOrder& order, const QString& keyId);
 
 // The key's functions that have a description, in the order they were added.
 QList<KeyFunction> KeyFunctionRows(Database& db, const QString& keyId);

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -84,6 +85,7 @@ class TestKeyCatalogue : public QObject {
     void findKeyByFunction();
     void findKeyByFunctionOnAnEmptyCatalogue();
     void mainWindowOpensOneOfEach();
+    void holdersOfTheKeyOnDisplayLeadToThem();
     void followsARepairOfTheRegister();
     void aCodeStoredByAnotherCopyMeanwhileIsRefused();
     void descriptionsAreCutBetweenCharacters();
@@ -479,6 +481,43 @@ void TestKeyCatalogue::mainWindowOpensOneOfEach() {
     QVERIFY(finder && finder->isVisible());
     m.window->close();
     QVERIFY(!keys->isVisible());
+}
+
+void TestKeyCatalogue::holdersOfTheKeyOnDisplayLeadToThem() {
+    bw::test::MainWindowFixture m;
+    const qint64 ann = m.reg.addPerson("Able", "Ann");
+    const qint64 zed = m.reg.addPerson("Zulu", "Zed");
+    const qint64 bo = m.reg.addPerson("Baker", "Bo");
+    m.reg.addKey("K-1");
+    m.reg.addKey("K-2");
+    m.reg.assign(zed, "K-1", QDate(2024, 3, 1));
+    m.reg.assign(ann, "K-1", QVariant());
+    m.reg.assign(bo, "K-1", QDate(2024, 1, 5), QDate(2024, 2, 1));  // returned
+    const qint64 lost = m.reg.assign(bo, "K-1", QDate(2024, 4, 2));
+    m.reg.db().execute(
+        "INSERT INTO LostKeys (PeopKeysID, Kind, LostDate) VALUES (?, 'Stolen', "
+        "'2024-05-01')",
+        {lost});
+    m.start();
+    m.window->findChild<QAction*>("mnuMaintKeys")->trigger();
+    auto* keys = m.window->findChild<frmMaintKeys*>();
+    // Everyone who holds it now, in name order, with the day it went out.
+    QCOMPARE(bw::test::listTexts(keys, "lstHolders"),
+             (QStringList{"Able, Ann  (no issue date)",
+                          "Baker, Bo  (issued 4/2/2024; marked lost or stolen)",
+                          "Zulu, Zed  (issued 3/1/2024)"}));
+    QCOMPARE(keys->findChild<QWidget*>("lstHolders")->accessibleName(), "Held Now By");
+    // A holder picked is shown in the main window.
+    auto* holders = keys->findChild<QListWidget*>("lstHolders");
+    holders->setCurrentRow(2);
+    QTest::keyClick(holders, Qt::Key_Return);
+    QCOMPARE(m.get<QLineEdit>("txtLastName")->text(), "Zulu");
+    bw::test::click(keys, "cmdNext");
+    QCOMPARE(bw::test::listTexts(keys, "lstHolders"), QStringList{"No one holds this key now."});
+    QTest::keyClick(holders, Qt::Key_Return);
+    QCOMPARE(m.get<QLineEdit>("txtLastName")->text(), "Zulu");
+    QVERIFY(m.reg.dialogs.calls.isEmpty());
+    keys->close();
 }
 
 void TestKeyCatalogue::followsARepairOfTheRegister() {
