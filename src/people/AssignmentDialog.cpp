@@ -2,9 +2,12 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "Assignments.h"
 #include "Controls.h"
@@ -106,9 +109,14 @@ std::optional<QDate> AssignmentDialog::requiredDate(DateField& field, const QStr
 }
 
 std::optional<QString> AssignmentDialog::selectedKey() const {
-    for (int i = 0; i < lstKeys->count(); ++i)
-        if (lstKeys->item(i)->isSelected())
-            return lstKeys->item(i)->text();
+    for (int i = 0; i < lstKeys->count(); ++i) {
+        const QListWidgetItem* item = lstKeys->item(i);
+        if (!item->isSelected() || item->isHidden())
+            continue;
+        // An entry with the key's state beside the code keeps the code apart.
+        const QVariant code = item->data(Qt::UserRole);
+        return code.isValid() ? code.toString() : item->text();
+    }
     return std::nullopt;
 }
 
@@ -116,6 +124,57 @@ void AssignmentDialog::fillKeyList(const QStringList& keys) {
     lstKeys->clear();
     lstFunctions->clear();
     lstKeys->addItems(keys);
+}
+
+void AssignmentDialog::fillKeyListWithStates(const QStringList& keys,
+                                             const QHash<QString, KeyState>& states) {
+    lstKeys->clear();
+    lstFunctions->clear();
+    for (const QString& code : keys) {
+        auto* item = new QListWidgetItem(KeyWithState(code, states.value(code.toLower())), lstKeys);
+        item->setData(Qt::UserRole, code);
+    }
+    if (txtFilter)
+        txtFilter_Change();
+}
+
+void AssignmentDialog::addKeyFilter() {
+    txtFilter = new QLineEdit(this);
+    txtFilter->setObjectName("txtFilter");
+    txtFilter->setAccessibleName("Filter Keys");
+    txtFilter->setPlaceholderText("Type part of a key code");
+    txtFilter->setClearButtonEnabled(true);
+    txtFilter->installEventFilter(this);
+    layout_->removeWidget(lstKeys);
+    auto* column = new QVBoxLayout;
+    column->addWidget(txtFilter);
+    column->addWidget(lstKeys, 1);
+    layout_->addLayout(column, 1, 0, 4, 1);
+    setTabOrder(txtFilter, lstKeys);
+    connect(txtFilter, &QLineEdit::textChanged, this, &AssignmentDialog::txtFilter_Change);
+}
+
+void AssignmentDialog::txtFilter_Change() {
+    const QString wanted = txtFilter->text().trimmed();
+    for (int i = 0; i < lstKeys->count(); ++i) {
+        QListWidgetItem* item = lstKeys->item(i);
+        item->setHidden(!item->data(Qt::UserRole).toString().contains(wanted, Qt::CaseInsensitive));
+        if (item->isHidden() && item->isSelected())
+            item->setSelected(false);
+    }
+}
+
+bool AssignmentDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtFilter && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
+        for (int i = 0; i < lstKeys->count(); ++i)
+            if (!lstKeys->item(i)->isHidden()) {
+                lstKeys->setCurrentRow(i);
+                lstKeys->setFocus();
+                return true;
+            }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void AssignmentDialog::lstKeys_Click() {

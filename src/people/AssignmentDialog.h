@@ -4,10 +4,12 @@
 #include <optional>
 
 #include "AppState.h"
+#include "Assignments.h"
 
 class QCheckBox;
 class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 
@@ -46,11 +48,17 @@ class AssignmentDialog : public QDialog {
     // The first selected entry of the key list.
     std::optional<QString> selectedKey() const;
     void fillKeyList(const QStringList& keys);
+    // The codes with how many copies are out and lost beside each.
+    void fillKeyListWithStates(const QStringList& keys, const QHash<QString, KeyState>& states);
+    // A box above the key list that narrows it to the codes containing what
+    // is typed, letter case aside; Down moves into the list.
+    void addKeyFilter();
     // Another copy changed what the dialog listed: say so and list afresh.
     void reportChangedElsewhere(const QString& text);
     // "Nothing Selected", with the dialog's own wording.
     void nothingSelected(const QString& text);
     virtual void cmdOk_Click() = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     AppState& app_;
     // The person whose keys the dialog works on.
@@ -58,12 +66,14 @@ class AssignmentDialog : public QDialog {
     QLabel* lblKeys;
     QLabel* lblFunctions;
     QListWidget* lstKeys;
+    QLineEdit* txtFilter = nullptr;
     QListWidget* lstFunctions;
     QPushButton* cmdOk;
     QPushButton* cmdCancel;
 
   private:
     void lstKeys_Click();
+    void txtFilter_Change();
     QGridLayout* layout_;
     QWidget* field_ = nullptr;
     QCheckBox* chkPrintReceipt_ = nullptr;

@@ -17,12 +17,16 @@ frmIssueKey::frmIssueKey(AppState& app, qint64 peopleId, QWidget* parent)
     SetHelp(this, HelpTopic::kIssuing);
     dcIssueDate = addDateField("dcIssueDate", "Issue Date");
     addReceiptBox(app_.PrintIssueReceipt);
+    addKeyFilter();
     lstKeys->installEventFilter(this);
 }
 
 void frmIssueKey::Form_Load() {
     dcIssueDate->setText(app_.DefaultIssueDate);
-    app_.Guarded([&] { fillKeyList(AllKeyCodes(*app_.KeyDatabase, app_.order())); });
+    app_.Guarded([&] {
+        fillKeyListWithStates(AllKeyCodes(*app_.KeyDatabase, app_.order()),
+                              KeyStates(*app_.KeyDatabase));
+    });
 }
 
 bool frmIssueKey::eventFilter(QObject* watched, QEvent* event) {

@@ -94,6 +94,28 @@ QStringList AllKeyCodes(Database& db, const TextOrder& order) {
     return codes;
 }
 
+QHash<QString, KeyState> KeyStates(Database& db) {
+    QHash<QString, KeyState> states;
+    auto rows = db.openCursor(
+        "SELECT pk.KeyID, l.PeopKeysID IS NOT NULL FROM PeoplesKeys pk LEFT JOIN LostKeys l ON "
+        "l.PeopKeysID = pk.PeopKeysID WHERE pk.ReturnedDate IS NULL AND pk.KeyID IS NOT NULL");
+    while (rows->next()) {
+        KeyState& state = states[rows->text(0).toLower()];
+        ++state.out;
+        state.lost += rows->value(1).toBool() ? 1 : 0;
+    }
+    return states;
+}
+
+QString KeyWithState(const QString& code, const KeyState& state) {
+    if (state.out == 0)
+        return code;
+    QString text = QString("%1  (%2 out").arg(code).arg(state.out);
+    if (state.lost > 0)
+        text += QString("; %1 lost or stolen").arg(state.lost);
+    return text + ")";
+}
+
 QList<Assignment> PersonAssignments(Database& db, const TextOrder& order, qint64 peopleId) {
     QList<Assignment> list;
     auto rows = db.openSnapshot(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -19,6 +20,18 @@ QList<QStringList> AssignedKeyRows(Database& db, const RegionalDates& dates, con
 
 // The descriptions of a key's functions, sorted as a sorted list shows them.
 QStringList KeyFunctions(Database& db, const QString& keyId, const TextOrder& order);
+
+// How many copies of each key are out now, and how many of those are marked
+// lost or stolen; by key code folded to lower case. Keys with none out are
+// not listed.
+struct KeyState {
+    int out = 0;
+    int lost = 0;
+};
+QHash<QString, KeyState> KeyStates(Database& db);
+// A key code with its state beside it, as the Issue a Key list shows it:
+// "A-1  (2 out; 1 lost or stolen)", or the code alone when none is out.
+QString KeyWithState(const QString& code, const KeyState& state);
 
 // Every key code in the register, in key-code order.
 QStringList AllKeyCodes(Database& db, const TextOrder& order);

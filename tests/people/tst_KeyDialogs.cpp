@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -72,6 +73,7 @@ class TestKeyDialogs : public QObject {
   private slots:
     void issueListsEveryKeyAndTheClickedKeysFunctions();
     void issueWritesOneRowPerIssue();
+    void issueListShowsWhatIsOutAndFilters();
     void issueWithoutSelectionOrKeys();
     void dateFieldsRefuseWhatIsNoDate_data();
     void dateFieldsRefuseWhatIsNoDate();
@@ -102,6 +104,45 @@ void TestKeyDialogs::issueListsEveryKeyAndTheClickedKeysFunctions() {
     select(dialog.get(), 2);
     QCOMPARE(entries(dialog.get(), "List2"), QStringList());
     QCOMPARE(dialog->findChild<QWidget*>("dcIssueDate")->accessibleName(), "Issue Date");
+}
+
+void TestKeyDialogs::issueListShowsWhatIsOutAndFilters() {
+    DialogFixture f;
+    f.reg.addKey("A-1", {"Front door"});
+    f.reg.addKey("B-2");
+    f.reg.addKey("AB-9", {"Store"});
+    f.reg.addKey("C-3");
+    const qint64 bo = f.reg.addPerson("Baker", "Bo");
+    f.reg.assign(bo, "a-1", QDate(2024, 1, 5));  // the code as typed once
+    const qint64 lost = f.reg.assign(f.person, "A-1", QDate(2024, 2, 1));
+    f.reg.assign(bo, "B-2", QDate(2024, 1, 5), QDate(2024, 2, 1));  // back
+    f.reg.db().execute("INSERT INTO LostKeys (PeopKeysID, Kind) VALUES (?, 'Lost')", {lost});
+    auto dialog = f.open<frmIssueKey>();
+    QCOMPARE(entries(dialog.get(), "List1"),
+             (QStringList{"A-1  (2 out; 1 lost or stolen)", "AB-9", "B-2", "C-3"}));
+    select(dialog.get(), 0);
+    QCOMPARE(entries(dialog.get(), "List2"), QStringList{"Front door"});
+
+    // The filter keeps the codes holding what is typed; Down goes to the first.
+    auto* filter = dialog->findChild<QLineEdit*>("txtFilter");
+    QCOMPARE(filter->accessibleName(), "Filter Keys");
+    bw::test::typeInto(dialog.get(), "txtFilter", "b");
+    auto* list = dialog->findChild<QListWidget*>("List1");
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        if (!list->item(i)->isHidden())
+            shown << list->item(i)->text();
+    QCOMPARE(shown, (QStringList{"AB-9", "B-2"}));
+    QTest::keyClick(filter, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(entries(dialog.get(), "List2"), QStringList{"Store"});
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(f.reg.scalar("SELECT KeyID FROM PeoplesKeys WHERE PeopleID = ? AND ReturnedDate IS "
+                          "NULL AND IssuedDate = ?",
+                          {f.person, QDate(2025, 1, 2)})
+                 .toString(),
+             "AB-9");
 }
 
 void TestKeyDialogs::issueWritesOneRowPerIssue() {
