@@ -12,6 +12,7 @@
 #include "Assignments.h"
 #include "Controls.h"
 #include "DateField.h"
+#include "PeopleRegister.h"
 #include "PressOnEnter.h"
 
 namespace bw {
@@ -19,7 +20,11 @@ namespace bw {
 AssignmentDialog::AssignmentDialog(AppState& app, qint64 peopleId, const QString& caption,
                                    const QString& listCaption, QWidget* parent)
     : QDialog(parent), app_(app), peopleId_(peopleId) {
-    setWindowTitle(caption);
+    // The title names whose keys these are.
+    QString name;
+    if (app_.KeyDatabase)
+        app_.Guarded([&] { name = PersonTitleName(*app_.KeyDatabase, peopleId); });
+    setWindowTitle(name.isEmpty() ? caption : caption + " - " + name);
     lblKeys = new QLabel(listCaption, this);
     lblKeys->setObjectName("Label2");
     lstKeys = new QListWidget(this);

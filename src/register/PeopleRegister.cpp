@@ -17,6 +17,14 @@ std::unique_ptr<Dynaset> OpenPeopleInOrder(Database& db, const TextOrder& order)
                           {&order, {"LastName", "FirstName"}});
 }
 
+QString PersonTitleName(Database& db, qint64 peopleId) {
+    auto person =
+        db.openCursor("SELECT FirstName, LastName FROM People WHERE PeopleID = ?", {peopleId});
+    if (!person->next())
+        return {};
+    return (person->text(0) + " " + person->text(1)).trimmed();
+}
+
 QVariant StoredText(QString text, bool multiLine) {
     if (text.isEmpty())
         return {};

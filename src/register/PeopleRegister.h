@@ -37,6 +37,10 @@ qint64 AddPerson(AppState& app, Dynaset& people, const PersonFields& fields);
 // opened; as a retried write.
 bool SavePerson(AppState& app, Dynaset& people, const PersonFields& fields);
 
+// The person's first and last names as a title shows them ("Ann Able");
+// empty when there is no such person. Raises the engine's errors.
+QString PersonTitleName(Database& db, qint64 peopleId);
+
 // Deletes the person and every one of their assignments, together.
 bool DeletePerson(AppState& app, qint64 peopleId);
 

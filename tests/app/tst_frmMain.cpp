@@ -596,7 +596,7 @@ void TestFrmMain::readsWaitForAnotherCopysLock() {
     });
     s.click("cmdAddKey");
     QVERIFY(waits >= 3);
-    QCOMPARE(listed, QStringList({"K-1", "K-2"}));
+    QCOMPARE(listed, QStringList({"K-1  (1 out)", "K-2"}));
     QVERIFY(s.reg.dialogs.messages().isEmpty());
 }
 

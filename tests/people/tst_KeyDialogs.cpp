@@ -95,7 +95,7 @@ void TestKeyDialogs::issueListsEveryKeyAndTheClickedKeysFunctions() {
     f.reg.addKey("c-3");
     f.reg.addKey("A-1", {"Room 1"});
     auto dialog = f.open<frmIssueKey>();
-    QCOMPARE(dialog->windowTitle(), "Issue a Key");
+    QCOMPARE(dialog->windowTitle(), "Issue a Key - Ann Able");
     QCOMPARE(entries(dialog.get(), "List1"), QStringList({"A-1", "B-2", "c-3"}));
     QCOMPARE(dateText(dialog.get(), "dcIssueDate"), "1/2/2025");
     select(dialog.get(), 1);
@@ -278,7 +278,7 @@ void TestKeyDialogs::returnListsOutstandingKeysAndDatesTheRightRow() {
     f.reg.assign(f.reg.addPerson("Baker", "Bea"), "K-3", QDate(2024, 1, 1));
 
     auto dialog = f.open<frmReturnKey>();
-    QCOMPARE(dialog->windowTitle(), "Return a Key");
+    QCOMPARE(dialog->windowTitle(), "Return a Key - Ann Able");
     QCOMPARE(entries(dialog.get(), "List1"), QStringList({"K-1", "K-2", "K-2"}));
     QCOMPARE(dateText(dialog.get(), "dcReturnDate"), "1/2/2025");
     select(dialog.get(), 0);
@@ -362,7 +362,7 @@ void TestKeyDialogs::deleteListsEveryAssignmentAndLeavesANote() {
     f.reg.assign(f.person, "C-3", QDate(2024, 2, 1));
     f.reg.assign(f.person, "B-2", QVariant());
     auto dialog = f.open<frmDeleteKey>();
-    QCOMPARE(dialog->windowTitle(), "Delete a Key");
+    QCOMPARE(dialog->windowTitle(), "Delete a Key - Ann Able");
     QCOMPARE(dialog->deletionNote(), QString());
     QCOMPARE(entries(dialog.get(), "List1"), QStringList({"A-1", "B-2", "C-3", "C-3"}));
     QVERIFY(dialog->findChild<QCheckBox*>("Check1")->isChecked());
