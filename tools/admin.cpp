@@ -4,6 +4,7 @@
 #include <QTextStream>
 #include <memory>
 
+#include "BackupCommand.h"
 #include "CustomCommand.h"
 #include "DataFolder.h"
 #include "Engine.h"
@@ -42,7 +43,7 @@ QString usageText() {
            "                                           brasswick-migrated-DATE-TIME.mdb\n"
            "  brasswick-admin check DIR                check a register's integrity\n" +
            bw::ReportCommandUsage() + bw::CustomCommandUsage() + bw::TransferCommandUsage() +
-           bw::HistoryCommandUsage() + bw::UserCommandUsage() +
+           bw::HistoryCommandUsage() + bw::UserCommandUsage() + bw::BackupCommandUsage() +
            "  brasswick-admin --help                   this text\n"
            "Every command that opens a register waits while another copy of the program\n"
            "holds a lock on it, and tries again:\n"
@@ -180,6 +181,8 @@ int main(int argc, char* argv[]) {
         return bw::RunHistoryCommand(args, wait, out, err);
     if (command == "user")
         return bw::RunUserCommand(args, wait, out, err);
+    if (command == "backup")
+        return bw::RunBackupCommand(args, wait, out, err);
     if (args.isEmpty())
         return usage();
     const QString dir = args.takeFirst();

@@ -140,6 +140,7 @@ class TestAdmin : public QObject {
     void usersAreGivenRolesAndTakenOff();
     void userErrorsAreClear_data();
     void userErrorsAreClear();
+    void backupKeepsDatedCopiesWithTheCatalogue();
 };
 
 void TestAdmin::initCreatesAnEmptyRegisterAndNeverOverwrites() {
@@ -969,6 +970,50 @@ void TestAdmin::userErrorsAreClear() {
     const Run run = admin(args);
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.output.contains("brasswick-admin user: " + message), qPrintable(run.output));
+}
+
+void TestAdmin::backupKeepsDatedCopiesWithTheCatalogue() {
+    bw::test::RegisterFixture reg;
+    reg.addPerson("Able", "Ann");
+    reg.closeDb();
+    QVERIFY(bw::test::writeFileBytes(reg.dir() + "rptspec.mdb", "the catalogue"));
+    QTemporaryDir dest;
+    QByteArray text;
+    QCOMPARE(admin({"backup", reg.dir(), dest.path()}, &text).exitCode, 0);
+    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-");
+    const QStringList made = QDir(dest.path()).entryList({"brasswick-*.mdb"}, QDir::Files);
+    QCOMPARE(made.size(), 1);
+    QVERIFY2(made[0].startsWith("brasswick-" + stamp), qPrintable(made[0]));
+    const QString copy = dest.filePath(made[0]);
+    QVERIFY2(QString::fromUtf8(text).startsWith("Backed up the register to " + copy + " ("),
+             text.constData());
+    QVERIFY2(text.contains(", and the report catalogue to " + dest.path().toUtf8() + "/rptspec-"),
+             text.constData());
+    // The copy is a register file of its own, whatever the register was on.
+    QCOMPARE(Database::openReadOnly(copy)->scalar("SELECT LastName FROM People").toString(),
+             "Able");
+    QCOMPARE(
+        bw::test::readFileBytes(dest.filePath(QString(made[0]).replace("brasswick-", "rptspec-"))),
+        "the catalogue");
+
+    // Three more in the same minute with --keep 2: the newest two stay, each
+    // with its catalogue.
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(admin({"backup", reg.dir(), dest.path(), "--keep", "2"}, &text).exitCode, 0);
+    QVERIFY2(text.contains("Removed the older backup"), text.constData());
+    QDir folder(dest.path());
+    const QStringList kept = folder.entryList({"brasswick-*.mdb"}, QDir::Files, QDir::Name);
+    QCOMPARE(kept.size(), 2);
+    QVERIFY2(!kept.contains(made[0]), qPrintable(kept.join(' ')));
+    QCOMPARE(folder.entryList({"rptspec-*.mdb"}, QDir::Files).size(), 2);
+
+    Run refused = admin({"backup", reg.dir(), dest.filePath("missing")});
+    QVERIFY2(refused.exitCode == 1 && refused.output.contains("does not exist"),
+             qPrintable(refused.output));
+    refused = admin({"backup", reg.dir(), dest.path(), "--keep", "0"});
+    QVERIFY2(refused.exitCode == 2 && refused.output.contains("--keep needs a number of "
+                                                              "backups, 1 or more"),
+             qPrintable(refused.output));
 }
 
 QTEST_GUILESS_MAIN(TestAdmin)
