@@ -22,20 +22,6 @@ const QRegularExpression& backupName() {
     return name;
 }
 
-void copyCatalogue(const QString& from, const QString& to) {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        throw DbError(DbErr::DiskError, QString("Could not read the report catalogue '%1': %2")
-                                            .arg(from, source.errorString()));
-    const QByteArray bytes = source.readAll();
-    QString problem;
-    if (!WriteOutputFile(
-            to, [&](QIODevice& out) { return out.write(bytes) == bytes.size(); }, &problem))
-        throw DbError(
-            DbErr::DiskError,
-            QString("Could not write the report catalogue's copy '%1': %2").arg(to, problem));
-}
-
 // The dated backups in the folder, newest first.
 QStringList datedBackups(const QDir& folder) {
     QStringList names;
@@ -54,6 +40,26 @@ QStringList datedBackups(const QDir& folder) {
 }
 
 }  // namespace
+
+bool CopyReportCatalogue(const QString& dataDirectory, const QString& to) {
+    const QString from = CataloguePath(dataDirectory);
+    const QFileInfo source(from);
+    if (!source.exists() || source.canonicalFilePath() == QFileInfo(to).canonicalFilePath())
+        return false;
+    QFile file(from);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DbError(
+            DbErr::DiskError,
+            QString("Could not read the report catalogue '%1': %2").arg(from, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    QString problem;
+    if (!WriteOutputFile(
+            to, [&](QIODevice& out) { return out.write(bytes) == bytes.size(); }, &problem))
+        throw DbError(
+            DbErr::DiskError,
+            QString("Could not write the report catalogue's copy '%1': %2").arg(to, problem));
+    return true;
+}
 
 QString DatedBackupPath(const QString& folder, const QDateTime& when) {
     const QDir dir(folder);
@@ -74,12 +80,10 @@ DatedBackup MakeDatedBackup(Database& db, const QString& dataDirectory, const QS
     made.path = DatedBackupPath(folder, QDateTime::currentDateTime());
     db.backupTo(made.path, wait);
     made.bytes = QFileInfo(made.path).size();
-    const QString catalogue = CataloguePath(dataDirectory);
-    if (QFileInfo::exists(catalogue)) {
-        const QString stamp = backupName().match(QFileInfo(made.path).fileName()).captured(1);
-        made.catalogue = dir.filePath(QString("rptspec-%1.mdb").arg(stamp));
-        copyCatalogue(catalogue, made.catalogue);
-    }
+    const QString stamp = backupName().match(QFileInfo(made.path).fileName()).captured(1);
+    const QString catalogue = dir.filePath(QString("rptspec-%1.mdb").arg(stamp));
+    if (CopyReportCatalogue(dataDirectory, catalogue))
+        made.catalogue = catalogue;
     if (keep <= 0)
         return made;
     const QStringList backups = datedBackups(dir);

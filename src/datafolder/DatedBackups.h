@@ -20,6 +20,11 @@ struct DatedBackup {
     QStringList removed;  // older backups taken away to keep the number asked for
 };
 
+// Copies the report catalogue of `dataDirectory` to `to`; false when there is
+// none to copy (or `to` is the catalogue itself). Raises the numbered error
+// when the copy cannot be written.
+bool CopyReportCatalogue(const QString& dataDirectory, const QString& to);
+
 // The name of a backup made at `when`, unique in `folder`.
 QString DatedBackupPath(const QString& folder, const QDateTime& when);
 

@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QComboBox>
@@ -62,6 +63,9 @@ void LabelFor(QLabel* label, QWidget* control) {
     control->setAccessibleName(name);
     if (auto* box = qobject_cast<QComboBox*>(control); box && box->lineEdit())
         box->lineEdit()->setAccessibleName(name);
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
+        if (auto* edit = spin->findChild<QLineEdit*>())
+            edit->setAccessibleName(name);
 }
 
 namespace {

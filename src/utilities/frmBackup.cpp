@@ -1,13 +1,18 @@
 #include "frmBackup.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
 #include <QThread>
 
 #include "Controls.h"
+#include "DatedBackups.h"
 
 namespace bw {
 
@@ -28,26 +33,89 @@ frmBackup::frmBackup(AppState& app, QList<Volume> volumes, QWidget* parent)
         lstDrives->setCurrentRow(0);
     cmdOk = MakeButton(this, "cmdOk", "&Ok");
     cmdCancel = MakeButton(this, "cmdCancel", "&Cancel");
+    cmdFolder = MakeButton(this, "cmdFolder", "Choose &Folder...", 38);
+    // Dated copies, and how many of them to keep: the user's choice stays.
+    QSettings settings;
+    chkDated = new QCheckBox("Keep &dated copies", this);
+    chkDated->setObjectName("chkDated");
+    chkDated->setChecked(settings.value("backup/dated", false).toBool());
+    lblKeep = MakeLabel(this, "lblKeep", "&Newest copies kept");
+    spnKeep = new QSpinBox(this);
+    spnKeep->setObjectName("spnKeep");
+    spnKeep->setRange(1, 999);
+    spnKeep->setValue(settings.value("backup/keep", 10).toInt());
+    LabelFor(lblKeep, spnKeep);
+    const auto showKeep = [this] {
+        lblKeep->setEnabled(chkDated->isChecked());
+        spnKeep->setEnabled(chkDated->isChecked());
+    };
+    showKeep();
     auto* layout = new QGridLayout(this);
     layout->addWidget(lblDrives, 0, 0, 1, 3);
     layout->addWidget(lstDrives, 1, 0, 1, 3);
-    layout->addWidget(cmdOk, 2, 1);
-    layout->addWidget(cmdCancel, 2, 2);
+    layout->addWidget(cmdFolder, 2, 0);
+    layout->addWidget(chkDated, 3, 0);
+    layout->addWidget(lblKeep, 3, 1);
+    layout->addWidget(spnKeep, 3, 2);
+    layout->addWidget(cmdOk, 4, 1);
+    layout->addWidget(cmdCancel, 4, 2);
     layout->setColumnStretch(0, 1);
+    setTabOrder(lstDrives, cmdFolder);
+    setTabOrder(cmdFolder, chkDated);
+    setTabOrder(chkDated, spnKeep);
+    setTabOrder(spnKeep, cmdOk);
+    setTabOrder(cmdOk, cmdCancel);
+    connect(chkDated, &QCheckBox::toggled, this, showKeep);
+    connect(cmdFolder, &QPushButton::clicked, this, &frmBackup::cmdFolder_Click);
     connect(cmdOk, &QPushButton::clicked, this, &frmBackup::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmBackup::cmdFolder_Click() {
+    const QString folder =
+        app_.dialogs().folderName("Choose the Folder for the Backup", QDir::homePath());
+    if (folder.isEmpty())
+        return;
+    const QString place = QDir::toNativeSeparators(QDir::cleanPath(folder));
+    volumes_.append({"Folder (" + place + ")", folder, false});
+    lstDrives->addItem(volumes_.last().label);
+    lstDrives->setCurrentRow(lstDrives->count() - 1);
+}
+
+QString frmBackup::backUpInto(const QString& folder) {
+    const auto wait = [] { QThread::msleep(20); };
+    const QLocale& locale = app_.dates().locale();
+    const auto size = [&](qint64 bytes) {
+        return locale.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+    };
+    if (chkDated->isChecked()) {
+        const DatedBackup made =
+            MakeDatedBackup(*app_.KeyDatabase, app_.DataDirectory, folder, spnKeep->value(), wait);
+        QString said = QString("The register was backed up to %1 (%2).")
+                           .arg(QDir::toNativeSeparators(made.path), size(made.bytes));
+        if (!made.removed.isEmpty())
+            said += QString(" %1 older copies were removed, to keep the newest %2.")
+                        .arg(made.removed.size())
+                        .arg(spnKeep->value());
+        return said;
+    }
+    const QString copy = QDir(folder).filePath("brasswick.mdb");
+    app_.KeyDatabase->backupTo(copy, wait);
+    CopyReportCatalogue(app_.DataDirectory, QDir(folder).filePath("rptspec.mdb"));
+    return QString("The register was backed up to %1 (%2).")
+        .arg(QDir::toNativeSeparators(copy), size(QFileInfo(copy).size()));
 }
 
 void frmBackup::cmdOk_Click() {
     const int row = lstDrives->currentRow();
     bool copied = false;
     QString refused;
+    QString done;
     if (row >= 0 && app_.KeyDatabase) {
         app_.dialogs().setBusy(true);
         // Another copy writing for a moment makes the copy wait, not fail.
         try {
-            app_.KeyDatabase->backupTo(QDir(volumes_[row].rootPath).filePath("brasswick.mdb"),
-                                       [] { QThread::msleep(20); });
+            done = backUpInto(volumes_[row].rootPath);
             copied = true;
         } catch (const DbError& error) {
             if (error.number() == DbErr::BackupOntoRegister)
@@ -55,11 +123,16 @@ void frmBackup::cmdOk_Click() {
         }
         app_.dialogs().setBusy(false);
     }
+    QSettings settings;
+    settings.setValue("backup/dated", chkDated->isChecked());
+    settings.setValue("backup/keep", spnKeep->value());
     if (!refused.isEmpty())
         app_.dialogs().message(refused);
     else if (!copied)
         app_.dialogs().message(
             "Backup could not be Performed.  Make sure a formatted disk is in the selected drive.");
+    else
+        app_.dialogs().message(done, windowTitle());
     accept();
 }
 

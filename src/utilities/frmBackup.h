@@ -5,14 +5,18 @@
 #include "AppState.h"
 #include "Volumes.h"
 
+class QCheckBox;
 class QLabel;
+class QSpinBox;
 class QListWidget;
 class QPushButton;
 
 namespace bw {
 
 // "Backup the Brasswick Database": copies the register to brasswick.mdb at
-// the top of a volume the user picks.
+// the top of a volume the user picks, or into any folder the user chooses;
+// or, when asked, as dated copies of which the newest few are kept. The
+// report catalogue goes along, and the user is told where the copy went.
 class frmBackup : public QDialog {
     Q_OBJECT
   public:
@@ -20,6 +24,9 @@ class frmBackup : public QDialog {
 
   private:
     void cmdOk_Click();
+    void cmdFolder_Click();
+    // The copy into the folder picked, by the options; the message to show.
+    QString backUpInto(const QString& folder);
 
     AppState& app_;
     QList<Volume> volumes_;
@@ -27,6 +34,10 @@ class frmBackup : public QDialog {
     QListWidget* lstDrives;
     QPushButton* cmdOk;
     QPushButton* cmdCancel;
+    QPushButton* cmdFolder;
+    QCheckBox* chkDated;
+    QLabel* lblKeep;
+    QSpinBox* spnKeep;
 };
 
 }  // namespace bw

@@ -9,6 +9,9 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QCheckBox>
+#include <QSettings>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextDocument>
 
@@ -56,6 +59,8 @@ struct Backup : MainWindowFixture {
     QTemporaryDir stick;
     QTemporaryDir disk;
     Backup() {
+        // Each test starts from the dialog's first-time choices.
+        QSettings().remove("backup");
         reg.addPerson("Baker", "Bea");
         reg.addPerson("Able", "Ann", "Holds the master key");
         reg.addKey("K-1", {"Room 1"});
@@ -144,6 +149,7 @@ class TestUtilities : public QObject {
     void failedBackupLeavesTheOldOneAndSaysSo();
     void backupRefusesToReplaceTheRegisterItself();
     void cancelledBackupStillShowsTheFirstPerson();
+    void datedBackupsIntoAChosenFolderKeepTheNewest();
     void aboutBoxAndTutorial();
     void tutorialAndHelpCoverWhatTheProgramDoes();
 };
@@ -330,7 +336,12 @@ void TestUtilities::backupCopiesTheRegisterWhileAnotherCopyHasItOpen() {
         bw::test::click(&dialog, "cmdOk");
     });
     QCOMPARE(listed.size(), 2);
-    QVERIFY(b.reg.dialogs.messages().isEmpty());
+    // The user is told where the copy went, and how large it is.
+    const QStringList said = b.reg.dialogs.messageTexts();
+    QVERIFY2(said.size() == 1 && said[0].startsWith("The register was backed up to " +
+                                                     b.stick.filePath("brasswick.mdb") + " (") &&
+                 said[0].endsWith(" kB)."),
+             qPrintable(said.join('\n')));
     auto copy = Database::openReadOnly(b.stick.filePath("brasswick.mdb"));
     QCOMPARE(bw::test::JoinedRows(*copy, "SELECT LastName FROM People ORDER BY PeopleID"),
              "Baker,Able");
@@ -381,6 +392,57 @@ void TestUtilities::backupRefusesToReplaceTheRegisterItself() {
     b.type("txtLastName", "Carter");
     b.click("cmdUpdate");
     QCOMPARE(b.reg.scalar("SELECT count(*) FROM People").toInt(), 3);
+}
+
+void TestUtilities::datedBackupsIntoAChosenFolderKeepTheNewest() {
+    Backup b;
+    QVERIFY(bw::test::writeFileBytes(b.reg.dir() + "rptspec.mdb", "the catalogue"));
+    QTemporaryDir chosen;
+    const auto backUpDated = [&](bool choose) {
+        if (choose)
+            b.reg.dialogs.answerText(chosen.path());
+        b.backUp([&](QDialog& dialog) {
+            if (choose) {
+                bw::test::click(&dialog, "cmdFolder");
+                auto* places = dialog.findChild<QListWidget*>("Drive1");
+                QCOMPARE(places->currentItem()->text(), "Folder (" + chosen.path() + ")");
+            }
+            auto* dated = dialog.findChild<QCheckBox*>("chkDated");
+            if (!dated->isChecked())
+                bw::test::click(&dialog, "chkDated");
+            auto* keep = dialog.findChild<QSpinBox*>("spnKeep");
+            QVERIFY(keep->isEnabled());
+            keep->setValue(2);
+            if (!choose)
+                dialog.findChild<QListWidget*>("Drive1")->setCurrentRow(1);
+            bw::test::click(&dialog, "cmdOk");
+        });
+    };
+    backUpDated(true);
+    QDir folder(chosen.path());
+    const QStringList first = folder.entryList({"brasswick-*.mdb"}, QDir::Files);
+    QCOMPARE(first.size(), 1);
+    QVERIFY2(b.reg.dialogs.messageTexts().last().startsWith(
+                 "The register was backed up to " + folder.filePath(first[0]) + " ("),
+             qPrintable(b.reg.dialogs.messageTexts().last()));
+    QCOMPARE(bw::test::readFileBytes(
+                 folder.filePath(QString(first[0]).replace("brasswick-", "rptspec-"))),
+             "the catalogue");
+    backUpDated(true);
+    backUpDated(true);
+    QCOMPARE(folder.entryList({"brasswick-*.mdb"}, QDir::Files).size(), 2);
+    QCOMPARE(folder.entryList({"rptspec-*.mdb"}, QDir::Files).size(), 2);
+    QVERIFY(!folder.exists(first[0]));
+    QVERIFY2(b.reg.dialogs.messageTexts().last().endsWith(
+                 " 1 older copies were removed, to keep the newest 2."),
+             qPrintable(b.reg.dialogs.messageTexts().last()));
+    // The choice is remembered for the next backup.
+    b.backUp([&](QDialog& dialog) {
+        QVERIFY(dialog.findChild<QCheckBox*>("chkDated")->isChecked());
+        QCOMPARE(dialog.findChild<QSpinBox*>("spnKeep")->value(), 2);
+        bw::test::click(&dialog, "cmdCancel");
+    });
+    QCOMPARE(b.text("txtLastName"), "Able");
 }
 
 void TestUtilities::cancelledBackupStillShowsTheFirstPerson() {
