@@ -294,6 +294,9 @@ std::shared_ptr<Database> Database::createServer(const QString& conninfo,
                 fill(*db);
         });
     });
+    // The planner's figures for the rows just made, so that the first
+    // searches and reports use the indexes rather than guesses.
+    conn->run("ANALYZE");
     return db;
 }
 
@@ -322,6 +325,7 @@ MigratedRegister MigrateRegisterToServer(const QString& registerPath, const QStr
                                   .arg(differences.join("; ")));
         });
     });
+    server->run("ANALYZE");
     WriteServerConf(QFileInfo(registerPath).absolutePath(), conninfo);
     QString kept = migratedFilePath(registerPath);
     if (!QFile::rename(registerPath, kept))
