@@ -10,7 +10,6 @@
 // 1,000,000).
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +22,7 @@
 #include "DemoRegister.h"
 #include "ServerRegister.h"
 #include "SilentDialogs.h"
+#include "WidgetsBenchmark.h"
 #include "frmHistory.h"
 
 namespace {
@@ -32,12 +32,6 @@ using bw::test::SilentDialogs;
 
 constexpr int kPeople = 1000;
 constexpr int kKeys = 200;
-
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
-}
 
 // A demo register in a folder of its own, on a file or in an empty database
 // of the benchmark's on the server, open in an application object.
@@ -109,7 +103,7 @@ void issueAndReturn(benchmark::State& state, bool server, bool history) {
     }
     state.counters["writes_per_s"] =
         benchmark::Counter(double(state.iterations()) * 2, benchmark::Counter::kIsRate);
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = PeakMegabytes();
 }
 
 void BM_IssueAndReturn_File_WithHistory(benchmark::State& state) {
@@ -162,7 +156,7 @@ void historyWindow(benchmark::State& state, bool server) {
     }
     state.counters["changes"] = changes;
     state.counters["changes_shown"] = double(changes) / kPeople;
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = PeakMegabytes();
 }
 
 void BM_HistoryWindowForOnePerson_File(benchmark::State& state) {
@@ -177,11 +171,5 @@ BENCHMARK(BM_HistoryWindowForOnePerson_Server)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bw::bench::RunWidgetsBenchmarks(argc, argv);
 }

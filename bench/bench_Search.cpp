@@ -6,7 +6,6 @@
 // 100,000 people and half as many keys).
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -19,17 +18,12 @@
 #include "DemoRegister.h"
 #include "PeopleSearchBox.h"
 #include "SilentDialogs.h"
+#include "WidgetsBenchmark.h"
 
 namespace {
 
 using namespace bw::bench;
 using bw::test::SilentDialogs;
-
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
-}
 
 int benchPeople() {
     const int people = qEnvironmentVariableIntValue("BRASSWICK_BENCH_PEOPLE");
@@ -86,7 +80,7 @@ void readNames(benchmark::State& state, bool server) {
         search.load(*desk.app.KeyDatabase);
     }
     state.counters["people"] = benchPeople();
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = PeakMegabytes();
 }
 
 // One keystroke: the box's text becomes `typed`, the list is filled.
@@ -102,7 +96,7 @@ void keystroke(benchmark::State& state, bool server, const QString& typed) {
         text->setText(typed);
     }
     state.counters["people"] = benchPeople();
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = PeakMegabytes();
 }
 
 void BM_SearchReadNames_File(benchmark::State& state) {
@@ -132,11 +126,5 @@ BENCHMARK(BM_SearchKeystroke_Server)->DenseRange(0, 5)->Unit(benchmark::kMillise
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bw::bench::RunWidgetsBenchmarks(argc, argv);
 }

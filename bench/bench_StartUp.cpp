@@ -12,6 +12,7 @@
 #include "AppState.h"
 #include "DemoRegister.h"
 #include "SilentDialogs.h"
+#include "WidgetsBenchmark.h"
 #include "frmMain.h"
 
 namespace {
@@ -58,11 +59,5 @@ BENCHMARK(BM_IntegrityCheckAtOpen)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bw::bench::RunWidgetsBenchmarks(argc, argv);
 }
