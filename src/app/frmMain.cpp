@@ -25,6 +25,7 @@
 #include "ServerRegister.h"
 #include "TransferCommands.h"
 #include "Tutorial.h"
+#include "WindowPlacement.h"
 #include "frmAbout.h"
 #include "frmBackup.h"
 #include "frmHistory.h"
@@ -56,6 +57,7 @@ QString DataDirectoryFromCommandLine(const QString& commandLine, const QString& 
 frmMain::frmMain(AppState& app, QString commandLine, QWidget* parent)
     : QMainWindow(parent), app_(app), commandLine_(std::move(commandLine)) {
     setObjectName("frmMain");
+    RememberPlacement(this);
     setWindowTitle("Brasswick");
     // Every window of the program shows its icon.
     QApplication::setWindowIcon(ProgramIcon());

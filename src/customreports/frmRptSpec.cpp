@@ -26,6 +26,7 @@
 #include "DateField.h"
 #include "HelpTopics.h"
 #include "OutputFile.h"
+#include "WindowPlacement.h"
 
 namespace bw {
 
@@ -83,6 +84,7 @@ frmRptSpec::frmRptSpec(AppState& app, const QString& kind, ReportOutput preferre
       requestedKind_(kind),
       preferredOutput_(preferred) {
     setObjectName("frmRptSpec");
+    RememberPlacement(this);
     SetHelp(this, HelpTopic::kCustomReports);
     setWindowTitle("Custom Report");
     buildControls();

@@ -8,12 +8,14 @@
 #include "Controls.h"
 #include "HelpTopics.h"
 #include "KeyCatalogue.h"
+#include "WindowPlacement.h"
 
 namespace bw {
 
 frmKeyByFunction::frmKeyByFunction(AppState& app, QWidget* parent)
     : QWidget(parent, Qt::Window), app_(app) {
     setObjectName("frmKeyByFunction");
+    RememberPlacement(this);
     AnnounceAsWindow(this);
     SetHelp(this, HelpTopic::kFindKey);
     setWindowTitle("Find Key by Function");

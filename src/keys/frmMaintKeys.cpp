@@ -16,6 +16,7 @@
 #include "LimitedLineEdit.h"
 #include "ModalDialogs.h"
 #include "RecordEditor.h"
+#include "WindowPlacement.h"
 #include "frmAddFunct.h"
 
 namespace bw {
@@ -23,6 +24,7 @@ namespace bw {
 frmMaintKeys::frmMaintKeys(AppState& app, QWidget* parent)
     : QWidget(parent, Qt::Window), app_(app) {
     setObjectName("frmMaintKeys");
+    RememberPlacement(this);
     AnnounceAsWindow(this);
     setWindowTitle("Maintain Keys");
     setProperty("helpContext", 11);

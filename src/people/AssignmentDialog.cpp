@@ -14,6 +14,7 @@
 #include "DateField.h"
 #include "PeopleRegister.h"
 #include "PressOnEnter.h"
+#include "WindowPlacement.h"
 
 namespace bw {
 
@@ -25,6 +26,8 @@ AssignmentDialog::AssignmentDialog(AppState& app, qint64 peopleId, const QString
     if (app_.KeyDatabase)
         app_.Guarded([&] { name = PersonTitleName(*app_.KeyDatabase, peopleId); });
     setWindowTitle(name.isEmpty() ? caption : caption + " - " + name);
+    // Each dialog keeps its own size and place, by its object name.
+    RememberPlacement(this);
     lblKeys = new QLabel(listCaption, this);
     lblKeys->setObjectName("Label2");
     lstKeys = new QListWidget(this);

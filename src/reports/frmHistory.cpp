@@ -9,12 +9,14 @@
 #include "HeadingGrid.h"
 #include "HelpTopics.h"
 #include "ReportCommands.h"
+#include "WindowPlacement.h"
 
 namespace bw {
 
 frmHistory::frmHistory(AppState& app, HistorySubject subject, QWidget* parent)
     : QWidget(parent, Qt::Window), app_(app), subject_(std::move(subject)) {
     setObjectName("frmHistory");
+    RememberPlacement(this);
     AnnounceAsWindow(this);
     SetHelp(this, HelpTopic::kHistory);
     setWindowTitle("History - " + subject_.name);

@@ -20,6 +20,7 @@
 #include "HelpTopics.h"
 #include "PageRenderer.h"
 #include "PdfExport.h"
+#include "WindowPlacement.h"
 
 namespace bw {
 
@@ -70,6 +71,7 @@ frmOutput::frmOutput(AppState& app, QWidget* parent)
           return dialog.exec() == QDialog::Accepted;
       }) {
     setObjectName("frmOutput");
+    RememberPlacement(this);
     AnnounceAsWindow(this);
     SetHelp(this, HelpTopic::kReportOutput);
     setWindowTitle("Report Output");

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 
 #include "LimitedLineEdit.h"
@@ -86,6 +87,7 @@ class TestKeyCatalogue : public QObject {
     void findKeyByFunctionOnAnEmptyCatalogue();
     void mainWindowOpensOneOfEach();
     void holdersOfTheKeyOnDisplayLeadToThem();
+    void reopensAtTheSizeItWasLeftAt();
     void followsARepairOfTheRegister();
     void aCodeStoredByAnotherCopyMeanwhileIsRefused();
     void descriptionsAreCutBetweenCharacters();
@@ -518,6 +520,29 @@ void TestKeyCatalogue::holdersOfTheKeyOnDisplayLeadToThem() {
     QCOMPARE(m.get<QLineEdit>("txtLastName")->text(), "Zulu");
     QVERIFY(m.reg.dialogs.calls.isEmpty());
     keys->close();
+}
+
+void TestKeyCatalogue::reopensAtTheSizeItWasLeftAt() {
+    QSettings().remove("windows/frmMaintKeys");
+    bw::test::MainWindowFixture m;
+    m.reg.addKey("K-1");
+    m.start();
+    auto* menu = m.window->findChild<QAction*>("mnuMaintKeys");
+    menu->trigger();
+    auto* keys = m.window->findChild<frmMaintKeys*>();
+    const QSize first = keys->size();
+    // The lists take the room a larger window gives.
+    const int functionsHeight = keys->findChild<QWidget*>("List1")->height();
+    keys->resize(first + QSize(200, 240));
+    QApplication::processEvents();
+    QVERIFY(keys->findChild<QWidget*>("List1")->height() > functionsHeight);
+    keys->close();
+    QTRY_VERIFY(!m.window->findChild<frmMaintKeys*>());
+    menu->trigger();
+    keys = m.window->findChild<frmMaintKeys*>();
+    QCOMPARE(keys->size(), first + QSize(200, 240));
+    keys->close();
+    QSettings().remove("windows/frmMaintKeys");
 }
 
 void TestKeyCatalogue::followsARepairOfTheRegister() {
