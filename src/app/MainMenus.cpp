@@ -95,7 +95,8 @@ QList<MenuEntry> reportsMenu() {
 QList<MenuEntry> helpMenu() {
     QList<MenuEntry> entries{menu(0, "mnuHelpMenu", "&Help", 41),
                              item(1, "mnuTutorial", "Tutorial")};
-    entries << numbered(1, "mnuHelp", {"Contents\tF1", "Search for Help on...", "Using Help"}, {41});
+    entries << numbered(1, "mnuHelp", {"Contents\tF1", "Search for Help on...", "Using Help"},
+                        {41});
     entries << separator("mnuDash6") << item(1, "mnuAbout", "About Brasswick", 41);
     return entries;
 }

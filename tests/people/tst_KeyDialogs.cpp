@@ -138,9 +138,10 @@ void TestKeyDialogs::issueListShowsWhatIsOutAndFilters() {
     QCOMPARE(entries(dialog.get(), "List2"), QStringList{"Store"});
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
-    QCOMPARE(f.reg.scalar("SELECT KeyID FROM PeoplesKeys WHERE PeopleID = ? AND ReturnedDate IS "
-                          "NULL AND IssuedDate = ?",
-                          {f.person, QDate(2025, 1, 2)})
+    QCOMPARE(f.reg
+                 .scalar("SELECT KeyID FROM PeoplesKeys WHERE PeopleID = ? AND ReturnedDate IS "
+                         "NULL AND IssuedDate = ?",
+                         {f.person, QDate(2025, 1, 2)})
                  .toString(),
              "AB-9");
 }

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QHelpEngine>
@@ -7,11 +8,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QSignalSpy>
-#include <QStandardPaths>
-#include <QCheckBox>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextDocument>
 
@@ -338,8 +338,9 @@ void TestUtilities::backupCopiesTheRegisterWhileAnotherCopyHasItOpen() {
     QCOMPARE(listed.size(), 2);
     // The user is told where the copy went, and how large it is.
     const QStringList said = b.reg.dialogs.messageTexts();
-    QVERIFY2(said.size() == 1 && said[0].startsWith("The register was backed up to " +
-                                                     b.stick.filePath("brasswick.mdb") + " (") &&
+    QVERIFY2(said.size() == 1 &&
+                 said[0].startsWith("The register was backed up to " +
+                                    b.stick.filePath("brasswick.mdb") + " (") &&
                  said[0].endsWith(" kB)."),
              qPrintable(said.join('\n')));
     auto copy = Database::openReadOnly(b.stick.filePath("brasswick.mdb"));
@@ -422,8 +423,8 @@ void TestUtilities::datedBackupsIntoAChosenFolderKeepTheNewest() {
     QDir folder(chosen.path());
     const QStringList first = folder.entryList({"brasswick-*.mdb"}, QDir::Files);
     QCOMPARE(first.size(), 1);
-    QVERIFY2(b.reg.dialogs.messageTexts().last().startsWith(
-                 "The register was backed up to " + folder.filePath(first[0]) + " ("),
+    QVERIFY2(b.reg.dialogs.messageTexts().last().startsWith("The register was backed up to " +
+                                                            folder.filePath(first[0]) + " ("),
              qPrintable(b.reg.dialogs.messageTexts().last()));
     QCOMPARE(bw::test::readFileBytes(
                  folder.filePath(QString(first[0]).replace("brasswick-", "rptspec-"))),
