@@ -19,8 +19,18 @@ frmReturnAll::frmReturnAll(AppState& app, qint64 peopleId, QWidget* parent)
 
 void frmReturnAll::Form_Load() {
     dcReturnDate->setText(app_.dates().format(QDate::currentDate(), "ddddd"));
+    QList<Assignment> assignments;
     app_.Guarded(
-        [&] { fillKeyList(PersonHeldKeyCodes(*app_.KeyDatabase, app_.order(), peopleId_)); });
+        [&] { assignments = PersonAssignments(*app_.KeyDatabase, app_.order(), peopleId_); });
+    lstKeys->clear();
+    for (const Assignment& assignment : std::as_const(assignments)) {
+        if (assignment.returned.isValid() || !assignment.lost.isEmpty())
+            continue;
+        auto* item = new QListWidgetItem(assignment.keyId, lstKeys);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+        item->setData(Qt::UserRole + 1, assignment.id);
+    }
     if (lstKeys->count() > 0)
         lstKeys->setCurrentRow(0);
 }
@@ -31,7 +41,25 @@ void frmReturnAll::cmdOk_Click() {
         "You must enter the date on which the keys were returned. Nothing has been recorded.");
     if (!returned)
         return;
-    const std::optional<int> count = ReturnAllKeys(app_, peopleId_, *returned);
+    QStringList back, kept;
+    QList<qint64> notHandedBack;
+    for (int i = 0; i < lstKeys->count(); ++i) {
+        const QListWidgetItem* item = lstKeys->item(i);
+        if (item->checkState() == Qt::Checked) {
+            back << item->text();
+            continue;
+        }
+        kept << item->text();
+        notHandedBack << item->data(Qt::UserRole + 1).toLongLong();
+    }
+    if (back.isEmpty()) {
+        app_.dialogs().message("Tick the keys that were handed back; none is ticked.",
+                               "Return All Keys");
+        return;
+    }
+    if (!confirmed(back, kept, *returned))
+        return;
+    const std::optional<int> count = ReturnAllKeys(app_, peopleId_, *returned, notHandedBack);
     if (!count)
         return;  // the register's error has been shown
     if (*count == 0) {
@@ -40,6 +68,16 @@ void frmReturnAll::cmdOk_Click() {
     }
     returned_ = *count;
     accept();
+}
+
+bool frmReturnAll::confirmed(const QStringList& back, const QStringList& kept,
+                             const QDate& returned) {
+    QString question = QString("Record these keys as returned on %1?\n\n%2")
+                           .arg(app_.dates().format(returned, "ddddd"), back.join("\n"));
+    if (!kept.isEmpty())
+        question += "\n\nNot handed back, and still out:\n" + kept.join("\n");
+    return app_.dialogs().message(question, "Return All Keys", MsgButtons::YesNo,
+                                  MsgIcon::Question) == MsgResult::Yes;
 }
 
 }  // namespace bw

@@ -7,8 +7,9 @@ namespace bw {
 class DateField;
 
 // "Return All Keys": a leaver hands back every key still out, all on one day.
-// The keys are listed (a click shows what each opens); OK dates them all and
-// notes it in the person's comments.
+// The keys are listed, each ticked (a click shows what each opens); a key the
+// leaver did not hand back is unticked and stays out. OK asks once more,
+// listing the keys, then dates them and notes it in the person's comments.
 class frmReturnAll : public AssignmentDialog {
     Q_OBJECT
   public:
@@ -19,6 +20,8 @@ class frmReturnAll : public AssignmentDialog {
 
   private:
     void cmdOk_Click() override;
+    // The question before the keys are dated: which come back, which stay.
+    bool confirmed(const QStringList& back, const QStringList& kept, const QDate& returned);
     DateField* dcReturnDate;
     int returned_ = 0;
 };

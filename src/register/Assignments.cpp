@@ -213,19 +213,40 @@ WriteOutcome MarkKeyLost(AppState& app, qint64 peopleId, const QString& keyId, c
     });
 }
 
-std::optional<int> ReturnAllKeys(AppState& app, qint64 peopleId, const QDate& returned) {
-    const QString note = AllKeysReturnedNote(app.dates(), returned);
-    // A key marked lost or stolen did not come back.
-    const QString heldKeys =
+std::optional<int> ReturnAllKeys(AppState& app, qint64 peopleId, const QDate& returned,
+                                 const QList<qint64>& notHandedBack) {
+    // A key marked lost or stolen did not come back, nor one the leaver kept.
+    QString heldKeys =
         "PeopleID = ? AND ReturnedDate IS NULL AND PeopKeysID NOT IN "
         "(SELECT PeopKeysID FROM LostKeys)";
+    Params kept;
+    if (!notHandedBack.isEmpty()) {
+        QStringList marks;
+        for (const qint64 id : notHandedBack) {
+            marks << "?";
+            kept << id;
+        }
+        heldKeys += " AND PeopKeysID NOT IN (" + marks.join(", ") + ")";
+    }
     return app.RetriedTransaction(std::optional<int>(), [&](Database& db) -> std::optional<int> {
         const int count =
-            db.scalar("SELECT count(*) FROM PeoplesKeys WHERE " + heldKeys, {peopleId}).toInt();
+            db.scalar("SELECT count(*) FROM PeoplesKeys WHERE " + heldKeys, Params{peopleId} + kept)
+                .toInt();
         if (count == 0)
             return 0;
+        QStringList keptCodes;
+        if (!kept.isEmpty()) {
+            QStringList marks(kept.size(), "?");
+            auto codes =
+                db.openCursor("SELECT KeyID FROM PeoplesKeys WHERE PeopKeysID IN (" +
+                                  marks.join(", ") + ") AND ReturnedDate IS NULL ORDER BY KeyID",
+                              kept);
+            while (codes->next())
+                keptCodes << codes->text(0);
+        }
+        const QString note = AllKeysReturnedNote(app.dates(), returned, keptCodes);
         db.execute("UPDATE PeoplesKeys SET ReturnedDate = ? WHERE " + heldKeys,
-                   {returned, peopleId});
+                   Params{returned, peopleId} + kept);
         db.execute(
             "UPDATE People SET Comments = CASE WHEN Comments IS NULL OR Comments = '' "
             "THEN ? ELSE Comments || ? || ? END WHERE PeopleID = ?",
@@ -234,8 +255,12 @@ std::optional<int> ReturnAllKeys(AppState& app, qint64 peopleId, const QDate& re
     });
 }
 
-QString AllKeysReturnedNote(const RegionalDates& dates, const QDate& returned) {
-    return "All keys returned on " + dates.format(returned, "ddddd");
+QString AllKeysReturnedNote(const RegionalDates& dates, const QDate& returned,
+                            const QStringList& notHandedBack) {
+    if (notHandedBack.isEmpty())
+        return "All keys returned on " + dates.format(returned, "ddddd");
+    return QString("Keys returned on %1; not handed back: %2")
+        .arg(dates.format(returned, "ddddd"), notHandedBack.join(", "));
 }
 
 QString DeletionNote(const RegionalDates& dates, const Assignment& assignment, const QDate& today) {

@@ -80,14 +80,18 @@ WriteOutcome DeleteAssignment(AppState& app, qint64 peopleId, const QString& key
 WriteOutcome MarkKeyLost(AppState& app, qint64 peopleId, const QString& keyId, const QString& kind,
                          const QDate& when, const QString& note);
 
-// A leaver: dates every assignment the person holds with `returned`
-// and adds the line of AllKeysReturnedNote to their comments, in one
-// transaction. The number of keys returned (0 when none was out any more), or
-// nothing when the register refused the write.
-std::optional<int> ReturnAllKeys(AppState& app, qint64 peopleId, const QDate& returned);
+// A leaver: dates every assignment the person holds with `returned`, but
+// those of `notHandedBack` (assignment IDs), which stay out, and adds the
+// line of AllKeysReturnedNote to their comments, in one transaction. The
+// number of keys returned (0 when none was out any more), or nothing when the
+// register refused the write.
+std::optional<int> ReturnAllKeys(AppState& app, qint64 peopleId, const QDate& returned,
+                                 const QList<qint64>& notHandedBack = {});
 
-// The line left in the comments when a person returns all their keys.
-QString AllKeysReturnedNote(const RegionalDates& dates, const QDate& returned);
+// The line left in the comments when a person returns all their keys, or all
+// but the codes `notHandedBack`.
+QString AllKeysReturnedNote(const RegionalDates& dates, const QDate& returned,
+                            const QStringList& notHandedBack = {});
 
 // The line left in the comments when an assignment is deleted.
 QString DeletionNote(const RegionalDates& dates, const Assignment& assignment, const QDate& today);

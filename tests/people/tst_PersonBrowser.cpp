@@ -70,6 +70,7 @@ class TestPersonBrowser : public QObject {
     void namesAreCutBetweenCharacters();
     void aCommitRefusedByAReaderIsRetriedWhole();
     void searchFindsAnyoneByANameOrAKeyTheyHold();
+    void aLeaverMayNotHandBackEveryKey();
 };
 
 void TestPersonBrowser::firstPersonAddedToAnEmptyRegister() {
@@ -428,7 +429,10 @@ void TestPersonBrowser::leaverReturnsEveryKeyOnOneDay() {
         QTest::keyClick(dialog.findChild<QWidget*>("dcReturnDate"), Qt::Key_Tab);
         bw::test::click(&dialog, "cmdOk");
     });
+    m.reg.dialogs.answer(MsgResult::Yes);  // the keys listed once more
     returnAll();
+    QCOMPARE(m.reg.dialogs.messageTexts().last(),
+             "Record these keys as returned on 6/30/2024?\n\nK-1\nK-3");
     QCOMPARE(stillOut(), 0);
     QCOMPARE(
         m.reg.joined("SELECT KeyID || ' ' || ReturnedDate FROM PeoplesKeys ORDER BY KeyID", ", "),
@@ -496,6 +500,7 @@ void TestPersonBrowser::lostOrStolenKeyIsNoLongerHeld() {
         listed = bw::test::listTexts(&dialog, "List1");
         bw::test::click(&dialog, "cmdOk");
     });
+    m.reg.dialogs.answer(MsgResult::Yes);
     m.window->findChild<QAction*>("mnuReturnAll")->trigger();
     QCOMPARE(listed, QStringList({"K-1"}));
     QCOMPARE(m.reg.joined("SELECT KeyID FROM PeoplesKeys WHERE ReturnedDate IS NULL"), "K-2");
@@ -724,6 +729,49 @@ void TestPersonBrowser::searchFindsAnyoneByANameOrAKeyTheyHold() {
     m.click("cmdCancel");
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(m.text("txtLastName"), "Zeta");
+}
+
+void TestPersonBrowser::aLeaverMayNotHandBackEveryKey() {
+    MainWindowFixture m;
+    const qint64 ann = m.reg.addPerson("Able", "Ann");
+    for (const char* key : {"K-1", "K-2", "K-3"}) {
+        m.reg.addKey(key);
+        m.reg.assign(ann, key, QDate(2024, 1, 5));
+    }
+    m.start();
+    const auto stillOut = [&] {
+        return m.reg.joined(
+            "SELECT KeyID FROM PeoplesKeys WHERE ReturnedDate IS NULL ORDER BY "
+            "KeyID");
+    };
+    // K-2 unticked; the question lists what comes back and what stays out.
+    const auto returnAllBut = [&](const QList<int>& unticked) {
+        m.reg.dialogs.onModal([&](QDialog& dialog) {
+            QCOMPARE(dialog.windowTitle(), "Return All Keys - Ann Able");
+            auto* list = dialog.findChild<QListWidget*>("List1");
+            for (int row : unticked)
+                list->item(row)->setCheckState(Qt::Unchecked);
+            bw::test::typeInto(&dialog, "dcReturnDate", "6/30/2024");
+            bw::test::click(&dialog, "cmdOk");
+        });
+        m.window->findChild<QAction*>("mnuReturnAll")->trigger();
+    };
+    m.reg.dialogs.answer(MsgResult::No);
+    returnAllBut({1});
+    QCOMPARE(m.reg.dialogs.messageTexts().last(),
+             "Record these keys as returned on 6/30/2024?\n\nK-1\nK-3\n\nNot handed back, and "
+             "still out:\nK-2");
+    QCOMPARE(stillOut(), "K-1,K-2,K-3");  // No: nothing written
+
+    returnAllBut({0, 1, 2});
+    QCOMPARE(m.reg.dialogs.messageTexts().last(),
+             "Tick the keys that were handed back; none is ticked.");
+    QCOMPARE(stillOut(), "K-1,K-2,K-3");
+
+    m.reg.dialogs.answer(MsgResult::Yes);
+    returnAllBut({1});
+    QCOMPARE(stillOut(), "K-2");
+    QCOMPARE(m.text("txtComments"), "Keys returned on 6/30/2024; not handed back: K-2");
 }
 
 QTEST_MAIN(TestPersonBrowser)
