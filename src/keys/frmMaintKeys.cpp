@@ -15,6 +15,7 @@
 #include "KeyCatalogue.h"
 #include "LimitedLineEdit.h"
 #include "ModalDialogs.h"
+#include "PeopleRegister.h"
 #include "RecordEditor.h"
 #include "WindowPlacement.h"
 #include "frmAddFunct.h"
@@ -250,9 +251,7 @@ void frmMaintKeys::ShowCurrentKey() {
 void frmMaintKeys::showHolders(const QString& keyId) {
     lstHolders->clear();
     for (const KeyHolder& holder : KeyHolders(*app_.KeyDatabase, app_.order(), keyId)) {
-        QString text = holder.lastName.isEmpty() || holder.firstName.isEmpty()
-                           ? holder.lastName + holder.firstName
-                           : holder.lastName + ", " + holder.firstName;
+        const QString text = ListedName(holder.firstName, holder.lastName);
         QStringList notes;
         notes << (holder.issued.isValid() ? "issued " + app_.dates().format(holder.issued, "ddddd")
                                           : QString("no issue date"));

@@ -8,6 +8,7 @@
 
 #include "Controls.h"
 #include "HelpTopics.h"
+#include "PeopleRegister.h"
 
 namespace bw {
 
@@ -17,9 +18,7 @@ QString foundText(const FoundPerson& person) {
     const QString keys = person.keysHeld == 1   ? QString("1 key")
                          : person.keysHeld == 0 ? QString("no keys")
                                                 : QString("%1 keys").arg(person.keysHeld);
-    const QString name = person.lastName.isEmpty() || person.firstName.isEmpty()
-                             ? person.lastName + person.firstName
-                             : person.lastName + ", " + person.firstName;
+    const QString name = ListedName(person.firstName, person.lastName);
     if (!person.heldKey.isEmpty())
         return QString("%1  (holds %2; %3)").arg(name, person.heldKey, keys);
     return QString("%1  (%2)").arg(name, keys);

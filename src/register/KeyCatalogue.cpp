@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "PeopleRegister.h"
 #include "TextLimits.h"
 
 namespace bw {
@@ -129,9 +130,7 @@ QList<KeyHolder> KeyHolders(Database& db, const TextOrder& order, const QString&
         holders.append({rows->value(0).toLongLong(), rows->text(1), rows->text(2), rows->date(3),
                         rows->value(4).toBool()});
     std::stable_sort(holders.begin(), holders.end(), [&](const KeyHolder& a, const KeyHolder& b) {
-        if (const int last = order.compare(a.lastName, b.lastName); last != 0)
-            return last < 0;
-        return order.compare(a.firstName, b.firstName) < 0;
+        return ComesBefore(order, a.lastName, a.firstName, b.lastName, b.firstName);
     });
     return holders;
 }

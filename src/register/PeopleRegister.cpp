@@ -17,6 +17,19 @@ std::unique_ptr<Dynaset> OpenPeopleInOrder(Database& db, const TextOrder& order)
                           {&order, {"LastName", "FirstName"}});
 }
 
+QString ListedName(const QString& firstName, const QString& lastName) {
+    if (lastName.isEmpty() || firstName.isEmpty())
+        return lastName + firstName;
+    return lastName + ", " + firstName;
+}
+
+bool ComesBefore(const TextOrder& order, const QString& lastA, const QString& firstA,
+                 const QString& lastB, const QString& firstB) {
+    if (const int last = order.compare(lastA, lastB); last != 0)
+        return last < 0;
+    return order.compare(firstA, firstB) < 0;
+}
+
 QString PersonTitleName(Database& db, qint64 peopleId) {
     auto person =
         db.openCursor("SELECT FirstName, LastName FROM People WHERE PeopleID = ?", {peopleId});

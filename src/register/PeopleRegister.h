@@ -37,6 +37,13 @@ qint64 AddPerson(AppState& app, Dynaset& people, const PersonFields& fields);
 // opened; as a retried write.
 bool SavePerson(AppState& app, Dynaset& people, const PersonFields& fields);
 
+// A person as a list of people shows them, last name first ("Able, Ann").
+QString ListedName(const QString& firstName, const QString& lastName);
+// True where the first person comes before the second in the user's order of
+// last and then first names.
+bool ComesBefore(const TextOrder& order, const QString& lastA, const QString& firstA,
+                 const QString& lastB, const QString& firstB);
+
 // The person's first and last names as a title shows them ("Ann Able");
 // empty when there is no such person. Raises the engine's errors.
 QString PersonTitleName(Database& db, qint64 peopleId);

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <algorithm>
 
+#include "PeopleRegister.h"
+
 namespace bw {
 
 QString SearchFolded(const QString& text) {
@@ -84,9 +86,8 @@ SearchResult PeopleSearch::find(Database& db, const TextOrder& order, const QStr
                      [&](const FoundPerson& a, const FoundPerson& b) {
                          if (a.heldKey.isEmpty() != b.heldKey.isEmpty())
                              return !a.heldKey.isEmpty();
-                         if (const int last = order.compare(a.lastName, b.lastName); last != 0)
-                             return last < 0;
-                         return order.compare(a.firstName, b.firstName) < 0;
+                         return ComesBefore(order, a.lastName, a.firstName, b.lastName,
+                                            b.firstName);
                      });
     return result;
 }

@@ -138,6 +138,15 @@ QString HistoryLocalTime(const HistoryEntry& entry, const RegionalDates& dates) 
     return dates.format(when.date(), "ddddd") + " " + when.time().toString("HH:mm:ss");
 }
 
+QStringList HistoryRowCells(const HistoryEntry& entry, const RegionalDates& dates) {
+    return {HistoryLocalTime(entry, dates),
+            entry.changedBy,
+            entry.desk.isEmpty() ? "-" : entry.desk,
+            entry.subject + " " + entry.action,
+            HistoryAbout(entry),
+            DescribeHistoryChange(entry)};
+}
+
 QString HistoryReportTitle() {
     return "Brasswick History of Changes";
 }
@@ -154,10 +163,7 @@ void RunHistoryReport(Database& db, const RegionalDates& dates, const HistoryFil
                {columns, {"When", "Who", "Desk", "What", "About", "Changes"}});
     const QList<HistoryEntry> entries = ReadHistory(db, filter);
     for (const HistoryEntry& entry : entries)
-        sink.row(columns,
-                 {HistoryLocalTime(entry, dates), entry.changedBy,
-                  entry.desk.isEmpty() ? "-" : entry.desk, entry.subject + " " + entry.action,
-                  HistoryAbout(entry), DescribeHistoryChange(entry)});
+        sink.row(columns, HistoryRowCells(entry, dates));
     if (entries.isEmpty())
         sink.line("No change is recorded for these.");
     sink.end();

@@ -53,6 +53,10 @@ QString HistoryLocalTime(const HistoryEntry& entry, const RegionalDates& dates);
 // Whom or which key a change is about ("person 12, key A1"), "-" for neither.
 QString HistoryAbout(const HistoryEntry& entry);
 
+// A change as a row of the History window and report: when (the desk's
+// time), who, desk, what and action, whom or which key, what changed.
+QStringList HistoryRowCells(const HistoryEntry& entry, const RegionalDates& dates);
+
 QString HistoryReportTitle();
 // The History report: the changes the filter lets through as a table, under
 // a subtitle that says whose or which period they are. Raises the engine's

@@ -55,13 +55,9 @@ bool frmHistory::Form_Load() {
     if (!app_.KeyDatabase ||
         !app_.Guarded([&] { entries = ReadHistory(*app_.KeyDatabase, newestFirst); }))
         return false;
-    grdHistory->clearToOneRow();
     grdHistory->setRowCount(0);
     for (const HistoryEntry& entry : entries)
-        grdHistory->AddItem({HistoryLocalTime(entry, app_.dates()), entry.changedBy,
-                             entry.desk.isEmpty() ? "-" : entry.desk,
-                             entry.subject + " " + entry.action, HistoryAbout(entry),
-                             DescribeHistoryChange(entry)});
+        grdHistory->AddItem(HistoryRowCells(entry, app_.dates()));
     if (entries.isEmpty())
         grdHistory->AddItem({QString(), QString(), QString(), "No change is recorded."});
     grdHistory->widenColumnsToContents();
