@@ -80,7 +80,8 @@ frmMain::frmMain(AppState& app, QString commandLine, QWidget* parent)
         ShowPersonReport(app_,
                          {person.peopleId, person.firstName, person.lastName, person.comments});
     });
-    people_->setReceiptAction([this](qint64 assignmentId) { ShowReceipt(app_, assignmentId); });
+    people_->setReceiptAction(
+        [this](const QList<qint64>& assignmentIds) { ShowReceipt(app_, assignmentIds); });
     people_->setHelpAction([this] { mnuHelp_Click(1); });
     SetServerPasswordPrompt([this](const QString& server, bool again) -> std::optional<QString> {
         frmServerPassword ask(server, again, this);

@@ -101,9 +101,9 @@ void AssignmentDialog::addReceiptBox(bool& remembered) {
             [&remembered](bool checked) { remembered = checked; });
 }
 
-void AssignmentDialog::noteReceipt(qint64 assignmentId) {
+void AssignmentDialog::noteReceipt(const QList<qint64>& assignmentIds) {
     if (chkPrintReceipt_ && chkPrintReceipt_->isChecked())
-        receipt_ = assignmentId;
+        receipt_ = assignmentIds;
 }
 
 std::optional<QDate> AssignmentDialog::requiredDate(DateField& field, const QString& missing) {

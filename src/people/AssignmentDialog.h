@@ -24,8 +24,8 @@ class AssignmentDialog : public QDialog {
     Q_OBJECT
   public:
     virtual void Form_Load() = 0;
-    // The assignment OK wrote, when the user asked for its receipt.
-    std::optional<qint64> receiptWanted() const { return receipt_; }
+    // The assignments OK wrote, when the user asked for their receipt.
+    QList<qint64> receiptWanted() const { return receipt_; }
 
   protected:
     AssignmentDialog(AppState& app, qint64 peopleId, const QString& caption,
@@ -38,9 +38,9 @@ class AssignmentDialog : public QDialog {
     // "Print receipt" under the dialog's field, checked as `remembered` says;
     // each click is remembered there for the next use.
     void addReceiptBox(bool& remembered);
-    // After a write of `assignmentId`: its receipt is wanted when the box is
-    // checked.
-    void noteReceipt(qint64 assignmentId);
+    // After a write of `assignmentIds`: their receipt is wanted when the box
+    // is checked.
+    void noteReceipt(const QList<qint64>& assignmentIds);
     // The date of a field that must hold one: "Missing Date" with `missing`
     // when it is blank, else tidied or refused as leaving the field would do.
     // Nothing when the user has been told why.
@@ -77,7 +77,7 @@ class AssignmentDialog : public QDialog {
     QGridLayout* layout_;
     QWidget* field_ = nullptr;
     QCheckBox* chkPrintReceipt_ = nullptr;
-    std::optional<qint64> receipt_;
+    QList<qint64> receipt_;
 };
 
 }  // namespace bw

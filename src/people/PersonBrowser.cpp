@@ -589,13 +589,13 @@ void PersonBrowser::cmdReturnKey_Click() {
     printReceiptIfWanted(dialog);
 }
 
-void PersonBrowser::setReceiptAction(std::function<void(qint64)> action) {
+void PersonBrowser::setReceiptAction(std::function<void(const QList<qint64>&)> action) {
     receiptAction_ = std::move(action);
 }
 
 void PersonBrowser::printReceiptIfWanted(const AssignmentDialog& dialog) {
-    if (const std::optional<qint64> wanted = dialog.receiptWanted(); wanted && receiptAction_)
-        receiptAction_(*wanted);
+    if (const QList<qint64> wanted = dialog.receiptWanted(); !wanted.isEmpty() && receiptAction_)
+        receiptAction_(wanted);
 }
 
 void PersonBrowser::PrintReceipt() {
@@ -627,7 +627,7 @@ void PersonBrowser::PrintReceipt() {
         ShowCurrentPerson();
         return;
     }
-    receiptAction_(assignments[ordinal].id);
+    receiptAction_({assignments[ordinal].id});
 }
 
 bool PersonBrowser::browsingAPerson(const QString& title) {
@@ -669,6 +669,7 @@ void PersonBrowser::ReturnAllKeys() {
                 PeopleRs->reread();
         });
     ShowCurrentPerson();
+    printReceiptIfWanted(dialog);
 }
 
 void PersonBrowser::MarkKeyLost() {

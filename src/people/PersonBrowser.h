@@ -56,8 +56,8 @@ class PersonBrowser : public QWidget {
     std::optional<ShownPerson> personOnDisplay() const;
     // What the Report button does with the person on display.
     void setReportAction(std::function<void(const ShownPerson&)> action);
-    // What prints the receipt of an assignment.
-    void setReceiptAction(std::function<void(qint64 assignmentId)> action);
+    // What prints the receipt of one holder's assignments.
+    void setReceiptAction(std::function<void(const QList<qint64>& assignmentIds)> action);
     // What is told when the browser has changed the register (a person added
     // or deleted, a key issued or returned...).
     void setChangeAction(std::function<void()> action) { changeAction_ = std::move(action); }
@@ -155,7 +155,7 @@ class PersonBrowser : public QWidget {
     bool refill_ = false;
     int replacedListener_ = 0;
     std::function<void(const ShownPerson&)> reportAction_;
-    std::function<void(qint64)> receiptAction_;
+    std::function<void(const QList<qint64>&)> receiptAction_;
     std::function<void()> changeAction_;
 
     QLabel* lblLastName;

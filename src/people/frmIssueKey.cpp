@@ -59,7 +59,7 @@ void frmIssueKey::cmdOk_Click() {
     qint64 assignment = 0;
     switch (IssueKey(app_, peopleId_, *key, issued, &assignment)) {
         case WriteOutcome::Written:
-            noteReceipt(assignment);
+            noteReceipt({assignment});
             accept();
             return;
         case WriteOutcome::PersonGone:

@@ -15,6 +15,7 @@ frmReturnAll::frmReturnAll(AppState& app, qint64 peopleId, QWidget* parent)
     setObjectName("frmReturnAll");
     SetHelp(this, HelpTopic::kReturnKey);
     dcReturnDate = addDateField("dcReturnDate", "Return Date for All of Them");
+    addReceiptBox(app_.PrintReturnReceipt);
 }
 
 void frmReturnAll::Form_Load() {
@@ -59,14 +60,16 @@ void frmReturnAll::cmdOk_Click() {
     }
     if (!confirmed(back, kept, *returned))
         return;
-    const std::optional<int> count = ReturnAllKeys(app_, peopleId_, *returned, notHandedBack);
-    if (!count)
+    const std::optional<QList<qint64>> returnedIds =
+        ReturnAllKeys(app_, peopleId_, *returned, notHandedBack);
+    if (!returnedIds)
         return;  // the register's error has been shown
-    if (*count == 0) {
+    if (returnedIds->isEmpty()) {
         reportChangedElsewhere("Another user has returned or deleted these keys meanwhile.");
         return;
     }
-    returned_ = *count;
+    returned_ = int(returnedIds->size());
+    noteReceipt(*returnedIds);
     accept();
 }
 

@@ -9,7 +9,8 @@ class DateField;
 // "Return All Keys": a leaver hands back every key still out, all on one day.
 // The keys are listed, each ticked (a click shows what each opens); a key the
 // leaver did not hand back is unticked and stays out. OK asks once more,
-// listing the keys, then dates them and notes it in the person's comments.
+// listing the keys, then dates them and notes it in the person's comments;
+// "Print receipt" gives one return receipt for every key handed back.
 class frmReturnAll : public AssignmentDialog {
     Q_OBJECT
   public:

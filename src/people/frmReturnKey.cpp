@@ -38,7 +38,7 @@ void frmReturnKey::cmdOk_Click() {
     qint64 assignment = 0;
     switch (ReturnKey(app_, peopleId_, *key, *returned, &assignment)) {
         case WriteOutcome::Written:
-            noteReceipt(assignment);
+            noteReceipt({assignment});
             accept();
             return;
         case WriteOutcome::AssignmentGone:

@@ -213,8 +213,8 @@ WriteOutcome MarkKeyLost(AppState& app, qint64 peopleId, const QString& keyId, c
     });
 }
 
-std::optional<int> ReturnAllKeys(AppState& app, qint64 peopleId, const QDate& returned,
-                                 const QList<qint64>& notHandedBack) {
+std::optional<QList<qint64>> ReturnAllKeys(AppState& app, qint64 peopleId, const QDate& returned,
+                                           const QList<qint64>& notHandedBack) {
     // A key marked lost or stolen did not come back, nor one the leaver kept.
     QString heldKeys =
         "PeopleID = ? AND ReturnedDate IS NULL AND PeopKeysID NOT IN "
@@ -228,12 +228,15 @@ std::optional<int> ReturnAllKeys(AppState& app, qint64 peopleId, const QDate& re
         }
         heldKeys += " AND PeopKeysID NOT IN (" + marks.join(", ") + ")";
     }
-    return app.RetriedTransaction(std::optional<int>(), [&](Database& db) -> std::optional<int> {
-        const int count =
-            db.scalar("SELECT count(*) FROM PeoplesKeys WHERE " + heldKeys, Params{peopleId} + kept)
-                .toInt();
-        if (count == 0)
-            return 0;
+    using Returned = std::optional<QList<qint64>>;
+    return app.RetriedTransaction(Returned(), [&](Database& db) -> Returned {
+        QList<qint64> back;
+        auto rows = db.openCursor("SELECT PeopKeysID FROM PeoplesKeys WHERE " + heldKeys,
+                                  Params{peopleId} + kept);
+        while (rows->next())
+            back << rows->number(0);
+        if (back.isEmpty())
+            return back;
         QStringList keptCodes;
         if (!kept.isEmpty()) {
             QStringList marks(kept.size(), "?");
@@ -251,7 +254,7 @@ std::optional<int> ReturnAllKeys(AppState& app, qint64 peopleId, const QDate& re
             "UPDATE People SET Comments = CASE WHEN Comments IS NULL OR Comments = '' "
             "THEN ? ELSE Comments || ? || ? END WHERE PeopleID = ?",
             {note, app.CrLf, note, peopleId});
-        return count;
+        return back;
     });
 }
 

@@ -83,10 +83,10 @@ WriteOutcome MarkKeyLost(AppState& app, qint64 peopleId, const QString& keyId, c
 // A leaver: dates every assignment the person holds with `returned`, but
 // those of `notHandedBack` (assignment IDs), which stay out, and adds the
 // line of AllKeysReturnedNote to their comments, in one transaction. The
-// number of keys returned (0 when none was out any more), or nothing when the
-// register refused the write.
-std::optional<int> ReturnAllKeys(AppState& app, qint64 peopleId, const QDate& returned,
-                                 const QList<qint64>& notHandedBack = {});
+// assignments returned (none when no key was out any more), or nothing when
+// the register refused the write.
+std::optional<QList<qint64>> ReturnAllKeys(AppState& app, qint64 peopleId, const QDate& returned,
+                                           const QList<qint64>& notHandedBack = {});
 
 // The line left in the comments when a person returns all their keys, or all
 // but the codes `notHandedBack`.

@@ -14,19 +14,24 @@ namespace bw {
 // key coming back), with everything the key opens and the register's terms.
 // Two copies to a page: one for the holder, one for the key office.
 
-struct Receipt {
-    QString holder;
+struct ReceiptKey {
     QString keyId;
     QStringList functions;
     QDate issued;
     QDate returned;
-    QString terms;
-    bool isReturn() const { return returned.isValid(); }
 };
 
-// The assignment's receipt: a return receipt once the key is back. Nothing
-// when the assignment is gone.
-std::optional<Receipt> ReadReceipt(Database& db, qint64 assignmentId);
+// One holder's receipt for one key, or for every key a leaver handed back.
+struct Receipt {
+    QString holder;
+    QList<ReceiptKey> keys;
+    QString terms;
+    bool isReturn() const { return !keys.isEmpty() && keys.first().returned.isValid(); }
+};
+
+// The receipt for the assignments of one holder, in key order: a return
+// receipt once the keys are back. Nothing when every assignment is gone.
+std::optional<Receipt> ReadReceipt(Database& db, const QList<qint64>& assignmentIds);
 
 // "Brasswick Key Receipt" or "Brasswick Key Return Receipt".
 QString ReceiptTitle(const Receipt& receipt);

@@ -106,11 +106,11 @@ void ShowKeyReport(AppState& app, const QString& keyId) {
     });
 }
 
-bool ShowReceipt(AppState& app, qint64 assignmentId) {
+bool ShowReceipt(AppState& app, const QList<qint64>& assignmentIds) {
     if (!app.KeyDatabase)
         return false;
     std::optional<Receipt> receipt;
-    if (!app.Guarded([&] { receipt = ReadReceipt(*app.KeyDatabase, assignmentId); }))
+    if (!app.Guarded([&] { receipt = ReadReceipt(*app.KeyDatabase, assignmentIds); }))
         return false;
     if (!receipt) {
         app.dialogs().message(

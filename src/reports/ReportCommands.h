@@ -28,8 +28,9 @@ void RunLostKeysReportCommand(AppState& app, ReportForm form);
 // The report on the person on display, and on the key on display.
 void ShowPersonReport(AppState& app, const PersonOnDisplay& person);
 void ShowKeyReport(AppState& app, const QString& keyId);
-// The receipt for an assignment, in the output window to preview, print or
-// save as PDF. False when there was none to show.
-bool ShowReceipt(AppState& app, qint64 assignmentId);
+// The receipt for one holder's assignments (one key, or every key a leaver
+// handed back), in the output window to preview, print or save as PDF. False
+// when there was none to show.
+bool ShowReceipt(AppState& app, const QList<qint64>& assignmentIds);
 
 }  // namespace bw

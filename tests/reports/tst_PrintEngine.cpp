@@ -579,10 +579,10 @@ void TestPrintEngine::receiptCopiesStayWhole() {
     };
     Receipt receipt;
     receipt.holder = "Ann Able";
-    receipt.keyId = "M-1";
-    receipt.issued = QDate(2024, 3, 4);
+    ReceiptKey key{"M-1", {}, QDate(2024, 3, 4), {}};
     for (int door = 1; door <= 8; ++door)
-        receipt.functions << QString("Door %1 of the east wing").arg(door);
+        key.functions << QString("Door %1 of the east wing").arg(door);
+    receipt.keys = {key};
     RegionalDates dates(QLocale(QLocale::English, QLocale::UnitedStates));
     dates.ChkDateFmt();
     for (const bool longTerms : {false, true}) {

@@ -247,7 +247,11 @@ void TestReportWindows::receiptsPrintTwoCopiesOnOnePage() {
     const qint64 ann = m.reg.addPerson("Able", "Ann");
     m.reg.addKey("A-1", {"Gate", "Front door"});
     m.reg.addKey("B-2", {"Boiler room"});
+    m.reg.addKey("C-3", {"Store"});
+    m.reg.addKey("D-4", {"Roof"});
     m.reg.assign(ann, "B-2", QDate(2024, 2, 1));
+    m.reg.assign(ann, "C-3", QDate(2024, 1, 2));
+    m.reg.assign(ann, "D-4", QDate(2024, 1, 3));
     m.start();
     const auto output = [&] { return ExistingOutputWindow(); };
     QTemporaryDir dir;
@@ -339,6 +343,27 @@ void TestReportWindows::receiptsPrintTwoCopiesOnOnePage() {
     m.window->findChild<QAction*>("mnuReceipt")->trigger();
     QCOMPARE(m.reg.dialogs.messageTexts().last(),
              "Click the key in the list of the person's keys, then ask for its receipt.");
+
+    // A leaver: one return receipt for every key handed back, offered as the
+    // last return asked; the key kept is not on it.
+    m.reg.dialogs.onModal([](QDialog& dialog) {
+        QVERIFY(dialog.findChild<QCheckBox*>("chkPrintReceipt")->isChecked());
+        auto* keys = dialog.findChild<QListWidget*>("List1");
+        keys->findItems("D-4", Qt::MatchExactly).first()->setCheckState(Qt::Unchecked);
+        bw::test::typeInto(&dialog, "dcReturnDate", "7/1/2024");
+        bw::test::click(&dialog, "cmdOk");
+    });
+    m.reg.dialogs.answer(MsgResult::Yes);
+    m.window->findChild<QAction*>("mnuReturnAll")->trigger();
+    const QString leaver = shownReceipt("leaver.pdf");
+    QVERIFY2(leaver.contains("Brasswick Key Return Receipt"), qPrintable(leaver));
+    QCOMPARE(leaver.count("Holder: Ann Able"), 2);
+    for (const char* text : {"Key: A-1", "Issued: 3/4/2024", "Key: C-3", "Issued: 1/2/2024",
+                             "Store", "Returned by the holder:"})
+        QCOMPARE(leaver.count(text), 2);
+    QCOMPARE(leaver.count("Returned: 7/1/2024"), 4);
+    QVERIFY(!leaver.contains("D-4"));
+    QVERIFY(leaver.indexOf("Key: A-1") < leaver.indexOf("Key: C-3"));
 }
 
 QTEST_MAIN(TestReportWindows)

@@ -486,7 +486,7 @@ void TestStandardReports::functionsSortWithoutRegardToCase() {
     bw::test::ReportTranscript lost;
     RunLostKeysReport(reg.db(), reg.app.dates(), ReportForm::List, lost, today);
     QCOMPARE(lost.lines.mid(2, 5), indented(order, "      "));
-    QCOMPARE(ReadReceipt(reg.db(), id)->functions, order);
+    QCOMPARE(ReadReceipt(reg.db(), {id})->keys.first().functions, order);
 }
 
 void TestStandardReports::lineBreaksInsideDataKeepTheItemsIndent_data() {
