@@ -67,17 +67,17 @@ QList<MenuEntry> keysMenu() {
 
 QList<MenuEntry> reportsMenu() {
     QList<MenuEntry> entries{menu(0, "mnuReports", "&Reports", 23),
-                             check("mnuFormat(1)", "Table Format", 0, true),
-                             check("mnuFormat(2)", "List Format", 0, false),
-                             check("mnuFormat(3)", "Save to File", 0, false),
+                             check("mnuFormat(1)", "Ta&ble Format", 0, true),
+                             check("mnuFormat(2)", "&List Format", 0, false),
+                             check("mnuFormat(3)", "Sa&ve to File", 0, false),
                              separator("mnuDash4"),
                              check("mnuIssueDates", "Include &Issue Dates", 24, true),
                              check("mnuReturnedKeys", "Include &Returned Keys", 25, false),
                              separator("mnuDash2")};
     entries << numbered(1, "mnuReport",
-                        {"&Keys && Functions", "Keys && Functions && People", "&People && Keys",
-                         "People && Keys && Functions", "People && Keys && Functions && Comments",
-                         "Functions && Keys", "Functions && Keys && People"},
+                        {"&Keys && Functions", "Keys && F&unctions && People", "&People && Keys",
+                         "Pe&ople && Keys && Functions", "People && Keys && Functions && Comme&nts",
+                         "&Functions && Keys", "Functions && Keys && P&eople"},
                         {27, 28, 30, 31, 0, 0, 0});
     entries << item(1, "mnuOverdue", "Keys Out &Too Long...", HelpTopic::kReports)
             << item(1, "mnuLostKeys", "Lost and &Stolen Keys", HelpTopic::kReports)
@@ -85,7 +85,7 @@ QList<MenuEntry> reportsMenu() {
             << item(1, "mnuHistoryPerson", "&History of This Person", HelpTopic::kHistory)
             << item(1, "mnuHistory", "History of &Changes...", HelpTopic::kHistory)
             << separator("mnuDash5")
-            << menu(1, "mnuCustomReportsMenu", "Custom Reports", HelpTopic::kCustomReports);
+            << menu(1, "mnuCustomReportsMenu", "Custo&m Reports", HelpTopic::kCustomReports);
     entries << numbered(2, "mnuRptCustom",
                         {"&People and Their Keys", "Peoples &Names", "&Keys and Functions"},
                         {HelpTopic::kCustomReports});
@@ -94,10 +94,10 @@ QList<MenuEntry> reportsMenu() {
 
 QList<MenuEntry> helpMenu() {
     QList<MenuEntry> entries{menu(0, "mnuHelpMenu", "&Help", 41),
-                             item(1, "mnuTutorial", "Tutorial")};
-    entries << numbered(1, "mnuHelp", {"Contents\tF1", "Search for Help on...", "Using Help"},
+                             item(1, "mnuTutorial", "&Tutorial")};
+    entries << numbered(1, "mnuHelp", {"&Contents\tF1", "&Search for Help on...", "&Using Help"},
                         {41});
-    entries << separator("mnuDash6") << item(1, "mnuAbout", "About Brasswick", 41);
+    entries << separator("mnuDash6") << item(1, "mnuAbout", "&About Brasswick", 41);
     return entries;
 }
 

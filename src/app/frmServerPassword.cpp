@@ -27,9 +27,9 @@ frmServerPassword::frmServerPassword(const QString& server, bool again, QWidget*
     txtPassword->setEchoMode(QLineEdit::Password);
     txtPassword->setAccessibleName("Password");
     LabelFor(lblPassword, txtPassword);
-    cmdOk = MakeButton(this, "cmdOk", "OK", HelpTopic::kRegisters);
+    cmdOk = MakeButton(this, "cmdOk", "&OK", HelpTopic::kRegisters);
     cmdOk->setDefault(true);
-    cmdCancel = MakeButton(this, "cmdCancel", "Cancel", HelpTopic::kRegisters);
+    cmdCancel = MakeButton(this, "cmdCancel", "&Cancel", HelpTopic::kRegisters);
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 

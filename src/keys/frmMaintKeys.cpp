@@ -87,9 +87,9 @@ void frmMaintKeys::buildControls() {
             showPersonAction_(peopleId);
     });
 
-    cmdAddFunction = MakeButton(this, "cmdAddFunction", "Add a Function");
-    cmdDeleteFunction = MakeButton(this, "cmdDeleteFunction", "Delete a Function");
-    cmdReport = MakeButton(this, "cmdReport", "Report");
+    cmdAddFunction = MakeButton(this, "cmdAddFunction", "Add a Func&tion");
+    cmdDeleteFunction = MakeButton(this, "cmdDeleteFunction", "D&elete a Function");
+    cmdReport = MakeButton(this, "cmdReport", "&Report");
     // The report belongs to the reports, which the window is handed.
     cmdReport->setProperty("pending", true);
     cmdHistory = MakeButton(this, "cmdHistory", "&History", HelpTopic::kHistory);

@@ -93,13 +93,13 @@ void PersonBrowser::buildPersonFields() {
 }
 
 void PersonBrowser::buildButtons() {
-    cmdAddKey = MakeButton(this, "cmdAddKey", "Issue Key", 17);
-    cmdReturnKey = MakeButton(this, "cmdReturnKey", "Return Key", 18);
-    cmdDeleteKey = MakeButton(this, "cmdDeleteKey", "Delete Key", 10);
-    cmdReport = MakeButton(this, "cmdReport", "Report", 22);
+    cmdAddKey = MakeButton(this, "cmdAddKey", "Issu&e Key", 17);
+    cmdReturnKey = MakeButton(this, "cmdReturnKey", "Re&turn Key", 18);
+    cmdDeleteKey = MakeButton(this, "cmdDeleteKey", "Delete Ke&y", 10);
+    cmdReport = MakeButton(this, "cmdReport", "Rep&ort", 22);
 
     cmdFirst = MakeButton(this, "cmdFirst", "Fir&st", 21);
-    cmdPrevious = MakeButton(this, "cmdPrevious", "&Previous", 21);
+    cmdPrevious = MakeButton(this, "cmdPrevious", "Pre&vious", 21);
     cmdNext = MakeButton(this, "cmdNext", "&Next", 21);
     cmdLast = MakeButton(this, "cmdLast", "&Last", 21);
     cmdAdd = MakeButton(this, "cmdAdd", "&Add New", 16);
@@ -107,7 +107,7 @@ void PersonBrowser::buildButtons() {
     cmdFind = MakeButton(this, "cmdFind", "F&ind", 21);
     cmdCancel = MakeButton(this, "cmdCancel", "&Cancel", 16);
     cmdUpdate = MakeButton(this, "cmdUpdate", "&Update", 16);
-    cmdHelp = MakeButton(this, "cmdHelp", "Help", 14);
+    cmdHelp = MakeButton(this, "cmdHelp", "Hel&p", 14);
 
     // The help button waits for the help pages.
     cmdHelp->setEnabled(false);

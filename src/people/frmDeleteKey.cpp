@@ -12,7 +12,7 @@ frmDeleteKey::frmDeleteKey(AppState& app, qint64 peopleId, QWidget* parent)
     : AssignmentDialog(app, peopleId, "Delete a Key", "Select Key to Delete", parent) {
     setObjectName("frmDeleteKey");
     SetHelp(this, HelpTopic::kReturning);
-    chkAddToComments = new QCheckBox("Add to Comments", this);
+    chkAddToComments = new QCheckBox("&Add to Comments", this);
     chkAddToComments->setObjectName("Check1");
     placeField(chkAddToComments);
 }

@@ -99,7 +99,7 @@ frmImport::frmImport(AppState& app, ImportKind kind, const QString& path, CsvTab
     lblSummary = MakeLabel(this, "lblSummary", QString());
 
     cmdImport = MakeButton(this, "cmdImport", "&Import");
-    cmdCancel = MakeButton(this, "cmdCancel", "Cancel");
+    cmdCancel = MakeButton(this, "cmdCancel", "Ca&ncel");
     for (QPushButton* button : {cmdImport, cmdCancel})
         PressOnEnter(button);
 

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -410,7 +411,8 @@ void TestFrmMain::menuTreeIsComplete() {
                          entry.kind == MenuEntry::Kind::Separator ? "-" : entry.caption,
                          entry.checked, entry.help});
     QList<Shown> actual;
-    // Captions that share a mnemonic letter within one menu, and names used twice.
+    // Captions without an access key or sharing one within a menu, and names
+    // used twice.
     QStringList clashes;
     QSet<QString> names;
     std::function<void(const QList<QAction*>&, int)> walk = [&](const QList<QAction*>& actions,
@@ -430,6 +432,8 @@ void TestFrmMain::menuTreeIsComplete() {
                 clashes << caption;
             if (amp >= 0)
                 mnemonics.insert(caption[amp + 1].toLower());
+            else if (!action->isSeparator())
+                clashes << "no access key: " + caption;
             if (action->menu())
                 walk(action->menu()->actions(), level + 1);
         }
@@ -443,7 +447,7 @@ void TestFrmMain::menuTreeIsComplete() {
     for (const char* name : {"mnuFile", "mnuKeys", "mnuReports", "mnuHelpMenu"})
         QVERIFY(s.window->findChild<QMenu*>(name));
     QCOMPARE(s.window->findChild<QAction*>("mnuReport(5)")->text(),
-             "People && Keys && Functions && Comments");
+             "People && Keys && Functions && Comme&nts");
     QVERIFY(s.window->findChild<QAction*>("mnuExit")->isEnabled());
 }
 
@@ -470,7 +474,10 @@ void TestFrmMain::tabOrderAndAccessibleNames() {
                                                {"txtComments", "Comments"}};
     for (const auto& [control, label] : named)
         QCOMPARE(s.get<QWidget>(control)->accessibleName(), label);
-    QCOMPARE(s.get<QPushButton>("cmdAddKey")->text(), "Issue Key");
+    // The caption a screen reader says, the access key aside.
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(s.get<QWidget>("cmdAddKey"))->text(QAccessible::Name),
+        "Issue Key");
     QCOMPARE(s.get<QWidget>("cmdAddKey")->property("helpContext").toInt(), 17);
     QVERIFY(s.get<QWidget>("cmdCancel")->isHidden());
     QVERIFY(s.get<QWidget>("cmdUpdate")->isHidden());

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -14,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolButton>
 
 #include "AppIdentity.h"
 #include "Csv.h"
@@ -24,6 +26,8 @@
 #include "frmBackup.h"
 #include "frmDateEnt.h"
 #include "frmDeleteKey.h"
+#include "frmHistory.h"
+#include "frmHistoryPeriod.h"
 #include "frmImport.h"
 #include "frmIssueKey.h"
 #include "frmKeyByFunction.h"
@@ -103,6 +107,13 @@ QWidget* openWindow(MainWindowFixture& m, const QString& window) {
          }},
         {"frmDateEnt", [&] { return new frmDateEnt(m.reg.app, QDate(), m.window.get()); }},
         {"frmReceiptTerms", [&] { return new frmReceiptTerms(m.reg.app, m.window.get()); }},
+        {"frmHistory",
+         [&] {
+             auto* history = new frmHistory(m.reg.app, {"Able, Ann", {}}, m.window.get());
+             history->Form_Load();
+             return history;
+         }},
+        {"frmHistoryPeriod", [&] { return new frmHistoryPeriod(m.reg.app, m.window.get()); }},
         {"frmBackup", [&] { return new frmBackup(m.reg.app, {}, m.window.get()); }},
         {"frmNoRegister", [&] { return new frmNoRegister(m.reg.dir(), m.window.get()); }},
         {"frmServerPassword",
@@ -129,6 +140,7 @@ const QList<std::pair<const char*, const char*>> kWindows{
     {"frmRptSpec", "custom-reports.html"}, {"frmDateEnt", "dates.html"},
     {"frmReceiptTerms", "issuing.html"},   {"frmBackup", "backup.html"},
     {"frmNoRegister", "registers.html"},   {"frmServerPassword", "registers.html"},
+    {"frmHistory", "history.html"},        {"frmHistoryPeriod", "history.html"},
     {"HelpWindow", "using-help.html"}};
 
 }  // namespace
@@ -280,6 +292,40 @@ void TestUtilities::everyControlHasANameAndEveryWindowARole() {
         QVERIFY2(!name.trimmed().isEmpty(), qPrintable(which));
         QVERIFY2(!name.contains(u'&'), qPrintable(which + ": " + name));
     }
+    // Every button with a caption has an access key of its own in its window,
+    // not one a label or the menu bar already uses.
+    QStringList missing;
+    QHash<QChar, QString> taken;
+    const auto accessKey = [](const QString& text) -> std::optional<QChar> {
+        const QString caption = QString(text).replace("&&", "__");
+        const qsizetype amp = caption.indexOf('&');
+        if (amp < 0 || amp + 1 >= caption.size())
+            return std::nullopt;
+        return caption[amp + 1].toLower();
+    };
+    for (QLabel* label : shown->findChildren<QLabel*>())
+        if (const auto key = accessKey(label->text()); key && label->isVisibleTo(shown))
+            taken.insert(*key, label->objectName());
+    if (auto* bar = shown->findChild<QMenuBar*>())
+        for (QAction* menu : bar->actions())
+            if (const auto key = accessKey(menu->text()))
+                taken.insert(*key, menu->objectName());
+    for (QAbstractButton* button : shown->findChildren<QAbstractButton*>()) {
+        if (button->window() != shown || button->text().isEmpty() ||
+            qobject_cast<QToolButton*>(button))
+            continue;
+        const std::optional<QChar> key = accessKey(button->text());
+        if (!key) {
+            missing << button->objectName() + " \"" + button->text() + "\"";
+            continue;
+        }
+        if (!button->isVisibleTo(shown))
+            continue;
+        if (taken.contains(*key))
+            missing << button->objectName() + " shares &" + *key + " with " + taken[*key];
+        taken.insert(*key, button->objectName());
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
     // Groups of options are named.
     for (QWidget* group : shown->findChildren<QWidget*>())
         if (group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).size() > 1) {
