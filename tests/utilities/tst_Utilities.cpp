@@ -1,3 +1,4 @@
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
@@ -9,6 +10,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -156,6 +158,8 @@ class TestUtilities : public QObject {
     void inputBoxesOpenTheirOwnHelpPages();
     void everyControlHasANameAndEveryWindowARole_data();
     void everyControlHasANameAndEveryWindowARole();
+    void windowsFitASmallScreenAndGrow_data();
+    void windowsFitASmallScreenAndGrow();
     void damagedHelpGivesAClearMessage();
     void backupCopiesTheRegisterWhileAnotherCopyHasItOpen();
     void failedBackupLeavesTheOldOneAndSaysSo();
@@ -336,6 +340,53 @@ void TestUtilities::everyControlHasANameAndEveryWindowARole() {
         }
     if (shown != m.window.get())
         shown->close();
+}
+
+void TestUtilities::windowsFitASmallScreenAndGrow_data() {
+    everyControlHasANameAndEveryWindowARole_data();
+}
+
+void TestUtilities::windowsFitASmallScreenAndGrow() {
+    QFETCH(QString, window);
+    // As at the first start: no size or place kept from an earlier run.
+    QSettings().remove("windows");
+    MainWindowFixture m;
+    m.reg.addPerson("Able", "Ann");
+    m.reg.addKey("K-1", {"Gate"});
+    m.start();
+    QWidget* shown = window == "frmMain" ? m.window.get() : openWindow(m, window);
+    QVERIFY(shown);
+    shown->show();
+    QApplication::processEvents();
+    // A 1366 x 768 screen (as CTest gives this test) with a panel and a title
+    // bar shows it whole, and nothing in it is squeezed below the room it
+    // asks for.
+    QVERIFY2(shown->screen()->size() == QSize(1366, 768), "run through CTest");
+    const int panel = 32, titleBar = 30;
+    const QSize size = shown->size();
+    QVERIFY2(size.width() <= 1366 && size.height() <= 768 - panel - titleBar,
+             qPrintable(QString("%1 x %2").arg(size.width()).arg(size.height())));
+    QVERIFY(size.width() >= shown->minimumSizeHint().width() &&
+            size.height() >= shown->minimumSizeHint().height());
+    // The largest list or grid takes the room a larger window gives.
+    const auto largestView = [&] {
+        QAbstractScrollArea* largest = nullptr;
+        for (auto* view : shown->findChildren<QAbstractScrollArea*>())
+            if (view->isVisibleTo(shown) && view->window() == shown &&
+                (!largest || view->width() * view->height() > largest->width() * largest->height()))
+                largest = view;
+        return largest;
+    };
+    if (QAbstractScrollArea* view = largestView()) {
+        const QSize before = view->size();
+        shown->resize(size + QSize(300, 200));
+        QApplication::processEvents();
+        QVERIFY2(view->width() > before.width() && view->height() > before.height(),
+                 qPrintable(view->objectName()));
+    }
+    if (shown != m.window.get())
+        shown->close();
+    QSettings().remove("windows");
 }
 
 void TestUtilities::inputBoxesOpenTheirOwnHelpPages() {
