@@ -599,7 +599,9 @@ void TestUtilities::tutorialAndHelpCoverWhatTheProgramDoes() {
     QVERIFY(!text.contains("run.sh"));
     for (const char* task :
          {"New Register", "Return All Keys of This Person", "Mark a Key Lost or Stolen",
-          "Print receipt", "Keys Out Too Long", "File > Import", "File > Export", "Backup"})
+          "Print receipt", "Keys Out Too Long", "File > Import", "File > Export", "Backup",
+          "Search People", "Held Now By", "untick", "Keep dated copies", "status bar",
+          "History of This Person"})
         QVERIFY2(text.contains(task), task);
 
     HelpWindow help(m.reg.app);
