@@ -74,6 +74,11 @@ frmMain::frmMain(AppState& app, QString commandLine, QWidget* parent)
     lblSummary = new QLabel(this);
     lblSummary->setObjectName("lblSummary");
     statusBar()->addWidget(lblSummary, 1);
+    // Which register this desk works on, at the right of the status bar.
+    lblRegister = new QLabel(this);
+    lblRegister->setObjectName("lblRegister");
+    lblRegister->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addPermanentWidget(lblRegister);
     auto* find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, search_, &PeopleSearchBox::focusSearch);
     people_->setReportAction([this](const PersonBrowser::ShownPerson& person) {
@@ -282,9 +287,11 @@ bool frmMain::openRegisterIn(const QString& folder) {
                                   ? app_.KeyDatabase->path()
                                   : QDir::toNativeSeparators(CleanFolder(folder));
         setWindowTitle("Brasswick - " + where);
+        lblRegister->setText(where);
     } else {
         people_->offerNoRegister();
         setWindowTitle("Brasswick");
+        lblRegister->clear();
     }
     fillRecentRegisters();
     showSummary();

@@ -124,6 +124,7 @@ class frmMain : public QMainWindow {
     QMenu* mnuExport;
     QMenu* mnuRecent;
     QLabel* lblSummary;
+    QLabel* lblRegister;
     QPointer<frmMaintKeys> maintKeys_;
     QPointer<frmKeyByFunction> keyByFunction_;
     QPointer<frmHistory> history_;

@@ -253,6 +253,8 @@ void PersonBrowser::openPeople() {
 
 void PersonBrowser::setUpGrid() {
     grdKeys->setColumnWidthsTwips({1150, 3200, 1070, 1070});
+    // What the keys open takes the room of a wider window.
+    grdKeys->setFillColumn(1);
     grdKeys->setHeadings({"Key Code", "Functions", "Issued", "Returned"});
 }
 

@@ -26,11 +26,36 @@ void HeadingGrid::setColumnWidthsTwips(const QList<int>& twips) {
         setColumnWidth(c, twips[c] / 15);
         setWidths_.append(twips[c] / 15);
     }
+    ownWidths_ = setWidths_;
+    fillWidth();
 }
 
 void HeadingGrid::widenColumnsToContents() {
-    for (int c = 0; c < setWidths_.size(); ++c)
-        setColumnWidth(c, std::max(setWidths_[c], sizeHintForColumn(c)));
+    for (int c = 0; c < setWidths_.size(); ++c) {
+        ownWidths_[c] = std::max(setWidths_[c], sizeHintForColumn(c));
+        setColumnWidth(c, ownWidths_[c]);
+    }
+    fillWidth();
+}
+
+void HeadingGrid::setFillColumn(int column) {
+    fillColumn_ = column;
+    fillWidth();
+}
+
+void HeadingGrid::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    fillWidth();
+}
+
+void HeadingGrid::fillWidth() {
+    if (fillColumn_ < 0 || fillColumn_ >= ownWidths_.size())
+        return;
+    int others = 0;
+    for (int c = 0; c < columnCount(); ++c)
+        if (c != fillColumn_)
+            others += columnWidth(c);
+    setColumnWidth(fillColumn_, std::max(ownWidths_[fillColumn_], viewport()->width() - others));
 }
 
 QString HeadingGrid::cellText(int row, int column) const {

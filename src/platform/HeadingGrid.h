@@ -20,6 +20,8 @@ class HeadingGrid : public QTableWidget {
     void setColumnWidthsTwips(const QList<int>& twips);
     // Widens columns whose text would be cut; never narrows below the set widths.
     void widenColumnsToContents();
+    // The column that takes whatever width the grid has beyond the others.
+    void setFillColumn(int column);
     QString cellText(int row, int column) const;
     void setCellText(int row, int column, const QString& text);
     void AddItem(const QStringList& cells);
@@ -27,10 +29,17 @@ class HeadingGrid : public QTableWidget {
     // Row 1 with its cells emptied and every further row removed.
     void clearToOneRow();
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     void styleFixedColumn(int row);
+    // The fill column at its own width, or wider to reach the grid's edge.
+    void fillWidth();
     bool fixedFirstColumn_;
     QList<int> setWidths_;
+    QList<int> ownWidths_;
+    int fillColumn_ = -1;
 };
 
 }  // namespace bw

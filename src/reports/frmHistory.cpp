@@ -26,6 +26,7 @@ frmHistory::frmHistory(AppState& app, HistorySubject subject, QWidget* parent)
     grdHistory->setObjectName("grdHistory");
     grdHistory->setHeadings({"When", "Who", "Desk", "What", "About", "Changes"});
     grdHistory->setColumnWidthsTwips({1900, 1200, 1200, 1700, 1500, 4000});
+    grdHistory->setFillColumn(5);
     grdHistory->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdHistory->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LabelFor(lblChanges, grdHistory);

@@ -73,6 +73,7 @@ frmImport::frmImport(AppState& app, ImportKind kind, const QString& path, CsvTab
     grdPreview->setObjectName("grdPreview");
     grdPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdPreview->setTabKeyNavigation(false);
+    grdPreview->horizontalHeader()->setStretchLastSection(true);
     LabelFor(lblPreview, grdPreview);
 
     chkHeaderRow = new QCheckBox("The &first row holds column names", this);

@@ -684,6 +684,10 @@ void TestFrmMain::statusBarCountsAndShortcuts() {
     s.showActive();
     auto* summary = s.get<QLabel>("lblSummary");
     QCOMPARE(summary->text(), "2 people, 2 keys, 1 key out");
+    const QString where = bw::test::OnTestServer()
+                              ? s.reg.app.KeyDatabase->path()
+                              : QDir::toNativeSeparators(QDir::cleanPath(s.reg.dir()));
+    QCOMPARE(s.get<QLabel>("lblRegister")->text(), where);
 
     // Ctrl+N starts a new person; saving one counts it.
     QTest::keyClick(s.window.get(), Qt::Key_N, Qt::ControlModifier);

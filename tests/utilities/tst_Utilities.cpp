@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHelpEngine>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
@@ -383,6 +385,14 @@ void TestUtilities::windowsFitASmallScreenAndGrow() {
         QApplication::processEvents();
         QVERIFY2(view->width() > before.width() && view->height() > before.height(),
                  qPrintable(view->objectName()));
+        // A grid's columns reach across the room it was given.
+        if (auto* grid = qobject_cast<QTableView*>(view)) {
+            const QHeaderView* header = grid->horizontalHeader();
+            const int last = header->logicalIndex(header->count() - 1);
+            QVERIFY2(header->sectionViewportPosition(last) + header->sectionSize(last) >=
+                         grid->viewport()->width() - 1,
+                     qPrintable(view->objectName()));
+        }
     }
     if (shown != m.window.get())
         shown->close();
