@@ -135,6 +135,18 @@ QWidget* openWindow(MainWindowFixture& m, const QString& window) {
 }
 
 // The windows of the program and the help page each opens with F1.
+// A window by its object name, or the main window itself for "frmMain",
+// shown over a register of one person and one key.
+QWidget* showOverOnePerson(MainWindowFixture& m, const QString& window) {
+    m.reg.addPerson("Able", "Ann");
+    m.reg.addKey("K-1", {"Gate"});
+    m.start();
+    QWidget* shown = window == "frmMain" ? m.window.get() : openWindow(m, window);
+    if (shown)
+        shown->show();
+    return shown;
+}
+
 const QList<std::pair<const char*, const char*>> kWindows{
     {"frmIssueKey", "issuing.html"},       {"frmReturnKey", "returning.html"},
     {"frmDeleteKey", "returning.html"},    {"frmReturnAll", "returning.html"},
@@ -277,12 +289,8 @@ void TestUtilities::everyControlHasANameAndEveryWindowARole_data() {
 void TestUtilities::everyControlHasANameAndEveryWindowARole() {
     QFETCH(QString, window);
     MainWindowFixture m;
-    m.reg.addPerson("Able", "Ann");
-    m.reg.addKey("K-1", {"Gate"});
-    m.start();
-    QWidget* shown = window == "frmMain" ? m.window.get() : openWindow(m, window);
+    QWidget* shown = showOverOnePerson(m, window);
     QVERIFY(shown);
-    shown->show();
     // Announced as a window or a dialog, not as a part of one.
     const QAccessible::Role role = QAccessible::queryAccessibleInterface(shown)->role();
     QVERIFY2(role == QAccessible::Window || role == QAccessible::Dialog,
@@ -353,12 +361,8 @@ void TestUtilities::windowsFitASmallScreenAndGrow() {
     // As at the first start: no size or place kept from an earlier run.
     QSettings().remove("windows");
     MainWindowFixture m;
-    m.reg.addPerson("Able", "Ann");
-    m.reg.addKey("K-1", {"Gate"});
-    m.start();
-    QWidget* shown = window == "frmMain" ? m.window.get() : openWindow(m, window);
+    QWidget* shown = showOverOnePerson(m, window);
     QVERIFY(shown);
-    shown->show();
     QApplication::processEvents();
     // A 1366 x 768 screen (as CTest gives this test) with a panel and a title
     // bar shows it whole, and nothing in it is squeezed below the room it
