@@ -9,15 +9,16 @@
 namespace bw {
 
 void PaintPage(QPainter& painter, const VSPrinter& engine, int pageIndex, const QRectF& target) {
-    const PrintDocument& doc = engine.document();
     if (pageIndex < 0 || pageIndex >= engine.pageCount())
         return;
-    const std::vector<PlacedText>& items = doc.pages[size_t(pageIndex)].items;
-    const double scale = target.width() / doc.pageSize.width();
+    const QSizeF pageSize = engine.pageSize();
+    const PrintPage page = engine.page(pageIndex);
+    const std::vector<PlacedText>& items = page.items;
+    const double scale = target.width() / pageSize.width();
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(scale, scale);
-    painter.fillRect(QRectF(QPointF(0, 0), doc.pageSize), Qt::white);
+    painter.fillRect(QRectF(QPointF(0, 0), pageSize), Qt::white);
 
     // Shades, then every cell border in one go, then the text: a printer or a
     // PDF file gets few changes of pen, and shared edges are drawn once.
@@ -73,8 +74,7 @@ void PaintPage(QPainter& painter, const VSPrinter& engine, int pageIndex, const 
 }
 
 QPageLayout DocumentLayout(const VSPrinter& engine) {
-    const PrintDocument& doc = engine.document();
-    const double width = doc.pageSize.width() / 20, height = doc.pageSize.height() / 20;
+    const double width = engine.pageSize().width() / 20, height = engine.pageSize().height() / 20;
     const QSizeF portrait(std::min(width, height), std::max(width, height));
     return QPageLayout(QPageSize(portrait, QPageSize::Point),
                        width > height ? QPageLayout::Landscape : QPageLayout::Portrait,
@@ -82,7 +82,7 @@ QPageLayout DocumentLayout(const VSPrinter& engine) {
 }
 
 bool PaintDocument(QPagedPaintDevice& device, const VSPrinter& engine, int first, int last) {
-    const QSizeF page = engine.document().pageSize;
+    const QSizeF page = engine.pageSize();
     if (last < 0 || last >= engine.pageCount())
         last = engine.pageCount() - 1;
     first = std::max(first, 0);
@@ -99,7 +99,8 @@ bool PaintDocument(QPagedPaintDevice& device, const VSPrinter& engine, int first
         PaintPage(painter, engine, i,
                   QRectF(paper.center() - QPointF(size.width(), size.height()) / 2, size));
     }
-    return painter.end();
+    // A page that could not be read back would leave a gap in the output.
+    return painter.end() && engine.pagesIntact();
 }
 
 }  // namespace bw

@@ -47,7 +47,7 @@ VSPrinter::VSPrinter(QObject* parent)
       lineHeight_(textMetrics_.lineSpacing()),
       spaceWidth_(textMetrics_.horizontalAdvance(' ')),
       widestCharacter_(textMetrics_.maxWidth()) {
-    doc_.pageSize = orientedSize();
+    pageSize_ = orientedSize();
 }
 
 QSizeF VSPrinter::orientedSize() const {
@@ -59,13 +59,13 @@ QSizeF VSPrinter::orientedSize() const {
 void VSPrinter::setOrientation(int orientation) {
     orientation_ = orientation;
     if (!open_)
-        doc_.pageSize = orientedSize();
+        pageSize_ = orientedSize();
 }
 
 void VSPrinter::setPaperSize(const QPageSize& size) {
     paper_ = size;
     if (!open_)
-        doc_.pageSize = orientedSize();
+        pageSize_ = orientedSize();
 }
 
 double VSPrinter::PageWidth() const {
@@ -93,8 +93,10 @@ void VSPrinter::Action(int action) {
 }
 
 void VSPrinter::startDocument() {
-    doc_ = PrintDocument();
-    doc_.pageSize = orientedSize();
+    stored_.clear();
+    lastPage_ = PrintPage();
+    hasLastPage_ = false;
+    pageSize_ = orientedSize();
     title_.clear();
     header_.clear();
     footer_.clear();
@@ -108,12 +110,24 @@ void VSPrinter::endDocument() {
     if (!open_)
         return;
     open_ = false;
-    for (int i = 0; i < pageCount(); ++i)
-        placeHeaderAndFooter(i);
+}
+
+PrintPage VSPrinter::page(int index) const {
+    if (index < 0 || index >= pageCount())
+        return {};
+    PrintPage page = index < stored_.size() ? stored_.at(index) : lastPage_;
+    // Headers and footers are laid out as a page is asked for: only then is
+    // the number of pages known.
+    if (!open_)
+        placeHeaderAndFooter(page, index);
+    return page;
 }
 
 void VSPrinter::newPage() {
-    doc_.pages.emplace_back();
+    if (hasLastPage_)
+        stored_.append(lastPage_);
+    lastPage_ = PrintPage();
+    hasLastPage_ = true;
     x_ = left();
     y_ = top();
     inPageStart_ = true;
@@ -125,7 +139,7 @@ void VSPrinter::newPage() {
 }
 
 void VSPrinter::ensurePage() {
-    if (doc_.pages.empty())
+    if (!hasLastPage_)
         startDocument();
 }
 
@@ -158,7 +172,7 @@ double VSPrinter::textWidth(const QString& text, int font) const {
 }
 
 void VSPrinter::place(const PlacedText& item) {
-    doc_.pages.back().items.push_back(item);
+    lastPage_.items.push_back(item);
 }
 
 void VSPrinter::placeRun(const QString& text, double width) {
@@ -183,7 +197,7 @@ void VSPrinter::appendText(const QString& text) {
 bool VSPrinter::moveToLowerHalf(const QStringList& lines) {
     ensurePage();
     // The paper's middle, where it is folded or cut.
-    const double middle = doc_.pageSize.height() / 2;
+    const double middle = pageSize_.height() / 2;
     if (x_ > left() + 0.5 || y_ > middle)
         return false;
     qsizetype count = 0;
@@ -330,7 +344,7 @@ void VSPrinter::setRepeatedHeading(const QList<TableColumn>& columns, const QStr
     headingCaptions_ = captions;
     headingShade_ = shade;
     // A document already open gets the heading on its current, still empty page.
-    if (open_ && !captions.isEmpty() && !doc_.pages.empty() && doc_.pages.back().items.empty()) {
+    if (open_ && !captions.isEmpty() && hasLastPage_ && lastPage_.items.empty()) {
         inPageStart_ = true;
         addRowInFont(columns, captions, shade, kHeadingFont);
         inPageStart_ = false;
@@ -477,7 +491,8 @@ void VSPrinter::placeRow(const QList<TableColumn>& columns, const QStringList& c
 // title wraps in as few lines as it can. A fourth section stands under the
 // centre. A header starts near the top of the margin and grows downwards,
 // never above the printable edge; a footer grows downwards below the body.
-void VSPrinter::placeSections(PrintPage& page, QStringList parts, bool header, int pageNumber) {
+void VSPrinter::placeSections(PrintPage& page, QStringList parts, bool header,
+                              int pageNumber) const {
     while (parts.size() < 4)
         parts.append(QString());
     const int fonts[4] = {kTextFont, header ? kTitleFont : kTextFont, kTextFont, kTextFont};
@@ -536,8 +551,7 @@ void VSPrinter::placeSections(PrintPage& page, QStringList parts, bool header, i
     }
 }
 
-void VSPrinter::placeHeaderAndFooter(int pageIndex) {
-    PrintPage& page = doc_.pages[size_t(pageIndex)];
+void VSPrinter::placeHeaderAndFooter(PrintPage& page, int pageIndex) const {
     if (!header_.join(QString()).isEmpty())
         placeSections(page, header_, true, pageIndex + 1);
     if (!footer_.join(QString()).isEmpty())

@@ -11,22 +11,10 @@
 #include <functional>
 #include <vector>
 
+#include "PageStore.h"
+#include "PrintPage.h"
+
 namespace bw {
-
-// One placed piece of a page: a run of text or a table cell. Every length is in
-// twips (1440 to the inch), measured from the page's top left corner.
-struct PlacedText {
-    QRectF rect;
-    QString text;  // a cell's wrapped lines are joined by '\n'
-    int font = 0;  // VSPrinter::kTextFont, kTitleFont or kHeadingFont
-    Qt::Alignment alignment = Qt::AlignLeft;
-    QColor shade;  // invalid: no background
-    bool cell = false;
-};
-
-struct PrintPage {
-    std::vector<PlacedText> items;
-};
 
 // A table column: its width in twips and how its cells align. A table too
 // wide for the page narrows its columns, none below its minimum (what must
@@ -40,12 +28,6 @@ struct TableColumn {
 // A format row such as "2000|>1440.5;": widths in twips, ">" right-aligns. A
 // width written in the desktop's number format ("730,08") is read too.
 QList<TableColumn> ParseTableFormat(const QString& formatRow);
-
-// The laid-out document: what the preview paints and the printer prints.
-struct PrintDocument {
-    QSizeF pageSize;  // twips, in the document's orientation
-    std::vector<PrintPage> pages;
-};
 
 // The print engine behind every printed report: it lays out text and tables
 // onto pages as the report routine writes them, and raises NewPage as each page
@@ -119,8 +101,16 @@ class VSPrinter : public QObject {
     void addTableRow(const QList<TableColumn>& columns, const QStringList& cells,
                      const QColor& shade = QColor());
 
-    const PrintDocument& document() const { return doc_; }
-    int pageCount() const { return int(doc_.pages.size()); }
+    // The laid-out document, what the preview paints and the printer prints:
+    // its pages' size in twips, in the document's orientation, and each page,
+    // with its header and footer once the document has ended. Finished pages
+    // are kept out of memory and read back one at a time.
+    QSizeF pageSize() const { return pageSize_; }
+    int pageCount() const { return stored_.size() + (hasLastPage_ ? 1 : 0); }
+    PrintPage page(int index) const;
+    // False when a finished page could not be read back: what was drawn from
+    // it is incomplete.
+    bool pagesIntact() const { return !stored_.unreadable(); }
 
     const QFont& font(int which) const { return styles_[size_t(which)].font; }
     double lineHeight(int font = kTextFont) const {
@@ -140,9 +130,9 @@ class VSPrinter : public QObject {
 
   private:
     double left() const { return kMargin; }
-    double right() const { return doc_.pageSize.width() - kMargin; }
+    double right() const { return pageSize_.width() - kMargin; }
     double top() const { return kMargin; }
-    double bottom() const { return doc_.pageSize.height() - kMargin; }
+    double bottom() const { return pageSize_.height() - kMargin; }
     QSizeF orientedSize() const;
 
     void startDocument();
@@ -168,10 +158,14 @@ class VSPrinter : public QObject {
     // breaks, and between characters of a word that is wider on its own.
     QStringList wrapLines(const QString& text, double width, int font = kTextFont) const;
     QStringList breakWord(const QString& word, double width, int font) const;
-    void placeHeaderAndFooter(int pageIndex);
-    void placeSections(PrintPage& page, QStringList sections, bool header, int pageNumber);
+    void placeHeaderAndFooter(PrintPage& page, int pageIndex) const;
+    void placeSections(PrintPage& page, QStringList sections, bool header, int pageNumber) const;
 
-    PrintDocument doc_;
+    QSizeF pageSize_;
+    // Every page but the last, which is still being filled.
+    PageStore stored_;
+    PrintPage lastPage_;
+    bool hasLastPage_ = false;
     QPageSize paper_;
     bool preview_ = false;
     int preDocument_ = 0;

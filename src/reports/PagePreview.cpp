@@ -48,7 +48,7 @@ int PagePreview::columns() const {
 }
 
 QSizeF PagePreview::pageSizePixels() const {
-    const QSizeF page = engine_.document().pageSize;
+    const QSizeF page = engine_.pageSize();
     const QSizeF room(std::max(40, viewport()->width() - 2 * kGap),
                       std::max(40, viewport()->height() - 2 * kGap));
     double scale = 1;

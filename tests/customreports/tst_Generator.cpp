@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "AllPages.h"
 #include "AppIdentity.h"
 #include "CustomReport.h"
 #include "DesignerDriver.h"
@@ -442,7 +443,7 @@ void TestGenerator::screenOutputInTheOutputWindow() {
     QVERIFY(g.outputWindow() && g.outputWindow()->isVisible());
     VSPrinter& engine = g.outputWindow()->engine();
     QCOMPARE(engine.orientation(), 1);
-    QVERIFY(engine.document().pageSize.width() > engine.document().pageSize.height());
+    QVERIFY(engine.pageSize().width() > engine.pageSize().height());
     QCOMPARE(engine.pageCount(), 1);
     QCOMPARE(g.reg.dialogs.messages().size(), 0);
     QCOMPARE(g.reg.dialogs.busyChanges, QList<bool>({true, false}));
@@ -504,7 +505,7 @@ void TestGenerator::pagesKeepDatesHeadingWordsAndMoneyWhole() {
     bw::test::click(g.designer, "cmdGenerate");
     QVERIFY(g.outputWindow());
     QStringList cells, headings;
-    for (const PrintPage& page : g.outputWindow()->engine().document().pages)
+    for (const PrintPage& page : bw::test::AllPages(g.outputWindow()->engine()))
         for (const PlacedText& item : page.items)
             if (item.cell)
                 (item.shade.isValid() ? headings : cells) << item.text;

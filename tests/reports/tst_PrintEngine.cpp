@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "AllPages.h"
 #include "EngineReport.h"
 #include "LostKeysReport.h"
 #include "OverdueReport.h"
@@ -45,7 +46,7 @@ struct Output {
         captions.chop(1);
         engine().setRepeatedHeading(ParseTableFormat(format), captions.split('|'), kGrey);
     }
-    const std::vector<PrintPage>& pages() { return engine().document().pages; }
+    std::vector<PrintPage> pages() { return bw::test::AllPages(engine()); }
     void tableReport(const QString& format, const QString& heading, int rows,
                      const QString& rowText = "K-%1|Room %1;") {
         engine().setPreview(true);
@@ -204,7 +205,7 @@ void TestPrintEngine::headerAndFooterSections() {
         out.engine().appendText("x\r\n");
     out.engine().Action(VSPrinter::kEndDoc);
     QCOMPARE(out.pages().size(), size_t(2));
-    const PrintPage& second = out.pages()[1];
+    const PrintPage second = out.pages()[1];
     QStringList header, footer;
     for (const PlacedText& item : second.items) {
         const QString where = item.alignment & Qt::AlignRight     ? "right"
@@ -304,7 +305,7 @@ void TestPrintEngine::landscapeSwapsTheSides() {
     out.engine().Action(VSPrinter::kStartDoc);
     out.engine().setTableString("13000;wide;");
     out.engine().Action(VSPrinter::kEndDoc);
-    QCOMPARE(out.engine().document().pageSize, QSizeF(15840, 12240));
+    QCOMPARE(out.engine().pageSize(), QSizeF(15840, 12240));
     out.engine().setPaperSize(QPageSize(QPageSize::A4));
     QCOMPARE(out.engine().PageWidth(), 16840.0);  // A4 is 842 points wide in landscape
 }
@@ -459,7 +460,7 @@ void TestPrintEngine::pagesSayWhatReportTheyAre() {
     QCOMPARE(out.engine().title(), title);
     // The title larger and bold, the options under it, the heading row bold.
     QMap<QString, int> fonts;
-    for (const PlacedText& item : out.pages()[0].items)
+    for (const PlacedText& item : out.engine().page(0).items)
         fonts.insert(item.text, item.font);
     QCOMPARE(fonts.value(title, -1), VSPrinter::kTitleFont);
     QCOMPARE(fonts.value("Returned keys left out; issue dates shown.", -1), VSPrinter::kTextFont);
@@ -529,7 +530,7 @@ void TestPrintEngine::wideTablesFitThePage() {
     Output out;
     out.tableReport("2000|4320|4320;", "Key Code|Function|Name;", 3, "K-%1|Room %1|Ann Able;");
     const double right = out.engine().PageWidth() - VSPrinter::kMargin;
-    for (const PlacedText& item : out.pages()[0].items)
+    for (const PlacedText& item : out.engine().page(0).items)
         if (item.cell)
             QVERIFY2(item.rect.right() <= right + 0.5, qPrintable(item.text));
     QVERIFY(cellTexts(out.pages()).contains("Ann Able"));
@@ -554,13 +555,13 @@ void TestPrintEngine::datesCodesAndNumbersAreNeverBroken() {
             RunOverdueReport(r.reg.db(), r.reg.app.dates(), 365, ReportForm::Table, sink, today);
         else
             RunLostKeysReport(r.reg.db(), r.reg.app.dates(), ReportForm::Table, sink, today);
-        const QStringList cells = cellTexts(engine.document().pages);
+        const QStringList cells = cellTexts(bw::test::AllPages(engine));
         const QStringList whole = overdue ? QStringList{"12/15/2020", "2188", "KEYCODE-10"}
                                           : QStringList{"Stolen 12/28/2021", "B-2"};
         for (const QString& text : whole)
             QVERIFY2(cells.contains(text), qPrintable(text + " in " + cells.join(" / ")));
         const double right = engine.PageWidth() - VSPrinter::kMargin;
-        for (const PlacedText& item : engine.document().pages[0].items)
+        for (const PlacedText& item : engine.page(0).items)
             QVERIFY(!item.cell || item.rect.right() <= right + 0.5);
     }
 }
@@ -569,7 +570,7 @@ void TestPrintEngine::receiptCopiesStayWhole() {
     // The text of each page, header and all.
     const auto pageTexts = [](const VSPrinter& engine) {
         QStringList texts;
-        for (const PrintPage& page : engine.document().pages) {
+        for (const PrintPage& page : bw::test::AllPages(engine)) {
             QStringList items;
             for (const PlacedText& item : page.items)
                 items << item.text;
@@ -659,7 +660,7 @@ void TestPrintEngine::longHeaderSectionsDoNotOverprint() {
     e.appendText("x");
     e.Action(VSPrinter::kEndDoc);
     QList<PlacedText> header;
-    for (const PlacedText& item : out.pages()[0].items)
+    for (const PlacedText& item : out.engine().page(0).items)
         if (item.rect.top() < VSPrinter::kMargin)
             header << item;
     QCOMPARE(header.size(), 3);
@@ -684,7 +685,7 @@ void TestPrintEngine::aLongNameWrapsTheHeaderDownInsideTheMargin() {
     RunPersonReport(reg.db(), reg.app.dates(), {1, first, last.left(40), "Works nights."}, sink,
                     QDate(2026, 12, 12));
     QStringList texts;
-    for (const PlacedText& item : engine.document().pages[0].items) {
+    for (const PlacedText& item : engine.page(0).items) {
         if (item.rect.top() >= VSPrinter::kMargin)
             continue;
         // Inside the top margin, clear of the paper's edge.

@@ -39,13 +39,13 @@ struct Reports : MainWindowFixture {
     frmOutput* output() const { return ExistingOutputWindow(); }
     QStringList textsOnPage(int page) const {
         QStringList texts;
-        for (const PlacedText& item : output()->engine().document().pages[size_t(page)].items)
+        for (const PlacedText& item : output()->engine().page(page).items)
             texts << item.text;
         return texts;
     }
     QStringList cellsOnPage(int page) const {
         QStringList cells;
-        for (const PlacedText& item : output()->engine().document().pages[size_t(page)].items)
+        for (const PlacedText& item : output()->engine().page(page).items)
             if (item.cell)
                 cells << item.text;
         return cells;
@@ -98,7 +98,7 @@ void TestReportWindows::tableAndListFormsShowInTheOutputWindow() {
     m.menu("mnuReport(1)")->trigger();
     QVERIFY(m.cellsOnPage(0).isEmpty());
     QStringList texts;
-    for (const PlacedText& item : m.output()->engine().document().pages[0].items)
+    for (const PlacedText& item : m.output()->engine().page(0).items)
         texts << item.text;
     QVERIFY(texts.contains("A-1's Functions") && texts.contains("   Store; north | yard"));
     QVERIFY(texts.contains("Brasswick Report of Keys and Functions"));
@@ -177,7 +177,7 @@ void TestReportWindows::personAndKeyReportButtons() {
     m.click("cmdCancel");
     m.click("cmdReport");
     QStringList texts;
-    for (const PlacedText& item : m.output()->engine().document().pages[0].items)
+    for (const PlacedText& item : m.output()->engine().page(0).items)
         texts << item.text;
     QVERIFY(texts.contains("Brasswick Report for Ann Able"));
     QVERIFY(texts.contains("   B-2   Issued: 2/1/2024   Returned: 3/1/2024"));
@@ -211,7 +211,7 @@ void TestReportWindows::overdueReportAsksForTheDays() {
              "List the keys that have been out for more than how many days?");
     QVERIFY(m.output() && m.output()->isVisible());
     QStringList texts;
-    for (const PlacedText& item : m.output()->engine().document().pages[0].items)
+    for (const PlacedText& item : m.output()->engine().page(0).items)
         texts << item.text;
     QVERIFY(texts.contains("Brasswick Report of Keys Out More Than 365 Days"));
     QVERIFY(m.cellsOnPage(0).contains("Dee Dunn"));
@@ -291,12 +291,13 @@ void TestReportWindows::receiptsPrintTwoCopiesOnOnePage() {
     m.click("cmdAddKey");
     // The copy to keep starts at the middle of the page: fold and cut there.
     QVERIFY(output());
-    const PrintDocument& page = output()->engine().document();
+    const VSPrinter& receipt = output()->engine();
     double cutAt = 0;
-    for (const PlacedText& item : page.pages[0].items)
+    for (const PlacedText& item : receipt.page(0).items)
         if (item.text.contains("cut here"))
             cutAt = item.rect.top();
-    QVERIFY2(std::abs(cutAt - page.pageSize.height() / 2) < 1, qPrintable(QString::number(cutAt)));
+    QVERIFY2(std::abs(cutAt - receipt.pageSize().height() / 2) < 1,
+             qPrintable(QString::number(cutAt)));
     const QString issued = shownReceipt("issue.pdf");
     QVERIFY2(issued.contains("Brasswick Key Receipt"), qPrintable(issued));
     QCOMPARE(issued.count("Key Receipt: copy for the holder"), 1);
@@ -480,8 +481,8 @@ void TestReportWindows::historyReportAsksForAPeriod() {
     QVERIFY(m.output() && m.output()->isVisible());
     QVERIFY(m.textsOnPage(0).contains("Changes from the first to " + today));
     // Oldest first: the change made last ends the report.
-    const auto& pages = m.output()->engine().document().pages;
-    QCOMPARE(m.cellsOnPage(int(pages.size()) - 1).last(), R"(LastName: "Able" -> "Abel")");
+    QCOMPARE(m.cellsOnPage(m.output()->engine().pageCount() - 1).last(),
+             R"(LastName: "Able" -> "Abel")");
 
     // A period with no changes says so.
     m.reg.dialogs.onModal([&](QDialog& period) {
