@@ -11,6 +11,10 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <unistd.h>
+
+#include <array>
+
 #include "AllPages.h"
 #include "EngineReport.h"
 #include "LostKeysReport.h"
@@ -113,6 +117,7 @@ class TestPrintEngine : public QObject {
     void fontsAreArialOrItsMetricTwin();
     void pdfHoldsTheReportText();
     void pdfThatCannotBeWrittenLeavesNothing();
+    void pagesKeptOnDiskComeBackExactly();
     void printingClosesTheWindowClosingPrintsNothing();
     void previewNavigationAndZoom();
     void pagesSayWhatReportTheyAre();
@@ -318,6 +323,78 @@ void TestPrintEngine::fontsAreArialOrItsMetricTwin() {
     QCOMPARE(engine.font(1).pixelSize(), 285);  // 14.25 pt
     QVERIFY(engine.font(1).bold());
     QVERIFY(engine.lineHeight() > 240 && engine.lineHeight() < 320);
+}
+
+void TestPrintEngine::pagesKeptOnDiskComeBackExactly() {
+    // The same long document twice: its finished pages kept in a temporary
+    // file, and kept in memory because the temporary folder cannot be used.
+    const auto layOut = [](VSPrinter& engine) {
+        engine.setPaperSize(QPageSize(QPageSize::Letter));
+        engine.Action(VSPrinter::kStartDoc);
+        engine.setHeaderSections({"Keys", "People && Keys", "Page %d of %n"});
+        const QList<TableColumn> columns{
+            {1800, Qt::AlignLeft}, {3600, Qt::AlignLeft}, {1600, Qt::AlignRight}};
+        engine.setRepeatedHeading(columns, {"Key Code", "Holder", "Issued"}, kGrey);
+        const QStringList names{"Ann Able", "مريم الحسيني", "山田 太郎",
+                                "A name long enough to wrap onto a second line of its cell"};
+        for (int row = 1; row <= 400; ++row)
+            engine.addTableRow(columns,
+                               {QString("K-%1").arg(row), names[row % names.size()],
+                                QString("%1/1/2024").arg(row % 12 + 1)},
+                               row % 5 == 0 ? kGrey : QColor());
+        engine.Action(VSPrinter::kEndDoc);
+    };
+    const QByteArray temp = qgetenv("TMPDIR");
+    QTemporaryDir pagesDir;
+    qputenv("TMPDIR", QFile::encodeName(pagesDir.path()));
+    VSPrinter onDisk;
+    layOut(onDisk);
+    // The file has no name (it goes when the program does, however it ends),
+    // but the process holds it open in the temporary folder.
+    int openInPagesDir = 0;
+    const QDir fds("/proc/self/fd");
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::Hidden)) {
+        std::array<char, 4096> target{};
+        const ssize_t length = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(),
+                                          target.data(), target.size() - 1);
+        if (length > 0 && QFile::decodeName(target.data()).startsWith(pagesDir.path() + "/"))
+            ++openInPagesDir;
+    }
+    QCOMPARE(openInPagesDir, 1);
+    VSPrinter inMemory;
+    qputenv("TMPDIR", "/nonexistent/brasswick");
+    layOut(inMemory);
+    qputenv("TMPDIR", temp);
+    QVERIFY(onDisk.pageCount() > 10);
+    QCOMPARE(inMemory.pageCount(), onDisk.pageCount());
+    const auto same = [](const PrintPage& a, const PrintPage& b) {
+        if (a.items.size() != b.items.size())
+            return false;
+        for (size_t i = 0; i < a.items.size(); ++i) {
+            const PlacedText &x = a.items[i], &y = b.items[i];
+            if (x.rect != y.rect || x.text != y.text || x.font != y.font ||
+                x.alignment != y.alignment || x.shade != y.shade || x.cell != y.cell)
+                return false;
+        }
+        return true;
+    };
+    // Asked for in any order, as a preview jumps about: the last page, the
+    // first, every one backwards.
+    for (const int page : {onDisk.pageCount() - 1, 0, 5})
+        QVERIFY2(same(onDisk.page(page), inMemory.page(page)), qPrintable(QString::number(page)));
+    for (int page = onDisk.pageCount() - 1; page >= 0; --page)
+        QVERIFY2(same(onDisk.page(page), inMemory.page(page)), qPrintable(QString::number(page)));
+    QVERIFY(onDisk.page(3).items.back().text.startsWith("Page 4 of"));
+
+    // And so are their PDF files, page for page.
+    QTemporaryDir dir;
+    QVERIFY(WritePdf(onDisk, dir.filePath("disk.pdf")));
+    QVERIFY(WritePdf(inMemory, dir.filePath("memory.pdf")));
+    const QStringList diskPages = pdfText(dir.filePath("disk.pdf")).split('\f');
+    QCOMPARE(diskPages.size() - 1, onDisk.pageCount());  // a form feed ends every page
+    QCOMPARE(pdfText(dir.filePath("memory.pdf")).split('\f'), diskPages);
+    QVERIFY2(diskPages[1].contains("Page 2 of") && diskPages[1].contains("onto a second line"),
+             qPrintable(diskPages[1].left(600)));
 }
 
 void TestPrintEngine::pdfHoldsTheReportText() {
