@@ -1,7 +1,8 @@
 // The standard reports on a large demo register: each report's file form, run
 // by brasswick-admin, beside the sqlite3 shell emitting the same rows from the
 // same file; the peak memory of each run; and report 4 in table form laid out
-// and written to PDF.
+// and written to PDF, in the benchmark and from the command line with its peak
+// memory.
 //
 // BRASSWICK_BENCH_PEOPLE sets the register's size (default 100,000 people and
 // a fifth as many keys).
@@ -94,9 +95,17 @@ void BM_Report4TableToPdf(benchmark::State& state) {
         pdfSeconds = timer.nsecsElapsed() / 1e9;
         pages = engine.pageCount();
     }
+    // The same end to end from the command line, for the peak memory of a
+    // whole process that lays out and writes it.
+    const ChildRun run = runChild({BRASSWICK_ADMIN, "report", registers.large.path(), "--report",
+                                   "4", "--format", "table", "--pdf", pdf});
+    if (!run.ok)
+        state.SkipWithError("the command line run failed");
     state.counters["pages"] = pages;
     state.counters["layout_s"] = layoutSeconds;
     state.counters["pdf_s"] = pdfSeconds;
+    state.counters["command_s"] = run.seconds;
+    state.counters["command_peak_MB"] = run.peakMegabytes;
     state.counters["pages_per_s"] =
         benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
 }

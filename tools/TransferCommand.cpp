@@ -79,10 +79,7 @@ QString parseImport(const QStringList& args, ImportRequest& request) {
 }
 
 // A column chosen on the command line that no row of the file has.
-QString columnsBeyondFile(const ImportColumns& columns, const CsvTable& table) {
-    qsizetype width = 0;
-    for (const QStringList& row : table.rows)
-        width = std::max(width, row.size());
+QString columnsBeyondFile(const ImportColumns& columns, qsizetype width) {
     for (const int column : columns.columns)
         if (column >= width)
             return QString("--columns names column %1, but the file has only %2 %3.")
@@ -121,46 +118,61 @@ int RunImportCommandLine(const QStringList& args, const LockWait& wait, QTextStr
         err << "brasswick-admin import: " << problem << "\n";
         return 2;
     }
-    const ImportFile file = ReadImportFile(request.file);
-    if (!file.error.isEmpty()) {
-        err << "brasswick-admin import: " << file.error << "\n";
+    // A file of any size: read through once to check it, then row by row as
+    // each is planned and added; no table of its rows is kept.
+    const ImportText file = ReadImportText(request.file);
+    const ImportScan scan =
+        file.error.isEmpty() ? ScanImportText(file, request.file) : ImportScan{{}, 0, file.error};
+    if (!scan.error.isEmpty()) {
+        err << "brasswick-admin import: " << scan.error << "\n";
         return 1;
     }
-    const CsvTable& table = file.table;
     if (request.columns) {
-        if (const QString problem = columnsBeyondFile(*request.columns, table);
+        if (const QString problem = columnsBeyondFile(*request.columns, scan.width);
             !problem.isEmpty()) {
             err << "brasswick-admin import: " << problem << "\n";
             return 2;
         }
     }
-    const ImportColumns columns = request.columns.value_or(GuessImportColumns(request.kind, table));
-    QList<ImportRow> rows;
+    const ImportColumns columns =
+        request.columns.value_or(GuessImportColumns(request.kind, scan.firstRow));
+    QStringList leftOut;
     ImportResult result;
     try {
         // The plan and the rows it adds in one transaction, taken again whole
         // while another copy holds the register.
         wait.run([&] {
+            leftOut.clear();
+            result = ImportResult();
             auto db = Database::open(RegisterPathIn(request.dir));
             db->transaction([&] {
-                rows = PlanImport(*db, request.kind, table, columns);
-                for (ImportRow& row : rows)
+                ImportPlanner planner(*db, request.kind, columns);
+                CsvReader reader(file.text);
+                QStringList fields;
+                int line = 0;
+                for (bool first = true; reader.next(fields, line); first = false) {
+                    if (first && columns.headerRow)
+                        continue;
+                    ImportRow row = planner.plan(fields, line);
                     if (row.status == RowStatus::Duplicate && request.duplicates)
                         row.chosen = RowCanBeChosen(request.kind, row);
-                result = AddImportRows(*db, request.kind, rows);
+                    if (AddImportRow(*db, request.kind, row, result))
+                        continue;
+                    leftOut
+                        << (row.status == RowStatus::Bad
+                                ? QString("line %1: not imported: %2").arg(row.line).arg(row.reason)
+                                : QString("line %1: skipped, %2: duplicate: %3")
+                                      .arg(row.line)
+                                      .arg(rowName(row), row.reason));
+                }
             });
         });
     } catch (const DbError& e) {
         err << "brasswick-admin import: " << wait.explain(e) << "\n";
         return 1;
     }
-    for (const ImportRow& row : rows) {
-        if (row.status == RowStatus::Bad)
-            out << "line " << row.line << ": not imported: " << row.reason << "\n";
-        else if (!row.chosen)
-            out << "line " << row.line << ": skipped, " << rowName(row)
-                << ": duplicate: " << row.reason << "\n";
-    }
+    for (const QString& note : std::as_const(leftOut))
+        out << note << "\n";
     out << ImportResultText(request.kind, result) << "\n";
     return 0;
 }

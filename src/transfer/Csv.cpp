@@ -115,25 +115,38 @@ QString quoted(const QString& field) {
 
 }  // namespace
 
-CsvTable ReadCsv(const QString& text) {
-    CsvTable table;
-    table.separator = guessSeparator(text);
-    qsizetype pos = 0;
-    int line = 1;
-    while (pos < text.size()) {
-        const int startLine = line;
-        QStringList row;
-        if (!readRow(text, pos, line, table.separator, row)) {
-            table.error =
-                QString("Line %1 opens a quoted field that is never closed.").arg(startLine);
-            table.rows.clear();
-            table.lines.clear();
-            return table;
+CsvReader::CsvReader(const QString& text) : text_(text), separator_(guessSeparator(text)) {}
+
+bool CsvReader::next(QStringList& row, int& line) {
+    while (error_.isEmpty() && pos_ < text_.size()) {
+        const int startLine = line_;
+        row.clear();
+        if (!readRow(text_, pos_, line_, separator_, row)) {
+            error_ = QString("Line %1 opens a quoted field that is never closed.").arg(startLine);
+            return false;
         }
         if (row.size() == 1 && row.front().isEmpty())
             continue;
+        line = startLine;
+        return true;
+    }
+    return false;
+}
+
+CsvTable ReadCsv(const QString& text) {
+    CsvTable table;
+    CsvReader reader(text);
+    table.separator = reader.separator();
+    QStringList row;
+    int line = 0;
+    while (reader.next(row, line)) {
         table.rows.append(row);
-        table.lines.append(startLine);
+        table.lines.append(line);
+    }
+    if (!reader.error().isEmpty()) {
+        table.error = reader.error();
+        table.rows.clear();
+        table.lines.clear();
     }
     return table;
 }

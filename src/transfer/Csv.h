@@ -24,6 +24,26 @@ struct CsvTable {
 // inside quoted fields are kept as LF. Empty lines are skipped.
 CsvTable ReadCsv(const QString& text);
 
+// The rows of a CSV text read one at a time, as ReadCsv reads them, for a
+// file too large to hold as a table.
+class CsvReader {
+  public:
+    // `text` must outlive the reader.
+    explicit CsvReader(const QString& text);
+    QChar separator() const { return separator_; }
+    // The next row and the line of the file it starts on; false at the end,
+    // or at a quoted field never closed, which error() then describes.
+    bool next(QStringList& row, int& line);
+    const QString& error() const { return error_; }
+
+  private:
+    const QString& text_;
+    QChar separator_;
+    qsizetype pos_ = 0;
+    int line_ = 1;
+    QString error_;
+};
+
 // The rows as a file: UTF-8 with a byte-order mark (so spreadsheets take the
 // encoding for what it is), comma-separated, CR LF line ends, fields quoted
 // where they need it.

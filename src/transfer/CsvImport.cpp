@@ -93,97 +93,13 @@ QString keyProblem(const QStringList& values) {
     return {};
 }
 
-// Where a thing was seen before: 0 for the register, else the file's line.
-using SeenAt = QHash<QString, int>;
-
 QString duplicateReason(int seenAt) {
     return seenAt == 0 ? QString("Already in the register.")
                        : QString("The same as line %1.").arg(seenAt);
 }
 
-void planPeople(Database& db, QList<ImportRow>& rows) {
-    SeenAt seen;
-    const auto nameKey = [](const QString& first, const QString& last) {
-        return CaseBlindKey(last) + QChar(0x1F) + CaseBlindKey(first);
-    };
-    auto people = db.openCursor("SELECT FirstName, LastName FROM People");
-    while (people->next())
-        seen.insert(nameKey(people->text(0), people->text(1)), 0);
-    for (ImportRow& row : rows) {
-        row.reason = personProblem(row.values);
-        if (!row.reason.isEmpty()) {
-            row.status = RowStatus::Bad;
-            continue;
-        }
-        const QString key = nameKey(row.values[0], row.values[1]);
-        if (const auto it = seen.constFind(key); it != seen.cend()) {
-            row.status = RowStatus::Duplicate;
-            row.reason = duplicateReason(*it);
-        } else {
-            seen.insert(key, row.line);
-        }
-    }
-}
-
-void planKeys(Database& db, QList<ImportRow>& rows) {
-    SeenAt keys;
-    SeenAt functions;
-    const auto functionKey = [](const QString& code, const QString& function) {
-        return CaseBlindKey(code) + QChar(0x1F) + CaseBlindKey(function);
-    };
-    auto stored = db.openCursor("SELECT KeyID FROM Keys");
-    while (stored->next())
-        keys.insert(CaseBlindKey(stored->text(0)), 0);
-    auto opens = db.openCursor("SELECT KeyID, FunctDesc FROM Functions");
-    while (opens->next())
-        functions.insert(functionKey(opens->text(0), opens->text(1)), 0);
-    for (ImportRow& row : rows) {
-        row.reason = keyProblem(row.values);
-        if (!row.reason.isEmpty()) {
-            row.status = RowStatus::Bad;
-            continue;
-        }
-        const QString code = CaseBlindKey(row.values[0]);
-        const QString function = functionKey(row.values[0], row.values[1]);
-        const auto keySeen = keys.constFind(code);
-        const auto functionSeen = functions.constFind(function);
-        if (keySeen != keys.cend() && row.values[1].isEmpty()) {
-            row.status = RowStatus::Duplicate;
-            row.reason = duplicateReason(*keySeen);
-        } else if (functionSeen != functions.cend()) {
-            row.status = RowStatus::Duplicate;
-            row.reason = duplicateReason(*functionSeen);
-        }
-        if (row.status != RowStatus::New)
-            continue;
-        keys.insert(code, keySeen == keys.cend() ? row.line : *keySeen);
-        if (!row.values[1].isEmpty())
-            functions.insert(function, row.line);
-    }
-}
-
-void addPeople(Database& db, const QList<ImportRow>& rows, ImportResult& result) {
-    for (const ImportRow& row : rows) {
-        InsertPerson(db, {row.values[0], row.values[1], row.values[2]});
-        ++result.records;
-    }
-}
-
-void addKeys(Database& db, const QList<ImportRow>& rows, ImportResult& result) {
-    for (const ImportRow& row : rows) {
-        // Another copy may have added the key since the plan: its functions go
-        // to the key as it is stored.
-        QString key = StoredKeyCode(db, row.values[0]);
-        if (key.isEmpty()) {
-            key = row.values[0];
-            InsertKey(db, key);
-            ++result.records;
-        }
-        if (row.values[1].isEmpty())
-            continue;
-        InsertFunction(db, key, row.values[1]);
-        ++result.functions;
-    }
+QByteArray pairKey(const QString& first, const QString& second) {
+    return (CaseBlindKey(first) + QChar(0x1F) + CaseBlindKey(second)).toUtf8();
 }
 
 }  // namespace
@@ -192,8 +108,8 @@ QString ImportTitle(ImportKind kind) {
     return kind == ImportKind::People ? "Import People" : "Import Keys";
 }
 
-ImportFile ReadImportFile(const QString& path) {
-    ImportFile read;
+ImportText ReadImportText(const QString& path) {
+    ImportText read;
     QFile file(path);
     if (QFileInfo(path).size() > kLargestImportFile) {
         read.error = QString("The file %1 is larger than 64 MB, too large to import.").arg(path);
@@ -209,7 +125,18 @@ ImportFile ReadImportFile(const QString& path) {
         return read;
     }
     read.encoding = decoded.encoding;
-    read.table = ReadCsv(decoded.text);
+    read.text = decoded.text;
+    return read;
+}
+
+ImportFile ReadImportFile(const QString& path) {
+    ImportFile read;
+    ImportText text = ReadImportText(path);
+    read.encoding = text.encoding;
+    read.error = text.error;
+    if (!read.error.isEmpty())
+        return read;
+    read.table = ReadCsv(text.text);
     if (!read.table.error.isEmpty())
         read.error = QString("The file %1 cannot be imported. %2").arg(path, read.table.error);
     else if (read.table.rows.isEmpty())
@@ -223,11 +150,33 @@ QStringList ImportFieldNames(ImportKind kind) {
     return {"Key Code", "Opens"};
 }
 
+ImportScan ScanImportText(const ImportText& text, const QString& path) {
+    ImportScan scan;
+    CsvReader reader(text.text);
+    QStringList row;
+    int line = 0;
+    bool any = false;
+    while (reader.next(row, line)) {
+        if (!any)
+            scan.firstRow = row;
+        any = true;
+        scan.width = std::max(scan.width, row.size());
+    }
+    if (!reader.error().isEmpty())
+        scan.error = QString("The file %1 cannot be imported. %2").arg(path, reader.error());
+    else if (!any)
+        scan.error = QString("The file %1 holds no rows.").arg(path);
+    return scan;
+}
+
 ImportColumns GuessImportColumns(ImportKind kind, const CsvTable& table) {
+    return GuessImportColumns(kind, table.rows.value(0));
+}
+
+ImportColumns GuessImportColumns(ImportKind kind, const QStringList& first) {
     const QList<QStringList>& names = headingNames(kind);
     ImportColumns guess;
     guess.columns = QList<int>(names.size(), -1);
-    const QStringList first = table.rows.value(0);
     for (int column = 0; column < first.size(); ++column) {
         const QString key = headingKey(first[column]);
         for (int field = 0; field < names.size(); ++field)
@@ -247,20 +196,82 @@ ImportColumns GuessImportColumns(ImportKind kind, const CsvTable& table) {
 
 QList<ImportRow> PlanImport(Database& db, ImportKind kind, const CsvTable& table,
                             const ImportColumns& columns) {
+    ImportPlanner planner(db, kind, columns);
     QList<ImportRow> rows;
-    for (qsizetype i = columns.headerRow ? 1 : 0; i < table.rows.size(); ++i) {
-        ImportRow row;
-        row.line = table.lines[i];
-        row.values = valuesOf(table.rows[i], columns, kind);
-        rows.append(row);
-    }
-    if (kind == ImportKind::People)
-        planPeople(db, rows);
-    else
-        planKeys(db, rows);
-    for (ImportRow& row : rows)
-        row.chosen = row.status == RowStatus::New;
+    for (qsizetype i = columns.headerRow ? 1 : 0; i < table.rows.size(); ++i)
+        rows.append(planner.plan(table.rows[i], table.lines[i]));
     return rows;
+}
+
+ImportPlanner::ImportPlanner(Database& db, ImportKind kind, ImportColumns columns)
+    : kind_(kind), columns_(std::move(columns)) {
+    if (kind_ == ImportKind::People) {
+        auto people = db.openCursor("SELECT FirstName, LastName FROM People");
+        while (people->next())
+            names_.insert(pairKey(people->text(1), people->text(0)), 0);
+        return;
+    }
+    auto stored = db.openCursor("SELECT KeyID FROM Keys");
+    while (stored->next())
+        keys_.insert(CaseBlindKey(stored->text(0)).toUtf8(), 0);
+    auto opens = db.openCursor("SELECT KeyID, FunctDesc FROM Functions");
+    while (opens->next())
+        functions_.insert(pairKey(opens->text(0), opens->text(1)), 0);
+}
+
+ImportRow ImportPlanner::plan(const QStringList& fields, int line) {
+    ImportRow row;
+    row.line = line;
+    row.values = valuesOf(fields, columns_, kind_);
+    if (kind_ == ImportKind::People)
+        planPerson(row);
+    else
+        planKey(row);
+    row.chosen = row.status == RowStatus::New;
+    return row;
+}
+
+// Namesakes in the register or earlier in the file are duplicates.
+void ImportPlanner::planPerson(ImportRow& row) {
+    row.reason = personProblem(row.values);
+    if (!row.reason.isEmpty()) {
+        row.status = RowStatus::Bad;
+        return;
+    }
+    const QByteArray key = pairKey(row.values[1], row.values[0]);
+    if (const auto it = names_.constFind(key); it != names_.cend()) {
+        row.status = RowStatus::Duplicate;
+        row.reason = duplicateReason(*it);
+    } else {
+        names_.insert(key, row.line);
+    }
+}
+
+// A row is a duplicate when it adds nothing: the key without a function when
+// the key is known, or a function the key has already.
+void ImportPlanner::planKey(ImportRow& row) {
+    row.reason = keyProblem(row.values);
+    if (!row.reason.isEmpty()) {
+        row.status = RowStatus::Bad;
+        return;
+    }
+    const QByteArray code = CaseBlindKey(row.values[0]).toUtf8();
+    const QByteArray function = pairKey(row.values[0], row.values[1]);
+    const auto keySeen = keys_.constFind(code);
+    const auto functionSeen = functions_.constFind(function);
+    if (keySeen != keys_.cend() && row.values[1].isEmpty()) {
+        row.status = RowStatus::Duplicate;
+        row.reason = duplicateReason(*keySeen);
+    } else if (functionSeen != functions_.cend()) {
+        row.status = RowStatus::Duplicate;
+        row.reason = duplicateReason(*functionSeen);
+    }
+    if (row.status != RowStatus::New)
+        return;
+    if (keySeen == keys_.cend())
+        keys_.insert(code, row.line);
+    if (!row.values[1].isEmpty())
+        functions_.insert(function, row.line);
 }
 
 bool RowCanBeChosen(ImportKind kind, const ImportRow& row) {
@@ -279,16 +290,33 @@ QString ImportResultText(ImportKind kind, const ImportResult& result) {
 }
 
 ImportResult AddImportRows(Database& db, ImportKind kind, const QList<ImportRow>& rows) {
-    QList<ImportRow> chosen;
-    for (const ImportRow& row : rows)
-        if (row.chosen && RowCanBeChosen(kind, row))
-            chosen.append(row);
     ImportResult result;
-    if (kind == ImportKind::People)
-        addPeople(db, chosen, result);
-    else
-        addKeys(db, chosen, result);
+    for (const ImportRow& row : rows)
+        AddImportRow(db, kind, row, result);
     return result;
+}
+
+bool AddImportRow(Database& db, ImportKind kind, const ImportRow& row, ImportResult& result) {
+    if (!row.chosen || !RowCanBeChosen(kind, row))
+        return false;
+    if (kind == ImportKind::People) {
+        InsertPerson(db, {row.values[0], row.values[1], row.values[2]});
+        ++result.records;
+        return true;
+    }
+    // Another copy may have added the key since the plan: its functions go to
+    // the key as it is stored.
+    QString key = StoredKeyCode(db, row.values[0]);
+    if (key.isEmpty()) {
+        key = row.values[0];
+        InsertKey(db, key);
+        ++result.records;
+    }
+    if (!row.values[1].isEmpty()) {
+        InsertFunction(db, key, row.values[1]);
+        ++result.functions;
+    }
+    return true;
 }
 
 std::optional<ImportResult> RunImport(AppState& app, ImportKind kind,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -34,6 +36,25 @@ struct ImportFile {
 // too large, is not sound CSV or holds no rows.
 ImportFile ReadImportFile(const QString& path);
 
+// A file to import, decoded but not yet split into rows, for one too large to
+// hold as a table: its rows are read, planned and added one at a time.
+struct ImportText {
+    QString text;
+    QString encoding;
+    QString error;
+};
+ImportText ReadImportText(const QString& path);
+
+// What a first reading of such a text finds, keeping no rows: its first row,
+// the widest row's number of columns, and why it cannot be imported, the
+// same refusals as ReadImportFile.
+struct ImportScan {
+    QStringList firstRow;
+    qsizetype width = 0;
+    QString error;
+};
+ImportScan ScanImportText(const ImportText& text, const QString& path);
+
 // The register's fields an import fills: first name, last name and comments,
 // or key code and what the key opens.
 QStringList ImportFieldNames(ImportKind kind);
@@ -47,6 +68,7 @@ struct ImportColumns {
 // The columns a file's first row names, and whether it is a row of names at
 // all; otherwise the fields in the order of the columns.
 ImportColumns GuessImportColumns(ImportKind kind, const CsvTable& table);
+ImportColumns GuessImportColumns(ImportKind kind, const QStringList& firstRow);
 
 enum class RowStatus { New, Duplicate, Bad };
 
@@ -68,6 +90,26 @@ struct ImportRow {
 QList<ImportRow> PlanImport(Database& db, ImportKind kind, const CsvTable& table,
                             const ImportColumns& columns);
 
+// Plans the rows of a file one at a time, as PlanImport does: what the
+// register holds is read once, and each row is told apart from it and from
+// the rows planned before it. New rows come chosen.
+class ImportPlanner {
+  public:
+    ImportPlanner(Database& db, ImportKind kind, ImportColumns columns);
+    ImportRow plan(const QStringList& fields, int line);
+
+  private:
+    void planPerson(ImportRow& row);
+    void planKey(ImportRow& row);
+    ImportKind kind_;
+    ImportColumns columns_;
+    // Where each name, key or function was seen first: 0 for the register,
+    // else the file's line. Case-blind keys, packed as UTF-8.
+    QHash<QByteArray, int> names_;
+    QHash<QByteArray, int> keys_;
+    QHash<QByteArray, int> functions_;
+};
+
 // True when the user may add this row.
 bool RowCanBeChosen(ImportKind kind, const ImportRow& row);
 
@@ -81,6 +123,8 @@ QString ImportResultText(ImportKind kind, const ImportResult& result);
 
 // Adds the chosen rows; to be run inside a transaction.
 ImportResult AddImportRows(Database& db, ImportKind kind, const QList<ImportRow>& rows);
+// Adds one row when it is chosen and may be; false when it was left out.
+bool AddImportRow(Database& db, ImportKind kind, const ImportRow& row, ImportResult& result);
 
 // Adds the chosen rows in one retried transaction: people with IDs from the
 // counter; keys not yet there, and functions. Nothing when the write failed.

@@ -120,6 +120,7 @@ class TestPrintEngine : public QObject {
     void pagesKeptOnDiskComeBackExactly();
     void printingClosesTheWindowClosingPrintsNothing();
     void previewNavigationAndZoom();
+    void previewMovesThroughALongDocument();
     void pagesSayWhatReportTheyAre();
     void cellsKeepEveryLine();
     void plainLineFeedsEndLines();
@@ -524,6 +525,46 @@ void TestPrintEngine::previewNavigationAndZoom() {
     // The next report opens at the zoom chosen last.
     delete ExistingOutputWindow();
     QCOMPARE(OutputWindow(out.reg.app).preview()->zoom(), PagePreview::Zoom::Thumbnail);
+    QSettings("Brasswick", "Brasswick").clear();
+}
+
+void TestPrintEngine::previewMovesThroughALongDocument() {
+    QSettings("Brasswick", "Brasswick").clear();
+    Output out;
+    // Far more pages than are kept at hand: the rest come back from the
+    // temporary file as the preview reaches them.
+    out.tableReport("2000;", "H;", 6000, "R%1;");
+    const int pages = out.engine().pageCount();
+    QVERIFY(pages > 100);
+    out.window->resize(900, 700);
+    out.window->ShowOutput();
+    QVERIFY(QTest::qWaitForWindowExposed(out.window));
+    auto* label = out.window->findChild<QLabel*>("lblPage");
+    PagePreview* preview = out.window->preview();
+    const auto painted = [&] { return !preview->viewport()->grab().toImage().isNull(); };
+    bw::test::click(out.window, "cmdLastPage");
+    QVERIFY(painted());
+    QCOMPARE(label->text(), QString("Page %1 of %1").arg(pages));
+    QVERIFY(cellTexts({out.engine().page(pages - 1)}).contains("R6000"));
+    out.window->findChild<QAction*>("zoomThumbnail")->trigger();
+    bw::test::click(out.window, "cmdFirstPage");
+    QVERIFY(painted());
+    QCOMPARE(preview->currentPage(), 0);
+    // Next moves on by a row of thumbnails.
+    bw::test::click(out.window, "cmdNextPage");
+    QCOMPARE(label->text(), QString("Page %1 of %2").arg(1 + preview->columns()).arg(pages));
+
+    // Saved whole, every page in its place.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.pdf");
+    out.reg.dialogs.answerText(path);
+    bw::test::click(out.window, "cmdSavePdf");
+    const QStringList saved = pdfText(path).split('\f');
+    QCOMPARE(saved.size() - 1, pages);
+    QVERIFY(saved[0].contains(QRegularExpression("\\bR1\\b")));
+    QVERIFY(saved[pages - 1].contains("R6000"));
+    QVERIFY(
+        saved[pages / 2].contains(QRegularExpression(QString("\\bPage %1\\b").arg(pages / 2 + 1))));
     QSettings("Brasswick", "Brasswick").clear();
 }
 
