@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 #include "KeyCatalogue.h"
 #include "PeopleRegister.h"
@@ -203,6 +204,25 @@ QList<ImportRow> PlanImport(Database& db, ImportKind kind, const CsvTable& table
     return rows;
 }
 
+std::optional<int> SeenKeys::find(QByteArrayView key) const {
+    const auto it = lines_.constFind(key);
+    return it == lines_.cend() ? std::nullopt : std::optional<int>(*it);
+}
+
+void SeenKeys::insert(QByteArrayView key, int line) {
+    if (lines_.contains(key))
+        return;
+    if (used_ + key.size() > blockSize_) {
+        blockSize_ = std::max(kBlock, key.size());
+        blocks_.push_back(std::make_unique<char[]>(size_t(blockSize_)));
+        used_ = 0;
+    }
+    char* kept = blocks_.back().get() + used_;
+    std::copy(key.begin(), key.end(), kept);
+    used_ += key.size();
+    lines_.insert(QByteArrayView(kept, key.size()), line);
+}
+
 ImportPlanner::ImportPlanner(Database& db, ImportKind kind, ImportColumns columns)
     : kind_(kind), columns_(std::move(columns)) {
     if (kind_ == ImportKind::People) {
@@ -239,9 +259,9 @@ void ImportPlanner::planPerson(ImportRow& row) {
         return;
     }
     const QByteArray key = pairKey(row.values[1], row.values[0]);
-    if (const auto it = names_.constFind(key); it != names_.cend()) {
+    if (const std::optional<int> seen = names_.find(key)) {
         row.status = RowStatus::Duplicate;
-        row.reason = duplicateReason(*it);
+        row.reason = duplicateReason(*seen);
     } else {
         names_.insert(key, row.line);
     }
@@ -257,19 +277,18 @@ void ImportPlanner::planKey(ImportRow& row) {
     }
     const QByteArray code = CaseBlindKey(row.values[0]).toUtf8();
     const QByteArray function = pairKey(row.values[0], row.values[1]);
-    const auto keySeen = keys_.constFind(code);
-    const auto functionSeen = functions_.constFind(function);
-    if (keySeen != keys_.cend() && row.values[1].isEmpty()) {
+    const std::optional<int> keySeen = keys_.find(code);
+    const std::optional<int> functionSeen = functions_.find(function);
+    if (keySeen && row.values[1].isEmpty()) {
         row.status = RowStatus::Duplicate;
         row.reason = duplicateReason(*keySeen);
-    } else if (functionSeen != functions_.cend()) {
+    } else if (functionSeen) {
         row.status = RowStatus::Duplicate;
         row.reason = duplicateReason(*functionSeen);
     }
     if (row.status != RowStatus::New)
         return;
-    if (keySeen == keys_.cend())
-        keys_.insert(code, row.line);
+    keys_.insert(code, row.line);
     if (!row.values[1].isEmpty())
         functions_.insert(function, row.line);
 }

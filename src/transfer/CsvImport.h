@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "AppState.h"
 #include "Csv.h"
@@ -90,6 +93,24 @@ struct ImportRow {
 QList<ImportRow> PlanImport(Database& db, ImportKind kind, const CsvTable& table,
                             const ImportColumns& columns);
 
+// Where each of many short keys was seen first: the keys are packed end to
+// end in large blocks, so a file of a million rows costs no allocation per
+// key (which would leave the heap in pieces and slow every allocation after).
+class SeenKeys {
+  public:
+    // The line a key was seen on first, or nothing.
+    std::optional<int> find(QByteArrayView key) const;
+    // Keeps a copy of `key` with its line, unless it is there already.
+    void insert(QByteArrayView key, int line);
+
+  private:
+    static constexpr qsizetype kBlock = 1 << 20;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    qsizetype blockSize_ = 0;
+    qsizetype used_ = 0;
+    QHash<QByteArrayView, int> lines_;
+};
+
 // Plans the rows of a file one at a time, as PlanImport does: what the
 // register holds is read once, and each row is told apart from it and from
 // the rows planned before it. New rows come chosen.
@@ -104,10 +125,10 @@ class ImportPlanner {
     ImportKind kind_;
     ImportColumns columns_;
     // Where each name, key or function was seen first: 0 for the register,
-    // else the file's line. Case-blind keys, packed as UTF-8.
-    QHash<QByteArray, int> names_;
-    QHash<QByteArray, int> keys_;
-    QHash<QByteArray, int> functions_;
+    // else the file's line. Case-blind keys, as UTF-8.
+    SeenKeys names_;
+    SeenKeys keys_;
+    SeenKeys functions_;
 };
 
 // True when the user may add this row.

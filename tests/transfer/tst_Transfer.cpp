@@ -63,6 +63,7 @@ class TestTransfer : public QObject {
     void importPeopleShowsDuplicatesAndBadRows();
     void importKeepsTheOpenWindowsRight();
     void importKeysAddsWhatTheyOpen();
+    void duplicatesAreFoundFarApartInALargeFile();
     void exportedRegisterImportsIntoAnEmptyOne();
 };
 
@@ -315,6 +316,29 @@ void TestTransfer::importKeepsTheOpenWindowsRight() {
     m.window->findChild<QAction*>("mnuMaintKeys")->trigger();
     m.window->findChild<QAction*>("mnuImportKeys")->trigger();
     QCOMPARE(m.reg.dialogs.messageTexts().last(), "Close Maintain Keys before importing keys.");
+}
+
+void TestTransfer::duplicatesAreFoundFarApartInALargeFile() {
+    RegisterFixture reg;
+    reg.addPerson("Able", "Ann");
+    // Enough names to fill several of the planner's blocks of keys, planned
+    // one row at a time as the command line does: a name repeated a hundred
+    // thousand lines on, in another letter case, is still a duplicate.
+    const QString longName = QString("Q").repeated(30);
+    bw::ImportPlanner planner(reg.db(), bw::ImportKind::People, {false, {0, 1, 2}});
+    QStringList notNew;
+    for (int line = 1; line <= 120000; ++line) {
+        QStringList fields{"Fay", QString("%1%2").arg(longName).arg(line), ""};
+        if (line == 100000)
+            fields = {"FAY", QString("%1%2").arg(longName.toLower()).arg(7), ""};
+        else if (line == 110000)
+            fields = {"ann", "ABLE", ""};
+        const bw::ImportRow row = planner.plan(fields, line);
+        if (row.status != bw::RowStatus::New || !row.chosen)
+            notNew << QString("%1 %2").arg(line).arg(row.reason);
+    }
+    QCOMPARE(notNew,
+             QStringList({"100000 The same as line 7.", "110000 Already in the register."}));
 }
 
 void TestTransfer::importKeysAddsWhatTheyOpen() {
