@@ -1,5 +1,7 @@
 #include "TransferCommand.h"
 
+#include <malloc.h>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -136,6 +138,12 @@ int RunImportCommandLine(const QStringList& args, const LockWait& wait, QTextStr
     }
     const ImportColumns columns =
         request.columns.value_or(GuessImportColumns(request.kind, scan.firstRow));
+    // Each row frees what it used at the top of the heap; handed back to the
+    // system every time, the same memory was asked for again a million times
+    // (a third of a large import went on that). This short-lived process
+    // keeps it for the next row instead.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     QStringList leftOut;
     ImportResult result;
     try {
