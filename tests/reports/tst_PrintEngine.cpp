@@ -565,6 +565,20 @@ void TestPrintEngine::previewMovesThroughALongDocument() {
     QVERIFY(saved[pages - 1].contains("R6000"));
     QVERIFY(
         saved[pages / 2].contains(QRegularExpression(QString("\\bPage %1\\b").arg(pages / 2 + 1))));
+
+    // And printed, a few pages from deep inside it.
+    out.window->setPrinterChooser([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("printed.pdf"));
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(pages - 2, pages - 1);
+        return true;
+    });
+    bw::test::click(out.window, "cmdPrint");
+    const QStringList printed = pdfText(dir.filePath("printed.pdf")).split('\f');
+    QCOMPARE(printed.size() - 1, 2);
+    QCOMPARE(printed[0], saved[pages - 3]);
+    QCOMPARE(printed[1], saved[pages - 2]);
     QSettings("Brasswick", "Brasswick").clear();
 }
 
