@@ -2,7 +2,8 @@
 // by name and key, on a large demo register: to a text file by brasswick-admin
 // beside the sqlite3 shell exporting the same query as tab-separated text from
 // the same file, with the peak memory of each run against a small register;
-// and the same design laid out on pages and written to PDF.
+// and the same design laid out on pages and written to PDF, in the benchmark
+// and from the command line with its peak memory.
 //
 // BRASSWICK_BENCH_PEOPLE sets the register's size (default 100,000 people and
 // a fifth as many keys).
@@ -114,9 +115,19 @@ void BM_CustomReportToPdf(benchmark::State& state) {
         pdfSeconds = timer.nsecsElapsed() / 1e9;
         pages = engine.pageCount();
     }
+    // The same design saved for the screen and run from the command line, for
+    // the peak memory of a whole process that lays out and writes it.
+    const QString pagesDesign = QDir(large.path()).filePath("pages.rpt");
+    SaveDesign(design, pagesDesign);
+    const ChildRun run = runChild({BRASSWICK_ADMIN, "custom", large.path(), pagesDesign, "-o",
+                                   QDir(large.path()).filePath("custom-command.pdf")});
+    if (!run.ok)
+        state.SkipWithError("the command line run failed");
     state.counters["pages"] = pages;
     state.counters["layout_s"] = layoutSeconds;
     state.counters["pdf_s"] = pdfSeconds;
+    state.counters["command_s"] = run.seconds;
+    state.counters["command_peak_MB"] = run.peakMegabytes;
     state.counters["pages_per_s"] =
         benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
 }
