@@ -3,16 +3,17 @@
 // beside the sqlite3 shell exporting the same query as tab-separated text from
 // the same file, with the peak memory of each run against a small register;
 // and the same design laid out on pages and written to PDF, in the benchmark
-// and from the command line with its peak memory.
+// and from the command line with its peak memory; and the same pages in the
+// output window, with the time until it shows the first.
 //
 // BRASSWICK_BENCH_PEOPLE sets the register's size (default 100,000 people and
 // a fifth as many keys).
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include "AppIdentity.h"
@@ -22,6 +23,9 @@
 #include "EngineReport.h"
 #include "PdfExport.h"
 #include "PeopleKeysDesign.h"
+#include "ReportCommands.h"
+#include "SilentDialogs.h"
+#include "frmOutput.h"
 
 namespace {
 
@@ -133,12 +137,67 @@ void BM_CustomReportToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_CustomReportToPdf)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// When the output window first shows a page of the report, and when the whole
+// of it is laid out there.
+class FirstShown : public QObject {
+  public:
+    FirstShown() { timer_.start(); }
+    double seconds() const { return seconds_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && seconds_ < 0 && qobject_cast<bw::frmOutput*>(watched))
+            seconds_ = timer_.nsecsElapsed() / 1e9;
+        return false;
+    }
+
+  private:
+    QElapsedTimer timer_;
+    double seconds_ = -1;
+};
+
+void BM_CustomReportPreview(benchmark::State& state) {
+    const CustomRegister& large = *Registers::get().large;
+    auto db = bw::Database::openReadOnly(QDir(large.path()).filePath("brasswick.mdb"));
+    bw::test::SilentDialogs dialogs;
+    bw::AppState app(dialogs);
+    bw::ReportDesign design = large.design;
+    design.output = bw::ReportOutput::ScreenPrinter;
+    const auto query = bw::BuildCustomQuery(design, large.catalogue, app.dates().locale(), nullptr);
+    double firstPage = 0, whole = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        FirstShown shown;
+        qApp->installEventFilter(&shown);
+        QElapsedTimer timer;
+        timer.start();
+        bw::ShowInOutputWindow(
+            app,
+            [&](bw::ReportSink& sink) {
+                bw::RunCustomPages(*db, design, *query,
+                                   {app.dates(), QDate::currentDate(), bw::kWebsite}, sink);
+                return true;
+            },
+            int(design.orientation));
+        whole = timer.nsecsElapsed() / 1e9;
+        qApp->removeEventFilter(&shown);
+        firstPage = shown.seconds();
+        bw::frmOutput* window = bw::ExistingOutputWindow();
+        pages = window->engine().pageCount();
+        delete window;
+    }
+    state.counters["pages"] = pages;
+    state.counters["first_page_s"] = firstPage;
+    state.counters["whole_s"] = whole;
+}
+BENCHMARK(BM_CustomReportPreview)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -47,6 +47,7 @@ void EngineReportSink::setFooter(const PageSections& footer) {
 
 void EngineReportSink::writeLine(const QString& text) {
     engine_.appendText(text + "\r\n");
+    afterLine();
 }
 
 void EngineReportSink::lowerHalfOfPage(const QStringList& divider, const QStringList& part) {
@@ -62,6 +63,7 @@ void EngineReportSink::lowerHalfOfPage(const QStringList& divider, const QString
 
 void EngineReportSink::row(const QList<ReportColumn>& columns, const QStringList& cells) {
     engine_.addTableRow(tableColumns(columns), cells);
+    afterLine();
 }
 
 void EngineReportSink::end() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <functional>
 
 #include "PrintEngine.h"
 #include "ReportSink.h"
@@ -22,6 +23,10 @@ class EngineReportSink : public ReportSink {
     void row(const QList<ReportColumn>& columns, const QStringList& cells) override;
     void end() override;
 
+    // Called after every line and row is laid out: the window showing the
+    // report keeps answering meanwhile.
+    void setBetweenLines(std::function<void()> hook) { betweenLines_ = std::move(hook); }
+
   protected:
     void writeLine(const QString& text) override;
 
@@ -32,7 +37,12 @@ class EngineReportSink : public ReportSink {
   private:
     // How wide a cell must be to hold a text on one line.
     double cellWidthFor(const QString& text, int font = VSPrinter::kTextFont) const;
+    void afterLine() const {
+        if (betweenLines_)
+            betweenLines_();
+    }
     QList<double> headingMinimums_;
+    std::function<void()> betweenLines_;
     VSPrinter& engine_;
     QColor shade_;
     int orientation_;

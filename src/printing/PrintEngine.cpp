@@ -118,8 +118,7 @@ PrintPage VSPrinter::page(int index) const {
     PrintPage page = index < stored_.size() ? stored_.at(index) : lastPage_;
     // Headers and footers are laid out as a page is asked for: only then is
     // the number of pages known.
-    if (!open_)
-        placeHeaderAndFooter(page, index);
+    placeHeaderAndFooter(page, index);
     return page;
 }
 
@@ -498,7 +497,7 @@ void VSPrinter::placeSections(PrintPage& page, QStringList parts, bool header,
     const int fonts[4] = {kTextFont, header ? kTitleFont : kTextFont, kTextFont, kTextFont};
     double widths[4];
     for (int i = 0; i < 4; ++i) {
-        if (parts[i].contains("%n") && pageCount() < 2)
+        if (parts[i].contains("%n") && (open_ || pageCount() < 2))
             parts[i].clear();
         parts[i].replace("%d", QString::number(pageNumber));
         parts[i].replace("%n", QString::number(pageCount()));

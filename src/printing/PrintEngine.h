@@ -107,6 +107,11 @@ class VSPrinter : public QObject {
     // are kept out of memory and read back one at a time.
     QSizeF pageSize() const { return pageSize_; }
     int pageCount() const { return stored_.size() + (hasLastPage_ ? 1 : 0); }
+    // While the document is being laid out: true, and the pages finished so
+    // far, which a preview may show already (a section holding "%n" is left
+    // out of their headers and footers until the number is known).
+    bool laidOutSoFar() const { return open_; }
+    int finishedPageCount() const { return open_ ? stored_.size() : pageCount(); }
     PrintPage page(int index) const;
     // False when a finished page could not be read back: what was drawn from
     // it is incomplete.

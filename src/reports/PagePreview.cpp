@@ -25,7 +25,7 @@ PagePreview::PagePreview(const VSPrinter& engine, QWidget* parent)
 }
 
 void PagePreview::setCurrent(int page) {
-    current_ = std::clamp(page, 0, std::max(0, engine_.pageCount() - 1));
+    current_ = std::clamp(page, 0, std::max(0, engine_.finishedPageCount() - 1));
     viewport()->update();
     emit currentPageChanged(current_);
 }
@@ -87,11 +87,11 @@ QRectF PagePreview::pageRect(int page) const {
 
 int PagePreview::firstPageInView() const {
     const int row = int(std::lround(verticalScrollBar()->value() / rowHeight()));
-    return std::clamp(row * columns(), 0, std::max(0, engine_.pageCount() - 1));
+    return std::clamp(row * columns(), 0, std::max(0, engine_.finishedPageCount() - 1));
 }
 
 void PagePreview::showPage(int page) {
-    page = std::clamp(page, 0, std::max(0, engine_.pageCount() - 1));
+    page = std::clamp(page, 0, std::max(0, engine_.finishedPageCount() - 1));
     current_ = page;
     const int row = page / columns();
     if (!inView(page) || firstPageInView() / columns() != row)
@@ -100,7 +100,7 @@ void PagePreview::showPage(int page) {
 }
 
 void PagePreview::mousePressEvent(QMouseEvent* event) {
-    for (int page = firstPageInView(); page < engine_.pageCount() && inView(page); ++page)
+    for (int page = firstPageInView(); page < engine_.finishedPageCount() && inView(page); ++page)
         if (pageRect(page).contains(event->position())) {
             setCurrent(page);
             return;
@@ -120,8 +120,13 @@ void PagePreview::documentChanged() {
     showPage(0);
 }
 
+void PagePreview::documentGrew() {
+    updateScrollBars();
+    viewport()->update();
+}
+
 void PagePreview::updateScrollBars() {
-    const int rows = (engine_.pageCount() + columns() - 1) / columns();
+    const int rows = (engine_.finishedPageCount() + columns() - 1) / columns();
     const double content = kGap + rows * rowHeight();
     verticalScrollBar()->setRange(0, std::max(0, int(content - viewport()->height())));
     verticalScrollBar()->setPageStep(int(rowHeight()));
@@ -145,7 +150,7 @@ void PagePreview::paintEvent(QPaintEvent*) {
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int col = 0; col < cols; ++col) {
             const int page = row * cols + col;
-            if (page >= engine_.pageCount())
+            if (page >= engine_.finishedPageCount())
                 return;
             const QRectF target = pageRect(page);
             painter.fillRect(target.translated(3, 3), QColor(0, 0, 0, 60));

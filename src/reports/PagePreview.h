@@ -8,7 +8,8 @@ class VSPrinter;
 
 // The on-screen preview of the engine's document. Pages are painted from the
 // document model when they scroll into view; nothing is rendered ahead, so a
-// long document opens at once and costs no memory for pixels.
+// long document opens at once and costs no memory for pixels. While a
+// document is still being laid out, the pages finished so far are shown.
 class PagePreview : public QAbstractScrollArea {
     Q_OBJECT
   public:
@@ -25,6 +26,9 @@ class PagePreview : public QAbstractScrollArea {
     void showPage(int page);
     // Call after the engine's document changed.
     void documentChanged();
+    // Call as more pages of a document being laid out are finished: the
+    // user stays where they are.
+    void documentGrew();
 
     // Layout of the pages at the current zoom, in pixels.
     int columns() const;

@@ -1,11 +1,13 @@
 #include "ReportCommands.h"
 
+#include <QPointer>
 #include <functional>
 
 #include "EngineReport.h"
 #include "HelpTopics.h"
 #include "LostKeysReport.h"
 #include "OverdueReport.h"
+#include "PreviewWhileLayingOut.h"
 #include "ReceiptReport.h"
 #include "TextReport.h"
 #include "frmOutput.h"
@@ -15,16 +17,34 @@ namespace bw {
 void ShowInOutputWindow(AppState& app, const std::function<bool(ReportSink&)>& produce,
                         int orientation) {
     app.dialogs().setBusy(true);
-    frmOutput& window = OutputWindow(app);
-    EngineReportSink sink(window.engine(),
+    // The window goes with the program should a failure end it meanwhile.
+    QPointer<frmOutput> window = &OutputWindow(app);
+    EngineReportSink sink(window->engine(),
                           QColor(app.ShadeColour.red, app.ShadeColour.green, app.ShadeColour.blue),
                           orientation);
     bool show = true;
-    // What was laid out before an error is still shown.
-    if (!app.Guarded([&] { show = produce(sink); }))
-        window.engine().Action(VSPrinter::kEndDoc);
-    if (show)
-        window.ShowOutput();
+    bool stopped = false;
+    bool shownEarly = false;
+    {
+        PreviewWhileLayingOut pacing(*window);
+        sink.setBetweenLines([&pacing] { pacing.between(); });
+        try {
+            // What was laid out before an error is still shown.
+            if (!app.Guarded([&] { show = produce(sink); }) && window)
+                window->engine().Action(VSPrinter::kEndDoc);
+        } catch (const ReportStopped&) {
+            stopped = true;
+            if (window)
+                window->engine().Action(VSPrinter::kEndDoc);
+        }
+        shownEarly = pacing.shown();
+    }
+    if (window) {
+        if (stopped || (!show && shownEarly))
+            window->close();
+        else if (show)
+            window->ShowOutput();
+    }
     app.dialogs().setBusy(false);
 }
 

@@ -1,6 +1,7 @@
 #include "frmOutput.h"
 
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -169,6 +170,23 @@ frmOutput::frmOutput(AppState& app, QWidget* parent)
 }
 
 void frmOutput::ShowOutput() {
+    if (shownWhileLayingOut_)
+        preview_->documentGrew();
+    else
+        preview_->documentChanged();
+    shownWhileLayingOut_ = false;
+    updatePageLabel();
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmOutput::showWhileLayingOut() {
+    layingOut_ = true;
+    stopRequested_ = false;
+    shownWhileLayingOut_ = true;
+    cmdPrint->setEnabled(false);
+    cmdSavePdf->setEnabled(false);
     preview_->documentChanged();
     updatePageLabel();
     show();
@@ -176,10 +194,34 @@ void frmOutput::ShowOutput() {
     activateWindow();
 }
 
+void frmOutput::showMorePages() {
+    preview_->documentGrew();
+    updatePageLabel();
+}
+
+void frmOutput::layoutEnded() {
+    layingOut_ = false;
+    cmdPrint->setEnabled(true);
+    cmdSavePdf->setEnabled(true);
+    updatePageLabel();
+}
+
+void frmOutput::closeEvent(QCloseEvent* event) {
+    // The report being laid out writes into this window's document: it stops
+    // first, and the window closes when it has.
+    if (layingOut_) {
+        stopRequested_ = true;
+        hide();
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
 void frmOutput::updatePageLabel() {
-    lblPage->setText(QString("Page %1 of %2")
-                         .arg(VSPrinter_->pageCount() ? preview_->currentPage() + 1 : 0)
-                         .arg(VSPrinter_->pageCount()));
+    const int pages = VSPrinter_->finishedPageCount();
+    const QString text = layingOut_ ? QString("Page %1 of %2 so far") : QString("Page %1 of %2");
+    lblPage->setText(text.arg(pages ? preview_->currentPage() + 1 : 0).arg(pages));
 }
 
 void frmOutput::cmdPrint_Click() {

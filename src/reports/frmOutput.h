@@ -27,6 +27,14 @@ class frmOutput : public QWidget {
     PagePreview* preview() const { return preview_; }
     // Shows the finished document, modeless.
     void ShowOutput();
+    // While a long document is still being laid out: shows its first pages
+    // (printing and saving wait for the rest), then the pages finished since,
+    // and is told when the layout ended. Closing the window meanwhile asks
+    // for the layout to stop.
+    void showWhileLayingOut();
+    void showMorePages();
+    void layoutEnded();
+    bool stopRequested() const { return stopRequested_; }
 
     // How the printer is chosen; the system print dialog unless a test says
     // otherwise. False when the user cancels.
@@ -35,6 +43,9 @@ class frmOutput : public QWidget {
     }
     // Writes the document to a PDF file; false, after a message, on failure.
     bool SaveAsPdf(const QString& path);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void cmdPrint_Click();
@@ -56,6 +67,11 @@ class frmOutput : public QWidget {
     QPushButton* cmdPrint;
     QPushButton* cmdOk;
     std::function<bool(QPrinter&)> chooser_;
+    bool layingOut_ = false;
+    bool stopRequested_ = false;
+    // The document on show was shown before it was whole: the user may have
+    // moved in it already.
+    bool shownWhileLayingOut_ = false;
 };
 
 // The report output window, created on first use and reused while it is open.

@@ -1,14 +1,19 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include "HeadingGrid.h"
 #include "HistorySchema.h"
 #include "OverdueReport.h"
+#include "ReportCommands.h"
 #include "ReportFixture.h"
 #include "TestServer.h"
 #include "WindowDriver.h"
@@ -66,6 +71,7 @@ class TestReportWindows : public QObject {
     void receiptsPrintTwoCopiesOnOnePage();
     void historyOfAPersonAndAKeyNewestFirst();
     void historyReportAsksForAPeriod();
+    void longReportIsShownWhileItIsLaidOut();
 };
 
 void TestReportWindows::menuOptionsStartAsTheyAlwaysDo() {
@@ -493,4 +499,58 @@ void TestReportWindows::historyReportAsksForAPeriod() {
     m.menu("mnuHistory")->trigger();
     QVERIFY(m.textsOnPage(0).contains("No change is recorded for these."));
     delete m.output();
+}
+
+void TestReportWindows::longReportIsShownWhileItIsLaidOut() {
+    Reports m;
+    // A report of many pages that takes its time after its first pages.
+    int linesWritten = 0;
+    const auto produce = [&](ReportSink& sink) {
+        sink.begin(PageSections({}, "Long Report", "Page %d of %n"), {});
+        for (int i = 0; i < 3000; ++i) {
+            sink.line(QString("Line %1").arg(i));
+            ++linesWritten;
+            if (i == 150)
+                QThread::msleep(150);
+        }
+        sink.end();
+        return true;
+    };
+    const auto label = [&] { return m.output()->findChild<QLabel*>("lblPage")->text(); };
+
+    // What the user finds while the rest is laid out; then the report is let
+    // run to its end, or stopped by closing the window.
+    for (const bool stop : {false, true}) {
+        QString seen;
+        QTimer::singleShot(0, [&] {
+            QVERIFY(m.output() && m.output()->isVisible());
+            QVERIFY(linesWritten < 3000);
+            QVERIFY2(label().startsWith("Page 1 of ") && label().endsWith(" so far"),
+                     qPrintable(label()));
+            QVERIFY(!m.output()->findChild<QPushButton*>("cmdPrint")->isEnabled());
+            QVERIFY(!m.output()->findChild<QPushButton*>("cmdSavePdf")->isEnabled());
+            // The number of pages is not known yet: the header leaves it out.
+            QVERIFY(m.textsOnPage(0).contains("Long Report"));
+            QVERIFY(!m.textsOnPage(0).join(' ').contains("Page 1"));
+            bw::test::click(m.output(), "cmdNextPage");
+            seen = label();
+            // The other windows wait.
+            QVERIFY(!m.window->close());
+            if (stop)
+                bw::test::click(m.output(), "cmdOk");
+        });
+        linesWritten = 0;
+        ShowInOutputWindow(m.reg.app, produce);
+        QVERIFY2(seen.startsWith("Page 2 of "), qPrintable(seen));
+        if (stop) {
+            QTRY_VERIFY(!m.output());
+            QVERIFY(linesWritten < 3000);
+            continue;
+        }
+        QCOMPARE(linesWritten, 3000);
+        const int pages = m.output()->engine().pageCount();
+        QCOMPARE(label(), QString("Page 2 of %1").arg(pages));
+        QVERIFY(m.output()->findChild<QPushButton*>("cmdPrint")->isEnabled());
+        QVERIFY(m.textsOnPage(0).contains(QString("Page 1 of %1").arg(pages)));
+    }
 }
