@@ -160,6 +160,7 @@ ImportScan ScanImportText(const ImportText& text, const QString& path) {
         if (!any)
             scan.firstRow = row;
         any = true;
+        ++scan.rows;
         scan.width = std::max(scan.width, row.size());
     }
     if (!reader.error().isEmpty())

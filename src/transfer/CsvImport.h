@@ -49,11 +49,12 @@ struct ImportText {
 ImportText ReadImportText(const QString& path);
 
 // What a first reading of such a text finds, keeping no rows: its first row,
-// the widest row's number of columns, and why it cannot be imported, the
-// same refusals as ReadImportFile.
+// the widest row's number of columns, the number of rows, and why it cannot
+// be imported, the same refusals as ReadImportFile.
 struct ImportScan {
     QStringList firstRow;
     qsizetype width = 0;
+    qsizetype rows = 0;
     QString error;
 };
 ImportScan ScanImportText(const ImportText& text, const QString& path);

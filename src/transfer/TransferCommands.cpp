@@ -20,12 +20,16 @@ bool RunImportCommand(AppState& app, ImportKind kind, QWidget* parent) {
     const QString path = app.dialogs().openFileName(title, kCsvFilter, app.DataDirectory);
     if (path.isEmpty())
         return false;
-    ImportFile file = ReadImportFile(path);
-    if (!file.error.isEmpty()) {
-        app.dialogs().message(file.error, title);
+    app.dialogs().setBusy(true);
+    ImportText text = ReadImportText(path);
+    const ImportScan scan = text.error.isEmpty() ? ScanImportText(text, path) : ImportScan{};
+    app.dialogs().setBusy(false);
+    const QString error = text.error.isEmpty() ? scan.error : text.error;
+    if (!error.isEmpty()) {
+        app.dialogs().message(error, title);
         return false;
     }
-    frmImport dialog(app, kind, path, std::move(file.table), file.encoding, parent);
+    frmImport dialog(app, kind, path, std::move(text), scan, parent);
     RunModal(app.dialogs(), dialog);
     if (!dialog.result())
         return false;

@@ -2,17 +2,21 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "Controls.h"
 #include "HelpTopics.h"
+#include "ImportRowsModel.h"
 #include "PressOnEnter.h"
 
 namespace bw {
@@ -43,29 +47,25 @@ QString captionFor(const QString& field) {
     return captions.value(field, field);
 }
 
-QString rowText(ImportKind kind, const ImportRow& row) {
-    QString what = kind == ImportKind::People
-                       ? (row.values[0] + " " + row.values[1]).trimmed()
-                       : row.values[0] + (row.values[1].isEmpty() ? "" : ": " + row.values[1]);
-    QString text = QString("Line %1: %2").arg(row.line).arg(what.isEmpty() ? "(empty)" : what);
-    if (row.status == RowStatus::Duplicate)
-        text += " (duplicate: " + row.reason + ")";
-    else if (row.status == RowStatus::Bad)
-        text += " (not imported: " + row.reason + ")";
-    return text;
-}
-
 }  // namespace
 
-frmImport::frmImport(AppState& app, ImportKind kind, const QString& path, CsvTable table,
-                     const QString& encoding, QWidget* parent)
-    : QDialog(parent), app_(app), kind_(kind), table_(std::move(table)) {
+frmImport::frmImport(AppState& app, ImportKind kind, const QString& path, ImportText text,
+                     const ImportScan& scan, QWidget* parent)
+    : QDialog(parent),
+      app_(app),
+      kind_(kind),
+      text_(std::move(text)),
+      firstRow_(scan.firstRow),
+      rowsInFile_(scan.rows),
+      model_(new ImportRowsModel(kind, this)),
+      planTimer_(new QTimer(this)) {
     setObjectName("frmImport");
     SetHelp(this, HelpTopic::kSpreadsheets);
     setWindowTitle(ImportTitle(kind));
-    lblFile = MakeLabel(this, "lblFile",
-                        QString("%1\n%2, fields separated by %3")
-                            .arg(path, encoding, separatorName(table_.separator)));
+    lblFile =
+        MakeLabel(this, "lblFile",
+                  QString("%1\n%2, fields separated by %3")
+                      .arg(path, text_.encoding, separatorName(CsvReader(text_.text).separator())));
     lblFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* lblPreview = MakeLabel(this, "lblPreview", "&Start of the File");
@@ -94,8 +94,12 @@ frmImport::frmImport(AppState& app, ImportKind kind, const QString& path, CsvTab
     }
 
     auto* lblRows = MakeLabel(this, "lblRows", "&Rows (checked rows are imported)");
-    lstRows = new QListWidget(this);
+    lstRows = new QListView(this);
     lstRows->setObjectName("lstRows");
+    lstRows->setModel(model_);
+    // Every row is one line high: a long list is laid out without measuring
+    // each.
+    lstRows->setUniformItemSizes(true);
     LabelFor(lblRows, lstRows);
     lblSummary = MakeLabel(this, "lblSummary", QString());
 
@@ -120,8 +124,10 @@ frmImport::frmImport(AppState& app, ImportKind kind, const QString& path, CsvTab
     layout->addLayout(buttons, 8, 0);
     resize(640, 600);
 
+    planTimer_->setSingleShot(true);
+    connect(planTimer_, &QTimer::timeout, this, &frmImport::planSlice);
     fillPreview();
-    const ImportColumns guess = GuessImportColumns(kind, table_);
+    const ImportColumns guess = GuessImportColumns(kind, firstRow_);
     chkHeaderRow->setChecked(guess.headerRow);
     fillColumnChoices();
     for (int i = 0; i < cboColumn.size(); ++i)
@@ -138,30 +144,39 @@ frmImport::frmImport(AppState& app, ImportKind kind, const QString& path, CsvTab
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+frmImport::~frmImport() = default;
+
 void frmImport::fillPreview() {
+    CsvReader reader(text_.text);
+    QList<QStringList> rows;
+    QList<int> lines;
+    QStringList row;
+    int line = 0;
     qsizetype width = 0;
-    const qsizetype shown = std::min<qsizetype>(table_.rows.size(), kPreviewRows);
-    for (qsizetype i = 0; i < shown; ++i)
-        width = std::max(width, table_.rows[i].size());
-    grdPreview->setRowCount(int(shown));
+    while (rows.size() < kPreviewRows && reader.next(row, line)) {
+        width = std::max(width, row.size());
+        rows.append(row);
+        lines.append(line);
+    }
+    grdPreview->setRowCount(int(rows.size()));
     grdPreview->setColumnCount(int(width));
     QStringList headings;
     for (qsizetype column = 0; column < width; ++column)
         headings.append(QString("Column %1").arg(column + 1));
     grdPreview->setHorizontalHeaderLabels(headings);
-    QStringList lines;
-    for (qsizetype i = 0; i < shown; ++i) {
-        lines.append(QString::number(table_.lines[i]));
-        for (qsizetype column = 0; column < table_.rows[i].size(); ++column)
-            grdPreview->setItem(int(i), int(column), new QTableWidgetItem(table_.rows[i][column]));
+    QStringList numbers;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        numbers.append(QString::number(lines[i]));
+        for (qsizetype column = 0; column < rows[i].size(); ++column)
+            grdPreview->setItem(int(i), int(column), new QTableWidgetItem(rows[i][column]));
     }
-    grdPreview->setVerticalHeaderLabels(lines);
+    grdPreview->setVerticalHeaderLabels(numbers);
 }
 
 // Each column by its number and, with a heading row, its name; else by the
 // first row's text.
 void frmImport::fillColumnChoices() {
-    const QStringList first = table_.rows.value(0);
+    const QStringList& first = firstRow_;
     for (QComboBox* box : cboColumn) {
         const QSignalBlocker quiet(box);
         const int current = box->currentIndex();
@@ -186,43 +201,78 @@ ImportColumns frmImport::chosenColumns() const {
 }
 
 void frmImport::replan() {
-    app_.Guarded([&] { rows_ = PlanImport(*app_.KeyDatabase, kind_, table_, chosenColumns()); });
-    showRows();
+    planTimer_->stop();
+    reader_.reset();
+    planner_.reset();
+    model_->clear();
+    cmdImport->setEnabled(false);
+    std::unique_ptr<ImportPlanner> planner;
+    if (!app_.Guarded([&] {
+            planner = std::make_unique<ImportPlanner>(*app_.KeyDatabase, kind_, chosenColumns());
+        }))
+        return;
+    planner_ = std::move(planner);
+    reader_ = std::make_unique<CsvReader>(text_.text);
+    headerToSkip_ = chkHeaderRow->isChecked();
+    rowsRead_ = 0;
+    // The first slice at once: a small file is whole before the window shows.
+    planSlice();
 }
 
-void frmImport::showRows() {
-    lstRows->clear();
-    int counts[3] = {0, 0, 0};
-    for (const ImportRow& row : rows_) {
-        auto* item = new QListWidgetItem(rowText(kind_, row), lstRows);
-        ++counts[int(row.status)];
-        if (RowCanBeChosen(kind_, row)) {
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(row.chosen ? Qt::Checked : Qt::Unchecked);
-        } else {
-            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+// Plans rows for a twentieth of a second, lists them, and comes back for the
+// rest once the window has answered the user.
+void frmImport::planSlice() {
+    QElapsedTimer clock;
+    clock.start();
+    QList<ImportRow> planned;
+    QStringList fields;
+    int line = 0;
+    bool more = false;
+    while ((more = reader_->next(fields, line))) {
+        if (headerToSkip_) {
+            headerToSkip_ = false;
+            continue;
         }
+        ++rowsRead_;
+        planned.append(planner_->plan(fields, line));
+        if (planned.size() % 256 == 0 && clock.elapsed() >= 50)
+            break;
     }
-    if (lstRows->count() > 0)
-        lstRows->setCurrentRow(0);
+    model_->append(std::move(planned));
+    if (lstRows->model()->rowCount() > 0 && !lstRows->currentIndex().isValid())
+        lstRows->setCurrentIndex(model_->index(0));
+    if (more) {
+        lblSummary->setText(
+            QString("Checking the rows: %1 of %2...")
+                .arg(QLocale().toString(rowsRead_))
+                .arg(QLocale().toString(rowsInFile_ - (chkHeaderRow->isChecked() ? 1 : 0))));
+        planTimer_->start(0);
+        return;
+    }
+    reader_.reset();
+    planner_.reset();
+    showSummary();
+    cmdImport->setEnabled(true);
+}
+
+void frmImport::showSummary() {
     lblSummary->setText(QString("%1 new, %2 duplicate, %3 bad.")
-                            .arg(counts[int(RowStatus::New)])
-                            .arg(counts[int(RowStatus::Duplicate)])
-                            .arg(counts[int(RowStatus::Bad)]));
+                            .arg(model_->count(RowStatus::New))
+                            .arg(model_->count(RowStatus::Duplicate))
+                            .arg(model_->count(RowStatus::Bad)));
 }
 
 void frmImport::cmdImport_Click() {
-    bool any = false;
-    for (int i = 0; i < rows_.size(); ++i) {
-        rows_[i].chosen = lstRows->item(i)->checkState() == Qt::Checked;
-        any = any || (rows_[i].chosen && RowCanBeChosen(kind_, rows_[i]));
-    }
+    const QList<ImportRow>& rows = model_->rows();
+    const bool any = std::any_of(rows.begin(), rows.end(), [this](const ImportRow& row) {
+        return row.chosen && RowCanBeChosen(kind_, row);
+    });
     if (!any) {
         app_.dialogs().message("No row is checked, so there is nothing to import.", windowTitle());
         return;
     }
     app_.dialogs().setBusy(true);
-    result_ = RunImport(app_, kind_, rows_);
+    result_ = RunImport(app_, kind_, rows);
     app_.dialogs().setBusy(false);
     if (result_)
         accept();

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <memory>
 
 #include "AppState.h"
 #include "CsvImport.h"
@@ -9,24 +10,33 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QTableWidget;
+class QTimer;
 
 namespace bw {
+
+class ImportRowsModel;
 
 // Importing a CSV file: the first rows as the file holds them, a choice of
 // the column each field comes from, and every row with what will become of
 // it. New rows are checked; duplicates of people may be checked by hand; bad
 // rows show their line and what is wrong. Import adds the checked rows.
+// A large file's rows are worked through a slice at a time, the first ones
+// listed at once, while the window goes on answering.
 class frmImport : public QDialog {
     Q_OBJECT
   public:
-    frmImport(AppState& app, ImportKind kind, const QString& path, CsvTable table,
-              const QString& encoding, QWidget* parent = nullptr);
+    // `scan` is what a first reading of `text` found (ScanImportText).
+    frmImport(AppState& app, ImportKind kind, const QString& path, ImportText text,
+              const ImportScan& scan, QWidget* parent = nullptr);
+    ~frmImport() override;
 
     // What Import added; empty until then.
     const std::optional<ImportResult>& result() const { return result_; }
+    // True while rows are still being worked through.
+    bool planning() const { return reader_ != nullptr; }
 
     static constexpr int kPreviewRows = 10;
 
@@ -34,21 +44,30 @@ class frmImport : public QDialog {
     void fillPreview();
     void fillColumnChoices();
     void replan();
-    void showRows();
+    void planSlice();
+    void showSummary();
     void cmdImport_Click();
     ImportColumns chosenColumns() const;
 
     AppState& app_;
     ImportKind kind_;
-    CsvTable table_;
-    QList<ImportRow> rows_;
+    ImportText text_;
+    QStringList firstRow_;
+    qsizetype rowsInFile_;
+    ImportRowsModel* model_;
+    // The rows still to be planned, while they are.
+    std::unique_ptr<CsvReader> reader_;
+    std::unique_ptr<ImportPlanner> planner_;
+    bool headerToSkip_ = false;
+    qsizetype rowsRead_ = 0;
+    QTimer* planTimer_;
     std::optional<ImportResult> result_;
 
     QLabel* lblFile;
     QTableWidget* grdPreview;
     QCheckBox* chkHeaderRow;
     QList<QComboBox*> cboColumn;
-    QListWidget* lstRows;
+    QListView* lstRows;
     QLabel* lblSummary;
     QPushButton* cmdImport;
     QPushButton* cmdCancel;

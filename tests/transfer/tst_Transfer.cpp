@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QListView>
+#include <QPushButton>
 #include <QTest>
 #include <random>
 
@@ -36,12 +38,13 @@ QStringList rowsOf(const bw::CsvTable& table) {
 
 QStringList checkStates(QDialog& dialog) {
     QStringList states;
-    auto* list = dialog.findChild<QListWidget*>("lstRows");
-    for (int i = 0; i < list->count(); ++i) {
-        QListWidgetItem* item = list->item(i);
-        const bool checkable = item->flags() & Qt::ItemIsUserCheckable;
-        states << (checkable ? (item->checkState() == Qt::Checked ? "[x] " : "[ ] ") : "    ") +
-                      item->text();
+    const QAbstractItemModel* rows = dialog.findChild<QListView*>("lstRows")->model();
+    for (int i = 0; i < rows->rowCount(); ++i) {
+        const QModelIndex row = rows->index(i, 0);
+        const bool checkable = rows->flags(row) & Qt::ItemIsUserCheckable;
+        states << (checkable ? (row.data(Qt::CheckStateRole) == Qt::Checked ? "[x] " : "[ ] ")
+                             : "    ") +
+                      row.data().toString();
     }
     return states;
 }
@@ -64,6 +67,7 @@ class TestTransfer : public QObject {
     void importKeepsTheOpenWindowsRight();
     void importKeysAddsWhatTheyOpen();
     void duplicatesAreFoundFarApartInALargeFile();
+    void largeFileIsListedWhileItIsWorkedThrough();
     void exportedRegisterImportsIntoAnEmptyOne();
 };
 
@@ -255,9 +259,9 @@ void TestTransfer::importPeopleShowsDuplicatesAndBadRows() {
             if ((control->focusPolicy() & Qt::TabFocus) && !control->inherits("QAbstractButton"))
                 QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
         // The user keeps the namesake of Ann Able: a different person.
-        auto* list = dialog.findChild<QListWidget*>("lstRows");
+        auto* list = dialog.findChild<QListView*>("lstRows");
         list->setFocus();
-        list->setCurrentRow(1);
+        list->setCurrentIndex(list->model()->index(1, 0));
         QTest::keyClick(list, Qt::Key_Space);
         bw::test::click(&dialog, "cmdImport");
     });
@@ -339,6 +343,52 @@ void TestTransfer::duplicatesAreFoundFarApartInALargeFile() {
     }
     QCOMPARE(notNew,
              QStringList({"100000 The same as line 7.", "110000 Already in the register."}));
+}
+
+void TestTransfer::largeFileIsListedWhileItIsWorkedThrough() {
+    MainWindowFixture m;
+    m.reg.addPerson("Able", "Ann");
+    m.start();
+    const QString file = m.reg.dir() + "many.csv";
+    const int people = 200000;
+    QByteArray csv = "First Name,Last Name\n";
+    for (int i = 1; i <= people; ++i)
+        csv += QByteArray(i == people ? "ann,ABLE" : "Fay,Q" + QByteArray::number(i)) + "\n";
+    writeFile(file, csv);
+    m.reg.dialogs.answerText(file);
+    QString progress;
+    QStringList firstListed;
+    QStringList lastListed;
+    QString summary;
+    m.reg.dialogs.onModal([&](QDialog& dialog) {
+        // The first rows are there at once; the rest follow while the window
+        // answers: the user unchecks the first row meanwhile.
+        auto* list = dialog.findChild<QListView*>("lstRows");
+        auto* import = dialog.findChild<QPushButton*>("cmdImport");
+        const auto listed = [list] { return list->model()->rowCount(); };
+        QVERIFY(listed() > 0 && listed() < people);
+        QVERIFY(!import->isEnabled());
+        progress = dialog.findChild<QLabel*>("lblSummary")->text();
+        list->setFocus();
+        list->setCurrentIndex(list->model()->index(0, 0));
+        QTest::keyClick(list, Qt::Key_Space);
+        QTRY_VERIFY_WITH_TIMEOUT(import->isEnabled(), 120000);
+        QCOMPARE(listed(), people);
+        const QStringList states = checkStates(dialog);
+        firstListed = states.mid(0, 2);
+        lastListed = states.mid(people - 2);
+        summary = dialog.findChild<QLabel*>("lblSummary")->text();
+        bw::test::click(&dialog, "cmdCancel");
+    });
+    m.window->findChild<QAction*>("mnuImportPeople")->trigger();
+    QVERIFY2(progress.startsWith("Checking the rows: ") && progress.endsWith(" of 200,000..."),
+             qPrintable(progress));
+    QCOMPARE(firstListed, QStringList({"[ ] Line 2: Fay Q1", "[x] Line 3: Fay Q2"}));
+    QCOMPARE(lastListed, QStringList({"[x] Line 200000: Fay Q199999",
+                                      "[ ] Line 200001: ann ABLE (duplicate: Already in the "
+                                      "register.)"}));
+    QCOMPARE(summary, "199999 new, 1 duplicate, 0 bad.");
+    QCOMPARE(m.reg.scalar("SELECT count(*) FROM People").toInt(), 1);
 }
 
 void TestTransfer::importKeysAddsWhatTheyOpen() {

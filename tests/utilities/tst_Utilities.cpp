@@ -96,9 +96,9 @@ QWidget* openWindow(MainWindowFixture& m, const QString& window) {
         {"frmLostKey", [&] { return new frmLostKey(m.reg.app, 0, m.window.get()); }},
         {"frmImport",
          [&] {
-             return new frmImport(m.reg.app, ImportKind::People, "staff.csv",
-                                  ReadCsv("First Name,Last Name\nBea,Brown\n"), "UTF-8",
-                                  m.window.get());
+             const ImportText text{"First Name,Last Name\nBea,Brown\n", "UTF-8", {}};
+             return new frmImport(m.reg.app, ImportKind::People, "staff.csv", text,
+                                  ScanImportText(text, "staff.csv"), m.window.get());
          }},
         {"frmOutput", [&] { return &OutputWindow(m.reg.app); }},
         {"frmKeyByFunction", [&] { return new frmKeyByFunction(m.reg.app, m.window.get()); }},

@@ -1,0 +1,67 @@
+#include "ImportRowsModel.h"
+
+namespace bw {
+
+QString ImportRowText(ImportKind kind, const ImportRow& row) {
+    QString what = kind == ImportKind::People
+                       ? (row.values[0] + " " + row.values[1]).trimmed()
+                       : row.values[0] + (row.values[1].isEmpty() ? "" : ": " + row.values[1]);
+    QString text = QString("Line %1: %2").arg(row.line).arg(what.isEmpty() ? "(empty)" : what);
+    if (row.status == RowStatus::Duplicate)
+        text += " (duplicate: " + row.reason + ")";
+    else if (row.status == RowStatus::Bad)
+        text += " (not imported: " + row.reason + ")";
+    return text;
+}
+
+void ImportRowsModel::clear() {
+    beginResetModel();
+    rows_.clear();
+    std::fill(std::begin(counts_), std::end(counts_), 0);
+    endResetModel();
+}
+
+void ImportRowsModel::append(QList<ImportRow> rows) {
+    if (rows.isEmpty())
+        return;
+    beginInsertRows({}, int(rows_.size()), int(rows_.size() + rows.size() - 1));
+    for (ImportRow& row : rows) {
+        ++counts_[int(row.status)];
+        rows_.append(std::move(row));
+    }
+    endInsertRows();
+}
+
+int ImportRowsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+QVariant ImportRowsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rows_.size())
+        return {};
+    const ImportRow& row = rows_[index.row()];
+    if (role == Qt::DisplayRole)
+        return ImportRowText(kind_, row);
+    if (role == Qt::CheckStateRole && RowCanBeChosen(kind_, row))
+        return row.chosen ? Qt::Checked : Qt::Unchecked;
+    return {};
+}
+
+bool ImportRowsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::CheckStateRole || !(flags(index) & Qt::ItemIsUserCheckable))
+        return false;
+    rows_[index.row()].chosen = value.toInt() == Qt::Checked;
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    return true;
+}
+
+Qt::ItemFlags ImportRowsModel::flags(const QModelIndex& index) const {
+    if (!index.isValid() || index.row() >= rows_.size())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (RowCanBeChosen(kind_, rows_[index.row()]))
+        flags |= Qt::ItemIsUserCheckable;
+    return flags;
+}
+
+}  // namespace bw
