@@ -1,6 +1,7 @@
 #include "CustomCommand.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -29,18 +30,22 @@ QString parse(const QStringList& args, CustomRequest& request) {
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == "-o") {
             if (!request.outputPath.isEmpty())
-                return "-o is given twice.";
+                return QCoreApplication::translate("CustomCommand", "-o is given twice.");
             if (i + 1 >= args.size() || args[i + 1].isEmpty())
-                return "-o needs a file name, or - for standard output.";
+                return QCoreApplication::translate(
+                    "CustomCommand", "-o needs a file name, or - for standard output.");
             request.outputPath = args[++i];
         } else if (args[i].startsWith('-') && args[i] != "-") {
-            return QString("Unknown option '%1'.").arg(args[i]);
+            return QCoreApplication::translate("CustomCommand", "Unknown option '%1'.")
+                .arg(args[i]);
         } else {
             words << args[i];
         }
     }
     if (words.size() != 2)
-        return "Give the data directory that holds the register and the report file.";
+        return QCoreApplication::translate(
+            "CustomCommand",
+            "Give the data directory that holds the register and the report file.");
     request.dir = words[0];
     request.designPath = words[1];
     return {};
@@ -51,16 +56,20 @@ std::optional<ReportDesign> readDesign(const CustomRequest& request, const QLoca
                                        ReportCatalogue& catalogue, QString& problem) {
     QFile file(request.designPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        problem = QString("cannot read %1: %2").arg(request.designPath, file.errorString());
+        problem = QCoreApplication::translate("CustomCommand", "cannot read %1: %2")
+                      .arg(request.designPath, file.errorString());
         return std::nullopt;
     }
     if (file.size() > ReportFileReader::kLargestFile) {
-        problem = QString("%1 is too large to be a report file.").arg(request.designPath);
+        problem =
+            QCoreApplication::translate("CustomCommand", "%1 is too large to be a report file.")
+                .arg(request.designPath);
         return std::nullopt;
     }
     const QString cataloguePath = CataloguePath(request.dir);
     if (!QFileInfo::exists(cataloguePath)) {
-        problem = QString("there is no report catalogue %1.").arg(cataloguePath);
+        problem = QCoreApplication::translate("CustomCommand", "there is no report catalogue %1.")
+                      .arg(cataloguePath);
         return std::nullopt;
     }
     const ReportFileReader reader(
@@ -68,8 +77,10 @@ std::optional<ReportDesign> readDesign(const CustomRequest& request, const QLoca
     ReportDesign design;
     design.kind.clear();
     if (!reader.read(file.read(ReportFileReader::kLargestFile), design, catalogue)) {
-        problem = QString("%1 does not appear to be a valid report file for this program.")
-                      .arg(request.designPath);
+        problem =
+            QCoreApplication::translate(
+                "CustomCommand", "%1 does not appear to be a valid report file for this program.")
+                .arg(request.designPath);
         return std::nullopt;
     }
     return design;
@@ -90,21 +101,25 @@ bool writeTable(Database& db, const ReportDesign& design, const CustomQuery& que
         },
         &problem);
     if (!written)
-        problem = QString("could not write %1: %2").arg(OutputDisplayName(target), problem);
+        problem = QCoreApplication::translate("CustomCommand", "could not write %1: %2")
+                      .arg(OutputDisplayName(target), problem);
     return written;
 }
 
 }  // namespace
 
 QString CustomCommandUsage() {
-    return "  brasswick-admin custom DIR DESIGN.rpt [-o FILE]\n"
-           "      runs a saved custom report design on the register in DIR, as\n"
-           "      \"Generate Report\" does, to the design's own output:\n"
-           "      Text File, Web Table  the tab-separated text or the HTML table, to FILE\n"
-           "                            or, without -o, to standard output\n"
-           "      Screen/Printer        the pages as a PDF file, to FILE (-o is needed)\n"
-           "      When no row matches, the text or HTML is still written; a PDF is not,\n"
-           "      and the exit status is 1.\n";
+    //: Command and option names and the words in capitals stay as they are
+    return QCoreApplication::translate(
+        "CustomCommand",
+        "  brasswick-admin custom DIR DESIGN.rpt [-o FILE]\n"
+        "      runs a saved custom report design on the register in DIR, as\n"
+        "      \"Generate Report\" does, to the design's own output:\n"
+        "      Text File, Web Table  the tab-separated text or the HTML table, to FILE\n"
+        "                            or, without -o, to standard output\n"
+        "      Screen/Printer        the pages as a PDF file, to FILE (-o is needed)\n"
+        "      When no row matches, the text or HTML is still written; a PDF is not,\n"
+        "      and the exit status is 1.\n");
 }
 
 int RunCustomCommand(const QStringList& args, const LockWait& wait, QTextStream& out,
@@ -118,10 +133,12 @@ int RunCustomCommand(const QStringList& args, const LockWait& wait, QTextStream&
         err << "brasswick-admin custom: " << problem << "\n";
         return 1;
     };
+    const QString noRecords = QCoreApplication::translate("CustomReport", kNoRecordsMessage);
     try {
         const QString registerPath = RegisterPathIn(request.dir);
         if (!HoldsRegister(request.dir))
-            return fail(QString("there is no register %1.").arg(registerPath));
+            return fail(QCoreApplication::translate("CustomCommand", "there is no register %1.")
+                            .arg(registerPath));
         RegionalDates dates;
         dates.ChkDateFmt();
         ReportCatalogue catalogue;
@@ -135,7 +152,9 @@ int RunCustomCommand(const QStringList& args, const LockWait& wait, QTextStream&
         if (!query)
             return fail(problem);
         if (design->output == ReportOutput::ScreenPrinter && request.outputPath.isEmpty())
-            return fail("this report goes to the screen or printer: give -o FILE for its PDF.");
+            return fail(QCoreApplication::translate(
+                "CustomCommand",
+                "this report goes to the screen or printer: give -o FILE for its PDF."));
 
         auto db = wait.openForReading(registerPath);
         const CustomReportContext context{dates, QDate::currentDate(), kWebsite};
@@ -145,9 +164,11 @@ int RunCustomCommand(const QStringList& args, const LockWait& wait, QTextStream&
             EngineReportSink pages(engine, QColor(200, 200, 200), int(design->orientation));
             found = RunCustomPages(*db, *design, *query, context, pages);
             if (found == 0)
-                return fail(QString(kNoRecordsMessage) + "; no PDF was written.");
+                //: %1 says that no row matched the report
+                return fail(QCoreApplication::translate("CustomCommand", "%1; no PDF was written.")
+                                .arg(noRecords));
             if (!WritePdf(engine, request.outputPath, &problem))
-                return fail(QString("could not write %1: %2")
+                return fail(QCoreApplication::translate("CustomCommand", "could not write %1: %2")
                                 .arg(OutputDisplayName(request.outputPath), problem));
             return 0;
         }
@@ -155,7 +176,7 @@ int RunCustomCommand(const QStringList& args, const LockWait& wait, QTextStream&
         if (!writeTable(*db, *design, *query, context, request.outputPath, found, problem))
             return fail(problem);
         if (found == 0)
-            err << "brasswick-admin custom: " << kNoRecordsMessage << ".\n";
+            err << "brasswick-admin custom: " << noRecords << ".\n";
     } catch (const DbError& e) {
         return fail(wait.explain(e));
     }

@@ -1,5 +1,7 @@
 #include "HistoryCommand.h"
 
+#include <QCoreApplication>
+
 #include "Csv.h"
 #include "DataFolder.h"
 #include "HistoryReport.h"
@@ -24,33 +26,40 @@ std::optional<QDate> isoDate(const QString& text) {
 // Empty when the request is sound; otherwise what is wrong with it.
 QString parseHistory(const QStringList& args, HistoryRequest& request) {
     if (args.isEmpty() || args[0].startsWith('-'))
-        return "give the register's folder.";
+        return QCoreApplication::translate("HistoryCommand", "give the register's folder.");
     request.dir = args[0];
     bool formatGiven = false;
     for (int i = 1; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (i + 1 >= args.size())
-            return QString("%1 needs a value.").arg(arg);
+            return QCoreApplication::translate("HistoryCommand", "%1 needs a value.").arg(arg);
         const QString& value = args[++i];
         if ((arg == "--person" && request.filter.keyId) ||
             (arg == "--key" && request.filter.peopleId))
-            return "give --person or --key, not both.";
+            return QCoreApplication::translate("HistoryCommand",
+                                               "give --person or --key, not both.");
         if (arg == "--person" && !request.filter.peopleId) {
             bool ok = false;
             request.filter.peopleId = value.toLongLong(&ok);
             if (!ok || *request.filter.peopleId <= 0)
-                return QString("--person needs a person's ID, a whole number; '%1' is not one.")
+                return QCoreApplication::translate(
+                           "HistoryCommand",
+                           "--person needs a person's ID, a whole number; '%1' is not one.")
                     .arg(value);
         } else if (arg == "--key" && !request.filter.keyId) {
             request.filter.keyId = value;
         } else if (arg == "--since" && !request.filter.since) {
             request.filter.since = isoDate(value);
             if (!request.filter.since)
-                return QString("--since needs a date as YYYY-MM-DD; '%1' is not one.").arg(value);
+                return QCoreApplication::translate(
+                           "HistoryCommand", "--since needs a date as YYYY-MM-DD; '%1' is not one.")
+                    .arg(value);
         } else if (arg == "--until" && !request.filter.until) {
             request.filter.until = isoDate(value);
             if (!request.filter.until)
-                return QString("--until needs a date as YYYY-MM-DD; '%1' is not one.").arg(value);
+                return QCoreApplication::translate(
+                           "HistoryCommand", "--until needs a date as YYYY-MM-DD; '%1' is not one.")
+                    .arg(value);
         } else if (arg == "--format" && !formatGiven && (value == "text" || value == "csv")) {
             formatGiven = true;
             request.csv = value == "csv";
@@ -58,7 +67,9 @@ QString parseHistory(const QStringList& args, HistoryRequest& request) {
                    !value.isEmpty()) {
             request.output = value;
         } else {
-            return QString("'%1 %2' is not understood (or is given twice).").arg(arg, value);
+            return QCoreApplication::translate("HistoryCommand",
+                                               "'%1 %2' is not understood (or is given twice).")
+                .arg(arg, value);
         }
     }
     return {};
@@ -80,17 +91,20 @@ QByteArray historyBytes(const QList<HistoryEntry>& entries, bool csv) {
 }  // namespace
 
 QString HistoryCommandUsage() {
-    return "  brasswick-admin history DIR [--person ID | --key CODE] [--since DATE]\n"
-           "                 [--until DATE] [--format text|csv] [-o FILE]\n"
-           "      every change to the register, oldest first: when (UTC), who, which\n"
-           "      desk, what, the action, and the values before and after\n"
-           "      --person ID    only the changes about this person (their PeopleID)\n"
-           "      --key CODE     only the changes about this key\n"
-           "      --since DATE, --until DATE\n"
-           "                     only the changes from, or up to, this day (YYYY-MM-DD, UTC)\n"
-           "      --format F     text, a line per change (the default), or csv with the\n"
-           "                     values before and after as JSON\n"
-           "      -o FILE        write to FILE (- for standard output, a device or a pipe)\n";
+    //: Command and option names and the words in capitals stay as they are
+    return QCoreApplication::translate(
+        "HistoryCommand",
+        "  brasswick-admin history DIR [--person ID | --key CODE] [--since DATE]\n"
+        "                 [--until DATE] [--format text|csv] [-o FILE]\n"
+        "      every change to the register, oldest first: when (UTC), who, which\n"
+        "      desk, what, the action, and the values before and after\n"
+        "      --person ID    only the changes about this person (their PeopleID)\n"
+        "      --key CODE     only the changes about this key\n"
+        "      --since DATE, --until DATE\n"
+        "                     only the changes from, or up to, this day (YYYY-MM-DD, UTC)\n"
+        "      --format F     text, a line per change (the default), or csv with the\n"
+        "                     values before and after as JSON\n"
+        "      -o FILE        write to FILE (- for standard output, a device or a pipe)\n");
 }
 
 int RunHistoryCommand(const QStringList& args, const LockWait& wait, QTextStream& out,
@@ -113,8 +127,10 @@ int RunHistoryCommand(const QStringList& args, const LockWait& wait, QTextStream
     QString problem;
     if (!WriteOutputFile(
             target, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); }, &problem)) {
-        err << "brasswick-admin history: could not write " << OutputDisplayName(target) << ": "
-            << problem << "\n";
+        err << "brasswick-admin history: "
+            << QCoreApplication::translate("HistoryCommand", "could not write %1: %2")
+                   .arg(OutputDisplayName(target), problem)
+            << "\n";
         return 1;
     }
     return 0;

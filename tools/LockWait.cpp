@@ -1,5 +1,6 @@
 #include "LockWait.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <algorithm>
 
@@ -22,12 +23,14 @@ bool LockWait::takeOption(QStringList& args, int& seconds, QString& problem) {
     bool ok = false;
     seconds = at + 1 < args.size() ? args[at + 1].toInt(&ok) : 0;
     if (!ok || seconds < 0 || seconds > kLongestSeconds) {
-        problem = QString("--wait needs a number of seconds from 0 to %1.").arg(kLongestSeconds);
+        problem = QCoreApplication::translate("LockWait",
+                                              "--wait needs a number of seconds from 0 to %1.")
+                      .arg(kLongestSeconds);
         return false;
     }
     args.remove(at, 2);
     if (args.contains("--wait")) {
-        problem = "--wait is given twice.";
+        problem = QCoreApplication::translate("LockWait", "--wait is given twice.");
         return false;
     }
     return true;
@@ -57,18 +60,22 @@ std::shared_ptr<Database> LockWait::openForReading(const QString& path) const {
 
 QString LockWait::explain(const DbError& error) const {
     if (error.number() == DbErr::FileInUse)
-        return QString(
+        return QCoreApplication::translate(
+                   "LockWait",
                    "waited %1 s for another copy of the program that has the register to "
                    "itself (after a repair) to close it; it is still open there. Try again "
                    "later, or give a longer --wait.")
             .arg(seconds_);
     if (error.isLockConflict() && !deadline_.hasExpired())
-        return QString(
+        //: %1 is the database's own message
+        return QCoreApplication::translate(
+                   "LockWait",
                    "another copy's lock on the register got in the way of this command "
                    "after it had begun (%1). Try again.")
             .arg(error.text());
     if (error.isLockConflict())
-        return QString(
+        return QCoreApplication::translate(
+                   "LockWait",
                    "waited %1 s for another copy's lock on the register (a write in "
                    "progress, or sqlite3 or psql holding a transaction open) to be released; "
                    "it is still held. Try again later, or give a longer --wait.")

@@ -1,6 +1,7 @@
 #include "ReportCommand.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 
 #include "DataFolder.h"
@@ -45,32 +46,39 @@ QString parse(const QStringList& args, ReportRequest& request) {
         QString text;
         if (arg == "--report") {
             if (!value(text))
-                return "--report needs a report number from 1 to 7.";
+                return QCoreApplication::translate("ReportCommand",
+                                                   "--report needs a report number from 1 to 7.");
             bool ok = false;
             request.report = text.toInt(&ok);
             if (!ok || request.report < 1 || request.report > kStandardReportCount)
-                return QString("'%1' is not a report number: give 1 to 7.").arg(text);
+                return QCoreApplication::translate("ReportCommand",
+                                                   "'%1' is not a report number: give 1 to 7.")
+                    .arg(text);
             ++chosen;
         } else if (arg == "--person") {
             if (!value(text))
-                return "--person needs a person's ID.";
+                return QCoreApplication::translate("ReportCommand",
+                                                   "--person needs a person's ID.");
             bool ok = false;
             request.person = text.toLongLong(&ok);
             if (!ok)
-                return QString("'%1' is not a person's ID.").arg(text);
+                return QCoreApplication::translate("ReportCommand", "'%1' is not a person's ID.")
+                    .arg(text);
             ++chosen;
         } else if (arg == "--key") {
             if (!value(text))
-                return "--key needs a key code.";
+                return QCoreApplication::translate("ReportCommand", "--key needs a key code.");
             request.key = text;
             ++chosen;
         } else if (arg == "--overdue") {
             if (!value(text))
-                return "--overdue needs a number of days.";
+                return QCoreApplication::translate("ReportCommand",
+                                                   "--overdue needs a number of days.");
             bool ok = false;
             request.overdueDays = text.toInt(&ok);
             if (!ok || *request.overdueDays < 0 || *request.overdueDays > kLongestOverdueDays)
-                return QString("'%1' is not a number of days: give 0 to %2.")
+                return QCoreApplication::translate("ReportCommand",
+                                                   "'%1' is not a number of days: give 0 to %2.")
                     .arg(text)
                     .arg(kLongestOverdueDays);
             ++chosen;
@@ -79,7 +87,8 @@ QString parse(const QStringList& args, ReportRequest& request) {
             ++chosen;
         } else if (arg == "--format") {
             if (!value(text))
-                return "--format needs file, list or table.";
+                return QCoreApplication::translate("ReportCommand",
+                                                   "--format needs file, list or table.");
             if (text == "file")
                 request.form = ReportForm::File;
             else if (text == "list")
@@ -87,7 +96,9 @@ QString parse(const QStringList& args, ReportRequest& request) {
             else if (text == "table")
                 request.form = ReportForm::Table;
             else
-                return QString("'%1' is not a format: give file, list or table.").arg(text);
+                return QCoreApplication::translate(
+                           "ReportCommand", "'%1' is not a format: give file, list or table.")
+                    .arg(text);
             request.formGiven = true;
         } else if (arg == "--dates" || arg == "--no-dates") {
             request.issueDates = arg == "--dates";
@@ -95,30 +106,37 @@ QString parse(const QStringList& args, ReportRequest& request) {
             request.returnedKeys = arg == "--returned";
         } else if (arg == "-o") {
             if (!request.outputPath.isEmpty())
-                return "-o is given twice.";
+                return QCoreApplication::translate("ReportCommand", "-o is given twice.");
             if (!value(request.outputPath) || request.outputPath.isEmpty())
-                return "-o needs a file name, or - for standard output.";
+                return QCoreApplication::translate(
+                    "ReportCommand", "-o needs a file name, or - for standard output.");
         } else if (arg == "--pdf") {
             if (!request.pdfPath.isEmpty())
-                return "--pdf is given twice.";
+                return QCoreApplication::translate("ReportCommand", "--pdf is given twice.");
             if (!value(request.pdfPath) || request.pdfPath.isEmpty())
-                return "--pdf needs a file name, or - for standard output.";
+                return QCoreApplication::translate(
+                    "ReportCommand", "--pdf needs a file name, or - for standard output.");
         } else if (request.dir.isEmpty() && !arg.startsWith('-')) {
             request.dir = arg;
         } else {
-            return QString("Unknown option '%1'.").arg(arg);
+            return QCoreApplication::translate("ReportCommand", "Unknown option '%1'.").arg(arg);
         }
     }
     if (request.dir.isEmpty())
-        return "Give the data directory that holds the register.";
+        return QCoreApplication::translate("ReportCommand",
+                                           "Give the data directory that holds the register.");
     if (chosen != 1)
-        return "Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS and "
-               "--lost.";
+        return QCoreApplication::translate(
+            "ReportCommand",
+            "Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS and "
+            "--lost.");
     if (request.pdfPath == OutputFile::kStandardOutput &&
         request.outputPath == OutputFile::kStandardOutput)
-        return "--pdf and -o cannot both go to standard output.";
+        return QCoreApplication::translate("ReportCommand",
+                                           "--pdf and -o cannot both go to standard output.");
     if (!request.pdfPath.isEmpty() && request.form == ReportForm::File)
-        return "The file form has no pages: give --format list or table with --pdf.";
+        return QCoreApplication::translate(
+            "ReportCommand", "The file form has no pages: give --format list or table with --pdf.");
     return {};
 }
 
@@ -143,27 +161,30 @@ void produce(Database& db, const RegionalDates& dates, const ReportRequest& requ
 }  // namespace
 
 QString ReportCommandUsage() {
-    return "  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS "
-           "|\n"
-           "                 --lost)\n"
-           "                 [--format file|list|table] [--dates | --no-dates]\n"
-           "                 [--returned | --no-returned] [-o FILE] [--pdf FILE]\n"
-           "      runs a report on the register in DIR, as the Reports menu does:\n"
-           "      --report N     one of the seven standard reports, 1 to 7\n"
-           "      --person ID    the report on one person (their PeopleID)\n"
-           "      --key CODE     the report on one key\n"
-           "      --overdue DAYS the keys still out that were issued more than DAYS days\n"
-           "                     ago, oldest first (the menu offers 365)\n"
-           "      --lost         the keys lost or stolen, what they open, and who still\n"
-           "                     holds a copy\n"
-           "      --format F     the form for --pdf: table (the default) or list\n"
-           "      --dates, --no-dates        include issue dates (default: include)\n"
-           "      --returned, --no-returned  include returned keys (default: leave out)\n"
-           "      -o FILE        write the file form's text to FILE, not to standard output\n"
-           "      --pdf FILE     write the report as the preview shows it to a PDF file;\n"
-           "                     standard output then stays empty unless -o is given\n"
-           "      FILE may be - for standard output, a device or a pipe, which are\n"
-           "      written into; a file is replaced only once it is written whole.\n";
+    //: Command and option names and the words in capitals stay as they are
+    return QCoreApplication::translate(
+        "ReportCommand",
+        "  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS "
+        "|\n"
+        "                 --lost)\n"
+        "                 [--format file|list|table] [--dates | --no-dates]\n"
+        "                 [--returned | --no-returned] [-o FILE] [--pdf FILE]\n"
+        "      runs a report on the register in DIR, as the Reports menu does:\n"
+        "      --report N     one of the seven standard reports, 1 to 7\n"
+        "      --person ID    the report on one person (their PeopleID)\n"
+        "      --key CODE     the report on one key\n"
+        "      --overdue DAYS the keys still out that were issued more than DAYS days\n"
+        "                     ago, oldest first (the menu offers 365)\n"
+        "      --lost         the keys lost or stolen, what they open, and who still\n"
+        "                     holds a copy\n"
+        "      --format F     the form for --pdf: table (the default) or list\n"
+        "      --dates, --no-dates        include issue dates (default: include)\n"
+        "      --returned, --no-returned  include returned keys (default: leave out)\n"
+        "      -o FILE        write the file form's text to FILE, not to standard output\n"
+        "      --pdf FILE     write the report as the preview shows it to a PDF file;\n"
+        "                     standard output then stays empty unless -o is given\n"
+        "      FILE may be - for standard output, a device or a pipe, which are\n"
+        "      written into; a file is replaced only once it is written whole.\n");
 }
 
 int RunReportCommand(const QStringList& args, const LockWait& wait, QTextStream& out,
@@ -183,10 +204,13 @@ int RunReportCommand(const QStringList& args, const LockWait& wait, QTextStream&
         dates.ChkDateFmt();
         PersonOnDisplay person;
         if (request.person && !ReadPerson(*db, *request.person, person))
-            return fail(QString("there is no person with the ID %1.").arg(*request.person));
+            return fail(
+                QCoreApplication::translate("ReportCommand", "there is no person with the ID %1.")
+                    .arg(*request.person));
         if (request.key &&
             db->scalar("SELECT count(*) FROM Keys WHERE KeyID = ?", {*request.key}).toInt() == 0)
-            return fail(QString("there is no key '%1'.").arg(*request.key));
+            return fail(QCoreApplication::translate("ReportCommand", "there is no key '%1'.")
+                            .arg(*request.key));
         QString problem;
         out.flush();
         if (!request.pdfPath.isEmpty()) {
@@ -194,7 +218,7 @@ int RunReportCommand(const QStringList& args, const LockWait& wait, QTextStream&
             EngineReportSink sink(engine, QColor(200, 200, 200));
             produce(*db, dates, request, person, sink, request.form);
             if (!WritePdf(engine, request.pdfPath, &problem))
-                return fail(QString("could not write %1: %2")
+                return fail(QCoreApplication::translate("ReportCommand", "could not write %1: %2")
                                 .arg(OutputDisplayName(request.pdfPath), problem));
         }
         // The text goes to -o, or to standard output unless only a PDF was asked for.
@@ -210,8 +234,8 @@ int RunReportCommand(const QStringList& args, const LockWait& wait, QTextStream&
                 },
                 &problem);
             if (!written)
-                return fail(
-                    QString("could not write %1: %2").arg(OutputDisplayName(target), problem));
+                return fail(QCoreApplication::translate("ReportCommand", "could not write %1: %2")
+                                .arg(OutputDisplayName(target), problem));
         }
     } catch (const DbError& e) {
         return fail(wait.explain(e));

@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 namespace bw {
 
@@ -79,9 +80,14 @@ std::optional<QString> AskPasswordOnTerminal(const QString& server, bool again) 
         ::close(tty);
         return std::nullopt;
     }
-    const QString refused = again ? "The password was not accepted. " : QString();
+    //: %1 is a database server, or a user's new login
+    QString prompt = QCoreApplication::translate("TerminalPassword", "Password for %1: ");
+    if (again)
+        //: %1 is a database server, or a user's new login
+        prompt = QCoreApplication::translate("TerminalPassword",
+                                             "The password was not accepted. Password for %1: ");
     std::optional<QString> password;
-    if (writeAll(tty, (refused + QString("Password for %1: ").arg(server)).toUtf8())) {
+    if (writeAll(tty, prompt.arg(server).toUtf8())) {
         QByteArray typed;
         ssize_t n = 0;
         {

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -39,7 +40,7 @@ bool readColumns(const QString& text, qsizetype fields, ImportColumns& columns) 
 
 QString parseImport(const QStringList& args, ImportRequest& request) {
     if (args.isEmpty())
-        return "give the register's folder.";
+        return QCoreApplication::translate("TransferCommand", "give the register's folder.");
     request.dir = args[0];
     bool header = false;
     QString columnText;
@@ -47,35 +48,42 @@ QString parseImport(const QStringList& args, ImportRequest& request) {
         const QString& arg = args[i];
         if ((arg == "--people" || arg == "--keys") && request.file.isEmpty()) {
             if (i + 1 >= args.size())
-                return arg + " needs a CSV file.";
+                return QCoreApplication::translate("TransferCommand", "%1 needs a CSV file.")
+                    .arg(arg);
             request.kind = arg == "--people" ? ImportKind::People : ImportKind::Keys;
             request.file = args[++i];
         } else if (arg == "--columns") {
             if (i + 1 >= args.size())
-                return "--columns needs a list of column numbers, such as 2,1,3.";
+                return QCoreApplication::translate(
+                    "TransferCommand", "--columns needs a list of column numbers, such as 2,1,3.");
             columnText = args[++i];
         } else if (arg == "--header") {
             header = true;
         } else if (arg == "--duplicates") {
             request.duplicates = true;
         } else {
-            return QString("'%1' is not understood.").arg(arg);
+            return QCoreApplication::translate("TransferCommand", "'%1' is not understood.")
+                .arg(arg);
         }
     }
     if (request.file.isEmpty())
-        return "give --people FILE or --keys FILE.";
+        return QCoreApplication::translate("TransferCommand", "give --people FILE or --keys FILE.");
     if (!columnText.isEmpty()) {
         ImportColumns columns;
         columns.headerRow = header;
         const qsizetype fields = ImportFieldNames(request.kind).size();
         if (!readColumns(columnText, fields, columns))
-            return QString("--columns needs %1 column numbers from 1, or 0 for none, such as %2.")
+            return QCoreApplication::translate(
+                       "TransferCommand",
+                       "--columns needs %1 column numbers from 1, or 0 for none, such as %2.")
                 .arg(fields)
                 .arg(fields == 3 ? "2,1,0" : "1,2");
         request.columns = columns;
     } else if (header) {
-        return "--header goes with --columns; without them the columns are taken from the "
-               "first row's names.";
+        return QCoreApplication::translate(
+            "TransferCommand",
+            "--header goes with --columns; without them the columns are taken from the "
+            "first row's names.");
     }
     return {};
 }
@@ -84,11 +92,30 @@ QString parseImport(const QStringList& args, ImportRequest& request) {
 QString columnsBeyondFile(const ImportColumns& columns, qsizetype width) {
     for (const int column : columns.columns)
         if (column >= width)
-            return QString("--columns names column %1, but the file has only %2 %3.")
-                .arg(column + 1)
-                .arg(width)
-                .arg(width == 1 ? "column" : "columns");
+            return width == 1 ? QCoreApplication::translate(
+                                    "TransferCommand",
+                                    "--columns names column %1, but the file has only %2 column.")
+                                    .arg(column + 1)
+                                    .arg(width)
+                              : QCoreApplication::translate(
+                                    "TransferCommand",
+                                    "--columns names column %1, but the file has only %n columns.",
+                                    nullptr, int(width))
+                                    .arg(column + 1);
     return {};
+}
+
+// What the tool says of the CSV file it wrote.
+QString wroteMessage(ExportKind kind) {
+    switch (kind) {
+        case ExportKind::People:
+            return QCoreApplication::translate("TransferCommand", "Wrote the people to %1");
+        case ExportKind::Keys:
+            return QCoreApplication::translate("TransferCommand", "Wrote the keys to %1");
+        case ExportKind::Assignments:
+            break;
+    }
+    return QCoreApplication::translate("TransferCommand", "Wrote the assignments to %1");
 }
 
 QString rowName(const ImportRow& row) {
@@ -98,19 +125,22 @@ QString rowName(const ImportRow& row) {
 }  // namespace
 
 QString TransferCommandUsage() {
-    return "  brasswick-admin import DIR (--people FILE | --keys FILE) [options]\n"
-           "                                           add people, or keys and what they open,\n"
-           "                                           from a CSV file in one transaction\n"
-           "      --columns LIST the file's column for each field, counted from 1, 0 for\n"
-           "                     none: first name, last name, comments (such as 2,1,0),\n"
-           "                     or key code, opens (such as 1,2); by default the first\n"
-           "                     row's names choose them\n"
-           "      --header       with --columns: the first row holds names, not data\n"
-           "      --duplicates   also add people whose names are in the register already\n"
-           "  brasswick-admin export DIR (--people | --keys | --assignments) [-o FILE]\n"
-           "                                           write them as CSV (UTF-8, RFC 4180) to\n"
-           "                                           FILE (- for standard output, a device\n"
-           "                                           or a pipe) or to standard output\n";
+    //: Command and option names and the words in capitals stay as they are
+    return QCoreApplication::translate(
+        "TransferCommand",
+        "  brasswick-admin import DIR (--people FILE | --keys FILE) [options]\n"
+        "                                           add people, or keys and what they open,\n"
+        "                                           from a CSV file in one transaction\n"
+        "      --columns LIST the file's column for each field, counted from 1, 0 for\n"
+        "                     none: first name, last name, comments (such as 2,1,0),\n"
+        "                     or key code, opens (such as 1,2); by default the first\n"
+        "                     row's names choose them\n"
+        "      --header       with --columns: the first row holds names, not data\n"
+        "      --duplicates   also add people whose names are in the register already\n"
+        "  brasswick-admin export DIR (--people | --keys | --assignments) [-o FILE]\n"
+        "                                           write them as CSV (UTF-8, RFC 4180) to\n"
+        "                                           FILE (- for standard output, a device\n"
+        "                                           or a pipe) or to standard output\n");
 }
 
 int RunImportCommandLine(const QStringList& args, const LockWait& wait, QTextStream& out,
@@ -166,12 +196,16 @@ int RunImportCommandLine(const QStringList& args, const LockWait& wait, QTextStr
                         row.chosen = RowCanBeChosen(request.kind, row);
                     if (AddImportRow(*db, request.kind, row, result))
                         continue;
-                    leftOut
-                        << (row.status == RowStatus::Bad
-                                ? QString("line %1: not imported: %2").arg(row.line).arg(row.reason)
-                                : QString("line %1: skipped, %2: duplicate: %3")
-                                      .arg(row.line)
-                                      .arg(rowName(row), row.reason));
+                    leftOut << (row.status == RowStatus::Bad
+                                    ? QCoreApplication::translate("TransferCommand",
+                                                                  "line %1: not imported: %2")
+                                          .arg(row.line)
+                                          .arg(row.reason)
+                                    //: %2 is the row's values, %3 why it is a duplicate
+                                    : QCoreApplication::translate(
+                                          "TransferCommand", "line %1: skipped, %2: duplicate: %3")
+                                          .arg(row.line)
+                                          .arg(rowName(row), row.reason));
                 }
             });
         });
@@ -205,15 +239,19 @@ int RunExportCommandLine(const QStringList& args, const LockWait& wait, QTextStr
         else if (arg == "--assignments" && !kind)
             kind = ExportKind::Assignments;
         else if ((arg == "-o" || arg == "--output") && !output.isEmpty())
-            return wrong(arg + " is given twice.");
+            return wrong(
+                QCoreApplication::translate("TransferCommand", "%1 is given twice.").arg(arg));
         else if ((arg == "-o" || arg == "--output") && i + 1 < args.size() &&
                  !args[i + 1].isEmpty())
             output = args[++i];
         else
-            return wrong(QString("'%1' is not understood.").arg(arg));
+            return wrong(
+                QCoreApplication::translate("TransferCommand", "'%1' is not understood.").arg(arg));
     }
     if (dir.isEmpty() || !kind)
-        return wrong("give the register's folder and one of --people, --keys or --assignments.");
+        return wrong(QCoreApplication::translate(
+            "TransferCommand",
+            "give the register's folder and one of --people, --keys or --assignments."));
     const QString target = output.isEmpty() ? OutputFile::kStandardOutput : output;
     QByteArray bytes;
     try {
@@ -227,13 +265,15 @@ int RunExportCommandLine(const QStringList& args, const LockWait& wait, QTextStr
     QString problem;
     if (!WriteOutputFile(
             target, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); }, &problem)) {
-        err << "brasswick-admin export: could not write " << OutputDisplayName(target) << ": "
-            << problem << "\n";
+        err << "brasswick-admin export: "
+            << QCoreApplication::translate("TransferCommand", "could not write %1: %2")
+                   .arg(OutputDisplayName(target), problem)
+            << "\n";
         return 1;
     }
     // Said only where it cannot end up inside the CSV itself.
     if (QFileInfo(target).isFile() && !target.startsWith("/dev/") && !target.startsWith("/proc/"))
-        out << "Wrote the " << ExportKindName(*kind) << " to " << target << "\n";
+        out << wroteMessage(*kind).arg(target) << "\n";
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "UserCommand.h"
 
+#include <QCoreApplication>
+
 #include "DataFolder.h"
 #include "RegisterFile.h"
 #include "ServerRegister.h"
@@ -20,15 +22,21 @@ struct UserRequest {
 // Empty when the request is sound; otherwise what is wrong with it.
 QString parseUser(const QStringList& args, UserRequest& request) {
     if (args.size() < 2 || args[0].startsWith('-'))
-        return "give the register's folder and add, remove or list.";
+        return QCoreApplication::translate("UserCommand",
+                                           "give the register's folder and add, remove or list.");
     request.dir = args[0];
     request.action = args[1];
     if (request.action == "list")
-        return args.size() == 2 ? QString() : "list takes nothing more.";
+        return args.size() == 2
+                   ? QString()
+                   : QCoreApplication::translate("UserCommand", "list takes nothing more.");
     if (request.action != "add" && request.action != "remove")
-        return QString("'%1' is not add, remove or list.").arg(request.action);
+        return QCoreApplication::translate("UserCommand", "'%1' is not add, remove or list.")
+            .arg(request.action);
     if (args.size() < 3 || args[2].startsWith('-'))
-        return QString("%1 needs the user's name.").arg(request.action);
+        //: %1 is the command word add or remove
+        return QCoreApplication::translate("UserCommand", "%1 needs the user's name.")
+            .arg(request.action);
     request.name = args[2];
     for (int i = 3; i < args.size(); ++i) {
         const QString& arg = args[i];
@@ -38,30 +46,44 @@ QString parseUser(const QStringList& args, UserRequest& request) {
                    i + 1 < args.size()) {
             request.role = RoleFromWord(args[++i]);
             if (!request.role)
-                return QString("--role is clerk, admin or auditor; '%1' is none of them.")
+                return QCoreApplication::translate(
+                           "UserCommand",
+                           "--role is clerk, admin or auditor; '%1' is none of them.")
                     .arg(args[i]);
         } else {
-            return QString("'%1' is not understood (or is given twice).").arg(arg);
+            return QCoreApplication::translate("UserCommand",
+                                               "'%1' is not understood (or is given twice).")
+                .arg(arg);
         }
     }
     if (request.action == "add" && !request.role)
-        return "add needs --role clerk, admin or auditor.";
+        return QCoreApplication::translate("UserCommand",
+                                           "add needs --role clerk, admin or auditor.");
     return {};
 }
 
 // The new login's password, typed twice on the terminal; nothing after a
 // message when it cannot be had.
 std::optional<QString> askNewPassword(const QString& name, QTextStream& err) {
-    std::optional<QString> first = AskPasswordOnTerminal(name + "'s new login", false);
+    std::optional<QString> first = AskPasswordOnTerminal(
+        //: Completes "Password for %1: "
+        QCoreApplication::translate("UserCommand", "%1's new login").arg(name), false);
     if (!first || first->isEmpty()) {
-        err << "brasswick-admin user: no password was typed (--password needs a terminal); "
-               "nothing was changed.\n";
+        err << "brasswick-admin user: "
+            << QCoreApplication::translate(
+                   "UserCommand",
+                   "no password was typed (--password needs a terminal); nothing was changed.")
+            << "\n";
         return std::nullopt;
     }
-    const std::optional<QString> second =
-        AskPasswordOnTerminal(name + "'s new login, once more", false);
+    const std::optional<QString> second = AskPasswordOnTerminal(
+        //: Completes "Password for %1: "
+        QCoreApplication::translate("UserCommand", "%1's new login, once more").arg(name), false);
     if (second != first) {
-        err << "brasswick-admin user: the two passwords differ; nothing was changed.\n";
+        err << "brasswick-admin user: "
+            << QCoreApplication::translate("UserCommand",
+                                           "the two passwords differ; nothing was changed.")
+            << "\n";
         return std::nullopt;
     }
     return first;
@@ -75,17 +97,20 @@ QString listLine(const RegisterUser& user) {
 }  // namespace
 
 QString UserCommandUsage() {
-    return "  brasswick-admin user DIR add NAME --role clerk|admin|auditor [--password]\n"
-           "  brasswick-admin user DIR remove NAME\n"
-           "  brasswick-admin user DIR list\n"
-           "      who may work on a register on a server, which enforces each role:\n"
-           "      clerk (key clerk: people, issuing and returning keys, receipts,\n"
-           "      reports), admin (key administrator: everything) or auditor (reads\n"
-           "      and reports, the history included). add gives NAME the role in place\n"
-           "      of any other and makes the server's login NAME when there is none;\n"
-           "      --password asks for its password on the terminal. remove takes the\n"
-           "      roles away and leaves the login. list shows the owner and each user,\n"
-           "      a line each: name, role, role in words. A register file has no users.\n";
+    //: Command and option names and the words in capitals stay as they are
+    return QCoreApplication::translate(
+        "UserCommand",
+        "  brasswick-admin user DIR add NAME --role clerk|admin|auditor [--password]\n"
+        "  brasswick-admin user DIR remove NAME\n"
+        "  brasswick-admin user DIR list\n"
+        "      who may work on a register on a server, which enforces each role:\n"
+        "      clerk (key clerk: people, issuing and returning keys, receipts,\n"
+        "      reports), admin (key administrator: everything) or auditor (reads\n"
+        "      and reports, the history included). add gives NAME the role in place\n"
+        "      of any other and makes the server's login NAME when there is none;\n"
+        "      --password asks for its password on the terminal. remove takes the\n"
+        "      roles away and leaves the login. list shows the owner and each user,\n"
+        "      a line each: name, role, role in words. A register file has no users.\n");
 }
 
 int RunUserCommand(const QStringList& args, const LockWait& wait, QTextStream& out,
@@ -108,16 +133,24 @@ int RunUserCommand(const QStringList& args, const LockWait& wait, QTextStream& o
                 out << listLine(user) << "\n";
         } else if (request.action == "add") {
             wait.run([&] { AddRegisterUser(*db, request.name, *request.role, password); });
-            out << request.name << " has the role " << RoleCaption(*request.role) << " now.\n";
+            out << QCoreApplication::translate("UserCommand", "%1 has the role %2 now.")
+                       .arg(request.name, RoleCaption(*request.role))
+                << "\n";
         } else {
             bool had = false;
             wait.run([&] { had = RemoveRegisterUser(*db, request.name); });
             if (!had) {
-                err << "brasswick-admin user: " << request.name
-                    << " has no role on this register.\n";
+                err << "brasswick-admin user: "
+                    << QCoreApplication::translate("UserCommand",
+                                                   "%1 has no role on this register.")
+                           .arg(request.name)
+                    << "\n";
                 return 1;
             }
-            out << request.name << " has no role on this register now.\n";
+            out << QCoreApplication::translate("UserCommand",
+                                               "%1 has no role on this register now.")
+                       .arg(request.name)
+                << "\n";
         }
     } catch (const DbError& e) {
         err << "brasswick-admin user: " << wait.explain(e) << "\n";

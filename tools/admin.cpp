@@ -1,5 +1,6 @@
 // brasswick-admin: creates, fills and checks registers from the command line.
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <memory>
@@ -24,32 +25,39 @@ QTextStream out(stdout);
 QTextStream err(stderr);
 
 QString usageText() {
-    return "Usage:\n"
-           "  brasswick-admin init DIR [--server URI]  create an empty register DIR/brasswick.mdb\n"
-           "  brasswick-admin demo DIR [--people N] [--keys N] [--server URI]\n"
-           "                                           create a demo register\n"
-           "      DIR is created when only it is missing; a report catalogue already in\n"
-           "      DIR is kept. An existing register is never overwritten.\n"
-           "      --server URI  keep the register on a PostgreSQL server instead, in the\n"
-           "                    empty database a libpq connection string or URI names\n"
-           "                    (postgresql://keys.example.org/brasswick); DIR gets a\n"
-           "                    brasswick.conf naming it. Passwords come from ~/.pgpass,\n"
-           "                    PGPASSWORD or a prompt, never from the URI.\n"
-           "  brasswick-admin migrate DIR --server URI move the register file in DIR onto\n"
-           "                                           an empty server database: every row\n"
-           "                                           is copied in one transaction and\n"
-           "                                           compared, DIR gets a brasswick.conf,\n"
-           "                                           and the file is kept beside it as\n"
-           "                                           brasswick-migrated-DATE-TIME.mdb\n"
-           "  brasswick-admin check DIR                check a register's integrity\n" +
+    //: Command and option names and the words in capitals stay as they are
+    return QCoreApplication::translate(
+               "admin",
+               "Usage:\n"
+               "  brasswick-admin init DIR [--server URI]  create an empty register "
+               "DIR/brasswick.mdb\n"
+               "  brasswick-admin demo DIR [--people N] [--keys N] [--server URI]\n"
+               "                                           create a demo register\n"
+               "      DIR is created when only it is missing; a report catalogue already in\n"
+               "      DIR is kept. An existing register is never overwritten.\n"
+               "      --server URI  keep the register on a PostgreSQL server instead, in the\n"
+               "                    empty database a libpq connection string or URI names\n"
+               "                    (postgresql://keys.example.org/brasswick); DIR gets a\n"
+               "                    brasswick.conf naming it. Passwords come from ~/.pgpass,\n"
+               "                    PGPASSWORD or a prompt, never from the URI.\n"
+               "  brasswick-admin migrate DIR --server URI move the register file in DIR onto\n"
+               "                                           an empty server database: every row\n"
+               "                                           is copied in one transaction and\n"
+               "                                           compared, DIR gets a brasswick.conf,\n"
+               "                                           and the file is kept beside it as\n"
+               "                                           brasswick-migrated-DATE-TIME.mdb\n"
+               "  brasswick-admin check DIR                check a register's integrity\n") +
            bw::ReportCommandUsage() + bw::CustomCommandUsage() + bw::TransferCommandUsage() +
            bw::HistoryCommandUsage() + bw::UserCommandUsage() + bw::BackupCommandUsage() +
-           "  brasswick-admin --help                   this text\n"
-           "Every command that opens a register waits while another copy of the program\n"
-           "holds a lock on it, and tries again:\n"
-           "      --wait SECONDS  how long to wait at most (default 60), then give up and\n"
-           "                      say which lock was held\n"
-           "Exit status: 0 on success, 1 when the work failed, 2 for a wrong command line.\n";
+           //: Command and option names and the words in capitals stay as they are
+           QCoreApplication::translate(
+               "admin",
+               "  brasswick-admin --help                   this text\n"
+               "Every command that opens a register waits while another copy of the program\n"
+               "holds a lock on it, and tries again:\n"
+               "      --wait SECONDS  how long to wait at most (default 60), then give up and\n"
+               "                      say which lock was held\n"
+               "Exit status: 0 on success, 1 when the work failed, 2 for a wrong command line.\n");
 }
 
 int usage() {
@@ -83,12 +91,19 @@ int createRegister(const QString& dir, std::optional<bw::DemoSize> demo,
                    const std::optional<QString>& server) {
     const bw::NewRegister created = bw::CreateRegisterFolder(dir, demo, server);
     if (demo)
-        out << "Created a demo register with " << demo->people << " people and " << demo->keys
-            << " keys: " << created.registerPath << "\n";
+        out << QCoreApplication::translate("admin",
+                                           "Created a demo register with %1 people and %2 keys: %3")
+                   .arg(QString::number(demo->people), QString::number(demo->keys),
+                        created.registerPath)
+            << "\n";
     else
-        out << "Created an empty register: " << created.registerPath << "\n";
+        out << QCoreApplication::translate("admin", "Created an empty register: %1")
+                   .arg(created.registerPath)
+            << "\n";
     if (created.catalogueKept)
-        out << "Kept the report catalogue already there: " << bw::CataloguePath(dir) << "\n";
+        out << QCoreApplication::translate("admin", "Kept the report catalogue already there: %1")
+                   .arg(bw::CataloguePath(dir))
+            << "\n";
     return 0;
 }
 
@@ -113,8 +128,12 @@ int migrate(const QString& dir, const QString& server, const bw::LockWait& wait)
     const QString path = bw::RegisterPathIn(dir);
     bw::MigratedRegister moved;
     wait.run([&] { moved = bw::MigrateRegisterToServer(path, server); });
-    out << "Moved the register onto the server: " << moved.server << "\n"
-        << "The register file is kept as " << moved.keptFile << "\n";
+    out << QCoreApplication::translate("admin", "Moved the register onto the server: %1")
+               .arg(moved.server)
+        << "\n"
+        << QCoreApplication::translate("admin", "The register file is kept as %1")
+               .arg(moved.keptFile)
+        << "\n";
     return 0;
 }
 
@@ -123,7 +142,7 @@ int check(const QString& dir, const bw::LockWait& wait) {
     QStringList findings;
     wait.run([&] { findings = bw::checkRegister(path, 1000); });
     if (findings.isEmpty()) {
-        out << "The register is sound: " << path << "\n";
+        out << QCoreApplication::translate("admin", "The register is sound: %1").arg(path) << "\n";
         return 0;
     }
     for (const QString& finding : findings)

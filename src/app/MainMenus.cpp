@@ -1,5 +1,6 @@
 #include "MainMenus.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -35,69 +36,95 @@ QList<MenuEntry> numbered(int level, const QString& name, const QStringList& cap
 }
 
 QList<MenuEntry> fileMenu() {
-    return {menu(0, "mnuFile", "&File", 37),
-            item(1, "mnuNewRegister", "&New Register...", HelpTopic::kRegisters),
-            item(1, "mnuOpenRegister", "&Open Register...", HelpTopic::kRegisters),
-            menu(1, "mnuRecent", "&Recent Registers", HelpTopic::kRegisters),
-            separator("mnuDash10"),
-            item(1, "mnuBackup", "&Backup", 38),
-            separator("mnuDash8"),
-            menu(1, "mnuImport", "&Import", 50),
-            item(2, "mnuImportPeople", "&People from CSV..."),
-            item(2, "mnuImportKeys", "&Keys and What They Open from CSV..."),
-            menu(1, "mnuExport", "&Export", 50),
-            item(2, "mnuExportPeople", "&People to CSV..."),
-            item(2, "mnuExportKeys", "&Keys and What They Open to CSV..."),
-            item(2, "mnuExportAssignments", "&Assignments to CSV..."),
-            separator("mnuDash"),
-            item(1, "mnuExit", "E&xit", 39)};
+    return {
+        menu(0, "mnuFile", QT_TRANSLATE_NOOP("MainMenus", "&File"), 37),
+        item(1, "mnuNewRegister", QT_TRANSLATE_NOOP("MainMenus", "&New Register..."),
+             HelpTopic::kRegisters),
+        item(1, "mnuOpenRegister", QT_TRANSLATE_NOOP("MainMenus", "&Open Register..."),
+             HelpTopic::kRegisters),
+        menu(1, "mnuRecent", QT_TRANSLATE_NOOP("MainMenus", "&Recent Registers"),
+             HelpTopic::kRegisters),
+        separator("mnuDash10"),
+        item(1, "mnuBackup", QT_TRANSLATE_NOOP("MainMenus", "&Backup"), 38),
+        separator("mnuDash8"),
+        menu(1, "mnuImport", QT_TRANSLATE_NOOP("MainMenus", "&Import"), 50),
+        item(2, "mnuImportPeople", QT_TRANSLATE_NOOP("MainMenus", "&People from CSV...")),
+        item(2, "mnuImportKeys",
+             QT_TRANSLATE_NOOP("MainMenus", "&Keys and What They Open from CSV...")),
+        menu(1, "mnuExport", QT_TRANSLATE_NOOP("MainMenus", "&Export"), 50),
+        item(2, "mnuExportPeople", QT_TRANSLATE_NOOP("MainMenus", "&People to CSV...")),
+        item(2, "mnuExportKeys",
+             QT_TRANSLATE_NOOP("MainMenus", "&Keys and What They Open to CSV...")),
+        item(2, "mnuExportAssignments", QT_TRANSLATE_NOOP("MainMenus", "&Assignments to CSV...")),
+        separator("mnuDash"),
+        item(1, "mnuExit", QT_TRANSLATE_NOOP("MainMenus", "E&xit"), 39)};
 }
 
 QList<MenuEntry> keysMenu() {
-    return {menu(0, "mnuKeys", "&Keys", 11),
-            item(1, "mnuMaintKeys", "&Maintain Keys", 11),
-            item(1, "mnuKeybyFunction", "&Find Key by Function", HelpTopic::kFindKey),
+    return {menu(0, "mnuKeys", QT_TRANSLATE_NOOP("MainMenus", "&Keys"), 11),
+            item(1, "mnuMaintKeys", QT_TRANSLATE_NOOP("MainMenus", "&Maintain Keys"), 11),
+            item(1, "mnuKeybyFunction", QT_TRANSLATE_NOOP("MainMenus", "&Find Key by Function"),
+                 HelpTopic::kFindKey),
             separator("mnuDash7"),
-            item(1, "mnuReturnAll", "&Return All Keys of This Person", 18),
-            item(1, "mnuLostKey", "Mark a Key &Lost or Stolen", 18),
+            item(1, "mnuReturnAll",
+                 QT_TRANSLATE_NOOP("MainMenus", "&Return All Keys of This Person"), 18),
+            item(1, "mnuLostKey", QT_TRANSLATE_NOOP("MainMenus", "Mark a Key &Lost or Stolen"), 18),
             separator("mnuDash9"),
-            item(1, "mnuReceipt", "&Print Receipt for the Selected Key", 51),
-            item(1, "mnuReceiptTerms", "Receipt &Terms...", 51)};
+            item(1, "mnuReceipt",
+                 QT_TRANSLATE_NOOP("MainMenus", "&Print Receipt for the Selected Key"), 51),
+            item(1, "mnuReceiptTerms", QT_TRANSLATE_NOOP("MainMenus", "Receipt &Terms..."), 51)};
 }
 
 QList<MenuEntry> reportsMenu() {
-    QList<MenuEntry> entries{menu(0, "mnuReports", "&Reports", 23),
-                             check("mnuFormat(1)", "Ta&ble Format", 0, true),
-                             check("mnuFormat(2)", "&List Format", 0, false),
-                             check("mnuFormat(3)", "Sa&ve to File", 0, false),
-                             separator("mnuDash4"),
-                             check("mnuIssueDates", "Include &Issue Dates", 24, true),
-                             check("mnuReturnedKeys", "Include &Returned Keys", 25, false),
-                             separator("mnuDash2")};
+    QList<MenuEntry> entries{
+        menu(0, "mnuReports", QT_TRANSLATE_NOOP("MainMenus", "&Reports"), 23),
+        check("mnuFormat(1)", QT_TRANSLATE_NOOP("MainMenus", "Ta&ble Format"), 0, true),
+        check("mnuFormat(2)", QT_TRANSLATE_NOOP("MainMenus", "&List Format"), 0, false),
+        check("mnuFormat(3)", QT_TRANSLATE_NOOP("MainMenus", "Sa&ve to File"), 0, false),
+        separator("mnuDash4"),
+        check("mnuIssueDates", QT_TRANSLATE_NOOP("MainMenus", "Include &Issue Dates"), 24, true),
+        check("mnuReturnedKeys", QT_TRANSLATE_NOOP("MainMenus", "Include &Returned Keys"), 25,
+              false),
+        separator("mnuDash2")};
     entries << numbered(1, "mnuReport",
-                        {"&Keys && Functions", "Keys && F&unctions && People", "&People && Keys",
-                         "Pe&ople && Keys && Functions", "People && Keys && Functions && Comme&nts",
-                         "&Functions && Keys", "Functions && Keys && P&eople"},
+                        {QT_TRANSLATE_NOOP("MainMenus", "&Keys && Functions"),
+                         QT_TRANSLATE_NOOP("MainMenus", "Keys && F&unctions && People"),
+                         QT_TRANSLATE_NOOP("MainMenus", "&People && Keys"),
+                         QT_TRANSLATE_NOOP("MainMenus", "Pe&ople && Keys && Functions"),
+                         QT_TRANSLATE_NOOP("MainMenus", "People && Keys && Functions && Comme&nts"),
+                         QT_TRANSLATE_NOOP("MainMenus", "&Functions && Keys"),
+                         QT_TRANSLATE_NOOP("MainMenus", "Functions && Keys && P&eople")},
                         {27, 28, 30, 31, 0, 0, 0});
-    entries << item(1, "mnuOverdue", "Keys Out &Too Long...", HelpTopic::kReports)
-            << item(1, "mnuLostKeys", "Lost and &Stolen Keys", HelpTopic::kReports)
+    entries << item(1, "mnuOverdue", QT_TRANSLATE_NOOP("MainMenus", "Keys Out &Too Long..."),
+                    HelpTopic::kReports)
+            << item(1, "mnuLostKeys", QT_TRANSLATE_NOOP("MainMenus", "Lost and &Stolen Keys"),
+                    HelpTopic::kReports)
             << separator("mnuDash11")
-            << item(1, "mnuHistoryPerson", "&History of This Person", HelpTopic::kHistory)
-            << item(1, "mnuHistory", "History of &Changes...", HelpTopic::kHistory)
+            << item(1, "mnuHistoryPerson",
+                    QT_TRANSLATE_NOOP("MainMenus", "&History of This Person"), HelpTopic::kHistory)
+            << item(1, "mnuHistory", QT_TRANSLATE_NOOP("MainMenus", "History of &Changes..."),
+                    HelpTopic::kHistory)
             << separator("mnuDash5")
-            << menu(1, "mnuCustomReportsMenu", "Custo&m Reports", HelpTopic::kCustomReports);
+            << menu(1, "mnuCustomReportsMenu", QT_TRANSLATE_NOOP("MainMenus", "Custo&m Reports"),
+                    HelpTopic::kCustomReports);
     entries << numbered(2, "mnuRptCustom",
-                        {"&People and Their Keys", "Peoples &Names", "&Keys and Functions"},
+                        {QT_TRANSLATE_NOOP("MainMenus", "&People and Their Keys"),
+                         QT_TRANSLATE_NOOP("MainMenus", "Peoples &Names"),
+                         QT_TRANSLATE_NOOP("MainMenus", "&Keys and Functions")},
                         {HelpTopic::kCustomReports});
     return entries;
 }
 
 QList<MenuEntry> helpMenu() {
-    QList<MenuEntry> entries{menu(0, "mnuHelpMenu", "&Help", 41),
-                             item(1, "mnuTutorial", "&Tutorial")};
-    entries << numbered(1, "mnuHelp", {"&Contents\tF1", "&Search for Help on...", "&Using Help"},
+    QList<MenuEntry> entries{menu(0, "mnuHelpMenu", QT_TRANSLATE_NOOP("MainMenus", "&Help"), 41),
+                             item(1, "mnuTutorial", QT_TRANSLATE_NOOP("MainMenus", "&Tutorial"))};
+    entries << numbered(1, "mnuHelp",
+                        {QT_TRANSLATE_NOOP("MainMenus", "&Contents\tF1"),
+                         QT_TRANSLATE_NOOP("MainMenus", "&Search for Help on..."),
+                         QT_TRANSLATE_NOOP("MainMenus", "&Using Help")},
                         {41});
-    entries << separator("mnuDash6") << item(1, "mnuAbout", "&About Brasswick", 41);
+    entries << separator("mnuDash6")
+            << item(1, "mnuAbout", QT_TRANSLATE_NOOP("MainMenus", "&About Brasswick"), 41);
     return entries;
 }
 
@@ -114,10 +141,11 @@ QHash<QString, QAction*> BuildMenus(QMenuBar& bar, const QList<MenuEntry>& entri
     QList<QMenu*> open;
     for (const MenuEntry& entry : entries) {
         open.resize(entry.level);
+        const QString caption =
+            QCoreApplication::translate("MainMenus", entry.caption.toUtf8().constData());
         QAction* action = nullptr;
         if (entry.kind == Kind::Menu) {
-            QMenu* menu =
-                entry.level == 0 ? bar.addMenu(entry.caption) : open.last()->addMenu(entry.caption);
+            QMenu* menu = entry.level == 0 ? bar.addMenu(caption) : open.last()->addMenu(caption);
             menu->setObjectName(entry.name);
             if (entry.help)
                 SetHelp(menu, entry.help);
@@ -128,7 +156,7 @@ QHash<QString, QAction*> BuildMenus(QMenuBar& bar, const QList<MenuEntry>& entri
         } else if (entry.kind == Kind::Separator) {
             action = open.last()->addSeparator();
         } else {
-            action = open.last()->addAction(entry.caption);
+            action = open.last()->addAction(caption);
             if (entry.help)
                 SetHelp(action, entry.help);
             action->setCheckable(entry.kind == Kind::Check);

@@ -58,7 +58,7 @@ frmMain::frmMain(AppState& app, QString commandLine, QWidget* parent)
     : QMainWindow(parent), app_(app), commandLine_(std::move(commandLine)) {
     setObjectName("frmMain");
     RememberPlacement(this);
-    setWindowTitle("Brasswick");
+    setWindowTitle(tr("Brasswick"));
     // Every window of the program shows its icon.
     QApplication::setWindowIcon(ProgramIcon());
     // The search box stands above the person browser it shows people in.
@@ -133,7 +133,7 @@ void frmMain::mnuImport_Click(ImportKind kind) {
     // Maintain Keys lists the keys as they were when it opened, and may be in
     // the middle of an edit.
     if (kind == ImportKind::Keys && maintKeys_) {
-        app_.dialogs().message("Close Maintain Keys before importing keys.", title);
+        app_.dialogs().message(tr("Close Maintain Keys before importing keys."), title);
         return;
     }
     if (RunImportCommand(app_, kind, this) && kind == ImportKind::People)
@@ -286,11 +286,11 @@ bool frmMain::openRegisterIn(const QString& folder) {
         const QString where = app_.KeyDatabase && app_.KeyDatabase->isServer()
                                   ? app_.KeyDatabase->path()
                                   : QDir::toNativeSeparators(CleanFolder(folder));
-        setWindowTitle("Brasswick - " + where);
+        setWindowTitle(tr("Brasswick - %1").arg(where));
         lblRegister->setText(where);
     } else {
         people_->offerNoRegister();
-        setWindowTitle("Brasswick");
+        setWindowTitle(tr("Brasswick"));
         lblRegister->clear();
     }
     fillRecentRegisters();
@@ -300,7 +300,7 @@ bool frmMain::openRegisterIn(const QString& folder) {
 
 void frmMain::showSummary() {
     if (!app_.KeyDatabase || !app_.KeyDatabase->isOpen()) {
-        lblSummary->setText("No register is open.");
+        lblSummary->setText(tr("No register is open."));
         return;
     }
     RegisterSummary summary;
@@ -364,9 +364,9 @@ bool frmMain::createRegisterIn(const QString& folder, bool demo) {
         CreateRegisterFolder(folder, demo ? std::optional<DemoSize>(DemoSize{}) : std::nullopt);
     } catch (const DbError& error) {
         app_.dialogs().message(
-            QString("A register cannot be created in %1.\n\n%2")
+            tr("A register cannot be created in %1.\n\n%2")
                 .arg(QDir::toNativeSeparators(CleanFolder(folder)), error.text()),
-            "New Register");
+            tr("New Register"));
         return false;
     }
     return openRegisterIn(folder);
@@ -374,14 +374,14 @@ bool frmMain::createRegisterIn(const QString& folder, bool demo) {
 
 QString frmMain::pickRegisterFolder(bool& create) {
     create = false;
-    QString folder = app_.dialogs().folderName("Open Register", app_.DataDirectory);
+    QString folder = app_.dialogs().folderName(tr("Open Register"), app_.DataDirectory);
     if (folder.isEmpty() || HoldsRegister(folder))
         return folder;
     create = app_.dialogs().message(
-                 QString("There is no Brasswick register in %1.  Do you wish to create a new, "
-                         "empty register there?")
+                 tr("There is no Brasswick register in %1.  Do you wish to create a new, "
+                    "empty register there?")
                      .arg(QDir::toNativeSeparators(CleanFolder(folder))),
-                 "Open Register", MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes;
+                 tr("Open Register"), MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes;
     return create ? folder : QString();
 }
 
@@ -390,9 +390,10 @@ bool frmMain::readyToLeaveRegister(const QString& title) {
         return false;
     // These windows work on the open register and may hold work not yet saved.
     if (maintKeys_ || designer_) {
-        app_.dialogs().message(QString("Close the %1 window before opening another register.")
-                                   .arg(maintKeys_ ? "Maintain Keys" : "Custom Report"),
-                               title);
+        app_.dialogs().message(
+            maintKeys_ ? tr("Close the Maintain Keys window before opening another register.")
+                       : tr("Close the Custom Report window before opening another register."),
+            title);
         return false;
     }
     // What these show belongs to the register being left.
@@ -424,25 +425,24 @@ bool frmMain::switchToRegister(const QString& folder, bool create) {
 }
 
 void frmMain::mnuNewRegister_Click() {
-    const QString title = "New Register";
+    const QString title = tr("New Register");
     if (!readyToLeaveRegister(title))
         return;
     const QString folder =
-        app_.dialogs().folderName("Choose the Folder for the New Register", app_.DataDirectory);
+        app_.dialogs().folderName(tr("Choose the Folder for the New Register"), app_.DataDirectory);
     if (folder.isEmpty())
         return;
     if (HoldsRegister(folder)) {
-        app_.dialogs().message(
-            QString("%1 holds a register already.  Use Open Register to work in it.")
-                .arg(QDir::toNativeSeparators(CleanFolder(folder))),
-            title);
+        app_.dialogs().message(tr("%1 holds a register already.  Use Open Register to work in it.")
+                                   .arg(QDir::toNativeSeparators(CleanFolder(folder))),
+                               title);
         return;
     }
     switchToRegister(folder, true);
 }
 
 void frmMain::mnuOpenRegister_Click() {
-    if (!readyToLeaveRegister("Open Register"))
+    if (!readyToLeaveRegister(tr("Open Register")))
         return;
     bool create = false;
     const QString folder = pickRegisterFolder(create);
@@ -451,7 +451,7 @@ void frmMain::mnuOpenRegister_Click() {
 }
 
 void frmMain::openRecentRegister(const QString& folder) {
-    if (readyToLeaveRegister("Open Register"))
+    if (readyToLeaveRegister(tr("Open Register")))
         switchToRegister(folder, false);
 }
 
@@ -509,7 +509,8 @@ void frmMain::mnuMaintKeys_Click() {
         maintKeys_->setHistoryAction([this](const QString& keyId) {
             HistoryFilter filter;
             filter.keyId = keyId;
-            showHistory({"key " + keyId, filter});
+            //: what the History window is about, e.g. "key A1"
+            showHistory({tr("key %1").arg(keyId), filter});
         });
     }
 }
@@ -517,8 +518,8 @@ void frmMain::mnuMaintKeys_Click() {
 void frmMain::mnuHistoryPerson_Click() {
     const std::optional<PersonBrowser::ShownPerson> person = people_->personOnDisplay();
     if (!person) {
-        app_.dialogs().message("There is no person on display whose history could be shown.",
-                               "History");
+        app_.dialogs().message(tr("There is no person on display whose history could be shown."),
+                               tr("History"));
         return;
     }
     HistoryFilter filter;

@@ -12,22 +12,22 @@ namespace bw {
 
 frmNoRegister::frmNoRegister(const QString& folder, QWidget* parent) : QDialog(parent) {
     setObjectName("frmNoRegister");
-    setWindowTitle("No Register in This Folder");
+    setWindowTitle(tr("No Register in This Folder"));
     SetHelp(this, HelpTopic::kRegisters);
     lblNoRegister =
         MakeLabel(this, "lblNoRegister",
-                  QString("There is no Brasswick register in %1.\n\nWhat would you like to do?")
+                  tr("There is no Brasswick register in %1.\n\nWhat would you like to do?")
                       .arg(QDir::toNativeSeparators(QDir::cleanPath(folder))));
     lblNoRegister->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblNoRegister);
     layout->addWidget(
-        addChoice("cmdNewEmpty", "Create a &New, Empty Register Here", Choice::NewEmpty));
-    layout->addWidget(addChoice("cmdNewDemo", "Create a &Demo Register Here, to Try the Program",
-                                Choice::NewDemo));
+        addChoice("cmdNewEmpty", tr("Create a &New, Empty Register Here"), Choice::NewEmpty));
+    layout->addWidget(addChoice(
+        "cmdNewDemo", tr("Create a &Demo Register Here, to Try the Program"), Choice::NewDemo));
     layout->addWidget(
-        addChoice("cmdOpenOther", "&Open a Register in Another Folder...", Choice::OpenOther));
-    layout->addWidget(addChoice("cmdExit", "E&xit", Choice::Exit));
+        addChoice("cmdOpenOther", tr("&Open a Register in Another Folder..."), Choice::OpenOther));
+    layout->addWidget(addChoice("cmdExit", tr("E&xit"), Choice::Exit));
 }
 
 QPushButton* frmNoRegister::addChoice(const QString& name, const QString& caption, Choice choice) {

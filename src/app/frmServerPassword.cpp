@@ -14,22 +14,23 @@ namespace bw {
 frmServerPassword::frmServerPassword(const QString& server, bool again, QWidget* parent)
     : QDialog(parent) {
     setObjectName("frmServerPassword");
-    setWindowTitle("Server Password");
+    setWindowTitle(tr("Server Password"));
     SetHelp(this, HelpTopic::kRegisters);
-    const QString refused = again ? "The password was not accepted. " : QString();
-    lblPrompt = MakeLabel(
-        this, "lblPrompt",
-        refused + QString("Type the password for the register on the server (%1).").arg(server));
+    const QString prompt =
+        again ? tr("The password was not accepted. Type the password for the register on the "
+                   "server (%1).")
+              : tr("Type the password for the register on the server (%1).");
+    lblPrompt = MakeLabel(this, "lblPrompt", prompt.arg(server));
     lblPrompt->setWordWrap(true);
-    lblPassword = MakeLabel(this, "lblPassword", "&Password:");
+    lblPassword = MakeLabel(this, "lblPassword", tr("&Password:"));
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName("txtPassword");
     txtPassword->setEchoMode(QLineEdit::Password);
-    txtPassword->setAccessibleName("Password");
+    txtPassword->setAccessibleName(tr("Password"));
     LabelFor(lblPassword, txtPassword);
-    cmdOk = MakeButton(this, "cmdOk", "&OK", HelpTopic::kRegisters);
+    cmdOk = MakeButton(this, "cmdOk", tr("&OK"), HelpTopic::kRegisters);
     cmdOk->setDefault(true);
-    cmdCancel = MakeButton(this, "cmdCancel", "&Cancel", HelpTopic::kRegisters);
+    cmdCancel = MakeButton(this, "cmdCancel", tr("&Cancel"), HelpTopic::kRegisters);
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 

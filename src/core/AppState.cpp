@@ -105,7 +105,7 @@ void AppState::HandleDbError(const DbError& error) {
         return;
     }
     if (error.isRefusedToRole()) {
-        dialogs_.message(error.text(), "Not Allowed");
+        dialogs_.message(error.text(), QCoreApplication::translate("AppState", "Not Allowed"));
         return;
     }
     switch (error.number()) {
@@ -115,8 +115,11 @@ void AppState::HandleDbError(const DbError& error) {
             ++lockRetryCount_;
             if (lockRetryCount_ < kSilentRetries)
                 return;
-            if (dialogs_.message("Could not update locked record.  Do you wish to try again?",
-                                 "Locked Record", MsgButtons::YesNo) == MsgResult::Yes) {
+            if (dialogs_.message(
+                    QCoreApplication::translate(
+                        "AppState", "Could not update locked record.  Do you wish to try again?"),
+                    QCoreApplication::translate("AppState", "Locked Record"),
+                    MsgButtons::YesNo) == MsgResult::Yes) {
                 lockRetryCount_ = -1;
                 return;
             }
@@ -124,9 +127,10 @@ void AppState::HandleDbError(const DbError& error) {
             return;
         case DbErr::FileInUse:
             dialogs_.message(
-                "The Brasswick database is in use by another user and cannot be "
-                "opened.  The program will now exit.",
-                "Database File Already In Use");
+                QCoreApplication::translate("AppState",
+                                            "The Brasswick database is in use by another user "
+                                            "and cannot be opened.  The program will now exit."),
+                QCoreApplication::translate("AppState", "Database File Already In Use"));
             EndProgramNow();
             return;
         case DbErr::Damaged:

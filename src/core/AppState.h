@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -51,7 +52,8 @@ class AppState {
         RetriedWrite([&] {
             const std::shared_ptr<Database> db = KeyDatabase;
             if (!db)
-                throw DbError(DbErr::ObjectClosed, "No register is open.");
+                throw DbError(DbErr::ObjectClosed,
+                              QCoreApplication::translate("AppState", "No register is open."));
             Outcome result = notWritten;
             db->transaction([&] { result = attempt(*db); });
             outcome = result;

@@ -52,7 +52,7 @@ OutputFile::~OutputFile() {
 }
 
 QString OutputDisplayName(const QString& target) {
-    return target == OutputFile::kStandardOutput ? QString("standard output") : target;
+    return target == OutputFile::kStandardOutput ? OutputFile::tr("standard output") : target;
 }
 
 bool OutputFile::fail(const QString& what) {
@@ -63,7 +63,7 @@ bool OutputFile::fail(const QString& what) {
 
 bool OutputFile::open(OpenMode mode) {
     if (isOpen() || (mode & ReadOnly) || !(mode & WriteOnly))
-        return fail("A file is written once, for writing only.");
+        return fail(tr("A file is written once, for writing only."));
     reportSizeLimitAsError();
     failed_ = false;
     const int held = heldDescriptor(target_);
@@ -75,7 +75,7 @@ bool OutputFile::open(OpenMode mode) {
         struct stat info {};
         const bool exists = ::stat(path.constData(), &info) == 0;
         if (exists && S_ISDIR(info.st_mode))
-            return fail("It is a folder.");
+            return fail(tr("It is a folder."));
         const QFileInfo file(target_);
         if (exists && !S_ISREG(info.st_mode))
             opened = openDirect(::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY));

@@ -3,6 +3,7 @@
 #include "RegisterFile.h"
 
 #include <QCollatorSortKey>
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 #include <unordered_set>
@@ -14,7 +15,9 @@ namespace bw {
 namespace {
 
 DbError recordDeleted() {
-    return DbError(DbErr::RecordDeleted, "This record has been deleted by another user.");
+    return DbError(
+        DbErr::RecordDeleted,
+        QCoreApplication::translate("Recordset", "This record has been deleted by another user."));
 }
 
 }  // namespace
@@ -28,14 +31,17 @@ Recordset::~Recordset() = default;
 
 Connection& Recordset::conn() const {
     if (!conn_)
-        throw DbError(DbErr::ObjectClosed, "The recordset has been closed.");
+        throw DbError(DbErr::ObjectClosed,
+                      QCoreApplication::translate("Recordset", "The recordset has been closed."));
     return *conn_;
 }
 
 void Recordset::loadTableColumns() {
     conn().tableColumns(table_, columns_, types_);
     if (columns_.isEmpty())
-        throw DbError(DbErr::Other, QString("The table '%1' does not exist.").arg(table_));
+        throw DbError(
+            DbErr::Other,
+            QCoreApplication::translate("Recordset", "The table '%1' does not exist.").arg(table_));
 }
 
 std::optional<Row> Recordset::readRow(qint64 rowid) const {
@@ -68,7 +74,8 @@ int Recordset::fieldIndex(const QString& field) const {
 
 const Row& Recordset::currentRow() const {
     if (!hasCurrent_)
-        throw DbError(DbErr::NoCurrentRecord, "No current record.");
+        throw DbError(DbErr::NoCurrentRecord,
+                      QCoreApplication::translate("Recordset", "No current record."));
     return current_;
 }
 
@@ -95,7 +102,9 @@ void Recordset::setValue(const QString& field, const QVariant& value) {
 void Recordset::requireWritable() const {
     conn();
     if (readOnly_ || table_.isEmpty())
-        throw DbError(DbErr::ReadOnly, "Cannot update. The recordset is read-only.");
+        throw DbError(
+            DbErr::ReadOnly,
+            QCoreApplication::translate("Recordset", "Cannot update. The recordset is read-only."));
 }
 
 void Recordset::addNew() {
@@ -166,9 +175,11 @@ void Recordset::update() {
             // The next Edit starts from their version, so saving again replaces it.
             current_ = *now;
             throw DbError(DbErr::DataChanged,
-                          "Another user changed this record while you were editing it, so your "
-                          "change was not saved. Save again to replace their change, or cancel "
-                          "to see it.");
+                          QCoreApplication::translate(
+                              "Recordset",
+                              "Another user changed this record while you were editing it, so your "
+                              "change was not saved. Save again to replace their change, or cancel "
+                              "to see it."));
         }
         if (names.isEmpty())
             return;

@@ -44,34 +44,47 @@ FileKind fileKind(const QString& path) {
 
 void requireRegisterFile(const QString& path, bool forWriting, const QString& what) {
     const QFileInfo info(path);
+    const QString kind = QCoreApplication::translate("Database", what.toUtf8().constData());
     if (!info.dir().exists())
         throw DbError(DbErr::PathNotFound,
-                      QString("'%1' is not a valid path. Make sure that the folder exists and "
-                              "that you are connected to the place where it resides.")
+                      QCoreApplication::translate(
+                          "Database",
+                          "'%1' is not a valid path. Make sure that the folder exists and "
+                          "that you are connected to the place where it resides.")
                           .arg(QDir::toNativeSeparators(info.absolutePath())));
     switch (fileKind(path)) {
         case FileKind::Missing:
-            throw DbError(DbErr::FileNotFound, QString("Could not find file '%1'.").arg(path));
+            throw DbError(
+                DbErr::FileNotFound,
+                QCoreApplication::translate("Database", "Could not find file '%1'.").arg(path));
         case FileKind::Jet:
             throw DbError(DbErr::JetRegister,
-                          QString("'%1' is a %2 from the earlier Windows program. This "
-                                  "version cannot read that format; the file has not been "
-                                  "changed.")
-                              .arg(path, what));
+                          //: %2 names the file's kind: "register" or "report catalogue"
+                          QCoreApplication::translate(
+                              "Database",
+                              "'%1' is a %2 from the earlier Windows program. This "
+                              "version cannot read that format; the file has not been "
+                              "changed.")
+                              .arg(path, kind));
         case FileKind::Empty:
         case FileKind::Unknown:
-            throw DbError(DbErr::UnrecognisedFormat,
-                          QString("Unrecognized database format '%1'. The file is not a "
-                                  "Brasswick %2; it has not been changed.")
-                              .arg(path, what));
+            throw DbError(
+                DbErr::UnrecognisedFormat,
+                //: %2 names the file's kind: "register" or "report catalogue"
+                QCoreApplication::translate("Database",
+                                            "Unrecognized database format '%1'. The file is not a "
+                                            "Brasswick %2; it has not been changed.")
+                    .arg(path, kind));
         case FileKind::Sqlite:
             break;
     }
     if (!forWriting) {
         if (!info.isReadable())
-            throw DbError(
-                DbErr::NoPermission,
-                QString("You do not have permission to read the %1 '%2'.").arg(what, path));
+            throw DbError(DbErr::NoPermission,
+                          //: %1 names the file's kind: "register" or "report catalogue"
+                          QCoreApplication::translate(
+                              "Database", "You do not have permission to read the %1 '%2'.")
+                              .arg(kind, path));
         return;
     }
     // A file without any write permission is read-only even for a user, such as
@@ -81,8 +94,10 @@ void requireRegisterFile(const QString& path, bool forWriting, const QString& wh
     if (markedReadOnly || !info.isReadable() || !info.isWritable() ||
         !QFileInfo(info.absolutePath()).isWritable())
         throw DbError(DbErr::NoPermission,
-                      QString("The register '%1' is read-only, or you do not have permission to "
-                              "change it or its folder. Brasswick needs to write to the register.")
+                      QCoreApplication::translate(
+                          "Database",
+                          "The register '%1' is read-only, or you do not have permission to "
+                          "change it or its folder. Brasswick needs to write to the register.")
                           .arg(path));
 }
 
@@ -98,11 +113,14 @@ int holdRegister(const QString& path, bool exclusive, bool readOnly) {
     }
     if (fd < 0)
         throw DbError(DbErr::NoPermission,
-                      QString("Could not use '%1': its lock file cannot be created.").arg(path));
+                      QCoreApplication::translate(
+                          "Database", "Could not use '%1': its lock file cannot be created.")
+                          .arg(path));
     if (::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
         ::close(fd);
-        throw DbError(DbErr::FileInUse,
-                      QString("Could not use '%1'; file already in use.").arg(path));
+        throw DbError(DbErr::FileInUse, QCoreApplication::translate(
+                                            "Database", "Could not use '%1'; file already in use.")
+                                            .arg(path));
     }
     return fd;
 }
@@ -133,7 +151,11 @@ std::shared_ptr<Database> Database::openOtherFile(const QString& path, const QSt
     } catch (const DbError& error) {
         // The engine speaks of registers; this file is something else.
         if (error.number() == DbErr::Damaged)
-            throw DbError(DbErr::Damaged, QString("The %1 '%2' is damaged.").arg(what, path));
+            throw DbError(
+                DbErr::Damaged,
+                //: %1 names the file's kind, such as "report catalogue"
+                QCoreApplication::translate("Database", "The %1 '%2' is damaged.")
+                    .arg(QCoreApplication::translate("Database", what.toUtf8().constData()), path));
         throw;
     }
 }
@@ -158,7 +180,8 @@ std::shared_ptr<Database> Database::openAs(const QString& path, bool exclusive, 
     const QStringList missing = isRegister ? missingRegisterTables(*conn) : QStringList();
     if (!missing.isEmpty())
         throw DbError(DbErr::UnrecognisedFormat,
-                      QString("'%1' is not a Brasswick register: it has no table %2.")
+                      QCoreApplication::translate(
+                          "Database", "'%1' is not a Brasswick register: it has no table %2.")
                           .arg(path, missing.join(", ")));
     // Damage inside the tables is found before anything is read or written.
     conn->requireIntact();
@@ -272,7 +295,9 @@ void flushToDisk(const QString& path) {
     if (fd < 0 || ::fsync(fd) != 0) {
         if (fd >= 0)
             ::close(fd);
-        throw DbError(DbErr::DiskError, QString("Could not write '%1' to disk.").arg(path));
+        throw DbError(
+            DbErr::DiskError,
+            QCoreApplication::translate("Database", "Could not write '%1' to disk.").arg(path));
     }
     ::close(fd);
 }
@@ -331,8 +356,10 @@ void Database::backupTo(const QString& destination, const std::function<void()>&
     // writing to a file no longer there.
     if (!isServer() && sameFile(destination, path()))
         throw DbError(DbErr::BackupOntoRegister,
-                      QString("The backup cannot be written to %1: that is the register in use "
-                              "itself. Choose another drive.")
+                      QCoreApplication::translate(
+                          "Database",
+                          "The backup cannot be written to %1: that is the register in use "
+                          "itself. Choose another drive.")
                           .arg(destination));
     const QFileInfo target(destination);
     const QString building =
@@ -359,7 +386,9 @@ void Database::backupTo(const QString& destination, const std::function<void()>&
         flushToDisk(building);
         if (::rename(QFile::encodeName(building).constData(),
                      QFile::encodeName(destination).constData()) != 0)
-            throw DbError(DbErr::DiskError, QString("Could not replace '%1'.").arg(destination));
+            throw DbError(DbErr::DiskError,
+                          QCoreApplication::translate("Database", "Could not replace '%1'.")
+                              .arg(destination));
         flushToDisk(target.absolutePath());
     } catch (...) {
         QFile::remove(building);
@@ -380,7 +409,9 @@ qint64 Database::takeNextId(const QString& counter) {
         Statement raise(*conn_, "UPDATE Settings SET " + counter + " = " + counter +
                                     " + 1 RETURNING " + counter + " - 1");
         if (!raise.step())
-            throw DbError(DbErr::NoCurrentRecord, "The register has no Settings row.");
+            throw DbError(
+                DbErr::NoCurrentRecord,
+                QCoreApplication::translate("Database", "The register has no Settings row."));
         taken = raise.column(0).toLongLong();
         while (raise.step()) {
         }

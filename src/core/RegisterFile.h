@@ -99,7 +99,9 @@ class Database {
   private:
     static std::shared_ptr<Database> openAs(const QString& path, bool exclusive, bool readOnly,
                                             bool isRegister = true,
-                                            const QString& what = "register");
+                                            //: noun: the file that holds the key register
+                                            const QString& what = QT_TRANSLATE_NOOP("Database",
+                                                                                    "register"));
     Database(std::shared_ptr<Connection> conn, bool exclusive)
         : conn_(std::move(conn)), exclusive_(exclusive) {}
     std::shared_ptr<Connection> conn_;
@@ -115,7 +117,8 @@ int CaseBlindCompare(QByteArrayView a, QByteArrayView b);
 // not a register, from the Windows program, or (when it must be written)
 // read-only. `what` names the file in the messages.
 void requireRegisterFile(const QString& path, bool forWriting = true,
-                         const QString& what = "register");
+                         //: noun: the file that holds the key register
+                         const QString& what = QT_TRANSLATE_NOOP("Database", "register"));
 // Takes the shared or exclusive hold on a register; returns the lock's handle.
 // A reader that may not create the lock file reads without a hold (-1).
 int holdRegister(const QString& path, bool exclusive, bool readOnly = false);

@@ -1,5 +1,7 @@
 #include "RegisterRoles.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
 #include <optional>
 
@@ -9,34 +11,47 @@ namespace {
 
 struct RightText {
     RegisterRight right;
-    const char* words;  // what the role may not do
+    const char* sentence;  // what the role may not do; %1 is the role
 };
 
 constexpr RightText kRightTexts[] = {
-    {RegisterRight::ChangePeople, "add or change people"},
-    {RegisterRight::DeletePeople, "delete people"},
-    {RegisterRight::IssueKeys, "issue or return keys"},
-    {RegisterRight::DeleteAssignments, "delete key assignments"},
-    {RegisterRight::KeyCatalogue, "change the key catalogue"},
-    {RegisterRight::Import, "import people or keys"},
-    {RegisterRight::Preferences, "change the receipt terms"},
-    {RegisterRight::ReadHistory, "see the history of changes or back up the register"},
+    {RegisterRight::ChangePeople,
+     QT_TRANSLATE_NOOP("RegisterRoles", "Your role, %1, may not add or change people.")},
+    {RegisterRight::DeletePeople,
+     QT_TRANSLATE_NOOP("RegisterRoles", "Your role, %1, may not delete people.")},
+    {RegisterRight::IssueKeys,
+     QT_TRANSLATE_NOOP("RegisterRoles", "Your role, %1, may not issue or return keys.")},
+    {RegisterRight::DeleteAssignments,
+     QT_TRANSLATE_NOOP("RegisterRoles", "Your role, %1, may not delete key assignments.")},
+    {RegisterRight::KeyCatalogue,
+     QT_TRANSLATE_NOOP("RegisterRoles", "Your role, %1, may not change the key catalogue.")},
+    {RegisterRight::Import,
+     QT_TRANSLATE_NOOP("RegisterRoles", "Your role, %1, may not import people or keys.")},
+    {RegisterRight::Preferences,
+     QT_TRANSLATE_NOOP("RegisterRoles", "Your role, %1, may not change the receipt terms.")},
+    {RegisterRight::ReadHistory,
+     QT_TRANSLATE_NOOP("RegisterRoles",
+                       "Your role, %1, may not see the history of changes or "
+                       "back up the register.")},
 };
 
 // The register's tables as a refusal names them.
 QString tableWords(const QString& table) {
-    static const QHash<QString, QString> words{
-        {"people", "people"},
-        {"keys", "keys"},
-        {"functions", "what keys open"},
-        {"peopleskeys", "key assignments"},
-        {"lostkeys", "lost or stolen marks"},
-        {"preferences", "the receipt terms and other settings"},
-        {"settings", "the register's counters"},
-        {"history", "the history of changes"},
-        {"schemaversion", "the register's version"},
+    static const QHash<QString, const char*> words{
+        {"people", QT_TRANSLATE_NOOP("RegisterRoles", "people")},
+        {"keys", QT_TRANSLATE_NOOP("RegisterRoles", "keys")},
+        {"functions", QT_TRANSLATE_NOOP("RegisterRoles", "what keys open")},
+        {"peopleskeys", QT_TRANSLATE_NOOP("RegisterRoles", "key assignments")},
+        {"lostkeys", QT_TRANSLATE_NOOP("RegisterRoles", "lost or stolen marks")},
+        {"preferences", QT_TRANSLATE_NOOP("RegisterRoles", "the receipt terms and other settings")},
+        {"settings", QT_TRANSLATE_NOOP("RegisterRoles", "the register's counters")},
+        {"history", QT_TRANSLATE_NOOP("RegisterRoles", "the history of changes")},
+        {"schemaversion", QT_TRANSLATE_NOOP("RegisterRoles", "the register's version")},
     };
-    return words.value(table.toLower(), "this part of the register");
+    return QCoreApplication::translate(
+        "RegisterRoles",
+        words.value(table.toLower(),
+                    QT_TRANSLATE_NOOP("RegisterRoles", "this part of the register")));
 }
 
 }  // namespace
@@ -59,15 +74,16 @@ bool RoleMay(RegisterRole role, RegisterRight right) {
 QString RoleCaption(RegisterRole role) {
     switch (role) {
         case RegisterRole::Owner:
-            return "owner of the register";
+            return QCoreApplication::translate("RegisterRoles", "owner of the register");
         case RegisterRole::Administrator:
-            return "key administrator";
+            return QCoreApplication::translate("RegisterRoles", "key administrator");
         case RegisterRole::Clerk:
-            return "key clerk";
+            return QCoreApplication::translate("RegisterRoles", "key clerk");
         case RegisterRole::Auditor:
-            return "auditor";
+            //: the register's role
+            return QCoreApplication::translate("RegisterRoles", "auditor");
         case RegisterRole::None:
-            return "none on this register";
+            return QCoreApplication::translate("RegisterRoles", "none on this register");
     }
     return {};
 }
@@ -75,7 +91,8 @@ QString RoleCaption(RegisterRole role) {
 QString WhyNot(RegisterRole role, RegisterRight right) {
     for (const RightText& text : kRightTexts)
         if (text.right == right)
-            return QString("Your role, %1, may not %2.").arg(RoleCaption(role), text.words);
+            return QCoreApplication::translate("RegisterRoles", text.sentence)
+                .arg(RoleCaption(role));
     return {};
 }
 
@@ -114,23 +131,48 @@ QString RoleGroupName(const QString& database, RegisterRole role) {
 
 QString RefusalMessage(RegisterRole role, const QString& sql) {
     if (role == RegisterRole::None)
-        return "You have no role on this register. Ask its administrator to give you one "
-               "(key clerk, key administrator or auditor).";
+        return QCoreApplication::translate(
+            "RegisterRoles",
+            "You have no role on this register. Ask its administrator to give you one "
+            "(key clerk, key administrator or auditor).");
     static const QRegularExpression statement(
         R"(^\s*(INSERT\s+INTO|UPDATE|DELETE\s+FROM|COPY|SELECT\b.*?\bFROM)\s+"?(\w+))",
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = statement.match(sql);
-    QString verb = "change";
-    QString what = "this part of the register";
+    enum class Verb { Add, Delete, Read, Change } verb = Verb::Change;
+    QString what = QCoreApplication::translate("RegisterRoles", "this part of the register");
     if (match.hasMatch()) {
         const QString word = match.captured(1).section(' ', 0, 0).toUpper();
-        verb = word == "INSERT" || word == "COPY" ? "add"
-               : word == "DELETE"                 ? "delete"
-               : word == "SELECT"                 ? "read"
-                                                  : "change";
+        verb = word == "INSERT" || word == "COPY" ? Verb::Add
+               : word == "DELETE"                 ? Verb::Delete
+               : word == "SELECT"                 ? Verb::Read
+                                                  : Verb::Change;
         what = tableWords(match.captured(2));
     }
-    return QString("Your role, %1, may not %2 %3.").arg(RoleCaption(role), verb, what);
+    QString sentence;
+    switch (verb) {
+        case Verb::Add:
+            //: %1 is the role, %2 what the role may not add to, such as "key assignments"
+            sentence =
+                QCoreApplication::translate("RegisterRoles", "Your role, %1, may not add %2.");
+            break;
+        case Verb::Delete:
+            //: %1 is the role, %2 what the role may not delete, such as "key assignments"
+            sentence =
+                QCoreApplication::translate("RegisterRoles", "Your role, %1, may not delete %2.");
+            break;
+        case Verb::Read:
+            //: %1 is the role, %2 what the role may not read, such as "the history of changes"
+            sentence =
+                QCoreApplication::translate("RegisterRoles", "Your role, %1, may not read %2.");
+            break;
+        case Verb::Change:
+            //: %1 is the role, %2 what the role may not change, such as "people"
+            sentence =
+                QCoreApplication::translate("RegisterRoles", "Your role, %1, may not change %2.");
+            break;
+    }
+    return sentence.arg(RoleCaption(role), what);
 }
 
 }  // namespace bw

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -215,7 +216,9 @@ QStringList compareRegisterRows(Connection& a, Connection& b) {
             Connection& holder = hasA ? a : b;
             Statement rows(holder, "SELECT count(*) FROM " + QuoteIdentifier(table.name));
             if (rows.step() && rows.column(0).toLongLong() != 0)
-                differences.append(QString("%1: the row counts differ").arg(table.name));
+                differences.append(
+                    QCoreApplication::translate("RegisterSchema", "%1: the row counts differ")
+                        .arg(table.name));
             continue;
         }
         if (!hasA)
@@ -233,11 +236,16 @@ QStringList compareRegisterRows(Connection& a, Connection& b) {
                 break;
             ++count;
             if (moreA != moreB) {
-                differences.append(QString("%1: the row counts differ").arg(table.name));
+                differences.append(
+                    QCoreApplication::translate("RegisterSchema", "%1: the row counts differ")
+                        .arg(table.name));
                 break;
             }
             if (rowsA.row(types) != rowsB.row(types)) {
-                differences.append(QString("%1: row %2 differs").arg(table.name).arg(count));
+                differences.append(
+                    QCoreApplication::translate("RegisterSchema", "%1: row %2 differs")
+                        .arg(table.name)
+                        .arg(count));
                 break;
             }
         }
@@ -257,11 +265,14 @@ void createRegisterSchema(Connection& conn) {
 void CreateNewFile(const QString& path, const std::function<void(Connection&)>& fill) {
     const QFileInfo info(path);
     if (!info.dir().exists())
-        throw DbError(DbErr::PathNotFound,
-                      QString("The folder '%1' does not exist.").arg(info.absolutePath()));
+        throw DbError(DbErr::PathNotFound, QCoreApplication::translate(
+                                               "RegisterSchema", "The folder '%1' does not exist.")
+                                               .arg(info.absolutePath()));
     if (info.exists())
         throw DbError(DbErr::Other,
-                      QString("'%1' already exists; it has not been changed.").arg(path));
+                      QCoreApplication::translate("RegisterSchema",
+                                                  "'%1' already exists; it has not been changed.")
+                          .arg(path));
     const QString building = path + ".new";
     QFile::remove(building);
     sqlite3* db = nullptr;
@@ -279,7 +290,9 @@ void CreateNewFile(const QString& path, const std::function<void(Connection&)>& 
     // The finished file appears under its name in one step, never half-built.
     if (!QFile::rename(building, path)) {
         QFile::remove(building);
-        throw DbError(DbErr::Other, QString("Could not create '%1'.").arg(path));
+        throw DbError(
+            DbErr::Other,
+            QCoreApplication::translate("RegisterSchema", "Could not create '%1'.").arg(path));
     }
 }
 
@@ -303,17 +316,22 @@ QStringList registerFindings(Connection& conn, bool file) {
     QStringList findings;
     const QStringList missing = missingRegisterTables(conn);
     if (!missing.isEmpty())
-        return {"Not a Brasswick register: missing table " + missing.join(", ")};
+        return {QCoreApplication::translate("RegisterSchema",
+                                            "Not a Brasswick register: missing table %1")
+                    .arg(missing.join(", "))};
 
     const qint64 settingsRows = number(conn, "SELECT count(*) FROM Settings");
     if (settingsRows != 1)
-        findings.append(QString("Settings holds %1 rows instead of one.").arg(settingsRows));
+        findings.append(
+            QCoreApplication::translate("RegisterSchema", "Settings holds %1 rows instead of one.")
+                .arg(settingsRows));
     for (const Counter& c : kCounters) {
         const qint64 next = number(conn, QString("SELECT min(%1) FROM Settings").arg(c.name));
         const qint64 highest =
             number(conn, QString("SELECT max(%1) FROM %2").arg(c.idField, c.table));
         if (settingsRows >= 1 && next <= highest)
-            findings.append(QString("Counter %1 is %2 but %3 already uses %4.")
+            findings.append(QCoreApplication::translate("RegisterSchema",
+                                                        "Counter %1 is %2 but %3 already uses %4.")
                                 .arg(c.name)
                                 .arg(next)
                                 .arg(c.table)
@@ -321,31 +339,33 @@ QStringList registerFindings(Connection& conn, bool file) {
     }
 
     struct Rule {
-        const char* what;
+        const char* finding;
         const char* query;
         bool fileOnly;
     };
     const Rule rules[] = {
-        {"assignment of a person who does not exist",
+        {QT_TRANSLATE_NOOP("RegisterSchema", "%1 assignment of a person who does not exist: %2"),
          "SELECT PeopKeysID FROM PeoplesKeys WHERE PeopleID NOT IN (SELECT PeopleID FROM "
          "People)",
          false},
-        {"assignment of a key that does not exist",
+        {QT_TRANSLATE_NOOP("RegisterSchema", "%1 assignment of a key that does not exist: %2"),
          "SELECT PeopKeysID FROM PeoplesKeys WHERE KeyID NOT IN (SELECT KeyID FROM Keys)", false},
-        {"function of a key that does not exist",
+        {QT_TRANSLATE_NOOP("RegisterSchema", "%1 function of a key that does not exist: %2"),
          "SELECT FunctID FROM Functions WHERE KeyID NOT IN (SELECT KeyID FROM Keys)", false},
-        {"key code that is empty, too long or holds a double quote",
+        {QT_TRANSLATE_NOOP("RegisterSchema",
+                           "%1 key code that is empty, too long or holds a double quote: %2"),
          "SELECT KeyID FROM Keys WHERE trim(KeyID) = '' OR length(KeyID) > 10 OR "
          "KeyID LIKE '%\"%'",
          false},
-        {"person without a name or with a name over 40 characters",
+        {QT_TRANSLATE_NOOP("RegisterSchema",
+                           "%1 person without a name or with a name over 40 characters: %2"),
          "SELECT PeopleID FROM People WHERE (coalesce(LastName, '') = '' AND "
          "coalesce(FirstName, '') = '') OR length(LastName) > 40 OR length(FirstName) > 40",
          false},
-        {"function description over 75 characters",
+        {QT_TRANSLATE_NOOP("RegisterSchema", "%1 function description over 75 characters: %2"),
          "SELECT FunctID FROM Functions WHERE length(FunctDesc) > 75", false},
         // A server keeps dates as dates; a file can hold any text.
-        {"assignment with a date that is not a date",
+        {QT_TRANSLATE_NOOP("RegisterSchema", "%1 assignment with a date that is not a date: %2"),
          "SELECT PeopKeysID FROM PeoplesKeys WHERE (IssuedDate IS NOT NULL AND "
          "date(IssuedDate) IS NULL) OR (ReturnedDate IS NOT NULL AND date(ReturnedDate) IS "
          "NULL)",
@@ -358,11 +378,9 @@ QStringList registerFindings(Connection& conn, bool file) {
         if (ids.isEmpty())
             continue;
         QStringList shown = ids.mid(0, 10);
-        findings.append(QString("%1 %2: %3%4")
-                            .arg(ids.size())
-                            .arg(rule.what)
-                            .arg(shown.join(", "))
-                            .arg(ids.size() > 10 ? ", ..." : ""));
+        findings.append(QCoreApplication::translate("RegisterSchema", rule.finding)
+                            .arg(QString::number(ids.size()),
+                                 shown.join(", ") + (ids.size() > 10 ? ", ..." : "")));
     }
     return findings;
 }
@@ -387,7 +405,8 @@ QStringList checkRegister(const QString& path, int waitMilliseconds) {
     if (const std::optional<QString> server = ServerOf(path))
         return checkServerRegister(*server);
     if (!QFileInfo::exists(path))
-        return {QString("Could not find file '%1'.").arg(path)};
+        return {
+            QCoreApplication::translate("RegisterSchema", "Could not find file '%1'.").arg(path)};
     // Read and write, as any SQLite client opens it, so that a journal left by
     // a crash is rolled back first; only a file that cannot be written is read
     // as it stands.
@@ -402,9 +421,10 @@ QStringList checkRegister(const QString& path, int waitMilliseconds) {
         return {errorFromSqlite(db, rc, path).text()};
     conn.setBusyTimeout(waitMilliseconds);
     if (!writable && QFileInfo::exists(path + "-journal"))
-        return {
+        return {QCoreApplication::translate(
+            "RegisterSchema",
             "A journal left by an interrupted write lies beside the register; it needs "
-            "recovery by a program that may write to it (open it once with Brasswick)."};
+            "recovery by a program that may write to it (open it once with Brasswick).")};
 
     QStringList findings;
     try {
@@ -414,7 +434,9 @@ QStringList checkRegister(const QString& path, int waitMilliseconds) {
         const QStringList integrity = rows(conn, "PRAGMA integrity_check");
         if (integrity != QStringList{"ok"}) {
             for (const QString& line : integrity)
-                findings.append("Damaged: " + line);
+                //: %1 is SQLite's own account of the damage
+                findings.append(
+                    QCoreApplication::translate("RegisterSchema", "Damaged: %1").arg(line));
             return findings;
         }
         findings = registerFindings(conn, true);

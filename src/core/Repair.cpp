@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -207,27 +208,34 @@ QString journalOf(const QString& path) {
 void moveWithJournal(const QString& from, const QString& to) {
     const bool journal = QFile::exists(journalOf(from));
     if (journal && !QFile::rename(journalOf(from), journalOf(to)))
-        throw DbError(DbErr::DiskError,
-                      QString("Could not move the journal of '%1' aside.").arg(from));
+        throw DbError(DbErr::DiskError, QCoreApplication::translate(
+                                            "Database", "Could not move the journal of '%1' aside.")
+                                            .arg(from));
     if (!QFile::rename(from, to)) {
         if (journal)
             QFile::rename(journalOf(to), journalOf(from));
-        throw DbError(DbErr::DiskError, QString("Could not move '%1' aside.").arg(from));
+        throw DbError(
+            DbErr::DiskError,
+            QCoreApplication::translate("Database", "Could not move '%1' aside.").arg(from));
     }
 }
 
 void removeFile(const QString& path) {
     if (QFileInfo::exists(path) && !QFile::remove(path))
-        throw DbError(DbErr::DiskError, QString("Could not remove '%1'.").arg(path));
+        throw DbError(DbErr::DiskError,
+                      QCoreApplication::translate("Database", "Could not remove '%1'.").arg(path));
 }
 
 void copyWithJournal(const QString& from, const QString& to) {
     removeFile(to);
     removeFile(journalOf(to));
     if (!QFile::copy(from, to))
-        throw DbError(DbErr::DiskError, QString("Could not copy '%1'.").arg(from));
+        throw DbError(DbErr::DiskError,
+                      QCoreApplication::translate("Database", "Could not copy '%1'.").arg(from));
     if (QFile::exists(journalOf(from)) && !QFile::copy(journalOf(from), journalOf(to)))
-        throw DbError(DbErr::DiskError, QString("Could not copy the journal of '%1'.").arg(from));
+        throw DbError(DbErr::DiskError,
+                      QCoreApplication::translate("Database", "Could not copy the journal of '%1'.")
+                          .arg(from));
 }
 
 sqlite3* openFile(const QString& path, int flags) {
@@ -291,14 +299,17 @@ QString Database::repair(const QString& path) {
     if (!salvaged) {
         QFile::remove(building);
         throw DbError(DbErr::Damaged,
-                      QString("The register '%1' is damaged beyond repair; it has not been "
-                              "changed.")
+                      QCoreApplication::translate(
+                          "Database",
+                          "The register '%1' is damaged beyond repair; it has not been "
+                          "changed.")
                           .arg(path));
     }
     moveWithJournal(path, kept);
     if (!QFile::rename(building, path)) {
         moveWithJournal(kept, path);
-        throw DbError(DbErr::DiskError, QString("Could not replace '%1'.").arg(path));
+        throw DbError(DbErr::DiskError,
+                      QCoreApplication::translate("Database", "Could not replace '%1'.").arg(path));
     }
     return kept;
 }

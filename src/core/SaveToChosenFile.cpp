@@ -1,5 +1,6 @@
 #include "SaveToChosenFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "OutputFile.h"
@@ -8,7 +9,8 @@ namespace bw {
 
 bool SaveToChosenFile(AppState& app, const QString& filter, const QString& suggestedName,
                       const std::function<bool(QIODevice&)>& write, const QString& what) {
-    QString path = app.dialogs().saveFileName("Save As", filter, suggestedName);
+    QString path = app.dialogs().saveFileName(
+        QCoreApplication::translate("SaveToChosenFile", "Save As"), filter, suggestedName);
     if (path.isEmpty())
         return false;
     // A new name typed without an extension gets the suggested one, so the
@@ -18,8 +20,11 @@ bool SaveToChosenFile(AppState& app, const QString& filter, const QString& sugge
         path += "." + suffix;
     if (QFileInfo::exists(path) &&
         app.dialogs().message(
-            QString("The file '%1' already exists.  Do you wish to replace it?").arg(path),
-            "File Exists", MsgButtons::YesNo) != MsgResult::Yes)
+            QCoreApplication::translate("SaveToChosenFile",
+                                        "The file '%1' already exists.  Do you wish to replace it?")
+                .arg(path),
+            QCoreApplication::translate("SaveToChosenFile", "File Exists"),
+            MsgButtons::YesNo) != MsgResult::Yes)
         return false;
     app.dialogs().setBusy(true);
     QString problem;
@@ -36,7 +41,10 @@ bool SaveToChosenFile(AppState& app, const QString& filter, const QString& sugge
     // An error of the register has been reported already.
     if (read && !written)
         app.dialogs().message(
-            QString("%1 could not be written to %2: %3").arg(what, path, problem));
+            //: %1 names what was saved, such as "The report"; %3 is the system's reason
+            QCoreApplication::translate("SaveToChosenFile", "%1 could not be written to %2: %3")
+                .arg(QCoreApplication::translate("SaveToChosenFile", what.toUtf8().constData()),
+                     path, problem));
     return written;
 }
 

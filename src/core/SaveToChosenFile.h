@@ -15,6 +15,6 @@ namespace bw {
 // `what` names the contents in a failure's message.
 bool SaveToChosenFile(AppState& app, const QString& filter, const QString& suggestedName,
                       const std::function<bool(QIODevice&)>& write,
-                      const QString& what = "The report");
+                      const QString& what = QT_TRANSLATE_NOOP("SaveToChosenFile", "The report"));
 
 }  // namespace bw

@@ -1,5 +1,6 @@
 #include "TextCodec.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <optional>
 
@@ -95,10 +96,10 @@ Utf8Scan scanUtf8(const QByteArray& bytes) {
     return scan;
 }
 
-// Where a byte the file's encoding does not allow stands, for the user.
-QString byteAt(const QByteArray& bytes, qsizetype at) {
-    return QString("Line %1 holds the byte 0x%2")
-        .arg(bytes.left(at).count('\n') + 1)
+// Where a byte the file's encoding does not allow stands, for the user: the
+// sentence's %1 is the line, %2 the byte.
+QString byteAt(const QByteArray& bytes, qsizetype at, const QString& sentence) {
+    return sentence.arg(bytes.left(at).count('\n') + 1)
         .arg(QString::number(uchar(bytes[at]), 16).toUpper().rightJustified(2, u'0'));
 }
 
@@ -142,16 +143,22 @@ DecodedText decodeWithoutMark(const QByteArray& bytes) {
         return {QString::fromUtf8(bytes), "UTF-8", {}};
     DecodedText decoded{windows1252(bytes), "Windows-1252", {}};
     if (scan.multiByte) {
-        decoded.problem = byteAt(bytes, scan.firstInvalid) +
-                          ", which is not UTF-8, though the rest of the file is: the file mixes "
-                          "two encodings. Save it again as UTF-8 and import it again.";
+        decoded.problem = byteAt(bytes, scan.firstInvalid,
+                                 QCoreApplication::translate(
+                                     "TextCodec",
+                                     "Line %1 holds the byte 0x%2, which is not UTF-8, though the "
+                                     "rest of the file is: the file mixes two encodings. Save it "
+                                     "again as UTF-8 and import it again."));
         return decoded;
     }
     if (const qsizetype undefined = decoded.text.indexOf(QChar::ReplacementCharacter);
         undefined >= 0)
-        decoded.problem = byteAt(bytes, undefined) +
-                          ", which is neither UTF-8 nor Windows-1252: the file is not in an "
-                          "encoding the program can read.";
+        decoded.problem = byteAt(
+            bytes, undefined,
+            QCoreApplication::translate("TextCodec",
+                                        "Line %1 holds the byte 0x%2, which is neither UTF-8 nor "
+                                        "Windows-1252: the file is not in an encoding the program "
+                                        "can read."));
     return decoded;
 }
 
@@ -171,9 +178,12 @@ DecodedText DecodeTextFile(const QByteArray& bytes) {
                    "UTF-8",
                    {}};
         if (const qsizetype invalid = scanUtf8(rest).firstInvalid; invalid >= 0)
-            decoded.problem = byteAt(rest, invalid) +
-                              ", which is not UTF-8, though the file says it is UTF-8. Save it "
-                              "again as UTF-8 and import it again.";
+            decoded.problem = byteAt(rest, invalid,
+                                     QCoreApplication::translate(
+                                         "TextCodec",
+                                         "Line %1 holds the byte 0x%2, which is not UTF-8, though "
+                                         "the file says it is UTF-8. Save it again as UTF-8 and "
+                                         "import it again."));
     } else if (bytes.startsWith("\xFF\xFE")) {
         decoded = {utf16(bytes, QStringDecoder::Utf16LE), "UTF-16", {}};
     } else if (bytes.startsWith("\xFE\xFF")) {
@@ -182,9 +192,10 @@ DecodedText DecodeTextFile(const QByteArray& bytes) {
         decoded = decodeWithoutMark(bytes);
     }
     if (!looksLikeText(decoded.text))
-        decoded.problem =
+        decoded.problem = QCoreApplication::translate(
+            "TextCodec",
             "It is not a text file: it holds NUL bytes or is mostly control characters. A "
-            "spreadsheet must be saved as CSV (comma-separated values) to be imported.";
+            "spreadsheet must be saved as CSV (comma-separated values) to be imported.");
     return decoded;
 }
 

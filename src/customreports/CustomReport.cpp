@@ -1,5 +1,6 @@
 #include "CustomReport.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <functional>
 
@@ -131,7 +132,9 @@ class RowWalk {
                 return time.isValid() ? locale_.toString(time, "h:mm AP") : text;
             }
             case 4:
-                return !null && rows.value(c).toDouble() != 0 ? "Yes" : "No";
+                return !null && rows.value(c).toDouble() != 0
+                           ? QCoreApplication::translate("CustomReport", "Yes")
+                           : QCoreApplication::translate("CustomReport", "No");
             default:
                 return rows.text(c);
         }
@@ -168,7 +171,8 @@ std::optional<CustomQuery> BuildCustomQuery(const ReportDesign& design,
         return std::nullopt;
     };
     if (design.fields.isEmpty())
-        return refuse("You have not selected any fields to include in the report");
+        return refuse(QCoreApplication::translate(
+            "CustomReport", "You have not selected any fields to include in the report"));
     CustomQuery query;
     QStringList select, where;
     for (const int id : design.fields) {
@@ -205,8 +209,11 @@ std::optional<CustomQuery> BuildCustomQuery(const ReportDesign& design,
                         continue;
                     const std::optional<double> value = numberOf(text);
                     if (!value)
-                        return refuse(QString("The selection for \"%1\" is not a number: %2")
-                                          .arg(field->caption, text));
+                        //: %1 is a field of the report, %2 what was typed for it
+                        return refuse(
+                            QCoreApplication::translate(
+                                "CustomReport", "The selection for \"%1\" is not a number: %2")
+                                .arg(field->caption, text));
                     where << QString("%1 %2 ?").arg(column, op);
                     query.params << *value;
                 }
@@ -232,9 +239,10 @@ std::optional<CustomQuery> BuildCustomQuery(const ReportDesign& design,
         }
     }
     if (select.isEmpty())
-        return refuse(
+        return refuse(QCoreApplication::translate(
+            "CustomReport",
             "Every field of this report is hidden, so it has no column to show. Show "
-            "at least one field, or add one.");
+            "at least one field, or add one."));
     query.sql = "SELECT " + select.join(", ") + " FROM " + fromClause(design.kind);
     if (!where.isEmpty())
         query.sql += " WHERE " + where.join(" AND ");
@@ -264,14 +272,18 @@ qint64 RunCustomPages(Database& db, const ReportDesign& design, const CustomQuer
     // ("At Bottom"), at the right of the header ("In Header"), or nowhere.
     const PageSections header{
         design.dateInHeader ? context.dates.format(context.today, "ddddd") : QString(),
-        design.title, design.pageNumbers == 1 ? QString("Page %d") : QString()};
+        design.title,
+        //: %d is the page number
+        design.pageNumbers == 1 ? QCoreApplication::translate("CustomReport", "Page %d")
+                                : QString()};
     RowWalk walk(design, query, context.dates);
     // Nothing reaches the pages until there is a row to show.
     const qint64 found = walk.run(db, [&](const QStringList& cells) {
         if (!walk.started()) {
             pages.begin(header, heading);
             if (design.pageNumbers == 0)
-                pages.setFooter({QString(), "Page %d", QString()});
+                pages.setFooter(
+                    {QString(), QCoreApplication::translate("CustomReport", "Page %d"), QString()});
         }
         pages.row(heading.columns, cells);
     });
@@ -329,8 +341,16 @@ qint64 RunCustomHtml(Database& db, const ReportDesign& design, const CustomQuery
         write(out, row + "</tr>");
     }
     write(out, "</table>");
-    write(out, "<H6>List Produced by <A HREF=\"" + context.website.toHtmlEscaped() +
-                   "\">The Brasswick Program</A></H6>");
+    const QString link =
+        "<A HREF=\"" + context.website.toHtmlEscaped() + "\">" +
+        QCoreApplication::translate("CustomReport", "The Brasswick Program").toHtmlEscaped() +
+        "</A>";
+    //: %1 is a link to the program's web page, named "The Brasswick Program"
+    write(out, "<H6>" +
+                   QCoreApplication::translate("CustomReport", "List Produced by %1")
+                       .toHtmlEscaped()
+                       .arg(link) +
+                   "</H6>");
     write(out, "</body>");
     write(out, "</html>");
     return found;

@@ -53,7 +53,7 @@ qint64 RunCustomHtml(Database& db, const ReportDesign& design, const CustomQuery
                      const CustomReportContext& context, QIODevice& out);
 
 // The message when the query finds no rows.
-constexpr const char* kNoRecordsMessage =
-    "No records have been entered that may be included in the specified report";
+constexpr const char* kNoRecordsMessage = QT_TRANSLATE_NOOP(
+    "CustomReport", "No records have been entered that may be included in the specified report");
 
 }  // namespace bw

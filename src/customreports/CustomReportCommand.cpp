@@ -1,5 +1,6 @@
 #include "CustomReportCommand.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include "AppIdentity.h"
@@ -24,15 +25,17 @@ void GenerateCustomReport(AppState& app, const ReportDesign& design,
     qint64 found = -1;
     if (design.output != ReportOutput::ScreenPrinter) {
         const bool text = design.output == ReportOutput::TextFile;
-        const bool written =
-            SaveToChosenFile(app,
-                             text ? "Text Files (*.txt)|*.txt|All Files (*.*)|*.*"
-                                  : "Html Files (*.htm)|*.htm|All Files (*.*)|*.*",
-                             design.kind + (text ? ".txt" : ".htm"), [&](QIODevice& file) {
-                                 found = text ? RunCustomText(db, design, *query, context, file)
-                                              : RunCustomHtml(db, design, *query, context, file);
-                                 return true;
-                             });
+        const bool written = SaveToChosenFile(
+            app,
+            text ? QCoreApplication::translate("CustomReportCommand",
+                                               "Text Files (*.txt)|*.txt|All Files (*.*)|*.*")
+                 : QCoreApplication::translate("CustomReportCommand",
+                                               "Html Files (*.htm)|*.htm|All Files (*.*)|*.*"),
+            design.kind + (text ? ".txt" : ".htm"), [&](QIODevice& file) {
+                found = text ? RunCustomText(db, design, *query, context, file)
+                             : RunCustomHtml(db, design, *query, context, file);
+                return true;
+            });
         if (!written)
             return;
     } else {
@@ -45,7 +48,7 @@ void GenerateCustomReport(AppState& app, const ReportDesign& design,
             int(design.orientation));
     }
     if (found == 0)
-        app.dialogs().message(kNoRecordsMessage);
+        app.dialogs().message(QCoreApplication::translate("CustomReport", kNoRecordsMessage));
 }
 
 }  // namespace bw

@@ -1,5 +1,6 @@
 #include "ReportCatalogue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,8 +27,10 @@ QString shippedScript() {
     loadShippedCatalogue();
     QFile shipped(":/brasswick/rptspec.sql");
     if (!shipped.open(QIODevice::ReadOnly))
-        throw DbError(DbErr::FileNotFound,
-                      "The report catalogue shipped with the program is missing.");
+        throw DbError(
+            DbErr::FileNotFound,
+            QCoreApplication::translate(
+                "ReportCatalogue", "The report catalogue shipped with the program is missing."));
     return QString::fromUtf8(shipped.readAll());
 }
 
@@ -64,7 +67,9 @@ void CreateCatalogue(const QString& path) {
 }
 
 std::optional<ReportCatalogue> ReadCatalogue(const QString& path, const QString& kind) {
-    QList<FieldSpec> fields = rowsOf(*Database::openOtherFile(path, "report catalogue"), kind);
+    //: Named in messages such as "The report catalogue '...' is damaged."
+    const char* const what = QT_TRANSLATE_NOOP("Database", "report catalogue");
+    QList<FieldSpec> fields = rowsOf(*Database::openOtherFile(path, what), kind);
     if (fields.isEmpty())
         return std::nullopt;
     // A catalogue made by an earlier version gains the columns this one ships,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QLocale>
@@ -38,7 +39,7 @@ struct FieldSettings {
 // unused); numbers the kind does not use keep their defaults.
 struct ReportDesign {
     QString kind;
-    QString title = "Brasswick Report";
+    QString title = QCoreApplication::translate("ReportDesign", "Brasswick Report");
     ReportOutput output = ReportOutput::ScreenPrinter;
     PageOrientation orientation = PageOrientation::Portrait;
     bool dateInHeader = true;

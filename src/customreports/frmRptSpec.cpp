@@ -32,8 +32,9 @@ namespace bw {
 
 namespace {
 
-const QString kFilter = "Report Files (*.rpt)|*.rpt";
-const QString kNoSort = "(None)";
+const char* const kFilter = QT_TRANSLATE_NOOP("bw::frmRptSpec", "Report Files (*.rpt)|*.rpt");
+//: No sorting by this field
+const char* const kNoSort = QT_TRANSLATE_NOOP("bw::frmRptSpec", "(None)");
 
 QLineEdit* makeBox(QWidget* parent, const QString& name, QLabel* label) {
     auto* box = new QLineEdit(parent);
@@ -86,7 +87,7 @@ frmRptSpec::frmRptSpec(AppState& app, const QString& kind, ReportOutput preferre
     setObjectName("frmRptSpec");
     RememberPlacement(this);
     SetHelp(this, HelpTopic::kCustomReports);
-    setWindowTitle("Custom Report");
+    setWindowTitle(tr("Custom Report"));
     buildControls();
     buildMenu();
 }
@@ -99,13 +100,13 @@ void frmRptSpec::buildControls() {
     setCentralWidget(page);
     tabPages = new QTabWidget(page);
     tabPages->setObjectName("Tab1");
-    tabPages->setAccessibleName("Fields, options and sorting");
-    tabPages->addTab(buildFieldsTab(), "Report &Fields");
-    tabPages->addTab(buildOptionsTab(), "Report &Options");
-    tabPages->addTab(buildSortingTab(), "&Sorting");
-    cmdGenerate = MakeButton(page, "cmdGenerate", "&Generate Report");
+    tabPages->setAccessibleName(tr("Fields, options and sorting"));
+    tabPages->addTab(buildFieldsTab(), tr("Report &Fields"));
+    tabPages->addTab(buildOptionsTab(), tr("Report &Options"));
+    tabPages->addTab(buildSortingTab(), tr("&Sorting"));
+    cmdGenerate = MakeButton(page, "cmdGenerate", tr("&Generate Report"));
     cmdGenerate->setEnabled(false);
-    cmdCancel = MakeButton(page, "cmdCancel", "E&xit Custom Reports");
+    cmdCancel = MakeButton(page, "cmdCancel", tr("E&xit Custom Reports"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdGenerate);
     buttons->addStretch();
@@ -124,19 +125,20 @@ void frmRptSpec::buildControls() {
 QWidget* frmRptSpec::buildFieldsTab() {
     auto* page = new QWidget(this);
     page->setObjectName("VideoSoftElastic2");
-    QLabel* lblAvailable = MakeLabel(page, "Label4", "&Available Fields");
+    QLabel* lblAvailable = MakeLabel(page, "Label4", tr("&Available Fields"));
     lstAvailable = new QListWidget(page);
     lstAvailable->setObjectName("List1");
     LabelFor(lblAvailable, lstAvailable);
-    QLabel* lblChosen = MakeLabel(page, "Label5", "Fields to Re&port");
+    QLabel* lblChosen = MakeLabel(page, "Label5", tr("Fields to Re&port"));
     lstChosen = new QListWidget(page);
     lstChosen->setObjectName("List2");
     LabelFor(lblChosen, lstChosen);
-    cmdAdd = pictureButton(page, "cmdAdd", QStyle::SP_ArrowRight, "Add the field to the report");
-    cmdRemove =
-        pictureButton(page, "cmdRemove", QStyle::SP_ArrowLeft, "Remove the field from the report");
-    cmdUp = pictureButton(page, "cmdUp", QStyle::SP_ArrowUp, "Move the field up");
-    cmdDown = pictureButton(page, "cmdDown", QStyle::SP_ArrowDown, "Move the field down");
+    cmdAdd =
+        pictureButton(page, "cmdAdd", QStyle::SP_ArrowRight, tr("Add the field to the report"));
+    cmdRemove = pictureButton(page, "cmdRemove", QStyle::SP_ArrowLeft,
+                              tr("Remove the field from the report"));
+    cmdUp = pictureButton(page, "cmdUp", QStyle::SP_ArrowUp, tr("Move the field up"));
+    cmdDown = pictureButton(page, "cmdDown", QStyle::SP_ArrowDown, tr("Move the field down"));
     auto* arrows = new QVBoxLayout;
     arrows->addStretch();
     for (QToolButton* button : {cmdAdd, cmdRemove, cmdUp, cmdDown})
@@ -157,11 +159,13 @@ QWidget* frmRptSpec::buildFieldsTab() {
 }
 
 void frmRptSpec::buildFieldDetails(QWidget* page) {
-    fraDetails = new QGroupBox("Details For ", page);
+    //: The settings of the field chosen in the list of fields to report
+    fraDetails = new QGroupBox(tr("Details For "), page);
     fraDetails->setObjectName("frame1");
-    QLabel* lblWidth = MakeLabel(fraDetails, "Label7", "&Width");
+    //: The width of the field's column in the report
+    QLabel* lblWidth = MakeLabel(fraDetails, "Label7", tr("&Width"));
     txtWidth = makeBox(fraDetails, "txtWidth", lblWidth);
-    chkHide = new QCheckBox("&Hide Field", fraDetails);
+    chkHide = new QCheckBox(tr("&Hide Field"), fraDetails);
     chkHide->setObjectName("chkHide");
     buildTextCriteria();
     buildNumberCriteria();
@@ -178,7 +182,7 @@ void frmRptSpec::buildFieldDetails(QWidget* page) {
 }
 
 QGridLayout* frmRptSpec::criteriaPanel(int dataType) {
-    fraCriteria[dataType] = new QGroupBox("Selection Criteria", fraDetails);
+    fraCriteria[dataType] = new QGroupBox(tr("Selection Criteria"), fraDetails);
     fraCriteria[dataType]->setObjectName(QString("fraSel(%1)").arg(dataType));
     fraCriteria[dataType]->hide();
     return new QGridLayout(fraCriteria[dataType]);
@@ -196,14 +200,14 @@ QLineEdit* frmRptSpec::criteriaBox(int dataType, int row, const QString& labelNa
 
 void frmRptSpec::buildTextCriteria() {
     criteriaPanel(1);
-    txtStarting = criteriaBox(1, 0, "Label12", "&Starts with:", "txtStarting");
+    txtStarting = criteriaBox(1, 0, "Label12", tr("&Starts with:"), "txtStarting");
 }
 
 void frmRptSpec::buildNumberCriteria() {
     QGridLayout* panel = criteriaPanel(2);
-    txtGreater = criteriaBox(2, 0, "Label9", "&Greater Than", "txtGreater");
-    txtLess = criteriaBox(2, 1, "label8", "&Less Than", "txtLess");
-    chkTotal = new QCheckBox("Show &Total", fraCriteria[2]);
+    txtGreater = criteriaBox(2, 0, "Label9", tr("&Greater Than"), "txtGreater");
+    txtLess = criteriaBox(2, 1, "label8", tr("&Less Than"), "txtLess");
+    chkTotal = new QCheckBox(tr("Show &Total"), fraCriteria[2]);
     chkTotal->setObjectName("chkTotal");
     panel->addWidget(chkTotal, 2, 1);
 }
@@ -216,11 +220,11 @@ void frmRptSpec::buildDateCriteria() {
         field->setCalendarCaption(calendarCaption);
         return field;
     };
-    QLabel* lblStartDate = MakeLabel(fraCriteria[3], "Label6", "Start &Date");
-    dcStartDate = dateField("dcStartDate", "Select Start Date");
+    QLabel* lblStartDate = MakeLabel(fraCriteria[3], "Label6", tr("Start &Date"));
+    dcStartDate = dateField("dcStartDate", tr("Select Start Date"));
     LabelFor(lblStartDate, dcStartDate);
-    QLabel* lblEndDate = MakeLabel(fraCriteria[3], "Label10", "&End Date");
-    dcEndDate = dateField("dcEndDate", "Select End Date");
+    QLabel* lblEndDate = MakeLabel(fraCriteria[3], "Label10", tr("&End Date"));
+    dcEndDate = dateField("dcEndDate", tr("Select End Date"));
     LabelFor(lblEndDate, dcEndDate);
     panel->addWidget(lblStartDate, 0, 0);
     panel->addWidget(dcStartDate, 0, 1);
@@ -230,9 +234,11 @@ void frmRptSpec::buildDateCriteria() {
 
 void frmRptSpec::buildYesNoCriteria() {
     QGridLayout* panel = criteriaPanel(4);
-    optTrue = new QRadioButton("T&rue", fraCriteria[4]);
+    //: Only the rows where this yes/no field is yes
+    optTrue = new QRadioButton(tr("T&rue"), fraCriteria[4]);
     optTrue->setObjectName("optTrue");
-    optFalse = new QRadioButton("Fa&lse", fraCriteria[4]);
+    //: Only the rows where this yes/no field is no
+    optFalse = new QRadioButton(tr("Fa&lse"), fraCriteria[4]);
     optFalse->setObjectName("optFalse");
     panel->addWidget(optTrue, 0, 0);
     panel->addWidget(optFalse, 1, 0);
@@ -240,8 +246,8 @@ void frmRptSpec::buildYesNoCriteria() {
 
 void frmRptSpec::buildTimeCriteria() {
     criteriaPanel(5);
-    txtStartTime = criteriaBox(5, 0, "Label13", "Start T&ime", "txtStartTime");
-    txtEndTime = criteriaBox(5, 1, "Label11", "E&nd Time", "txtEndTime");
+    txtStartTime = criteriaBox(5, 0, "Label13", tr("Start T&ime"), "txtStartTime");
+    txtEndTime = criteriaBox(5, 1, "Label11", tr("E&nd Time"), "txtEndTime");
 }
 
 void frmRptSpec::connectFieldLists() {
@@ -295,17 +301,18 @@ void frmRptSpec::connectFieldDetails() {
 QWidget* frmRptSpec::buildOptionsTab() {
     auto* page = new QWidget(this);
     page->setObjectName("VideoSoftElastic3");
-    QLabel* lblTitle = MakeLabel(page, "Label1", "Report &Title");
+    QLabel* lblTitle = MakeLabel(page, "Label1", tr("Report &Title"));
     txtTitle = makeBox(page, "txtTitle", lblTitle);
     connect(txtTitle, &QLineEdit::textEdited, this, [this](const QString& title) {
         changed();
         design_.title = title;
     });
 
-    fraReportTo = new QGroupBox("Report To", page);
+    fraReportTo = new QGroupBox(tr("Report To"), page);
     fraReportTo->setObjectName("Frame2");
     auto* outputs = new QVBoxLayout(fraReportTo);
-    const QStringList destinations{"Scree&n/Printer", "Te&xt File", "&Web Table (html)"};
+    const QStringList destinations{tr("Scree&n/Printer"), tr("Te&xt File"),
+                                   tr("&Web Table (html)")};
     for (int i = 1; i <= 3; ++i) {
         optReportTo[i] = new QRadioButton(destinations[i - 1], fraReportTo);
         optReportTo[i]->setObjectName(QString("optReportTo(%1)").arg(i));
@@ -316,10 +323,10 @@ QWidget* frmRptSpec::buildOptionsTab() {
             showOutputFrames();
         });
     }
-    fraOrient = new QGroupBox("Report Orientation", page);
+    fraOrient = new QGroupBox(tr("Report Orientation"), page);
     fraOrient->setObjectName("fraOrient");
     auto* orientation = new QVBoxLayout(fraOrient);
-    const QStringList orientations{"&Portrait", "&Landscape"};
+    const QStringList orientations{tr("&Portrait"), tr("&Landscape")};
     for (int i = 0; i < 2; ++i) {
         optOrient[i] = new QRadioButton(orientations[i], fraOrient);
         optOrient[i]->setObjectName(QString("optOrient(%1)").arg(i));
@@ -329,10 +336,10 @@ QWidget* frmRptSpec::buildOptionsTab() {
             design_.orientation = PageOrientation(i);
         });
     }
-    fraFormat = new QGroupBox("Report Formatting", page);
+    fraFormat = new QGroupBox(tr("Report Formatting"), page);
     fraFormat->setObjectName("fraFormat");
     auto* format = new QGridLayout(fraFormat);
-    const QStringList units{"Width in &Inches", "&Centimeters"};
+    const QStringList units{tr("Width in &Inches"), tr("&Centimeters")};
     for (int i = 0; i < 2; ++i) {
         optWidth[i] = new QRadioButton(units[i], fraFormat);
         optWidth[i]->setObjectName(QString("optWidth(%1)").arg(i));
@@ -342,11 +349,11 @@ QWidget* frmRptSpec::buildOptionsTab() {
             design_.widthUnit = WidthUnit(i);
         });
     }
-    QLabel* lblPageNum = MakeLabel(fraFormat, "lblPageNum", "Page N&umber");
+    QLabel* lblPageNum = MakeLabel(fraFormat, "lblPageNum", tr("Page N&umber"));
     cmbPageNum = new QComboBox(fraFormat);
     cmbPageNum->setObjectName("cmbPageNum");
     LabelFor(lblPageNum, cmbPageNum);
-    chkDate = new QCheckBox("Show &Date in Header", fraFormat);
+    chkDate = new QCheckBox(tr("Show &Date in Header"), fraFormat);
     chkDate->setObjectName("chkDate");
     format->addWidget(lblPageNum, 2, 0);
     format->addWidget(cmbPageNum, 2, 1);
@@ -373,11 +380,11 @@ QWidget* frmRptSpec::buildOptionsTab() {
 QWidget* frmRptSpec::buildSortingTab() {
     auto* page = new QWidget(this);
     page->setObjectName("VideoSoftElastic4");
-    QLabel* lblSort1 = MakeLabel(page, "Label2", "P&rimary Sort");
+    QLabel* lblSort1 = MakeLabel(page, "Label2", tr("P&rimary Sort"));
     cmbSort1 = new QComboBox(page);
     cmbSort1->setObjectName("cmbSort1");
     LabelFor(lblSort1, cmbSort1);
-    QLabel* lblSort2 = MakeLabel(page, "Label3", "S&econdary Sort");
+    QLabel* lblSort2 = MakeLabel(page, "Label3", tr("S&econdary Sort"));
     cmbSort2 = new QComboBox(page);
     cmbSort2->setObjectName("cmbSort2");
     LabelFor(lblSort2, cmbSort2);
@@ -401,7 +408,7 @@ QWidget* frmRptSpec::buildSortingTab() {
 }
 
 void frmRptSpec::buildMenu() {
-    QMenu* mnuFileMenu = menuBar()->addMenu("&File");
+    QMenu* mnuFileMenu = menuBar()->addMenu(tr("&File"));
     mnuFileMenu->setObjectName("mnuFileMenu");
     const auto item = [&](const QString& name, const QString& caption, auto slot) {
         QAction* action = mnuFileMenu->addAction(caption);
@@ -409,18 +416,18 @@ void frmRptSpec::buildMenu() {
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    item("mnuNew", "&New", &frmRptSpec::mnuNew_Click);
-    item("mnuOpen", "&Open", &frmRptSpec::mnuOpen_Click);
-    item("mnuSave", "&Save", [this] {
+    item("mnuNew", tr("&New"), &frmRptSpec::mnuNew_Click);
+    item("mnuOpen", tr("&Open"), &frmRptSpec::mnuOpen_Click);
+    item("mnuSave", tr("&Save"), [this] {
         if (commitDetails())
             mnuSave_Click();
     });
-    item("mnuSaveAs", "Save &As", [this] {
+    item("mnuSaveAs", tr("Save &As"), [this] {
         if (commitDetails())
             mnuSaveAs_Click();
     });
     mnuFileMenu->addSeparator()->setObjectName("mnuDash1");
-    item("mnuExit", "E&xit Custom Reports", &QWidget::close);
+    item("mnuExit", tr("E&xit Custom Reports"), &QWidget::close);
 }
 
 // ---------------------------------------------------------------- loading
@@ -447,20 +454,23 @@ bool frmRptSpec::Form_Load() {
         found = ReadCatalogue(path, ReportKind);
     } catch (const DbError& e) {
         app_.dialogs().message(
-            QString("The report catalogue %1 cannot be read, so custom reports cannot be "
-                    "designed: %2")
+            tr("The report catalogue %1 cannot be read, so custom reports cannot be "
+               "designed: %2")
                 .arg(path, e.text()));
         return false;
     }
     if (!found) {
-        app_.dialogs().message(QString("The report catalogue %1 holds no columns for reports of "
-                                       "the kind \"%2\", so they cannot be designed.")
+        app_.dialogs().message(tr("The report catalogue %1 holds no columns for reports of "
+                                  "the kind \"%2\", so they cannot be designed.")
                                    .arg(path, ReportKind));
         return false;
     }
     catalogue_ = *found;
     cmbPageNum->clear();
-    cmbPageNum->addItems({"At Bottom", "In Header", "No Page Numbers"});
+    //: Where the page number is printed
+    cmbPageNum->addItems({tr("At Bottom"),
+                          //: Where the page number is printed
+                          tr("In Header"), tr("No Page Numbers")});
     ResetDesigner();
     return true;
 }
@@ -516,7 +526,7 @@ void frmRptSpec::showDesign() {
     cmbSort1->clear();
     cmbSort2->clear();
     for (QComboBox* sort : {cmbSort1, cmbSort2}) {
-        sort->addItem(kNoSort, 0);
+        sort->addItem(tr(kNoSort), 0);
         for (const int id : SortableFields(catalogue_))
             sort->addItem(catalogue_.find(id)->caption, id);
     }
@@ -548,7 +558,7 @@ void frmRptSpec::cmdAdd_Click() {
     QListWidgetItem* selected = lstAvailable->currentItem();
     if (!selected || !selected->isSelected()) {
         app_.dialogs().message(
-            "You must select a field from the list of available fields to add to the report.");
+            tr("You must select a field from the list of available fields to add to the report."));
         return;
     }
     design_.fields << selected->data(Qt::UserRole).toInt();
@@ -561,7 +571,7 @@ void frmRptSpec::cmdRemove_Click() {
     changed();
     QListWidgetItem* selected = lstChosen->currentItem();
     if (!selected || !selected->isSelected()) {
-        app_.dialogs().message("You must select a field to remove from the report.");
+        app_.dialogs().message(tr("You must select a field to remove from the report."));
         return;
     }
     // Its settings stay, and come back when it is added again.
@@ -574,8 +584,8 @@ void frmRptSpec::moveField(int by) {
     changed();
     QListWidgetItem* selected = lstChosen->currentItem();
     if (!selected || !selected->isSelected()) {
-        app_.dialogs().message(by < 0 ? "You must select the field to move up in the list"
-                                      : "You must select the field to move down in the list");
+        app_.dialogs().message(by < 0 ? tr("You must select the field to move up in the list")
+                                      : tr("You must select the field to move down in the list"));
         return;
     }
     const int row = lstChosen->currentRow();
@@ -666,7 +676,7 @@ bool frmRptSpec::commitWidth() {
     const std::optional<float> width =
         ColumnWidth(app_.dates().locale().toDouble(txtWidth->text().trimmed(), &ok));
     if (!ok || !width) {
-        app_.dialogs().message("You must enter a valid number for the column width");
+        app_.dialogs().message(tr("You must enter a valid number for the column width"));
         return true;  // the focus moves on; the width stays as it was
     }
     if (*width == 0) {
@@ -680,7 +690,8 @@ bool frmRptSpec::commitWidth() {
 bool frmRptSpec::commitText(QLineEdit* box, QString& into) {
     // Report files separate their items with ";" and have no escape for it.
     if (box->text().contains(';')) {
-        app_.dialogs().message("A selection cannot contain the character \";\". Please remove it.");
+        app_.dialogs().message(
+            tr("A selection cannot contain the character \";\". Please remove it."));
         return false;
     }
     into = box->text();
@@ -693,7 +704,7 @@ bool frmRptSpec::commitNumber(QLineEdit* box, QString& into) {
     if (!ok)
         app_.dates().locale().toDouble(text, &ok);
     if (!ok) {
-        app_.dialogs().message("You must enter a number or leave this selection field blank");
+        app_.dialogs().message(tr("You must enter a number or leave this selection field blank"));
         return false;
     }
     into = box->text();
@@ -707,7 +718,8 @@ bool frmRptSpec::commitDate(DateField* box, double& into) {
     }
     const std::optional<QDate> day = app_.dates().toDate(box->text());
     if (!day) {
-        app_.dialogs().message("You must enter a valid date or leave this selection field blank.");
+        app_.dialogs().message(
+            tr("You must enter a valid date or leave this selection field blank."));
         return false;
     }
     into = DateSerial(QDateTime(*day, QTime(0, 0)));
@@ -721,7 +733,8 @@ bool frmRptSpec::commitTime(QLineEdit* box, double& into) {
     }
     const std::optional<QDateTime> moment = readMoment(app_.dates(), box->text());
     if (!moment) {
-        app_.dialogs().message("You must enter a valid time or leave this selection field blank.");
+        app_.dialogs().message(
+            tr("You must enter a valid time or leave this selection field blank."));
         return false;
     }
     into = DateSerial(*moment);
@@ -786,7 +799,8 @@ bool frmRptSpec::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------- files
 
 void frmRptSpec::setCaptionFromPath() {
-    setWindowTitle("Custom Report - " + QString(ReportFilePath).remove(".rpt"));
+    //: %1 is the report file
+    setWindowTitle(tr("Custom Report - %1").arg(QString(ReportFilePath).remove(".rpt")));
 }
 
 bool frmRptSpec::WriteReportFile() {
@@ -796,7 +810,7 @@ bool frmRptSpec::WriteReportFile() {
             ReportFilePath, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); },
             &problem)) {
         app_.dialogs().message(
-            QString("The report file %1 could not be written: %2").arg(ReportFilePath, problem));
+            tr("The report file %1 could not be written: %2").arg(ReportFilePath, problem));
         return false;
     }
     setCaptionFromPath();
@@ -806,8 +820,8 @@ bool frmRptSpec::WriteReportFile() {
 void frmRptSpec::offerToSave() {
     commitDetails();
     if (ReportChanged &&
-        app_.dialogs().message("Do you wish to save the current report?", "Save Current Report",
-                               MsgButtons::YesNo) == MsgResult::Yes)
+        app_.dialogs().message(tr("Do you wish to save the current report?"),
+                               tr("Save Current Report"), MsgButtons::YesNo) == MsgResult::Yes)
         mnuSave_Click();
 }
 
@@ -828,7 +842,7 @@ void frmRptSpec::mnuSave_Click() {
 }
 
 bool frmRptSpec::mnuSaveAs_Click() {
-    QString name = app_.dialogs().saveFileName("Save As", kFilter, QString());
+    QString name = app_.dialogs().saveFileName(tr("Save As"), tr(kFilter), QString());
     if (name.isEmpty())
         return false;
     // A new name without an extension gets the one Open looks for.
@@ -836,8 +850,8 @@ bool frmRptSpec::mnuSaveAs_Click() {
         name += ".rpt";
     if (QFileInfo::exists(name) &&
         app_.dialogs().message(
-            QString("The report file '%1' already exists.  Do you wish to replace it?").arg(name),
-            "File Exists", MsgButtons::YesNo) != MsgResult::Yes)
+            tr("The report file '%1' already exists.  Do you wish to replace it?").arg(name),
+            tr("File Exists"), MsgButtons::YesNo) != MsgResult::Yes)
         return false;
     ReportFilePath = name;
     if (!WriteReportFile())
@@ -848,7 +862,7 @@ bool frmRptSpec::mnuSaveAs_Click() {
 
 void frmRptSpec::mnuOpen_Click() {
     offerToSave();
-    const QString name = app_.dialogs().openFileName("Open", kFilter, QString());
+    const QString name = app_.dialogs().openFileName(tr("Open"), tr(kFilter), QString());
     if (name.isEmpty())
         return;
     ReportFilePath = name;
@@ -866,8 +880,9 @@ void frmRptSpec::mnuOpen_Click() {
     ReportKind = design_.kind;
     showDesign();
     if (!read) {
-        app_.dialogs().message("This does not appear to be a valid report file for this program.",
-                               "Invalid Report File");
+        app_.dialogs().message(
+            tr("This does not appear to be a valid report file for this program."),
+            tr("Invalid Report File"));
         // A later Save asks for a name and never writes over the refused file.
         ReportFilePath.clear();
         return;

@@ -1,5 +1,6 @@
 #include "DataFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -42,9 +43,10 @@ namespace {
 QString createServerRegisterFor(const QString& folder, const QString& server,
                                 std::optional<DemoSize> demo) {
     if (HoldsRegister(folder))
-        throw DbError(
-            DbErr::Other,
-            QString("'%1' already holds a register; it has not been changed.").arg(folder));
+        throw DbError(DbErr::Other,
+                      QCoreApplication::translate(
+                          "DataFolder", "'%1' already holds a register; it has not been changed.")
+                          .arg(folder));
     if (const QString problem = ServerConfProblem(server); !problem.isEmpty())
         throw DbError(DbErr::Other, problem);
     const std::shared_ptr<Database> db = Database::createServer(server, [&](Database& made) {
@@ -61,8 +63,9 @@ NewRegister CreateRegisterFolder(const QString& folder, std::optional<DemoSize> 
                                  const std::optional<QString>& server) {
     const QFileInfo info(CleanFolder(folder));
     if (!info.exists() && info.dir().exists() && !info.dir().mkdir(info.fileName()))
-        throw DbError(DbErr::NoPermission,
-                      QString("The folder '%1' cannot be created.").arg(info.filePath()));
+        throw DbError(DbErr::NoPermission, QCoreApplication::translate(
+                                               "DataFolder", "The folder '%1' cannot be created.")
+                                               .arg(info.filePath()));
     NewRegister created{RegisterPathIn(info.filePath()), false};
     if (server)
         created.registerPath = createServerRegisterFor(info.filePath(), *server, demo);

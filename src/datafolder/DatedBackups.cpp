@@ -1,5 +1,6 @@
 #include "DatedBackups.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,16 +49,18 @@ bool CopyReportCatalogue(const QString& dataDirectory, const QString& to) {
         return false;
     QFile file(from);
     if (!file.open(QIODevice::ReadOnly))
-        throw DbError(
-            DbErr::DiskError,
-            QString("Could not read the report catalogue '%1': %2").arg(from, file.errorString()));
+        throw DbError(DbErr::DiskError,
+                      QCoreApplication::translate("DatedBackups",
+                                                  "Could not read the report catalogue '%1': %2")
+                          .arg(from, file.errorString()));
     const QByteArray bytes = file.readAll();
     QString problem;
     if (!WriteOutputFile(
             to, [&](QIODevice& out) { return out.write(bytes) == bytes.size(); }, &problem))
-        throw DbError(
-            DbErr::DiskError,
-            QString("Could not write the report catalogue's copy '%1': %2").arg(to, problem));
+        throw DbError(DbErr::DiskError,
+                      QCoreApplication::translate(
+                          "DatedBackups", "Could not write the report catalogue's copy '%1': %2")
+                          .arg(to, problem));
     return true;
 }
 
@@ -74,8 +77,10 @@ DatedBackup MakeDatedBackup(Database& db, const QString& dataDirectory, const QS
                             int keep, const std::function<void()>& wait) {
     const QDir dir(folder);
     if (!dir.exists())
-        throw DbError(DbErr::FileNotFound,
-                      QString("The backup folder '%1' does not exist.").arg(folder));
+        throw DbError(
+            DbErr::FileNotFound,
+            QCoreApplication::translate("DatedBackups", "The backup folder '%1' does not exist.")
+                .arg(folder));
     DatedBackup made;
     made.path = DatedBackupPath(folder, QDateTime::currentDateTime());
     db.backupTo(made.path, wait);

@@ -65,7 +65,7 @@ bool TidyTypedDate(AppState& app, DateField& field) {
         return true;
     }
     field.setText(QString());
-    app.dialogs().message("You must enter a valid date.");
+    app.dialogs().message(DateField::tr("You must enter a valid date."));
     return false;
 }
 

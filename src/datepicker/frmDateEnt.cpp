@@ -24,28 +24,28 @@ frmDateEnt::frmDateEnt(AppState& app, const QDate& start, QWidget* parent)
     : QDialog(parent), app_(app), picked_(start) {
     setObjectName("frmDateEnt");
     SetHelp(this, HelpTopic::kDates);
-    setWindowTitle("Select Date");
+    setWindowTitle(tr("Select Date"));
 
     txtMonth = new QLineEdit(this);
     txtMonth->setObjectName("txtMonth");
     txtMonth->setReadOnly(true);
-    txtMonth->setAccessibleName("Month");
+    txtMonth->setAccessibleName(tr("Month"));
     txtMonth->setProperty("helpContext", 40);
     spnMonth = new SpinButton(this);
     spnMonth->setObjectName("Spin1");
-    spnMonth->setAccessibleName("Step the month");
+    spnMonth->setAccessibleName(tr("Step the month"));
     txtYear = new QLineEdit(this);
     txtYear->setObjectName("txtYear");
     txtYear->setReadOnly(true);
-    txtYear->setAccessibleName("Year");
+    txtYear->setAccessibleName(tr("Year"));
     txtYear->setProperty("helpContext", 40);
     spnYear = new SpinButton(this);
     spnYear->setObjectName("Spin2");
-    spnYear->setAccessibleName("Step the year");
+    spnYear->setAccessibleName(tr("Step the year"));
 
     grdDays = new HeadingGrid(7, this, false);
     grdDays->setObjectName("Grid1");
-    grdDays->setAccessibleName("Days of the month");
+    grdDays->setAccessibleName(tr("Days of the month"));
     grdDays->setProperty("helpContext", 40);
     grdDays->setSelectionMode(QAbstractItemView::SingleSelection);
     grdDays->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

@@ -16,8 +16,8 @@ frmAddFunct::frmAddFunct(AppState& app, QString keyId, QWidget* parent)
     : QDialog(parent), app_(app), keyId_(std::move(keyId)) {
     setObjectName("frmAddFunct");
     SetHelp(this, HelpTopic::kKeys);
-    setWindowTitle("Add a Function");
-    lblDescription = new QLabel("Enter the Function Description to be Added", this);
+    setWindowTitle(tr("Add a Function"));
+    lblDescription = new QLabel(tr("Enter the Function Description to be Added"), this);
     lblDescription->setObjectName("Label1");
     txtDescription = new LimitedLineEdit(kFunctionLength, this);
     txtDescription->setObjectName("Text1");
@@ -25,16 +25,16 @@ frmAddFunct::frmAddFunct(AppState& app, QString keyId, QWidget* parent)
     txtDescription->setAccessibleName(lblDescription->text());
     txtDescription->setOnCut([this] {
         app_.dialogs().message(
-            "The function description cannot exceed 75 characters in length.  Add a separate "
-            "function to store more information.",
-            "Function Description Too Long");
+            tr("The function description cannot exceed 75 characters in length.  Add a separate "
+               "function to store more information."),
+            tr("Function Description Too Long"));
     });
     txtDescription->explainControlCharacters(app_.dialogs());
     txtDescription->installEventFilter(this);
-    cmdOk = new QPushButton("&Ok", this);
+    cmdOk = new QPushButton(tr("&Ok"), this);
     cmdOk->setObjectName("cmdOk");
     cmdOk->setAutoDefault(false);
-    cmdCancel = new QPushButton("&Cancel", this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName("cmdCancel");
     cmdCancel->setAutoDefault(false);
 
@@ -63,8 +63,8 @@ void frmAddFunct::cmdOk_Click() {
             return;
         case CatalogueWrite::Gone:
             app_.dialogs().message(
-                QString("The key %1 has been deleted by another user, so the function was not "
-                        "added.")
+                tr("The key %1 has been deleted by another user, so the function was not "
+                   "added.")
                     .arg(keyId_));
             reject();
             return;

@@ -18,24 +18,24 @@ frmKeyByFunction::frmKeyByFunction(AppState& app, QWidget* parent)
     RememberPlacement(this);
     AnnounceAsWindow(this);
     SetHelp(this, HelpTopic::kFindKey);
-    setWindowTitle("Find Key by Function");
-    lblFunctions = new QLabel("Functions", this);
+    setWindowTitle(tr("Find Key by Function"));
+    lblFunctions = new QLabel(tr("Functions"), this);
     lblFunctions->setObjectName("Label1");
     lstFunctions = new QListWidget(this);
     lstFunctions->setObjectName("List1");
     lstFunctions->setSelectionMode(QAbstractItemView::SingleSelection);
     LabelFor(lblFunctions, lstFunctions);
     lstFunctions->setAccessibleName(lblFunctions->text());
-    lblKeys = new QLabel("Keys for Selected Function", this);
+    lblKeys = new QLabel(tr("Keys for Selected Function"), this);
     lblKeys->setObjectName("Label2");
     lstKeys = new QListWidget(this);
     lstKeys->setObjectName("List2");
     lstKeys->setSelectionMode(QAbstractItemView::SingleSelection);
     LabelFor(lblKeys, lstKeys);
     lstKeys->setAccessibleName(lblKeys->text());
-    cmdSearch = new QPushButton("&Search", this);
+    cmdSearch = new QPushButton(tr("&Search"), this);
     cmdSearch->setObjectName("cmdSearch");
-    cmdOk = new QPushButton("&Ok", this);
+    cmdOk = new QPushButton(tr("&Ok"), this);
     cmdOk->setObjectName("cmdOk");
 
     auto* layout = new QGridLayout(this);
@@ -64,8 +64,8 @@ void frmKeyByFunction::Form_Load() {
     app_.Guarded(
         [&] { descriptions = DistinctFunctionDescriptions(*app_.KeyDatabase, app_.order()); });
     if (descriptions.isEmpty()) {
-        app_.dialogs().message("There are no key functions defined in the database yet.",
-                               "No Functions Found");
+        app_.dialogs().message(tr("There are no key functions defined in the database yet."),
+                               tr("No Functions Found"));
         return;
     }
     lstFunctions->addItems(descriptions);
@@ -92,7 +92,7 @@ void frmKeyByFunction::cmdSearch_Click() {
         }
     const QString wanted =
         app_.dialogs()
-            .input("Enter the function to search for:", {}, {}, HelpTopic::kFindKey)
+            .input(tr("Enter the function to search for:"), {}, {}, HelpTopic::kFindKey)
             .toUpper();
     auto search = [&](int from, int to) {
         for (int i = from; i < to; ++i) {
@@ -107,7 +107,7 @@ void frmKeyByFunction::cmdSearch_Click() {
         return;
     if (start > 0 && search(0, std::min(start, int(lstFunctions->count()))))
         return;
-    app_.dialogs().message("No matching function found", "Not Found");
+    app_.dialogs().message(tr("No matching function found"), tr("Not Found"));
 }
 
 }  // namespace bw

@@ -27,7 +27,7 @@ frmMaintKeys::frmMaintKeys(AppState& app, QWidget* parent)
     setObjectName("frmMaintKeys");
     RememberPlacement(this);
     AnnounceAsWindow(this);
-    setWindowTitle("Maintain Keys");
+    setWindowTitle(tr("Maintain Keys"));
     setProperty("helpContext", 11);
     buildControls();
     replacedListener_ = app_.addDatabaseReplacedListener([this] { registerReplaced(); });
@@ -52,7 +52,8 @@ void frmMaintKeys::registerReplaced() {
 }
 
 void frmMaintKeys::buildControls() {
-    lblKeyCode = new QLabel("Key Code", this);
+    //: Key Code is the short code stamped on a physical key
+    lblKeyCode = new QLabel(tr("Key Code"), this);
     lblKeyCode->setObjectName("Label1");
     txtKeyID = new LimitedLineEdit(kKeyCodeLength, this);
     txtKeyID->setObjectName("txtKeyID");
@@ -60,14 +61,14 @@ void frmMaintKeys::buildControls() {
     txtKeyID->setAccessibleName(lblKeyCode->text());
     txtKeyID->setOnCut([this] {
         app_.dialogs().message(
-            "The Key Code cannot exceed 10 characters.  Add a function to store more key "
-            "information.",
-            "Key Code Too Long");
+            tr("The Key Code cannot exceed 10 characters.  Add a function to store more key "
+               "information."),
+            tr("Key Code Too Long"));
     });
     txtKeyID->explainControlCharacters(app_.dialogs());
     txtKeyID->installEventFilter(this);
 
-    lblFunctions = new QLabel("Functions", this);
+    lblFunctions = new QLabel(tr("Functions"), this);
     lblFunctions->setObjectName("Label2");
     lstFunctions = new QListWidget(this);
     lstFunctions->setObjectName("List1");
@@ -76,7 +77,7 @@ void frmMaintKeys::buildControls() {
     lstFunctions->setAccessibleName(lblFunctions->text());
     lstFunctions->installEventFilter(this);
 
-    lblHolders = MakeLabel(this, "lblHolders", "Held Now &By");
+    lblHolders = MakeLabel(this, "lblHolders", tr("Held Now &By"));
     lstHolders = new QListWidget(this);
     lstHolders->setObjectName("lstHolders");
     lstHolders->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -87,23 +88,23 @@ void frmMaintKeys::buildControls() {
             showPersonAction_(peopleId);
     });
 
-    cmdAddFunction = MakeButton(this, "cmdAddFunction", "Add a Func&tion");
-    cmdDeleteFunction = MakeButton(this, "cmdDeleteFunction", "D&elete a Function");
-    cmdReport = MakeButton(this, "cmdReport", "&Report");
+    cmdAddFunction = MakeButton(this, "cmdAddFunction", tr("Add a Func&tion"));
+    cmdDeleteFunction = MakeButton(this, "cmdDeleteFunction", tr("D&elete a Function"));
+    cmdReport = MakeButton(this, "cmdReport", tr("&Report"));
     // The report belongs to the reports, which the window is handed.
     cmdReport->setProperty("pending", true);
-    cmdHistory = MakeButton(this, "cmdHistory", "&History", HelpTopic::kHistory);
+    cmdHistory = MakeButton(this, "cmdHistory", tr("&History"), HelpTopic::kHistory);
     cmdHistory->setProperty("pending", true);
-    cmdFirst = MakeButton(this, "cmdFirst", "&First");
-    cmdPrevious = MakeButton(this, "cmdPrevious", "&Previous");
-    cmdNext = MakeButton(this, "cmdNext", "&Next");
-    cmdLast = MakeButton(this, "cmdLast", "&Last");
-    cmdAdd = MakeButton(this, "cmdAdd", "&Add New");
-    cmdDelete = MakeButton(this, "cmdDelete", "&Delete");
-    cmdFind = MakeButton(this, "cmdFind", "F&ind");
-    cmdCancel = MakeButton(this, "cmdCancel", "&Cancel");
-    cmdUpdate = MakeButton(this, "cmdUpdate", "&Update");
-    cmdOk = MakeButton(this, "cmdOk", "&Ok");
+    cmdFirst = MakeButton(this, "cmdFirst", tr("&First"));
+    cmdPrevious = MakeButton(this, "cmdPrevious", tr("&Previous"));
+    cmdNext = MakeButton(this, "cmdNext", tr("&Next"));
+    cmdLast = MakeButton(this, "cmdLast", tr("&Last"));
+    cmdAdd = MakeButton(this, "cmdAdd", tr("&Add New"));
+    cmdDelete = MakeButton(this, "cmdDelete", tr("&Delete"));
+    cmdFind = MakeButton(this, "cmdFind", tr("F&ind"));
+    cmdCancel = MakeButton(this, "cmdCancel", tr("&Cancel"));
+    cmdUpdate = MakeButton(this, "cmdUpdate", tr("&Update"));
+    cmdOk = MakeButton(this, "cmdOk", tr("&Ok"));
     editor_ = std::make_unique<RecordEditor>(
         RecordEditor::Controls{{lstFunctions},
                                {txtKeyID},
@@ -251,17 +252,22 @@ void frmMaintKeys::ShowCurrentKey() {
 void frmMaintKeys::showHolders(const QString& keyId) {
     lstHolders->clear();
     for (const KeyHolder& holder : KeyHolders(*app_.KeyDatabase, app_.order(), keyId)) {
-        const QString text = ListedName(holder.firstName, holder.lastName);
-        QStringList notes;
-        notes << (holder.issued.isValid() ? "issued " + app_.dates().format(holder.issued, "ddddd")
-                                          : QString("no issue date"));
-        if (holder.lost)
-            notes << "marked lost or stolen";
-        auto* entry = new QListWidgetItem(text + "  (" + notes.join("; ") + ")", lstHolders);
+        const QString name = ListedName(holder.firstName, holder.lastName);
+        QString text;
+        if (holder.issued.isValid()) {
+            const QString issued = app_.dates().format(holder.issued, "ddddd");
+            //: a holder of the key: name, and the day the key was issued
+            text = holder.lost ? tr("%1  (issued %2; marked lost or stolen)").arg(name, issued)
+                               : tr("%1  (issued %2)").arg(name, issued);
+        } else {
+            text = holder.lost ? tr("%1  (no issue date; marked lost or stolen)").arg(name)
+                               : tr("%1  (no issue date)").arg(name);
+        }
+        auto* entry = new QListWidgetItem(text, lstHolders);
         entry->setData(Qt::UserRole, holder.peopleId);
     }
     if (lstHolders->count() == 0)
-        lstHolders->addItem("No one holds this key now.");
+        lstHolders->addItem(tr("No one holds this key now."));
 }
 
 void frmMaintKeys::setShowPersonAction(std::function<void(qint64)> action) {
@@ -283,11 +289,11 @@ void frmMaintKeys::browse(RecordMove move) {
 
 void frmMaintKeys::cmdFind_Click() {
     if (!hasKeys()) {
-        app_.dialogs().message("No Keys have been entered to find.", "No Keys Entered");
+        app_.dialogs().message(tr("No Keys have been entered to find."), tr("No Keys Entered"));
         return;
     }
-    const QString answer =
-        app_.dialogs().input("Enter the key code to find:", "Find Key", {}, HelpTopic::kKeys);
+    const QString answer = app_.dialogs().input(tr("Enter the key code to find:"), tr("Find Key"),
+                                                {}, HelpTopic::kKeys);
     bool found = false;
     // The first key, in the order the user reads them, whose code begins with
     // the answer, letter case aside in every alphabet; the key on display stays
@@ -297,7 +303,7 @@ void frmMaintKeys::cmdFind_Click() {
         found = !KeysRs->noMatch();
     });
     if (!found) {
-        app_.dialogs().message("That key was not found.", "No Records Match");
+        app_.dialogs().message(tr("That key was not found."), tr("No Records Match"));
         return;
     }
     ShowCurrentKey();
@@ -357,7 +363,7 @@ bool frmMaintKeys::ValidateKeyCode() {
         return false;
     const QString code = KeyCodeAsStored(txtKeyID->text());
     if (code.trimmed().isEmpty()) {
-        app_.dialogs().message("Cannot create a key without a Key Code", "Missing Data");
+        app_.dialogs().message(tr("Cannot create a key without a Key Code"), tr("Missing Data"));
         return false;
     }
     bool exists = false;
@@ -365,8 +371,8 @@ bool frmMaintKeys::ValidateKeyCode() {
         return false;
     if (exists) {
         app_.dialogs().message(
-            "That Key already exists in the program's database.  It cannot be added.",
-            "Duplicate Key");
+            tr("That Key already exists in the program's database.  It cannot be added."),
+            tr("Duplicate Key"));
         return false;
     }
     return true;
@@ -380,8 +386,8 @@ bool frmMaintKeys::SaveKeyFields() {
         case CatalogueWrite::Refused:
             // Another copy stored the code since it was checked.
             app_.dialogs().message(
-                "That Key already exists in the program's database.  It cannot be added.",
-                "Duplicate Key");
+                tr("That Key already exists in the program's database.  It cannot be added."),
+                tr("Duplicate Key"));
             return false;
         default:
             return false;
@@ -396,19 +402,20 @@ void frmMaintKeys::cmdDelete_Click() {
     if (!app_.Guarded([&] { assigned = KeyIsAssigned(*app_.KeyDatabase, keyId); }))
         return;
     const QString refusal =
-        "There are People who have been assigned this key.  It Cannot be deleted.";
+        tr("There are People who have been assigned this key.  It Cannot be deleted.");
     if (assigned) {
-        app_.dialogs().message(refusal, "Cannot Delete Assigned Key");
+        app_.dialogs().message(refusal, tr("Cannot Delete Assigned Key"));
         return;
     }
-    if (app_.dialogs().message("Are you sure that you want to delete this key?", "Delete Key",
-                               MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+    if (app_.dialogs().message(tr("Are you sure that you want to delete this key?"),
+                               tr("Delete Key"), MsgButtons::YesNo,
+                               MsgIcon::Question) != MsgResult::Yes)
         return;
     const int position = KeysRs->absolutePosition();
     const CatalogueWrite outcome = DeleteKeyWithFunctions(app_, keyId);
     if (outcome == CatalogueWrite::Refused) {
         // Another copy assigned the key while the question was up.
-        app_.dialogs().message(refusal, "Cannot Delete Assigned Key");
+        app_.dialogs().message(refusal, tr("Cannot Delete Assigned Key"));
         return;
     }
     if (outcome != CatalogueWrite::Written)
@@ -426,13 +433,13 @@ void frmMaintKeys::cmdDeleteFunction_Click() {
         if (lstFunctions->item(i)->isSelected())
             selected = lstFunctions->item(i);
     if (!selected) {
-        app_.dialogs().message("You must click with the mouse to select a function to delete.",
-                               "Must Select Function");
+        app_.dialogs().message(tr("You must click with the mouse to select a function to delete."),
+                               tr("Must Select Function"));
         return;
     }
-    if (app_.dialogs().message("Are you sure that you want to delete the selected key function "
-                               "description?",
-                               "Delete Function", MsgButtons::YesNo,
+    if (app_.dialogs().message(tr("Are you sure that you want to delete the selected key function "
+                                  "description?"),
+                               tr("Delete Function"), MsgButtons::YesNo,
                                MsgIcon::Question) != MsgResult::Yes)
         return;
     const CatalogueWrite outcome = DeleteFunction(app_, selected->data(Qt::UserRole).toLongLong());
@@ -447,7 +454,7 @@ bool frmMaintKeys::keyStillThere() {
     if (there)
         return true;
     app_.dialogs().message(
-        QString("The key %1 has been deleted by another user of the register.").arg(keyId));
+        tr("The key %1 has been deleted by another user of the register.").arg(keyId));
     reloadKeys(keyId);
     showBrowsing();
     return false;

@@ -25,7 +25,8 @@ AssignmentDialog::AssignmentDialog(AppState& app, qint64 peopleId, const QString
     QString name;
     if (app_.KeyDatabase)
         app_.Guarded([&] { name = PersonTitleName(*app_.KeyDatabase, peopleId); });
-    setWindowTitle(name.isEmpty() ? caption : caption + " - " + name);
+    //: window title: what the dialog does - whose keys
+    setWindowTitle(name.isEmpty() ? caption : tr("%1 - %2").arg(caption, name));
     // Each dialog keeps its own size and place, by its object name.
     RememberPlacement(this);
     lblKeys = new QLabel(listCaption, this);
@@ -35,16 +36,16 @@ AssignmentDialog::AssignmentDialog(AppState& app, qint64 peopleId, const QString
     lstKeys->setSelectionMode(QAbstractItemView::SingleSelection);
     LabelFor(lblKeys, lstKeys);
 
-    lblFunctions = new QLabel("Selected Key's Functions", this);
+    lblFunctions = new QLabel(tr("Selected Key's Functions"), this);
     lblFunctions->setObjectName("Label3");
     lstFunctions = new QListWidget(this);
     lstFunctions->setObjectName("List2");
     lstFunctions->setSelectionMode(QAbstractItemView::SingleSelection);
     LabelFor(lblFunctions, lstFunctions);
 
-    cmdOk = new QPushButton("&Ok", this);
+    cmdOk = new QPushButton(tr("&Ok"), this);
     cmdOk->setObjectName("cmdOk");
-    cmdCancel = new QPushButton("&Cancel", this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName("cmdCancel");
     // No default button: Enter runs OK only where the dialog says so.
     for (QPushButton* button : {cmdOk, cmdCancel})
@@ -91,7 +92,7 @@ DateField* AssignmentDialog::addDateField(const QString& name, const QString& ca
 }
 
 void AssignmentDialog::addReceiptBox(bool& remembered) {
-    chkPrintReceipt_ = new QCheckBox("Print &receipt", this);
+    chkPrintReceipt_ = new QCheckBox(tr("Print &receipt"), this);
     chkPrintReceipt_->setObjectName("chkPrintReceipt");
     chkPrintReceipt_->setChecked(remembered);
     layout_->addWidget(chkPrintReceipt_, 4, 1);
@@ -108,7 +109,7 @@ void AssignmentDialog::noteReceipt(const QList<qint64>& assignmentIds) {
 
 std::optional<QDate> AssignmentDialog::requiredDate(DateField& field, const QString& missing) {
     if (field.text().trimmed().isEmpty()) {
-        app_.dialogs().message(missing, "Missing Date");
+        app_.dialogs().message(missing, tr("Missing Date"));
         return std::nullopt;
     }
     if (!TidyTypedDate(app_, field))
@@ -149,8 +150,8 @@ void AssignmentDialog::fillKeyListWithStates(const QStringList& keys,
 void AssignmentDialog::addKeyFilter() {
     txtFilter = new QLineEdit(this);
     txtFilter->setObjectName("txtFilter");
-    txtFilter->setAccessibleName("Filter Keys");
-    txtFilter->setPlaceholderText("Type part of a key code");
+    txtFilter->setAccessibleName(tr("Filter Keys"));
+    txtFilter->setPlaceholderText(tr("Type part of a key code"));
     txtFilter->setClearButtonEnabled(true);
     txtFilter->installEventFilter(this);
     layout_->removeWidget(lstKeys);
@@ -200,7 +201,7 @@ void AssignmentDialog::reportChangedElsewhere(const QString& text) {
 }
 
 void AssignmentDialog::nothingSelected(const QString& text) {
-    app_.dialogs().message(text, "Nothing Selected");
+    app_.dialogs().message(text, tr("Nothing Selected"));
 }
 
 }  // namespace bw

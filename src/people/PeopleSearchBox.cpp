@@ -15,13 +15,21 @@ namespace bw {
 namespace {
 
 QString foundText(const FoundPerson& person) {
-    const QString keys = person.keysHeld == 1   ? QString("1 key")
-                         : person.keysHeld == 0 ? QString("no keys")
-                                                : QString("%1 keys").arg(person.keysHeld);
     const QString name = ListedName(person.firstName, person.lastName);
-    if (!person.heldKey.isEmpty())
-        return QString("%1  (holds %2; %3)").arg(name, person.heldKey, keys);
-    return QString("%1  (%2)").arg(name, keys);
+    const QString count = QString::number(person.keysHeld);
+    if (!person.heldKey.isEmpty()) {
+        if (person.keysHeld == 1)
+            //: %1 is a person's name, %2 the key code searched for
+            return PeopleSearchBox::tr("%1  (holds %2; 1 key)").arg(name, person.heldKey);
+        if (person.keysHeld == 0)
+            return PeopleSearchBox::tr("%1  (holds %2; no keys)").arg(name, person.heldKey);
+        return PeopleSearchBox::tr("%1  (holds %2; %3 keys)").arg(name, person.heldKey, count);
+    }
+    if (person.keysHeld == 1)
+        return PeopleSearchBox::tr("%1  (1 key)").arg(name);
+    if (person.keysHeld == 0)
+        return PeopleSearchBox::tr("%1  (no keys)").arg(name);
+    return PeopleSearchBox::tr("%1  (%2 keys)").arg(name, count);
 }
 
 }  // namespace
@@ -30,14 +38,14 @@ PeopleSearchBox::PeopleSearchBox(AppState& app, QWidget* parent) : QWidget(paren
     setObjectName("PeopleSearchBox");
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName("txtSearch");
-    txtSearch->setPlaceholderText("Search people by name or key code (Ctrl+F)");
-    txtSearch->setAccessibleName("Search People");
+    txtSearch->setPlaceholderText(tr("Search people by name or key code (Ctrl+F)"));
+    txtSearch->setAccessibleName(tr("Search People"));
     txtSearch->setClearButtonEnabled(true);
     SetHelp(txtSearch, HelpTopic::kPeople);
     lblFound = MakeLabel(this, "lblFound", QString());
     lstFound = new QListWidget(this);
     lstFound->setObjectName("lstFound");
-    lstFound->setAccessibleName("People Found");
+    lstFound->setAccessibleName(tr("People Found"));
     SetHelp(lstFound, HelpTopic::kPeople);
     lstFound->setMaximumHeight(7 * lstFound->fontMetrics().height() + 8);
     lstFound->hide();
@@ -91,13 +99,13 @@ void PeopleSearchBox::txtSearch_Change() {
     if (lstFound->count() > 0)
         lstFound->setCurrentRow(0);
     const QLocale& locale = app_.dates().locale();
-    lblFound->setText(result.matches == 0 ? QString("No one matches.")
+    lblFound->setText(result.matches == 0 ? tr("No one matches.")
                       : result.matches > result.people.size()
-                          ? QString("%1 of %2 people shown; type more to narrow the list.")
+                          ? tr("%1 of %2 people shown; type more to narrow the list.")
                                 .arg(locale.toString(qsizetype(result.people.size())),
                                      locale.toString(result.matches))
-                      : result.matches == 1 ? QString("1 person")
-                                            : QString("%1 people").arg(result.matches));
+                      : result.matches == 1 ? tr("1 person")
+                                            : tr("%1 people").arg(result.matches));
 }
 
 void PeopleSearchBox::pick(QListWidgetItem* item) {

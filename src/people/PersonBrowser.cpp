@@ -68,22 +68,22 @@ LimitedLineEdit* PersonBrowser::nameBox(const QString& name) {
 }
 
 void PersonBrowser::buildPersonFields() {
-    lblFirstName = MakeLabel(this, "Label3", "First and Middle Names");
+    lblFirstName = MakeLabel(this, "Label3", tr("First and Middle Names"));
     txtFirstName = nameBox("txtFirstName");
     LabelFor(lblFirstName, txtFirstName);
 
-    lblLastName = MakeLabel(this, "Label2", "Last Name");
+    lblLastName = MakeLabel(this, "Label2", tr("Last Name"));
     txtLastName = nameBox("txtLastName");
     LabelFor(lblLastName, txtLastName);
 
-    lblKeys = MakeLabel(this, "Label4", "Assigned Keys");
+    lblKeys = MakeLabel(this, "Label4", tr("Assigned Keys"));
     grdKeys = new HeadingGrid(4, this);
     grdKeys->setObjectName("Grid1");
     grdKeys->setMinimumHeight(1440 / kTwipsPerPixel);
     SetHelp(grdKeys, 14);
     LabelFor(lblKeys, grdKeys);
 
-    lblComments = MakeLabel(this, "Label5", "Comments");
+    lblComments = MakeLabel(this, "Label5", tr("Comments"));
     txtComments = new QPlainTextEdit(this);
     txtComments->setObjectName("txtComments");
     txtComments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -93,21 +93,21 @@ void PersonBrowser::buildPersonFields() {
 }
 
 void PersonBrowser::buildButtons() {
-    cmdAddKey = MakeButton(this, "cmdAddKey", "Issu&e Key", 17);
-    cmdReturnKey = MakeButton(this, "cmdReturnKey", "Re&turn Key", 18);
-    cmdDeleteKey = MakeButton(this, "cmdDeleteKey", "Delete Ke&y", 10);
-    cmdReport = MakeButton(this, "cmdReport", "Rep&ort", 22);
+    cmdAddKey = MakeButton(this, "cmdAddKey", tr("Issu&e Key"), 17);
+    cmdReturnKey = MakeButton(this, "cmdReturnKey", tr("Re&turn Key"), 18);
+    cmdDeleteKey = MakeButton(this, "cmdDeleteKey", tr("Delete Ke&y"), 10);
+    cmdReport = MakeButton(this, "cmdReport", tr("Rep&ort"), 22);
 
-    cmdFirst = MakeButton(this, "cmdFirst", "Fir&st", 21);
-    cmdPrevious = MakeButton(this, "cmdPrevious", "Pre&vious", 21);
-    cmdNext = MakeButton(this, "cmdNext", "&Next", 21);
-    cmdLast = MakeButton(this, "cmdLast", "&Last", 21);
-    cmdAdd = MakeButton(this, "cmdAdd", "&Add New", 16);
-    cmdDelete = MakeButton(this, "cmdDelete", "&Delete", 20);
-    cmdFind = MakeButton(this, "cmdFind", "F&ind", 21);
-    cmdCancel = MakeButton(this, "cmdCancel", "&Cancel", 16);
-    cmdUpdate = MakeButton(this, "cmdUpdate", "&Update", 16);
-    cmdHelp = MakeButton(this, "cmdHelp", "Hel&p", 14);
+    cmdFirst = MakeButton(this, "cmdFirst", tr("Fir&st"), 21);
+    cmdPrevious = MakeButton(this, "cmdPrevious", tr("Pre&vious"), 21);
+    cmdNext = MakeButton(this, "cmdNext", tr("&Next"), 21);
+    cmdLast = MakeButton(this, "cmdLast", tr("&Last"), 21);
+    cmdAdd = MakeButton(this, "cmdAdd", tr("&Add New"), 16);
+    cmdDelete = MakeButton(this, "cmdDelete", tr("&Delete"), 20);
+    cmdFind = MakeButton(this, "cmdFind", tr("F&ind"), 21);
+    cmdCancel = MakeButton(this, "cmdCancel", tr("&Cancel"), 16);
+    cmdUpdate = MakeButton(this, "cmdUpdate", tr("&Update"), 16);
+    cmdHelp = MakeButton(this, "cmdHelp", tr("Hel&p"), 14);
 
     // The help button waits for the help pages.
     cmdHelp->setEnabled(false);
@@ -234,19 +234,18 @@ void PersonBrowser::cmdReport_Click() {
 }
 
 void PersonBrowser::openPeople() {
-    const auto requireRegister = [this](const QString& what) {
+    const auto requireRegister = [this](const QString& refusal) {
         if (!app_.KeyDatabase || !app_.KeyDatabase->isOpen())
-            throw DbError(DbErr::ObjectClosed,
-                          QString("No register is open, so %1 cannot be read.").arg(what));
+            throw DbError(DbErr::ObjectClosed, refusal);
     };
     PeopleRs.reset();
     app_.SettingsRs.reset();
     app_.Guarded([&] {
-        requireRegister("the list of people");
+        requireRegister(tr("No register is open, so the list of people cannot be read."));
         PeopleRs = OpenPeopleInOrder(*app_.KeyDatabase, app_.order());
     });
     app_.Guarded([&] {
-        requireRegister("the ID counters");
+        requireRegister(tr("No register is open, so the ID counters cannot be read."));
         app_.SettingsRs = app_.KeyDatabase->openDynaset("SELECT * FROM Settings");
     });
 }
@@ -255,7 +254,8 @@ void PersonBrowser::setUpGrid() {
     grdKeys->setColumnWidthsTwips({1150, 3200, 1070, 1070});
     // What the keys open takes the room of a wider window.
     grdKeys->setFillColumn(1);
-    grdKeys->setHeadings({"Key Code", "Functions", "Issued", "Returned"});
+    //: Key Code is the short code stamped on a physical key
+    grdKeys->setHeadings({tr("Key Code"), tr("Functions"), tr("Issued"), tr("Returned")});
 }
 
 void PersonBrowser::setBoxText(QWidget* box, const QString& text) {
@@ -356,8 +356,8 @@ void PersonBrowser::MarkPersonEdited() {
 
 bool PersonBrowser::ValidatePersonName() {
     if (txtFirstName->text().isEmpty() && txtLastName->text().isEmpty()) {
-        app_.dialogs().message("You must enter a first or last name, or click Cancel",
-                               "Missing Name");
+        app_.dialogs().message(tr("You must enter a first or last name, or click Cancel"),
+                               tr("Missing Name"));
         return false;
     }
     return true;
@@ -394,7 +394,7 @@ bool PersonBrowser::personStillThere() {
     app_.Guarded([&] { there = PersonExists(*app_.KeyDatabase, shownPeopleId_); });
     if (there)
         return true;
-    app_.dialogs().message("This person has been deleted by another user of the register.");
+    app_.dialogs().message(tr("This person has been deleted by another user of the register."));
     refreshPeople(0, PeopleRs->absolutePosition());
     return false;
 }
@@ -420,7 +420,7 @@ void PersonBrowser::refreshPeople(qint64 showId, int fallbackPosition) {
 }
 
 bool PersonBrowser::showPerson(qint64 peopleId) {
-    const QString title = "Search People";
+    const QString title = tr("Search People");
     if (!PeopleRs || busyEditing(title))
         return false;
     bool found = false;
@@ -434,7 +434,7 @@ bool PersonBrowser::showPerson(qint64 peopleId) {
         found = !PeopleRs->noMatch();
     });
     if (!found) {
-        app_.dialogs().message("This person has been deleted by another user of the register.",
+        app_.dialogs().message(tr("This person has been deleted by another user of the register."),
                                title);
         refreshPeople(shownPeopleId_, 0);
         return false;
@@ -447,7 +447,7 @@ bool PersonBrowser::showPerson(qint64 peopleId) {
 bool PersonBrowser::busyEditing(const QString& title) {
     if (!editor_->typing())
         return false;
-    app_.dialogs().message("Save or cancel the changes to this person first.", title);
+    app_.dialogs().message(tr("Save or cancel the changes to this person first."), title);
     return true;
 }
 
@@ -473,8 +473,8 @@ void PersonBrowser::browse(RecordMove move) {
 void PersonBrowser::cmdFind_Click() {
     if (!PeopleRs)
         return;
-    QString answer = app_.dialogs().input(
-        "Enter the last name of the person to find:", "Find Person", {}, HelpTopic::kPeople);
+    QString answer = app_.dialogs().input(tr("Enter the last name of the person to find:"),
+                                          tr("Find Person"), {}, HelpTopic::kPeople);
     answer.remove('"');
     bool found = false;
     app_.Guarded([&] {
@@ -482,7 +482,7 @@ void PersonBrowser::cmdFind_Click() {
         found = !PeopleRs->noMatch();
     });
     if (!found) {
-        app_.dialogs().message("That last name was not found.", "No Records Match");
+        app_.dialogs().message(tr("That last name was not found."), tr("No Records Match"));
         return;
     }
     ShowCurrentPerson();
@@ -527,8 +527,8 @@ void PersonBrowser::cmdUpdate_Click() {
         if (!there) {
             // What the user typed is kept: saving again adds the person anew.
             app_.dialogs().message(
-                "This person has been deleted by another user while you were editing. Click "
-                "Update to save what you typed as a new person, or Cancel.");
+                tr("This person has been deleted by another user while you were editing. Click "
+                   "Update to save what you typed as a new person, or Cancel."));
             editor_->setMode(RecordEditor::Mode::Adding);
             return;
         }
@@ -558,8 +558,9 @@ void PersonBrowser::cmdDelete_Click() {
     if (!hasPeople())
         return;
     if (app_.dialogs().message(
-            "Are you sure that you want to delete this person and all of their key assignments?",
-            "Delete Person", MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+            tr("Are you sure that you want to delete this person and all of their key "
+               "assignments?"),
+            tr("Delete Person"), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return;
     const qint64 id = shownPeopleId_;
     const int position = PeopleRs->absolutePosition();
@@ -601,7 +602,7 @@ void PersonBrowser::printReceiptIfWanted(const AssignmentDialog& dialog) {
 }
 
 void PersonBrowser::PrintReceipt() {
-    const QString title = "Print Receipt";
+    const QString title = tr("Print Receipt");
     if (!receiptAction_ || !browsingAPerson(title))
         return;
     // Grid rows without a key code list more of the key above them.
@@ -613,7 +614,7 @@ void PersonBrowser::PrintReceipt() {
     const QString keyId = keyRow >= 0 ? keyAt(keyRow) : QString();
     if (keyId.isEmpty()) {
         app_.dialogs().message(
-            "Click the key in the list of the person's keys, then ask for its receipt.", title);
+            tr("Click the key in the list of the person's keys, then ask for its receipt."), title);
         return;
     }
     int ordinal = 0;
@@ -625,7 +626,7 @@ void PersonBrowser::PrintReceipt() {
         }))
         return;
     if (ordinal >= assignments.size() || assignments[ordinal].keyId != keyId) {
-        app_.dialogs().message("Another user has changed this person's keys meanwhile.", title);
+        app_.dialogs().message(tr("Another user has changed this person's keys meanwhile."), title);
         ShowCurrentPerson();
         return;
     }
@@ -637,7 +638,7 @@ bool PersonBrowser::browsingAPerson(const QString& title) {
         return false;
     if (editor_->mode() != RecordEditor::Mode::Browsing) {
         app_.dialogs().message(
-            "Save or cancel the changes to this person before working on their keys.", title);
+            tr("Save or cancel the changes to this person before working on their keys."), title);
         return false;
     }
     return personStillThere();
@@ -652,14 +653,14 @@ std::optional<QStringList> PersonBrowser::heldKeysForCommand(const QString& titl
         return std::nullopt;
     if (held.isEmpty()) {
         const QString name = (txtFirstName->text() + " " + txtLastName->text()).trimmed();
-        app_.dialogs().message(QString("%1 holds no keys.").arg(name), title);
+        app_.dialogs().message(tr("%1 holds no keys.").arg(name), title);
         return std::nullopt;
     }
     return held;
 }
 
 void PersonBrowser::ReturnAllKeys() {
-    if (!heldKeysForCommand("Return All Keys"))
+    if (!heldKeysForCommand(tr("Return All Keys")))
         return;
     frmReturnAll dialog(app_, shownPeopleId_, this);
     dialog.Form_Load();
@@ -675,7 +676,7 @@ void PersonBrowser::ReturnAllKeys() {
 }
 
 void PersonBrowser::MarkKeyLost() {
-    if (!heldKeysForCommand("Lost or Stolen Key"))
+    if (!heldKeysForCommand(tr("Lost or Stolen Key")))
         return;
     frmLostKey dialog(app_, shownPeopleId_, this);
     dialog.Form_Load();

@@ -9,10 +9,10 @@
 namespace bw {
 
 frmDeleteKey::frmDeleteKey(AppState& app, qint64 peopleId, QWidget* parent)
-    : AssignmentDialog(app, peopleId, "Delete a Key", "Select Key to Delete", parent) {
+    : AssignmentDialog(app, peopleId, tr("Delete a Key"), tr("Select Key to Delete"), parent) {
     setObjectName("frmDeleteKey");
     SetHelp(this, HelpTopic::kReturning);
-    chkAddToComments = new QCheckBox("&Add to Comments", this);
+    chkAddToComments = new QCheckBox(tr("&Add to Comments"), this);
     chkAddToComments->setObjectName("Check1");
     placeField(chkAddToComments);
 }
@@ -27,7 +27,8 @@ void frmDeleteKey::Form_Load() {
 void frmDeleteKey::cmdOk_Click() {
     const std::optional<QString> key = selectedKey();
     if (!key) {
-        nothingSelected("You must click on the key to be deleted so that it appears highlighted.");
+        nothingSelected(
+            tr("You must click on the key to be deleted so that it appears highlighted."));
         return;
     }
     deletionNote_.clear();
@@ -40,8 +41,8 @@ void frmDeleteKey::cmdOk_Click() {
             return;
         case WriteOutcome::AssignmentGone:
             reportChangedElsewhere(
-                QString("The key %1 is no longer assigned to this person: another user has "
-                        "deleted the assignment.")
+                tr("The key %1 is no longer assigned to this person: another user has "
+                   "deleted the assignment.")
                     .arg(*key));
             return;
         default:

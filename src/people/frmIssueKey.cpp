@@ -12,10 +12,10 @@
 namespace bw {
 
 frmIssueKey::frmIssueKey(AppState& app, qint64 peopleId, QWidget* parent)
-    : AssignmentDialog(app, peopleId, "Issue a Key", "Select Key to Issue", parent) {
+    : AssignmentDialog(app, peopleId, tr("Issue a Key"), tr("Select Key to Issue"), parent) {
     setObjectName("frmIssueKey");
     SetHelp(this, HelpTopic::kIssuing);
-    dcIssueDate = addDateField("dcIssueDate", "Issue Date");
+    dcIssueDate = addDateField("dcIssueDate", tr("Issue Date"));
     addReceiptBox(app_.PrintIssueReceipt);
     addKeyFilter();
     lstKeys->installEventFilter(this);
@@ -50,7 +50,7 @@ void frmIssueKey::cmdOk_Click() {
     const std::optional<QString> key = selectedKey();
     if (!key) {
         nothingSelected(
-            "You need to click on the key to be issued so that it appears highlighted.");
+            tr("You need to click on the key to be issued so that it appears highlighted."));
         return;
     }
     std::optional<QDate> issued;
@@ -64,13 +64,12 @@ void frmIssueKey::cmdOk_Click() {
             return;
         case WriteOutcome::PersonGone:
             app_.dialogs().message(
-                "This person has been deleted by another user, so the key was not issued.");
+                tr("This person has been deleted by another user, so the key was not issued."));
             reject();
             return;
         case WriteOutcome::KeyGone:
             reportChangedElsewhere(
-                QString("The key %1 has been deleted by another user, so it was not issued.")
-                    .arg(*key));
+                tr("The key %1 has been deleted by another user, so it was not issued.").arg(*key));
             return;
         default:
             return;

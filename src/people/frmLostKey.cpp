@@ -23,24 +23,25 @@ constexpr int kNoteLength = 255;
 }  // namespace
 
 frmLostKey::frmLostKey(AppState& app, qint64 peopleId, QWidget* parent)
-    : AssignmentDialog(app, peopleId, "Lost or Stolen Key", "Keys the Person Holds", parent) {
+    : AssignmentDialog(app, peopleId, tr("Lost or Stolen Key"), tr("Keys the Person Holds"),
+                       parent) {
     setObjectName("frmLostKey");
     SetHelp(this, HelpTopic::kReturnKey);
     auto* fraMark = new QWidget(this);
     fraMark->setObjectName("fraMark");
-    fraMark->setAccessibleName("Lost or Stolen");
-    optLost = new QRadioButton("&Lost", fraMark);
+    fraMark->setAccessibleName(tr("Lost or Stolen"));
+    optLost = new QRadioButton(tr("&Lost"), fraMark);
     optLost->setObjectName("optLost");
     optLost->setChecked(true);
-    optStolen = new QRadioButton("&Stolen", fraMark);
+    optStolen = new QRadioButton(tr("&Stolen"), fraMark);
     optStolen->setObjectName("optStolen");
-    auto* lblMissingSince = new QLabel("&Missing Since", fraMark);
+    auto* lblMissingSince = new QLabel(tr("&Missing Since"), fraMark);
     lblMissingSince->setObjectName("Label1");
     dcLostDate = new DateField(app_, fraMark);
     dcLostDate->setObjectName("dcLostDate");
     dcLostDate->setCenturyWindow(true);
     LabelFor(lblMissingSince, dcLostDate);
-    auto* lblNote = new QLabel("&Note", fraMark);
+    auto* lblNote = new QLabel(tr("&Note"), fraMark);
     lblNote->setObjectName("Label4");
     txtNote = new QLineEdit(fraMark);
     txtNote->setObjectName("txtNote");
@@ -73,13 +74,13 @@ void frmLostKey::Form_Load() {
 void frmLostKey::cmdOk_Click() {
     const std::optional<QString> key = selectedKey();
     if (!key) {
-        nothingSelected(
-            "You must click on the key that was lost or stolen so that it appears highlighted.");
+        nothingSelected(tr(
+            "You must click on the key that was lost or stolen so that it appears highlighted."));
         return;
     }
     const std::optional<QDate> when = requiredDate(
         *dcLostDate,
-        "You must enter the date on which the key went missing. Nothing has been recorded.");
+        tr("You must enter the date on which the key went missing. Nothing has been recorded."));
     if (!when)
         return;
     const QString kind = optStolen->isChecked() ? "Stolen" : "Lost";
@@ -88,8 +89,8 @@ void frmLostKey::cmdOk_Click() {
             accept();
             return;
         case WriteOutcome::AssignmentGone:
-            reportChangedElsewhere(QString("The key %1 has already been returned, marked or "
-                                           "deleted by another user.")
+            reportChangedElsewhere(tr("The key %1 has already been returned, marked or "
+                                      "deleted by another user.")
                                        .arg(*key));
             return;
         default:

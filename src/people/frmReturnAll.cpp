@@ -11,10 +11,10 @@
 namespace bw {
 
 frmReturnAll::frmReturnAll(AppState& app, qint64 peopleId, QWidget* parent)
-    : AssignmentDialog(app, peopleId, "Return All Keys", "Keys Still Out", parent) {
+    : AssignmentDialog(app, peopleId, tr("Return All Keys"), tr("Keys Still Out"), parent) {
     setObjectName("frmReturnAll");
     SetHelp(this, HelpTopic::kReturnKey);
-    dcReturnDate = addDateField("dcReturnDate", "Return Date for All of Them");
+    dcReturnDate = addDateField("dcReturnDate", tr("Return Date for All of Them"));
     addReceiptBox(app_.PrintReturnReceipt);
 }
 
@@ -39,7 +39,7 @@ void frmReturnAll::Form_Load() {
 void frmReturnAll::cmdOk_Click() {
     const std::optional<QDate> returned = requiredDate(
         *dcReturnDate,
-        "You must enter the date on which the keys were returned. Nothing has been recorded.");
+        tr("You must enter the date on which the keys were returned. Nothing has been recorded."));
     if (!returned)
         return;
     QStringList back, kept;
@@ -54,8 +54,8 @@ void frmReturnAll::cmdOk_Click() {
         notHandedBack << item->data(Qt::UserRole + 1).toLongLong();
     }
     if (back.isEmpty()) {
-        app_.dialogs().message("Tick the keys that were handed back; none is ticked.",
-                               "Return All Keys");
+        app_.dialogs().message(tr("Tick the keys that were handed back; none is ticked."),
+                               tr("Return All Keys"));
         return;
     }
     if (!confirmed(back, kept, *returned))
@@ -65,7 +65,7 @@ void frmReturnAll::cmdOk_Click() {
     if (!returnedIds)
         return;  // the register's error has been shown
     if (returnedIds->isEmpty()) {
-        reportChangedElsewhere("Another user has returned or deleted these keys meanwhile.");
+        reportChangedElsewhere(tr("Another user has returned or deleted these keys meanwhile."));
         return;
     }
     returned_ = int(returnedIds->size());
@@ -75,11 +75,14 @@ void frmReturnAll::cmdOk_Click() {
 
 bool frmReturnAll::confirmed(const QStringList& back, const QStringList& kept,
                              const QDate& returned) {
-    QString question = QString("Record these keys as returned on %1?\n\n%2")
-                           .arg(app_.dates().format(returned, "ddddd"), back.join("\n"));
-    if (!kept.isEmpty())
-        question += "\n\nNot handed back, and still out:\n" + kept.join("\n");
-    return app_.dialogs().message(question, "Return All Keys", MsgButtons::YesNo,
+    const QString day = app_.dates().format(returned, "ddddd");
+    const QString question =
+        kept.isEmpty()
+            ? tr("Record these keys as returned on %1?\n\n%2").arg(day, back.join("\n"))
+            : tr("Record these keys as returned on %1?\n\n%2\n\nNot handed back, and still "
+                 "out:\n%3")
+                  .arg(day, back.join("\n"), kept.join("\n"));
+    return app_.dialogs().message(question, tr("Return All Keys"), MsgButtons::YesNo,
                                   MsgIcon::Question) == MsgResult::Yes;
 }
 

@@ -10,10 +10,10 @@
 namespace bw {
 
 frmReturnKey::frmReturnKey(AppState& app, qint64 peopleId, QWidget* parent)
-    : AssignmentDialog(app, peopleId, "Return a Key", "Select Key to Return", parent) {
+    : AssignmentDialog(app, peopleId, tr("Return a Key"), tr("Select Key to Return"), parent) {
     setObjectName("frmReturnKey");
     SetHelp(this, HelpTopic::kReturnKey);
-    dcReturnDate = addDateField("dcReturnDate", "Return Date");
+    dcReturnDate = addDateField("dcReturnDate", tr("Return Date"));
     addReceiptBox(app_.PrintReturnReceipt);
 }
 
@@ -26,13 +26,14 @@ void frmReturnKey::Form_Load() {
 void frmReturnKey::cmdOk_Click() {
     const std::optional<QString> key = selectedKey();
     if (!key) {
-        nothingSelected("You must click on the key to be returned so that it appears highlighted.");
+        nothingSelected(
+            tr("You must click on the key to be returned so that it appears highlighted."));
         return;
     }
     // A key counts as returned only with the day it came back.
     const std::optional<QDate> returned = requiredDate(
         *dcReturnDate,
-        "You must enter the date on which the key was returned. Nothing has been recorded.");
+        tr("You must enter the date on which the key was returned. Nothing has been recorded."));
     if (!returned)
         return;
     qint64 assignment = 0;
@@ -42,8 +43,8 @@ void frmReturnKey::cmdOk_Click() {
             accept();
             return;
         case WriteOutcome::AssignmentGone:
-            reportChangedElsewhere(QString("The key %1 has already been returned or deleted by "
-                                           "another user.")
+            reportChangedElsewhere(tr("The key %1 has already been returned or deleted by "
+                                      "another user.")
                                        .arg(*key));
             return;
         default:

@@ -29,8 +29,8 @@ LimitedLineEdit::LimitedLineEdit(int limit, QWidget* parent) : QLineEdit(parent)
 void LimitedLineEdit::explainControlCharacters(UserDialogs& dialogs) {
     onControlCharacters_ = [&dialogs] {
         dialogs.message(
-            "Tabs, line breaks and other control characters cannot be part of this box's text, "
-            "so they have been replaced by blanks.");
+            tr("Tabs, line breaks and other control characters cannot be part of this box's "
+               "text, so they have been replaced by blanks."));
     };
 }
 

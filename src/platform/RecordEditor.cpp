@@ -1,6 +1,7 @@
 #include "RecordEditor.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QVariant>
 #include <QWidget>
 
@@ -33,7 +34,9 @@ void RecordEditor::setMode(Mode mode) {
     for (QWidget* button : controls_.editButtons)
         button->setVisible(typingNow);
     if (controls_.add) {
-        controls_.add->setText(mode == Mode::Adding ? "&Add Another" : "&Add New");
+        controls_.add->setText(mode == Mode::Adding
+                                   ? QCoreApplication::translate("RecordEditor", "&Add Another")
+                                   : QCoreApplication::translate("RecordEditor", "&Add New"));
         controls_.add->setVisible(mode != Mode::Editing);
         controls_.add->setEnabled(!IsForbidden(controls_.add));
     }

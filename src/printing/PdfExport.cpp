@@ -1,5 +1,6 @@
 #include "PdfExport.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -11,7 +12,9 @@
 namespace bw {
 
 bool WritePdf(const VSPrinter& engine, const QString& path, QString* error) {
-    const QString title = engine.title().isEmpty() ? QString("Brasswick report") : engine.title();
+    const QString title = engine.title().isEmpty()
+                              ? QCoreApplication::translate("PdfExport", "Brasswick report")
+                              : engine.title();
     QString problem;
     const bool written = WriteOutputFile(
         path,
@@ -25,7 +28,9 @@ bool WritePdf(const VSPrinter& engine, const QString& path, QString* error) {
         },
         &problem);
     if (!written && error)
-        *error = problem.isEmpty() ? QString("The pages could not be drawn.") : problem;
+        *error = problem.isEmpty()
+                     ? QCoreApplication::translate("PdfExport", "The pages could not be drawn.")
+                     : problem;
     return written;
 }
 
@@ -33,7 +38,8 @@ QString PdfFileName(const VSPrinter& engine) {
     QString name = engine.title();
     name.replace(QRegularExpression(R"([/\\:*?"<>|\x00-\x1f])"), " ");
     name = name.simplified();
-    return (name.isEmpty() ? QString("Brasswick report") : name) + ".pdf";
+    return (name.isEmpty() ? QCoreApplication::translate("PdfExport", "Brasswick report") : name) +
+           ".pdf";
 }
 
 }  // namespace bw

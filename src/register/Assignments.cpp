@@ -1,5 +1,6 @@
 #include "Assignments.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace bw {
@@ -110,10 +111,13 @@ QHash<QString, KeyState> KeyStates(Database& db) {
 QString KeyWithState(const QString& code, const KeyState& state) {
     if (state.out == 0)
         return code;
-    QString text = QString("%1  (%2 out").arg(code).arg(state.out);
     if (state.lost > 0)
-        text += QString("; %1 lost or stolen").arg(state.lost);
-    return text + ")";
+        //: a key code, how many of the key are out, and how many of those are lost or stolen
+        return QCoreApplication::translate("Assignments", "%1  (%2 out; %3 lost or stolen)")
+            .arg(code, QString::number(state.out), QString::number(state.lost));
+    //: a key code and how many of the key are out
+    return QCoreApplication::translate("Assignments", "%1  (%2 out)")
+        .arg(code, QString::number(state.out));
 }
 
 QList<Assignment> PersonAssignments(Database& db, const TextOrder& order, qint64 peopleId) {

@@ -1,5 +1,7 @@
 #include "RegisterSummary.h"
 
+#include <QCoreApplication>
+
 namespace bw {
 
 RegisterSummary ReadRegisterSummary(Database& db) {
@@ -16,12 +18,19 @@ RegisterSummary ReadRegisterSummary(Database& db) {
 }
 
 QString SummaryText(const RegisterSummary& summary, const QLocale& locale) {
-    const auto counted = [&](qint64 n, const QString& one, const QString& many) {
-        return locale.toString(n) + " " + (n == 1 ? one : many);
+    const auto counted = [&](qint64 n, const char* one, const char* many) {
+        return (n == 1 ? QCoreApplication::translate("RegisterSummary", one)
+                       : QCoreApplication::translate("RegisterSummary", many, nullptr, int(n)))
+            .arg(locale.toString(n));
     };
-    return counted(summary.people, "person", "people") + ", " +
-           counted(summary.keys, "key", "keys") + ", " +
-           counted(summary.keysOut, "key out", "keys out");
+    return counted(summary.people, QT_TRANSLATE_NOOP("RegisterSummary", "%1 person"),
+                   QT_TRANSLATE_N_NOOP("RegisterSummary", "%1 people")) +
+           ", " +
+           counted(summary.keys, QT_TRANSLATE_NOOP("RegisterSummary", "%1 key"),
+                   QT_TRANSLATE_N_NOOP("RegisterSummary", "%1 keys")) +
+           ", " +
+           counted(summary.keysOut, QT_TRANSLATE_NOOP("RegisterSummary", "%1 key out"),
+                   QT_TRANSLATE_N_NOOP("RegisterSummary", "%1 keys out"));
 }
 
 }  // namespace bw

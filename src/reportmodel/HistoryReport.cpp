@@ -1,5 +1,6 @@
 #include "HistoryReport.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,7 +16,8 @@ QJsonObject fields(const QString& json) {
 
 QString shown(const QJsonValue& value) {
     if (value.isNull() || value.isUndefined())
-        return "(empty)";
+        //: A field of the register that holds no value
+        return QCoreApplication::translate("HistoryReport", "(empty)");
     if (value.isDouble())
         return QString::number(value.toInteger());
     // A typed line break shows as \n, so that a change stays on one line; a
@@ -41,12 +43,20 @@ QStringList fieldNames(const QString& json) {
 }  // namespace
 
 QString HistoryAbout(const HistoryEntry& entry) {
-    QStringList parts;
-    if (!entry.peopleId.isNull())
-        parts << "person " + entry.peopleId.toString();
-    if (!entry.keyId.isEmpty())
-        parts << "key " + entry.keyId;
-    return parts.isEmpty() ? "-" : parts.join(", ");
+    const bool person = !entry.peopleId.isNull();
+    const bool key = !entry.keyId.isEmpty();
+    if (person && key)
+        //: %1 is a person's number, %2 a key's code
+        return QCoreApplication::translate("HistoryReport", "person %1, key %2")
+            .arg(entry.peopleId.toString(), entry.keyId);
+    if (person)
+        //: %1 is a person's number
+        return QCoreApplication::translate("HistoryReport", "person %1")
+            .arg(entry.peopleId.toString());
+    if (key)
+        //: %1 is a key's code
+        return QCoreApplication::translate("HistoryReport", "key %1").arg(entry.keyId);
+    return "-";
 }
 
 QList<HistoryEntry> ReadHistory(Database& db, const HistoryFilter& filter) {
@@ -148,7 +158,7 @@ QStringList HistoryRowCells(const HistoryEntry& entry, const RegionalDates& date
 }
 
 QString HistoryReportTitle() {
-    return "Brasswick History of Changes";
+    return QCoreApplication::translate("HistoryReport", "Brasswick History of Changes");
 }
 
 void RunHistoryReport(Database& db, const RegionalDates& dates, const HistoryFilter& filter,
@@ -159,13 +169,24 @@ void RunHistoryReport(Database& db, const RegionalDates& dates, const HistoryFil
                                       {1500, false},
                                       {1200, false},
                                       {3400, false}};
-    sink.begin({dates.format(today, "ddddd"), HistoryReportTitle(), "Page %d", subtitle},
-               {columns, {"When", "Who", "Desk", "What", "About", "Changes"}});
+    sink.begin({dates.format(today, "ddddd"), HistoryReportTitle(),
+                //: %d is the page number
+                QCoreApplication::translate("HistoryReport", "Page %d"), subtitle},
+               {columns,
+                {QCoreApplication::translate("HistoryReport", "When"),
+                 QCoreApplication::translate("HistoryReport", "Who"),
+                 //: The computer a change was made at
+                 QCoreApplication::translate("HistoryReport", "Desk"),
+                 //: What was changed, and how
+                 QCoreApplication::translate("HistoryReport", "What"),
+                 //: Whom or which key a change is about
+                 QCoreApplication::translate("HistoryReport", "About"),
+                 QCoreApplication::translate("HistoryReport", "Changes")}});
     const QList<HistoryEntry> entries = ReadHistory(db, filter);
     for (const HistoryEntry& entry : entries)
         sink.row(columns, HistoryRowCells(entry, dates));
     if (entries.isEmpty())
-        sink.line("No change is recorded for these.");
+        sink.line(QCoreApplication::translate("HistoryReport", "No change is recorded for these."));
     sink.end();
 }
 

@@ -1,11 +1,27 @@
 #include "LostKeysReport.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace bw {
 
+namespace {
+
+QString markShown(const QString& mark) {
+    if (mark == "Lost")
+        //: A key marked as lost
+        return QCoreApplication::translate("LostKeysReport", "Lost");
+    if (mark == "Stolen")
+        //: A key marked as stolen
+        return QCoreApplication::translate("LostKeysReport", "Stolen");
+    return mark;
+}
+
+}  // namespace
+
 QString LostKeysReportTitle() {
-    return "Brasswick Report of Lost and Stolen Keys";
+    return QCoreApplication::translate("LostKeysReport",
+                                       "Brasswick Report of Lost and Stolen Keys");
 }
 
 QStringList LostKeysReportQueries(const Database& db) {
@@ -25,7 +41,7 @@ QStringList LostKeysReportQueries(const Database& db) {
 }
 
 QString NoLostKeysLine() {
-    return "No key is marked lost or stolen.";
+    return QCoreApplication::translate("LostKeysReport", "No key is marked lost or stolen.");
 }
 
 void RunLostKeysReport(Database& db, const RegionalDates& dates, ReportForm form, ReportSink& sink,
@@ -33,16 +49,31 @@ void RunLostKeysReport(Database& db, const RegionalDates& dates, ReportForm form
     const bool table = form == ReportForm::Table;
     const QStringList queries = LostKeysReportQueries(db);
     // The key code and the day it went missing are never broken across lines.
-    QList<ReportColumn> columns{{1000, false}, {1500, false, "Stolen " + dates.widestShortDate()},
-                                {1800, false}, {2200, false},
-                                {2200, false}, {2400, false}};
+    QList<ReportColumn> columns{
+        {1000, false}, {1500, false, markShown("Stolen") + " " + dates.widestShortDate()},
+        {1800, false}, {2200, false},
+        {2200, false}, {2400, false}};
     RepeatedHeading heading;
     if (table) {
         auto longest = db.openCursor(queries[3]);
-        columns[0].widest = longest->next() ? longest->text(0) : QString("Key Code");
-        heading = {columns, {"Key Code", "Missing", "From", "Note", "Opens", "Still Held By"}};
+        //: Key Code is the short code stamped on a physical key
+        const QString keyCode = QCoreApplication::translate("LostKeysReport", "Key Code");
+        columns[0].widest = longest->next() ? longest->text(0) : keyCode;
+        heading = {columns,
+                   {keyCode,
+                    //: When the key went missing
+                    QCoreApplication::translate("LostKeysReport", "Missing"),
+                    //: The person the key went missing from
+                    QCoreApplication::translate("LostKeysReport", "From"),
+                    QCoreApplication::translate("LostKeysReport", "Note"),
+                    //: What the key opens
+                    QCoreApplication::translate("LostKeysReport", "Opens"),
+                    QCoreApplication::translate("LostKeysReport", "Still Held By")}};
     }
-    sink.begin({dates.format(today, "ddddd"), LostKeysReportTitle(), "Page %d"}, heading);
+    sink.begin({dates.format(today, "ddddd"), LostKeysReportTitle(),
+                //: %d is the page number
+                QCoreApplication::translate("LostKeysReport", "Page %d")},
+               heading);
     const auto name = [](const Cursor& rows, int first) {
         return PersonName(rows.text(first), rows.text(first + 1));
     };
@@ -52,7 +83,7 @@ void RunLostKeysReport(Database& db, const RegionalDates& dates, ReportForm form
         any = true;
         const QString code = marks->text(0);
         const QString key = Isolated(code);
-        QString missing = marks->text(1);
+        QString missing = markShown(marks->text(1));
         if (const QDate when = marks->date(2); when.isValid())
             missing += " " + dates.format(when, "ddddd");
         const QString note = marks->text(3);
@@ -78,14 +109,18 @@ void RunLostKeysReport(Database& db, const RegionalDates& dates, ReportForm form
             }
             continue;
         }
-        sink.line(QString("%1   %2   from %3").arg(key, missing, from.isEmpty() ? "?" : from));
+        sink.line(QCoreApplication::translate("LostKeysReport", "%1   %2   from %3")
+                      .arg(key, missing, from.isEmpty() ? "?" : from));
         if (!note.isEmpty())
-            sink.line("   Note: " + note);
-        sink.line("   Opens:");
+            sink.line("   " + QCoreApplication::translate("LostKeysReport", "Note: %1").arg(note));
+        //: Followed by the list of what the key opens
+        sink.line("   " + QCoreApplication::translate("LostKeysReport", "Opens:"));
         for (const QString& function : opens)
             sink.line("      " + function);
-        sink.line(holders.isEmpty() ? QString("   No one else holds this key.")
-                                    : QString("   Still held by:"));
+        sink.line("   " + (holders.isEmpty()
+                               ? QCoreApplication::translate("LostKeysReport",
+                                                             "No one else holds this key.")
+                               : QCoreApplication::translate("LostKeysReport", "Still held by:")));
         for (const QString& holder : holders)
             sink.line("      " + holder);
         sink.line(QString());

@@ -1,9 +1,13 @@
 #include "OverdueReport.h"
 
+#include <QCoreApplication>
+
 namespace bw {
 
 QString OverdueReportTitle(int days) {
-    return QString("Brasswick Report of Keys Out More Than %1 Days").arg(days);
+    return QCoreApplication::translate("OverdueReport",
+                                       "Brasswick Report of Keys Out More Than %1 Days")
+        .arg(days);
 }
 
 QString OverdueReportQuery(const Database& db) {
@@ -18,9 +22,11 @@ QString OverdueReportQuery(const Database& db) {
 }
 
 QString NoOverdueKeysLine(int days) {
-    return QString("No key still out was issued more than %1 %2 ago.")
-        .arg(days)
-        .arg(days == 1 ? "day" : "days");
+    return (days == 1 ? QCoreApplication::translate(
+                            "OverdueReport", "No key still out was issued more than %1 day ago.")
+                      : QCoreApplication::translate(
+                            "OverdueReport", "No key still out was issued more than %1 days ago."))
+        .arg(days);
 }
 
 void RunOverdueReport(Database& db, const RegionalDates& dates, int days, ReportForm form,
@@ -35,9 +41,21 @@ void RunOverdueReport(Database& db, const RegionalDates& dates, int days, Report
     RepeatedHeading heading;
     if (table) {
         columns[3].widest = LongestKeyCode(db);
-        heading = {columns, {"Issued", "Days Out", "Name", "Key Code", "Function"}};
+        heading = {columns,
+                   {//: The day a key was issued
+                    QCoreApplication::translate("OverdueReport", "Issued"),
+                    QCoreApplication::translate("OverdueReport", "Days Out"),
+                    //: A person's name
+                    QCoreApplication::translate("OverdueReport", "Name"),
+                    //: Key Code is the short code stamped on a physical key
+                    QCoreApplication::translate("OverdueReport", "Key Code"),
+                    //: What a key opens: a door, a gate, a cupboard
+                    QCoreApplication::translate("OverdueReport", "Function")}};
     }
-    sink.begin({dates.format(today, "ddddd"), OverdueReportTitle(days), "Page %d"}, heading);
+    sink.begin({dates.format(today, "ddddd"), OverdueReportTitle(days),
+                //: %d is the page number
+                QCoreApplication::translate("OverdueReport", "Page %d")},
+               heading);
     auto rows = db.openCursor(OverdueReportQuery(db), {today.addDays(-days)});
     bool ready = rows->next();
     bool any = false;
@@ -57,8 +75,11 @@ void RunOverdueReport(Database& db, const RegionalDates& dates, int days, Report
         const qint64 out = issued.daysTo(today);
         const QString daysOut = QString::number(out);
         if (!table)
-            sink.line(QString("%1   %2   Issued: %3   %4 %5 out")
-                          .arg(name, key, issuedText, daysOut, out == 1 ? "day" : "days"));
+            sink.line((out == 1 ? QCoreApplication::translate("OverdueReport",
+                                                              "%1   %2   Issued: %3   %4 day out")
+                                : QCoreApplication::translate("OverdueReport",
+                                                              "%1   %2   Issued: %3   %4 days out"))
+                          .arg(name, key, issuedText, daysOut));
         bool first = true;
         for (; ready && rows->number(0) == assignment; ready = rows->next()) {
             if (rows->isNull(5))

@@ -1,5 +1,7 @@
 #include "ReceiptReport.h"
 
+#include <QCoreApplication>
+
 #include "Preferences.h"
 
 namespace bw {
@@ -9,27 +11,43 @@ namespace {
 const QString kSignature = "______________________";
 const QString kDateBlank = "____________";
 
-QString signatureLine(const QString& who) {
-    return QString("%1: %2   Date: %3").arg(who, kSignature, kDateBlank);
+QString signatureLine(const QString& line) {
+    return line.arg(kSignature, kDateBlank);
 }
 
 QStringList keyLines(const ReceiptKey& key, const RegionalDates& dates) {
-    QStringList lines{"Key: " + key.keyId, key.functions.isEmpty()
-                                               ? QString("Opens: (nothing recorded)")
-                                               : QString("Opens:")};
+    QStringList lines{
+        QCoreApplication::translate("ReceiptReport", "Key: %1").arg(key.keyId),
+        key.functions.isEmpty()
+            ? QCoreApplication::translate("ReceiptReport", "Opens: (nothing recorded)")
+            : QCoreApplication::translate("ReceiptReport", "Opens:")};
     for (const QString& function : key.functions)
         lines << "      " + function;
-    lines << "Issued: " + (key.issued.isValid() ? dates.format(key.issued, "ddddd")
-                                                : QString("(no date recorded)"));
+    lines << QCoreApplication::translate("ReceiptReport", "Issued: %1")
+                 .arg(key.issued.isValid()
+                          ? dates.format(key.issued, "ddddd")
+                          : QCoreApplication::translate("ReceiptReport", "(no date recorded)"));
     if (key.returned.isValid())
-        lines << "Returned: " + dates.format(key.returned, "ddddd");
+        lines << QCoreApplication::translate("ReceiptReport", "Returned: %1")
+                     .arg(dates.format(key.returned, "ddddd"));
     return lines;
 }
 
-QStringList copyLines(const Receipt& receipt, const RegionalDates& dates, const QString& copy) {
-    QStringList lines{QString("%1: copy for %2")
-                          .arg(receipt.isReturn() ? "Key Return Receipt" : "Key Receipt", copy),
-                      QString(), "Holder: " + receipt.holder};
+QStringList copyLines(const Receipt& receipt, const RegionalDates& dates, bool officeCopy) {
+    QString heading;
+    if (receipt.isReturn())
+        heading = officeCopy ? QCoreApplication::translate(
+                                   "ReceiptReport", "Key Return Receipt: copy for the key office")
+                             : QCoreApplication::translate(
+                                   "ReceiptReport", "Key Return Receipt: copy for the holder");
+    else
+        heading = officeCopy ? QCoreApplication::translate("ReceiptReport",
+                                                           "Key Receipt: copy for the key office")
+                             : QCoreApplication::translate("ReceiptReport",
+                                                           "Key Receipt: copy for the holder");
+    QStringList lines{
+        heading, QString(),
+        QCoreApplication::translate("ReceiptReport", "Holder: %1").arg(receipt.holder)};
     for (qsizetype i = 0; i < receipt.keys.size(); ++i) {
         if (i > 0)
             lines << QString();
@@ -38,9 +56,21 @@ QStringList copyLines(const Receipt& receipt, const RegionalDates& dates, const 
     // The terms bind the holder while the key is out.
     if (!receipt.isReturn() && !receipt.terms.isEmpty())
         lines << QString() << receipt.terms;
-    lines << QString()
-          << signatureLine(receipt.isReturn() ? "Returned by the holder" : "Received by the holder")
-          << QString() << signatureLine(receipt.isReturn() ? "Received by" : "Issued by");
+    QString holderSigns, officeSigns;
+    if (receipt.isReturn()) {
+        //: %1 is a line to sign on, %2 a line to write the date on
+        holderSigns =
+            QCoreApplication::translate("ReceiptReport", "Returned by the holder: %1   Date: %2");
+        //: %1 is a line to sign on, %2 a line to write the date on
+        officeSigns = QCoreApplication::translate("ReceiptReport", "Received by: %1   Date: %2");
+    } else {
+        //: %1 is a line to sign on, %2 a line to write the date on
+        holderSigns =
+            QCoreApplication::translate("ReceiptReport", "Received by the holder: %1   Date: %2");
+        //: %1 is a line to sign on, %2 a line to write the date on
+        officeSigns = QCoreApplication::translate("ReceiptReport", "Issued by: %1   Date: %2");
+    }
+    lines << QString() << signatureLine(holderSigns) << QString() << signatureLine(officeSigns);
     return lines;
 }
 
@@ -79,20 +109,29 @@ std::optional<Receipt> ReadReceipt(Database& db, const QList<qint64>& assignment
 }
 
 QString ReceiptTitle(const Receipt& receipt) {
-    return receipt.isReturn() ? "Brasswick Key Return Receipt" : "Brasswick Key Receipt";
+    return receipt.isReturn()
+               ? QCoreApplication::translate("ReceiptReport", "Brasswick Key Return Receipt")
+               : QCoreApplication::translate("ReceiptReport", "Brasswick Key Receipt");
 }
 
 void WriteReceipt(const Receipt& receipt, const RegionalDates& dates, ReportSink& sink,
                   const QDate& printed) {
-    sink.begin({dates.format(printed, "ddddd"), ReceiptTitle(receipt), "Page %d of %n"}, {});
-    for (const QString& line : copyLines(receipt, dates, "the holder"))
+    sink.begin({dates.format(printed, "ddddd"), ReceiptTitle(receipt),
+                //: %d is the page number, %n the number of pages
+                QCoreApplication::translate("ReceiptReport", "Page %d of %n")},
+               {});
+    for (const QString& line : copyLines(receipt, dates, false))
         sink.line(line);
     sink.line(QString());
     // Each copy stays whole: both on one page, cut at its middle, or each on a
     // page of its own.
     sink.lowerHalfOfPage(
-        {QString("- ").repeated(20) + "cut here " + QString(" -").repeated(20), QString()},
-        copyLines(receipt, dates, "the key office"));
+        {QString("- ").repeated(20) +
+             //: Printed across the middle of the page, where the two copies are cut apart
+             QCoreApplication::translate("ReceiptReport", "cut here") + " " +
+             QString(" -").repeated(20),
+         QString()},
+        copyLines(receipt, dates, true));
     sink.end();
 }
 

@@ -1,5 +1,6 @@
 #include "StandardReports.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <memory>
 
@@ -13,28 +14,51 @@ const QString kIndent2 = "      ";
 struct ReportShape {
     const char* title;
     QList<double> widths;
-    QStringList captions;
+    QList<const char*> captions;
 };
 
 const ReportShape& shapeOf(int report) {
+    //: Key Code is the short code stamped on a physical key
+    static const char* const keyCode = QT_TRANSLATE_NOOP("StandardReports", "Key Code");
+    //: What a key opens: a door, a gate, a cupboard
+    static const char* const function = QT_TRANSLATE_NOOP("StandardReports", "Function");
+    //: A person's name
+    static const char* const name = QT_TRANSLATE_NOOP("StandardReports", "Name");
     static const ReportShape shapes[kStandardReportCount] = {
-        {"Brasswick Report of Keys and Functions", {2000, 4320}, {"Key Code", "Function"}},
-        {"Brasswick Report of Keys, Functions and People",
+        {QT_TRANSLATE_NOOP("StandardReports", "Brasswick Report of Keys and Functions"),
+         {2000, 4320},
+         {keyCode, function}},
+        {QT_TRANSLATE_NOOP("StandardReports", "Brasswick Report of Keys, Functions and People"),
          {2000, 4320, 4320},
-         {"Key Code", "Function", "Name"}},
-        {"Brasswick Report of People and Keys", {2880, 2880}, {"Name", "Key Code"}},
-        {"Brasswick Report of People, Keys and Functions",
+         {keyCode, function, name}},
+        {QT_TRANSLATE_NOOP("StandardReports", "Brasswick Report of People and Keys"),
+         {2880, 2880},
+         {name, keyCode}},
+        {QT_TRANSLATE_NOOP("StandardReports", "Brasswick Report of People, Keys and Functions"),
          {2880, 2880, 4320},
-         {"Name", "Key Code", "Function"}},
-        {"Brasswick Report of People, Keys and Functions",
+         {name, keyCode, function}},
+        {QT_TRANSLATE_NOOP("StandardReports", "Brasswick Report of People, Keys and Functions"),
          {2880, 2880, 4320},
-         {"Name", "Key Code", "Function"}},
-        {"Brasswick Report of Functions and Keys", {4320, 2880}, {"Function", "Key Code"}},
-        {"Brasswick Report of Functions, Keys and People",
+         {name, keyCode, function}},
+        {QT_TRANSLATE_NOOP("StandardReports", "Brasswick Report of Functions and Keys"),
+         {4320, 2880},
+         {function, keyCode}},
+        {QT_TRANSLATE_NOOP("StandardReports", "Brasswick Report of Functions, Keys and People"),
          {4320, 2000, 3200},
-         {"Function", "Key Code", "Name"}},
+         {function, keyCode, name}},
     };
     return shapes[std::clamp(report, 1, kStandardReportCount) - 1];
+}
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("StandardReports", text);
+}
+
+QStringList captionsOf(int report) {
+    QStringList captions;
+    for (const char* caption : shapeOf(report).captions)
+        captions << translated(caption);
+    return captions;
 }
 
 QList<ReportColumn> columnsOf(const QList<double>& widths) {
@@ -66,7 +90,16 @@ QString returnedOrMark(const QString& table) {
 // The mark of a key out and marked lost or stolen, read from the column that
 // holds the return date otherwise; empty for a date or nothing.
 QString markIn(const Cursor& rows, int column) {
-    return rows.date(column).isValid() ? QString() : rows.text(column);
+    if (rows.date(column).isValid())
+        return {};
+    const QString mark = rows.text(column);
+    if (mark == "Lost")
+        //: A key marked as lost
+        return QCoreApplication::translate("StandardReports", "Lost");
+    if (mark == "Stolen")
+        //: A key marked as stolen
+        return QCoreApplication::translate("StandardReports", "Stolen");
+    return mark;
 }
 
 }  // namespace
@@ -153,11 +186,12 @@ class Report {
           columns_(columnsOf(shapeOf(options.report).widths)) {}
 
     void run(const QDate& today) {
-        const ReportShape& shape = shapeOf(options_.report);
         RepeatedHeading heading;
         if (table())
-            heading = {columns_, shape.captions};
-        sink_.begin({dates_.format(today, "ddddd"), shape.title, "Page %d",
+            heading = {columns_, captionsOf(options_.report)};
+        sink_.begin({dates_.format(today, "ddddd"), StandardReportTitle(options_.report),
+                     //: %d is the page number
+                     QCoreApplication::translate("StandardReports", "Page %d"),
                      StandardReportOptionsLine(options_)},
                     heading);
         switch (options_.report) {
@@ -207,9 +241,11 @@ QString Report::holderText(const Cursor& holders, bool tableForm) const {
     if (tableForm)
         return text + " " + date(issued) + "-" + (mark.isEmpty() ? date(returned) : mark);
     if (issued.isValid())
-        text += kIndent + "Issued: " + date(issued);
+        text += kIndent +
+                QCoreApplication::translate("StandardReports", "Issued: %1").arg(date(issued));
     if (returned.isValid())
-        text += kIndent + "Returned: " + date(returned);
+        text += kIndent +
+                QCoreApplication::translate("StandardReports", "Returned: %1").arg(date(returned));
     else if (!mark.isEmpty())
         text += kIndent + mark;
     return text;
@@ -253,11 +289,11 @@ void Report::keysWithFunctions() {
             }
             continue;
         }
-        sink_.line(key + "'s Functions");
+        sink_.line(QCoreApplication::translate("StandardReports", "%1's Functions").arg(key));
         for (const QString& description : descriptions)
             sink_.line(kIndent + description);
         if (withHolders && holdersLeft) {
-            sink_.line(key + "'s Owners");
+            sink_.line(QCoreApplication::translate("StandardReports", "%1's Owners").arg(key));
             for (const QString& holder : holderTexts)
                 sink_.line(kIndent + holder);
         }
@@ -321,7 +357,9 @@ void Report::peopleWithKeys() {
             addRow({name});
         if (withComments && !comments.isEmpty()) {
             if (table())
-                sink_.row({{10080, false}}, {"Comments: " + comments});
+                sink_.row(
+                    {{10080, false}},
+                    {QCoreApplication::translate("StandardReports", "Comments: %1").arg(comments)});
             else
                 sink_.line(comments);
         }
@@ -382,17 +420,25 @@ QString StandardReportOptionsLine(const ReportOptions& options) {
     // Reports of keys and functions, or of functions and keys, show no holder.
     if (options.report == 1 || options.report == 6)
         return {};
-    return QString("Returned keys %1; issue dates %2.")
-        .arg(options.returnedKeys ? "included" : "left out",
-             options.issueDates ? "shown" : "not shown");
+    if (options.returnedKeys)
+        return options.issueDates
+                   ? QCoreApplication::translate("StandardReports",
+                                                 "Returned keys included; issue dates shown.")
+                   : QCoreApplication::translate("StandardReports",
+                                                 "Returned keys included; issue dates not shown.");
+    return options.issueDates
+               ? QCoreApplication::translate("StandardReports",
+                                             "Returned keys left out; issue dates shown.")
+               : QCoreApplication::translate("StandardReports",
+                                             "Returned keys left out; issue dates not shown.");
 }
 
 QString StandardReportTitle(int report) {
-    return shapeOf(report).title;
+    return translated(shapeOf(report).title);
 }
 
 RepeatedHeading StandardReportHeading(int report) {
-    return {columnsOf(shapeOf(report).widths), shapeOf(report).captions};
+    return {columnsOf(shapeOf(report).widths), captionsOf(report)};
 }
 
 void RunStandardReport(Database& db, const RegionalDates& dates, const ReportOptions& options,
@@ -431,7 +477,10 @@ void RunPersonReport(Database& db, const RegionalDates& dates, const PersonOnDis
                      ReportSink& sink, const QDate& today) {
     const QString name =
         Isolated(person.firstName + (person.firstName.isEmpty() ? "" : " ") + person.lastName);
-    sink.begin({dates.format(today, "ddddd"), "Brasswick Report for " + name, "Page %d"}, {});
+    sink.begin({dates.format(today, "ddddd"),
+                QCoreApplication::translate("StandardReports", "Brasswick Report for %1").arg(name),
+                QCoreApplication::translate("StandardReports", "Page %d")},
+               {});
     auto rows = db.openCursor(
         "SELECT pk.PeopKeysID, pk.KeyID, pk.IssuedDate, " + returnedOrMark("pk.") +
             ", f.FunctID, "
@@ -441,15 +490,17 @@ void RunPersonReport(Database& db, const RegionalDates& dates, const PersonOnDis
         {person.peopleId});
     bool ready = rows->next();
     if (ready)
-        sink.line(name + "'s Keys:");
+        sink.line(QCoreApplication::translate("StandardReports", "%1's Keys:").arg(name));
     const bool anyKey = ready;
     while (ready) {
         const qint64 assignment = rows->number(0);
         QString line = kIndent + Isolated(rows->text(1));
         if (const QDate issued = rows->date(2); issued.isValid())
-            line += kIndent + "Issued: " + dates.format(issued, "ddddd");
+            line += kIndent + QCoreApplication::translate("StandardReports", "Issued: %1")
+                                  .arg(dates.format(issued, "ddddd"));
         if (const QDate returned = rows->date(3); returned.isValid())
-            line += kIndent + "Returned: " + dates.format(returned, "ddddd");
+            line += kIndent + QCoreApplication::translate("StandardReports", "Returned: %1")
+                                  .arg(dates.format(returned, "ddddd"));
         else if (const QString mark = markIn(*rows, 3); !mark.isEmpty())
             line += kIndent + mark;
         sink.line(line);
@@ -460,7 +511,7 @@ void RunPersonReport(Database& db, const RegionalDates& dates, const PersonOnDis
     if (anyKey)
         sink.line(QString());
     if (!person.comments.isEmpty()) {
-        sink.line(name + "'s Comments:");
+        sink.line(QCoreApplication::translate("StandardReports", "%1's Comments:").arg(name));
         sink.line(person.comments);
     }
     sink.end();
@@ -472,7 +523,11 @@ void RunKeyReport(Database& db, const RegionalDates& dates, const QString& typed
     const QString stored =
         db.scalar("SELECT KeyID FROM Keys WHERE KeyID = ?", {typedKeyId}).toString();
     const QString keyId = stored.isEmpty() ? typedKeyId : stored;
-    sink.begin({dates.format(today, "ddddd"), "Brasswick Report for " + keyId, "Page %d"}, {});
+    sink.begin(
+        {dates.format(today, "ddddd"),
+         QCoreApplication::translate("StandardReports", "Brasswick Report for %1").arg(keyId),
+         QCoreApplication::translate("StandardReports", "Page %d")},
+        {});
     auto functions =
         db.openCursor("SELECT coalesce(FunctDesc, '') FROM Functions WHERE KeyID = ? ORDER BY " +
                           db.caseBlindOrder("FunctDesc") + ", FunctID",
@@ -480,7 +535,7 @@ void RunKeyReport(Database& db, const RegionalDates& dates, const QString& typed
     bool anyFunction = false;
     while (functions->next()) {
         if (!anyFunction)
-            sink.line(keyId + "'s Functions:");
+            sink.line(QCoreApplication::translate("StandardReports", "%1's Functions:").arg(keyId));
         anyFunction = true;
         sink.line(kIndent + functions->text(0));
     }
@@ -494,7 +549,7 @@ void RunKeyReport(Database& db, const RegionalDates& dates, const QString& typed
         {keyId});
     for (bool first = true; holders->next(); first = false) {
         if (first)
-            sink.line(keyId + "'s Owners:");
+            sink.line(QCoreApplication::translate("StandardReports", "%1's Owners:").arg(keyId));
         QString line = kIndent + PersonName(holders->text(0), holders->text(1)) + "  ";
         if (const QDate issued = holders->date(2); issued.isValid())
             line += dates.format(issued, "short date") + " - ";

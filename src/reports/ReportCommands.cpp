@@ -1,5 +1,6 @@
 #include "ReportCommands.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <functional>
 
@@ -54,8 +55,10 @@ namespace {
 void runInForm(AppState& app, ReportForm form, const QString& fileName,
                const std::function<void(ReportSink&)>& produce) {
     if (form == ReportForm::File)
-        SaveToChosenFile(app, "Text Files (*.txt)|*.txt|All Files (*.*)|*.*", fileName,
-                         [&](QIODevice& file) {
+        SaveToChosenFile(app,
+                         QCoreApplication::translate(
+                             "ReportCommands", "Text Files (*.txt)|*.txt|All Files (*.*)|*.*"),
+                         fileName, [&](QIODevice& file) {
                              TextReportWriter writer(file);
                              produce(writer);
                              return writer.ok();
@@ -81,7 +84,9 @@ void RunOverdueReportCommand(AppState& app, ReportForm form) {
     if (!app.KeyDatabase)
         return;
     const QString answer = app.dialogs().input(
-        "List the keys that have been out for more than how many days?", "Keys Out Too Long",
+        QCoreApplication::translate(
+            "ReportCommands", "List the keys that have been out for more than how many days?"),
+        QCoreApplication::translate("ReportCommands", "Keys Out Too Long"),
         QString::number(kDefaultOverdueDays), HelpTopic::kReports);
     if (answer.trimmed().isEmpty())
         return;
@@ -89,10 +94,11 @@ void RunOverdueReportCommand(AppState& app, ReportForm form) {
     const int days = app.dates().locale().toInt(answer.trimmed(), &ok);
     if (!ok || days < 0 || days > kLongestOverdueDays) {
         app.dialogs().message(
-            QString("Please enter a whole number of days from 0 to %1, such as %2.")
+            QCoreApplication::translate(
+                "ReportCommands", "Please enter a whole number of days from 0 to %1, such as %2.")
                 .arg(kLongestOverdueDays)
                 .arg(kDefaultOverdueDays),
-            "Keys Out Too Long");
+            QCoreApplication::translate("ReportCommands", "Keys Out Too Long"));
         return;
     }
     runInForm(app, form, "OverdueKeys.txt", [&](ReportSink& sink) {
@@ -134,8 +140,9 @@ bool ShowReceipt(AppState& app, const QList<qint64>& assignmentIds) {
         return false;
     if (!receipt) {
         app.dialogs().message(
-            "This key's record has been deleted by another user of the "
-            "register, so there is no receipt to print.");
+            QCoreApplication::translate("ReportCommands",
+                                        "This key's record has been deleted by another user of the "
+                                        "register, so there is no receipt to print."));
         return false;
     }
     ShowInOutputWindow(app, [&](ReportSink& sink) {

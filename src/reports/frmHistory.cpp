@@ -19,19 +19,22 @@ frmHistory::frmHistory(AppState& app, HistorySubject subject, QWidget* parent)
     RememberPlacement(this);
     AnnounceAsWindow(this);
     SetHelp(this, HelpTopic::kHistory);
-    setWindowTitle("History - " + subject_.name);
+    //: %1 is a person's name or "key" and a key code
+    setWindowTitle(tr("History - %1").arg(subject_.name));
 
-    lblChanges = MakeLabel(this, "lblChanges", "&Changes, Newest First");
+    lblChanges = MakeLabel(this, "lblChanges", tr("&Changes, Newest First"));
     grdHistory = new HeadingGrid(6, this, false);
     grdHistory->setObjectName("grdHistory");
-    grdHistory->setHeadings({"When", "Who", "Desk", "What", "About", "Changes"});
+    grdHistory->setHeadings({tr("When"), tr("Who"),
+                             //: The computer a change was made from
+                             tr("Desk"), tr("What"), tr("About"), tr("Changes")});
     grdHistory->setColumnWidthsTwips({1900, 1200, 1200, 1700, 1500, 4000});
     grdHistory->setFillColumn(5);
     grdHistory->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdHistory->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LabelFor(lblChanges, grdHistory);
-    cmdPrint = MakeButton(this, "cmdPrint", "&Print...", HelpTopic::kHistory);
-    cmdClose = MakeButton(this, "cmdClose", "C&lose", HelpTopic::kHistory);
+    cmdPrint = MakeButton(this, "cmdPrint", tr("&Print..."), HelpTopic::kHistory);
+    cmdClose = MakeButton(this, "cmdClose", tr("C&lose"), HelpTopic::kHistory);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(lblChanges, 0, 0, 1, 4);
@@ -60,7 +63,7 @@ bool frmHistory::Form_Load() {
     for (const HistoryEntry& entry : entries)
         grdHistory->AddItem(HistoryRowCells(entry, app_.dates()));
     if (entries.isEmpty())
-        grdHistory->AddItem({QString(), QString(), QString(), "No change is recorded."});
+        grdHistory->AddItem({QString(), QString(), QString(), tr("No change is recorded.")});
     grdHistory->widenColumnsToContents();
     cmdPrint->setEnabled(!entries.isEmpty());
     return true;

@@ -14,24 +14,26 @@ namespace bw {
 
 frmHistoryPeriod::frmHistoryPeriod(AppState& app, QWidget* parent) : QDialog(parent), app_(app) {
     setObjectName("frmHistoryPeriod");
-    setWindowTitle("History of Changes");
+    setWindowTitle(tr("History of Changes"));
     SetHelp(this, HelpTopic::kHistory);
-    auto* lblFrom = MakeLabel(this, "lblFrom", "&From");
+    auto* lblFrom = MakeLabel(this, "lblFrom", tr("&From"));
     txtFrom = new DateField(app_, this);
     txtFrom->setObjectName("txtFrom");
-    txtFrom->setCalendarCaption("From");
+    //: The first day of the period
+    txtFrom->setCalendarCaption(tr("From"));
     LabelFor(lblFrom, txtFrom);
-    auto* lblTo = MakeLabel(this, "lblTo", "&To");
+    auto* lblTo = MakeLabel(this, "lblTo", tr("&To"));
     txtTo = new DateField(app_, this);
     txtTo->setObjectName("txtTo");
-    txtTo->setCalendarCaption("To");
+    //: The last day of the period
+    txtTo->setCalendarCaption(tr("To"));
     LabelFor(lblTo, txtTo);
     const QDate today = QDate::currentDate();
     txtFrom->setText(app_.dates().format(QDate(today.year(), today.month(), 1), "ddddd"));
     txtTo->setText(app_.dates().format(today, "ddddd"));
 
-    cmdOk = MakeButton(this, "cmdOk", "&Ok");
-    cmdCancel = MakeButton(this, "cmdCancel", "&Cancel");
+    cmdOk = MakeButton(this, "cmdOk", tr("&Ok"));
+    cmdCancel = MakeButton(this, "cmdCancel", tr("&Cancel"));
     for (QPushButton* button : {cmdOk, cmdCancel})
         PressOnEnter(button);
     cmdOk->setDefault(true);
@@ -61,7 +63,8 @@ bool frmHistoryPeriod::readDay(DateField* field, const QString& label, std::opti
     if (day)
         return true;
     app_.dialogs().message(
-        QString("'%1' in %2 is not a date. Type a date such as %3, or leave the box empty.")
+        //: %1 is the text typed, %2 the name of the box (From or To)
+        tr("'%1' in %2 is not a date. Type a date such as %3, or leave the box empty.")
             .arg(text, label, app_.dates().format(QDate::currentDate(), "ddddd")),
         windowTitle());
     field->setFocus();
@@ -71,10 +74,10 @@ bool frmHistoryPeriod::readDay(DateField* field, const QString& label, std::opti
 void frmHistoryPeriod::cmdOk_Click() {
     HistoryFilter period;
     period.localDays = true;
-    if (!readDay(txtFrom, "From", period.since) || !readDay(txtTo, "To", period.until))
+    if (!readDay(txtFrom, tr("From"), period.since) || !readDay(txtTo, tr("To"), period.until))
         return;
     if (period.since && period.until && *period.since > *period.until) {
-        app_.dialogs().message("The From day is after the To day. Please swap them.",
+        app_.dialogs().message(tr("The From day is after the To day. Please swap them."),
                                windowTitle());
         txtFrom->setFocus();
         return;
@@ -87,8 +90,12 @@ QString frmHistoryPeriod::periodName() const {
     const auto day = [&](const std::optional<QDate>& date, const QString& none) {
         return date ? app_.dates().format(*date, "ddddd") : none;
     };
-    return QString("Changes from %1 to %2")
-        .arg(day(period_.since, "the first"), day(period_.until, "the last"));
+    //: Stands for a date in "Changes from %1 to %2": from the first change on
+    const QString first = tr("the first");
+    //: Stands for a date in "Changes from %1 to %2": up to the last change
+    const QString last = tr("the last");
+    //: %1 is a date or "the first", %2 a date or "the last"
+    return tr("Changes from %1 to %2").arg(day(period_.since, first), day(period_.until, last));
 }
 
 }  // namespace bw

@@ -75,7 +75,7 @@ frmOutput::frmOutput(AppState& app, QWidget* parent)
     RememberPlacement(this);
     AnnounceAsWindow(this);
     SetHelp(this, HelpTopic::kReportOutput);
-    setWindowTitle("Report Output");
+    setWindowTitle(tr("Report Output"));
     VSPrinter_ = new VSPrinter(this);
     VSPrinter_->setObjectName("VSPrinter");
     // Documents are laid out on the default printer's paper, when there is one.
@@ -84,23 +84,23 @@ frmOutput::frmOutput(AppState& app, QWidget* parent)
         VSPrinter_->setPaperSize(printer.defaultPageSize());
     preview_ = new PagePreview(*VSPrinter_, this);
     preview_->setObjectName("VSPrinterPreview");
-    preview_->setAccessibleName("Report preview");
+    preview_->setAccessibleName(tr("Report preview"));
 
-    cmdFirstPage = navButton(this, "cmdFirstPage", Qt::NoArrow, "|<", "First page");
-    cmdPreviousPage = navButton(this, "cmdPreviousPage", Qt::LeftArrow, {}, "Previous page");
+    cmdFirstPage = navButton(this, "cmdFirstPage", Qt::NoArrow, "|<", tr("First page"));
+    cmdPreviousPage = navButton(this, "cmdPreviousPage", Qt::LeftArrow, {}, tr("Previous page"));
     lblPage = new QLabel(this);
     lblPage->setObjectName("lblPage");
-    cmdNextPage = navButton(this, "cmdNextPage", Qt::RightArrow, {}, "Next page");
-    cmdLastPage = navButton(this, "cmdLastPage", Qt::NoArrow, ">|", "Last page");
-    cmdZoom = navButton(this, "cmdZoom", Qt::NoArrow, "&Zoom", "Zoom");
+    cmdNextPage = navButton(this, "cmdNextPage", Qt::RightArrow, {}, tr("Next page"));
+    cmdLastPage = navButton(this, "cmdLastPage", Qt::NoArrow, ">|", tr("Last page"));
+    cmdZoom = navButton(this, "cmdZoom", Qt::NoArrow, tr("&Zoom"), tr("Zoom"));
     cmdZoom->setPopupMode(QToolButton::InstantPopup);
     auto* zoomMenu = new QMenu(cmdZoom);
     auto* zoomGroup = new QActionGroup(cmdZoom);
     const QList<std::tuple<QString, QString, PagePreview::Zoom>> zooms{
-        {"zoomWholePage", "Whole &Page", PagePreview::Zoom::WholePage},
-        {"zoomPageWidth", "Page &Width", PagePreview::Zoom::PageWidth},
-        {"zoomTwoPages", "&Two Pages", PagePreview::Zoom::TwoPages},
-        {"zoomThumbnail", "Thumb&nail", PagePreview::Zoom::Thumbnail}};
+        {"zoomWholePage", tr("Whole &Page"), PagePreview::Zoom::WholePage},
+        {"zoomPageWidth", tr("Page &Width"), PagePreview::Zoom::PageWidth},
+        {"zoomTwoPages", tr("&Two Pages"), PagePreview::Zoom::TwoPages},
+        {"zoomThumbnail", tr("Thumb&nail"), PagePreview::Zoom::Thumbnail}};
     // The zoom the user chose last, else the page's width, where the text is
     // as large as the window allows.
     const auto remembered =
@@ -123,11 +123,11 @@ frmOutput::frmOutput(AppState& app, QWidget* parent)
     }
     cmdZoom->setMenu(zoomMenu);
 
-    cmdSavePdf = new QPushButton("Save as P&DF...", this);
+    cmdSavePdf = new QPushButton(tr("Save as P&DF..."), this);
     cmdSavePdf->setObjectName("cmdSavePdf");
-    cmdPrint = new QPushButton("&Print", this);
+    cmdPrint = new QPushButton(tr("&Print"), this);
     cmdPrint->setObjectName("cmdPrint");
-    cmdOk = new QPushButton("&Close", this);
+    cmdOk = new QPushButton(tr("&Close"), this);
     cmdOk->setObjectName("cmdOk");
     // Ctrl+P prints, as in every program that shows pages.
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, [this] {
@@ -220,7 +220,7 @@ void frmOutput::closeEvent(QCloseEvent* event) {
 
 void frmOutput::updatePageLabel() {
     const int pages = VSPrinter_->finishedPageCount();
-    const QString text = layingOut_ ? QString("Page %1 of %2 so far") : QString("Page %1 of %2");
+    const QString text = layingOut_ ? tr("Page %1 of %2 so far") : tr("Page %1 of %2");
     lblPage->setText(text.arg(pages ? preview_->currentPage() + 1 : 0).arg(pages));
 }
 
@@ -247,22 +247,22 @@ void frmOutput::printDocument() {
     const bool printed = PaintDocument(printer, *VSPrinter_, first, last);
     app_.dialogs().setBusy(false);
     if (!printed) {
-        app_.dialogs().message("The report could not be printed.");
+        app_.dialogs().message(tr("The report could not be printed."));
         return;
     }
     close();
 }
 
 void frmOutput::cmdSavePdf_Click() {
-    QString path = app_.dialogs().saveFileName("Save Report as PDF", "PDF Files (*.pdf)|*.pdf",
-                                               PdfFileName(*VSPrinter_));
+    QString path = app_.dialogs().saveFileName(
+        tr("Save Report as PDF"), tr("PDF Files (*.pdf)|*.pdf"), PdfFileName(*VSPrinter_));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += ".pdf";
     if (QFileInfo::exists(path) &&
-        app_.dialogs().message(QString("%1 already exists.\nDo you want to replace it?").arg(path),
-                               "Save as PDF", MsgButtons::YesNo,
+        app_.dialogs().message(tr("%1 already exists.\nDo you want to replace it?").arg(path),
+                               tr("Save as PDF"), MsgButtons::YesNo,
                                MsgIcon::Question) != MsgResult::Yes)
         return;
     SaveAsPdf(path);
@@ -274,8 +274,7 @@ bool frmOutput::SaveAsPdf(const QString& path) {
     const bool written = WritePdf(*VSPrinter_, path, &error);
     app_.dialogs().setBusy(false);
     if (!written)
-        app_.dialogs().message(
-            QString("The PDF file %1 could not be written: %2").arg(path, error));
+        app_.dialogs().message(tr("The PDF file %1 could not be written: %2").arg(path, error));
     return written;
 }
 

@@ -15,15 +15,15 @@ namespace bw {
 
 frmReceiptTerms::frmReceiptTerms(AppState& app, QWidget* parent) : QDialog(parent), app_(app) {
     setObjectName("frmReceiptTerms");
-    setWindowTitle("Receipt Terms");
+    setWindowTitle(tr("Receipt Terms"));
     SetHelp(this, 51);
-    auto* lblTerms = MakeLabel(this, "Label1", "&Terms Printed on Every Key Receipt");
+    auto* lblTerms = MakeLabel(this, "Label1", tr("&Terms Printed on Every Key Receipt"));
     txtTerms = new QPlainTextEdit(this);
     txtTerms->setObjectName("txtTerms");
     txtTerms->setTabChangesFocus(true);
     LabelFor(lblTerms, txtTerms);
-    cmdOk = MakeButton(this, "cmdOk", "&Ok");
-    cmdCancel = MakeButton(this, "cmdCancel", "&Cancel");
+    cmdOk = MakeButton(this, "cmdOk", tr("&Ok"));
+    cmdCancel = MakeButton(this, "cmdCancel", tr("&Cancel"));
     for (QPushButton* button : {cmdOk, cmdCancel})
         PressOnEnter(button);
     auto* buttons = new QHBoxLayout;
@@ -51,8 +51,8 @@ void frmReceiptTerms::cmdOk_Click() {
     const QString terms = txtTerms->toPlainText().trimmed();
     if (CharacterCount(terms) > kLongestTerms) {
         app_.dialogs().message(
-            QString("The terms are %1 characters long; a receipt has room for %2. Please "
-                    "shorten them.")
+            tr("The terms are %1 characters long; a receipt has room for %2. Please "
+               "shorten them.")
                 .arg(CharacterCount(terms))
                 .arg(kLongestTerms),
             windowTitle());

@@ -1,5 +1,6 @@
 #include "HelpWindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -48,9 +49,10 @@ QString workingCollection(QString& problem) {
     const QString shippedCollection = FindShippedFile("help/brasswick.qhc");
     const QString shippedPages = FindShippedFile("help/brasswick.qch");
     if (shippedCollection.isEmpty() || shippedPages.isEmpty()) {
-        problem =
+        problem = QCoreApplication::translate(
+            "bw::HelpWindow",
             "The help pages of Brasswick could not be found. They belong in the program's "
-            "share/brasswick/help folder; reinstalling the program puts them back.";
+            "share/brasswick/help folder; reinstalling the program puts them back.");
         return {};
     }
     const QString folder =
@@ -62,7 +64,9 @@ QString workingCollection(QString& problem) {
             QFileInfo(copy).size() != QFileInfo(shipped).size()) {
             QFile::remove(copy);
             if (!QFile::copy(shipped, copy)) {
-                problem = QString("The help pages could not be copied to %1.").arg(folder);
+                problem = QCoreApplication::translate("bw::HelpWindow",
+                                                      "The help pages could not be copied to %1.")
+                              .arg(folder);
                 return {};
             }
             QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
@@ -77,15 +81,17 @@ HelpWindow::HelpWindow(AppState& app, QWidget* parent) : QWidget(parent, Qt::Win
     setObjectName("HelpWindow");
     AnnounceAsWindow(this);
     SetHelp(this, HelpTopic::kUsingHelp);
-    setWindowTitle("Brasswick Help");
+    setWindowTitle(tr("Brasswick Help"));
     const QString collection = workingCollection(problem_);
     if (!problem_.isEmpty())
         return;
     engine_ = std::make_unique<QHelpEngine>(collection);
     engine_->setReadOnly(false);
     if (!engine_->setupData() || engine_->registeredDocumentations().isEmpty()) {
-        problem_ = "The help pages of Brasswick are damaged and cannot be shown (" +
-                   engine_->error() + "). Reinstalling the program puts them back.";
+        //: %1 is what the help system says is wrong
+        problem_ = tr("The help pages of Brasswick are damaged and cannot be shown (%1). "
+                      "Reinstalling the program puts them back.")
+                       .arg(engine_->error());
         return;
     }
     build();
@@ -96,39 +102,39 @@ HelpWindow::~HelpWindow() = default;
 void HelpWindow::build() {
     browser_ = new HelpBrowser(*engine_, this);
     browser_->setObjectName("HelpPage");
-    browser_->setAccessibleName("Help page");
+    browser_->setAccessibleName(tr("Help page"));
     auto* back = new QToolButton(this);
     back->setArrowType(Qt::LeftArrow);
-    back->setAccessibleName("Back");
-    back->setToolTip("Back");
+    back->setAccessibleName(tr("Back"));
+    back->setToolTip(tr("Back"));
     auto* forward = new QToolButton(this);
     forward->setArrowType(Qt::RightArrow);
-    forward->setAccessibleName("Forward");
-    forward->setToolTip("Forward");
+    forward->setAccessibleName(tr("Forward"));
+    forward->setToolTip(tr("Forward"));
     connect(back, &QToolButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward, &QToolButton::clicked, browser_, &QTextBrowser::forward);
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("HelpTabs");
-    tabs_->setAccessibleName("Contents, index and search");
+    tabs_->setAccessibleName(tr("Contents, index and search"));
     QHelpContentWidget* contents = engine_->contentWidget();
-    contents->setAccessibleName("Contents");
-    tabs_->addTab(contents, "&Contents");
+    contents->setAccessibleName(tr("Contents"));
+    tabs_->addTab(contents, tr("&Contents"));
     QHelpIndexWidget* index = engine_->indexWidget();
-    index->setAccessibleName("Index");
-    tabs_->addTab(index, "In&dex");
+    index->setAccessibleName(tr("Index"));
+    tabs_->addTab(index, tr("In&dex"));
     auto* searchPage = new QWidget(this);
     auto* words = new QLineEdit(searchPage);
     words->setObjectName("SearchWords");
-    words->setAccessibleName("Words to search for");
-    words->setPlaceholderText("Words to search for");
+    words->setAccessibleName(tr("Words to search for"));
+    words->setPlaceholderText(tr("Words to search for"));
     auto* results = new QListWidget(searchPage);
     results->setObjectName("SearchResults");
-    results->setAccessibleName("Pages found");
+    results->setAccessibleName(tr("Pages found"));
     auto* searchLayout = new QVBoxLayout(searchPage);
     searchLayout->addWidget(words);
     searchLayout->addWidget(results, 1);
-    tabs_->addTab(searchPage, "&Search");
+    tabs_->addTab(searchPage, tr("&Search"));
 
     const auto open = [this](const QUrl& page) { browser_->setSource(page); };
     connect(contents, &QHelpContentWidget::linkActivated, this, open);

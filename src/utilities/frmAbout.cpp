@@ -13,17 +13,21 @@ namespace bw {
 
 frmAbout::frmAbout(AppState& app, QWidget* parent) : QDialog(parent), app_(app) {
     setObjectName("frmAbout");
-    setWindowTitle("About The Brasswick Program");
+    setWindowTitle(tr("About The Brasswick Program"));
     SetHelp(this, 41);
     lblIcon = MakeLabel(this, "Picture1", QString());
     lblIcon->setPixmap(ProgramIcon().pixmap(64, 64));
-    lblIcon->setAccessibleName("Brasswick");
-    lblProgram = MakeLabel(this, "Label1", "The Brasswick Program");
-    lblVersion = MakeLabel(this, "Label2", QString("Version %1").arg(kVersion));
+    //: The program's name
+    lblIcon->setAccessibleName(tr("Brasswick"));
+    lblProgram = MakeLabel(this, "Label1", tr("The Brasswick Program"));
+    lblVersion = MakeLabel(this, "Label2", tr("Version %1").arg(kVersion));
     const QStringList details{
-        "Key control for organisations:", "the keys, what they open, and who holds them.",
-        "Made for Linux desktops with Qt and SQLite.", "Several desks may share one register.",
-        "For help, press F1 in any window."};
+        //: A line of its own; the next line ends the sentence
+        tr("Key control for organisations:"),
+        //: Ends the sentence begun by "Key control for organisations:" on the line above
+        tr("the keys, what they open, and who holds them."),
+        tr("Made for Linux desktops with Qt and SQLite."),
+        tr("Several desks may share one register."), tr("For help, press F1 in any window.")};
     QList<QLabel*> lines;
     for (int i = 0; i < details.size(); ++i)
         lines << MakeLabel(this, QString("Label%1").arg(i + 3), details[i]);
@@ -33,10 +37,10 @@ frmAbout::frmAbout(AppState& app, QWidget* parent) : QDialog(parent), app_(app) 
             .arg(QString(kWebsite).toHtmlEscaped(), QString(kWebsite).toHtmlEscaped()));
     lblWebsite->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     lblWebsite->setFocusPolicy(Qt::StrongFocus);
-    lblWebsite->setAccessibleName(QString("The program's web page, %1").arg(kWebsite));
+    lblWebsite->setAccessibleName(tr("The program's web page, %1").arg(kWebsite));
     connect(lblWebsite, &QLabel::linkActivated, this,
             [this] { app_.dialogs().openUrl(QUrl(kWebsite)); });
-    cmdOk = MakeButton(this, "cmdOk", "&Ok");
+    cmdOk = MakeButton(this, "cmdOk", tr("&Ok"));
     cmdOk->setDefault(true);
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -19,10 +19,10 @@ namespace bw {
 frmBackup::frmBackup(AppState& app, QList<Volume> volumes, QWidget* parent)
     : QDialog(parent), app_(app), volumes_(std::move(volumes)) {
     setObjectName("frmBackup");
-    setWindowTitle("Backup the Brasswick Database");
+    setWindowTitle(tr("Backup the Brasswick Database"));
     SetHelp(this, 38);
     lblDrives =
-        MakeLabel(this, "Label1", "Select the drive to which the database should be copied.");
+        MakeLabel(this, "Label1", tr("Select the drive to which the database should be copied."));
     lstDrives = new QListWidget(this);
     lstDrives->setObjectName("Drive1");
     LabelFor(lblDrives, lstDrives);
@@ -31,15 +31,15 @@ frmBackup::frmBackup(AppState& app, QList<Volume> volumes, QWidget* parent)
     // The first removable volume (they come first), or the first there is.
     if (lstDrives->count() > 0)
         lstDrives->setCurrentRow(0);
-    cmdOk = MakeButton(this, "cmdOk", "&Ok");
-    cmdCancel = MakeButton(this, "cmdCancel", "&Cancel");
-    cmdFolder = MakeButton(this, "cmdFolder", "Choose &Folder...", 38);
+    cmdOk = MakeButton(this, "cmdOk", tr("&Ok"));
+    cmdCancel = MakeButton(this, "cmdCancel", tr("&Cancel"));
+    cmdFolder = MakeButton(this, "cmdFolder", tr("Choose &Folder..."), 38);
     // Dated copies, and how many of them to keep: the user's choice stays.
     QSettings settings;
-    chkDated = new QCheckBox("Keep &dated copies", this);
+    chkDated = new QCheckBox(tr("Keep &dated copies"), this);
     chkDated->setObjectName("chkDated");
     chkDated->setChecked(settings.value("backup/dated", false).toBool());
-    lblKeep = MakeLabel(this, "lblKeep", "&Newest copies kept");
+    lblKeep = MakeLabel(this, "lblKeep", tr("&Newest copies kept"));
     spnKeep = new QSpinBox(this);
     spnKeep->setObjectName("spnKeep");
     spnKeep->setRange(1, 999);
@@ -73,11 +73,12 @@ frmBackup::frmBackup(AppState& app, QList<Volume> volumes, QWidget* parent)
 
 void frmBackup::cmdFolder_Click() {
     const QString folder =
-        app_.dialogs().folderName("Choose the Folder for the Backup", QDir::homePath());
+        app_.dialogs().folderName(tr("Choose the Folder for the Backup"), QDir::homePath());
     if (folder.isEmpty())
         return;
     const QString place = QDir::toNativeSeparators(QDir::cleanPath(folder));
-    volumes_.append({"Folder (" + place + ")", folder, false});
+    //: %1 is a folder the user chose to back up into
+    volumes_.append({tr("Folder (%1)").arg(place), folder, false});
     lstDrives->addItem(volumes_.last().label);
     lstDrives->setCurrentRow(lstDrives->count() - 1);
 }
@@ -91,18 +92,20 @@ QString frmBackup::backUpInto(const QString& folder) {
     if (chkDated->isChecked()) {
         const DatedBackup made =
             MakeDatedBackup(*app_.KeyDatabase, app_.DataDirectory, folder, spnKeep->value(), wait);
-        QString said = QString("The register was backed up to %1 (%2).")
+        //: %1 is the backup's file, %2 its size
+        QString said = tr("The register was backed up to %1 (%2).")
                            .arg(QDir::toNativeSeparators(made.path), size(made.bytes));
         if (!made.removed.isEmpty())
-            said += QString(" %1 older copies were removed, to keep the newest %2.")
-                        .arg(made.removed.size())
-                        .arg(spnKeep->value());
+            said += " " + tr("%1 older copies were removed, to keep the newest %2.")
+                              .arg(made.removed.size())
+                              .arg(spnKeep->value());
         return said;
     }
     const QString copy = QDir(folder).filePath("brasswick.mdb");
     app_.KeyDatabase->backupTo(copy, wait);
     CopyReportCatalogue(app_.DataDirectory, QDir(folder).filePath("rptspec.mdb"));
-    return QString("The register was backed up to %1 (%2).")
+    //: %1 is the backup's file, %2 its size
+    return tr("The register was backed up to %1 (%2).")
         .arg(QDir::toNativeSeparators(copy), size(QFileInfo(copy).size()));
 }
 
@@ -130,7 +133,8 @@ void frmBackup::cmdOk_Click() {
         app_.dialogs().message(refused);
     else if (!copied)
         app_.dialogs().message(
-            "Backup could not be Performed.  Make sure a formatted disk is in the selected drive.");
+            tr("Backup could not be Performed.  Make sure a formatted disk is in the selected "
+               "drive."));
     else
         app_.dialogs().message(done, windowTitle());
     accept();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QTimeZone>
@@ -71,8 +72,10 @@ bool isConnectionLoss(const QByteArray& state) {
 
 DbError lostConnection(const QString& server, const QString& message) {
     return DbError::connectionLost(
-        QString("Disk or network error: the connection to the register on %1 was "
-                "lost (%2). Check the network, then try again.")
+        QCoreApplication::translate(
+            "PgConnection",
+            "Disk or network error: the connection to the register on %1 was "
+            "lost (%2). Check the network, then try again.")
             .arg(server, message));
 }
 
@@ -86,31 +89,45 @@ DbError errorFromServer(const PGresult* result, PGconn* pg, const QString& serve
     if (isConnectionLoss(state) || (pg && PQstatus(pg) == CONNECTION_BAD))
         return lostConnection(server, message);
     if (state == "23505")
-        return DbError(DbErr::DuplicateKey,
-                       "The changes you requested were not successful because they would create "
-                       "duplicate values in the index or primary key.");
+        return DbError(
+            DbErr::DuplicateKey,
+            QCoreApplication::translate(
+                "PgConnection",
+                "The changes you requested were not successful because they would create "
+                "duplicate values in the index or primary key."));
     // Another desk's lock, a write that crossed another, or a wait cut short.
     if (state == "55P03" || state == "40001" || state == "40P01")
-        return DbError(DbErr::PageLocked,
-                       "Could not update; the register is locked by another user.");
+        return DbError(
+            DbErr::PageLocked,
+            QCoreApplication::translate(
+                "PgConnection", "Could not update; the register is locked by another user."));
     // A statement time limit of the server's, or its administrator, stopped
     // the work: trying again would only meet the same end.
     if (state == "57014")
-        return DbError(
-            DbErr::Other,
-            QString("The register's server on %1 cancelled the work (%2).").arg(server, message));
+        return DbError(DbErr::Other,
+                       QCoreApplication::translate(
+                           "PgConnection", "The register's server on %1 cancelled the work (%2).")
+                           .arg(server, message));
     if (state == "42501" && !sql.isEmpty())
         return DbError::refusedToRole(RefusalMessage(role, sql));
     if (state == "42501")
-        return DbError(DbErr::NoPermission,
-                       QString("You do not have permission to do this on the register on %1: %2")
-                           .arg(server, message));
+        return DbError(
+            DbErr::NoPermission,
+            QCoreApplication::translate(
+                "PgConnection", "You do not have permission to do this on the register on %1: %2")
+                .arg(server, message));
     if (state == "25006")
-        return DbError(DbErr::ReadOnly, "Cannot update. The register is read-only.");
+        return DbError(DbErr::ReadOnly,
+                       QCoreApplication::translate("PgConnection",
+                                                   "Cannot update. The register is read-only."));
     if (state.startsWith("42"))
-        return DbError(DbErr::SyntaxError, "Error in query: " + message);
+        return DbError(
+            DbErr::SyntaxError,
+            QCoreApplication::translate("PgConnection", "Error in query: %1").arg(message));
     if (state == "53100")
-        return DbError(DbErr::DiskError, "Disk or network error: " + message);
+        return DbError(
+            DbErr::DiskError,
+            QCoreApplication::translate("PgConnection", "Disk or network error: %1").arg(message));
     return DbError(DbErr::Other, message);
 }
 
@@ -294,8 +311,12 @@ QVariant PgStatement::column(int i, const QString& declaredType) const {
 
 QString describeServer(PGconn* pg) {
     const QString host = QString::fromUtf8(PQhost(pg));
-    const QString where = host.startsWith('/') ? "this computer" : host;
-    return QString("%1 on %2").arg(QString::fromUtf8(PQdb(pg)), where);
+    //: where the server runs, when it runs on this desk's own computer
+    const QString where =
+        host.startsWith('/') ? QCoreApplication::translate("PgConnection", "this computer") : host;
+    //: %1 is the database, %2 the server's host, as in "keys on db.example.org"
+    return QCoreApplication::translate("PgConnection", "%1 on %2")
+        .arg(QString::fromUtf8(PQdb(pg)), where);
 }
 
 }  // namespace
@@ -334,8 +355,9 @@ std::shared_ptr<PgConnection> PgConnection::connect(const QString& conninfo) {
         const bool refused = prompt > 0 && PQstatus(pg) != CONNECTION_OK && isPasswordRefused(pg);
         if (!refused && !(PQstatus(pg) != CONNECTION_OK && PQconnectionNeedsPassword(pg)))
             break;
-        const QString server =
-            QString("%1 for %2").arg(QString::fromUtf8(PQuser(pg)), describeServer(pg));
+        //: %1 is the user, %2 the database and server, as in "clerk for keys on db.example.org"
+        const QString server = QCoreApplication::translate("PgConnection", "%1 for %2")
+                                   .arg(QString::fromUtf8(PQuser(pg)), describeServer(pg));
         const std::optional<QString> password = ServerPasswordPromptInUse()(server, refused);
         if (!password)
             break;
@@ -348,19 +370,30 @@ std::shared_ptr<PgConnection> PgConnection::connect(const QString& conninfo) {
         const bool refused =
             noPassword || message.contains("password") || message.contains("authentication");
         PQfinish(pg);
-        const QString where =
-            noPassword ? " The password goes in ~/.pgpass or PGPASSWORD, or is typed when asked."
-                       : QString();
-        if (refused)
+        const QString reason = message.endsWith('.') ? message.chopped(1) : message;
+        if (refused && noPassword)
             throw DbError(DbErr::NoPermission,
-                          QString("The server refused the connection to the register: %1.%2")
-                              .arg(message.endsWith('.') ? message.chopped(1) : message, where));
+                          QCoreApplication::translate(
+                              "PgConnection",
+                              "The server refused the connection to the register: %1. The "
+                              "password goes in ~/.pgpass or PGPASSWORD, or is typed when asked.")
+                              .arg(reason));
+        if (refused)
+            throw DbError(
+                DbErr::NoPermission,
+                QCoreApplication::translate(
+                    "PgConnection", "The server refused the connection to the register: %1.")
+                    .arg(reason));
         if (message.contains("does not exist"))
             throw DbError(DbErr::FileNotFound,
-                          QString("Could not find the register's database: %1").arg(message));
+                          QCoreApplication::translate("PgConnection",
+                                                      "Could not find the register's database: %1")
+                              .arg(message));
         throw DbError(DbErr::DiskError,
-                      QString("Disk or network error: could not reach the register's server "
-                              "(%1).")
+                      QCoreApplication::translate(
+                          "PgConnection",
+                          "Disk or network error: could not reach the register's server "
+                          "(%1).")
                           .arg(message));
     }
     std::shared_ptr<PgConnection> conn(new PgConnection(conninfo, pg));
@@ -402,7 +435,8 @@ QString PgConnection::encryptedPassword(const QString& user, const QString& pass
                                        user.toUtf8().constData(), nullptr);
     if (!hash)
         throw DbError(DbErr::Other,
-                      QString("The server's password for %1 could not be made: %2")
+                      QCoreApplication::translate(
+                          "PgConnection", "The server's password for %1 could not be made: %2")
                           .arg(user, QString::fromUtf8(PQerrorMessage(pg_)).trimmed()));
     QString encrypted = QString::fromUtf8(hash);
     PQfreemem(hash);
@@ -523,7 +557,8 @@ void PgConnection::close() {
 
 PGconn* PgConnection::live() {
     if (!pg_)
-        throw DbError(DbErr::ObjectClosed, "The register has been closed.");
+        throw DbError(DbErr::ObjectClosed,
+                      QCoreApplication::translate("PgConnection", "The register has been closed."));
     if (PQstatus(pg_) == CONNECTION_BAD && transactionDepth_ == 0) {
         PQreset(pg_);
         if (PQstatus(pg_) != CONNECTION_OK)
@@ -636,10 +671,12 @@ void PgConnection::commitWrite() {
         // the write again could make it twice (a key issued twice).
         if (e.isConnectionLost())
             throw DbError(DbErr::DiskError,
-                          QString("Disk or network error: the connection to the register on %1 "
-                                  "was lost while a change was being saved, so it may or may not "
-                                  "have been saved. Look at the register again before you repeat "
-                                  "it.")
+                          QCoreApplication::translate(
+                              "PgConnection",
+                              "Disk or network error: the connection to the register on %1 "
+                              "was lost while a change was being saved, so it may or may not "
+                              "have been saved. Look at the register again before you repeat "
+                              "it.")
                               .arg(path_));
         throw;
     }

@@ -1,5 +1,6 @@
 #include "ServerRegister.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -91,10 +92,12 @@ void requireRightToCreateRoles(Connection& conn) {
         return;
     const QString user = may.column(0).toString();
     throw DbError(DbErr::NoPermission,
-                  QString("The register's roles (key clerk, key administrator, auditor) cannot "
-                          "be made: the server's user %1 may not create roles. The register's "
-                          "owner needs that right (ALTER ROLE ... CREATEROLE) to create the "
-                          "register, or to open it once with this version of Brasswick.")
+                  QCoreApplication::translate(
+                      "ServerRegister",
+                      "The register's roles (key clerk, key administrator, auditor) cannot "
+                      "be made: the server's user %1 may not create roles. The register's "
+                      "owner needs that right (ALTER ROLE ... CREATEROLE) to create the "
+                      "register, or to open it once with this version of Brasswick.")
                       .arg(user));
 }
 
@@ -167,8 +170,10 @@ void requireCurrentSchema(Connection& conn) {
     const int version = schemaVersion(conn);
     if (version > kServerSchemaVersion)
         throw DbError(DbErr::UnrecognisedFormat,
-                      QString("The register on %1 was made by a newer version of Brasswick "
-                              "(tables version %2); this version reads up to %3.")
+                      QCoreApplication::translate(
+                          "ServerRegister",
+                          "The register on %1 was made by a newer version of Brasswick "
+                          "(tables version %2); this version reads up to %3.")
                           .arg(conn.path())
                           .arg(version)
                           .arg(kServerSchemaVersion));
@@ -188,7 +193,9 @@ std::optional<QString> ServerOf(const QString& registerPath) {
         return std::nullopt;
     if (!conf.open(QIODevice::ReadOnly | QIODevice::Text))
         throw DbError(DbErr::NoPermission,
-                      QString("You do not have permission to read '%1'.").arg(conf.fileName()));
+                      QCoreApplication::translate("ServerRegister",
+                                                  "You do not have permission to read '%1'.")
+                          .arg(conf.fileName()));
     bool inRegister = false;
     while (!conf.atEnd()) {
         const QString line = QString::fromUtf8(conf.readLine()).trimmed();
@@ -198,9 +205,11 @@ std::optional<QString> ServerOf(const QString& registerPath) {
                  line.mid(6).trimmed().startsWith('='))
             return line.mid(line.indexOf('=') + 1).trimmed();
     }
-    throw DbError(DbErr::UnrecognisedFormat,
-                  QString("'%1' names no server: it needs a line \"server=\" under [register].")
-                      .arg(conf.fileName()));
+    throw DbError(
+        DbErr::UnrecognisedFormat,
+        QCoreApplication::translate(
+            "ServerRegister", "'%1' names no server: it needs a line \"server=\" under [register].")
+            .arg(conf.fileName()));
 }
 
 namespace {
@@ -218,10 +227,13 @@ bool carriesPassword(const QString& conninfo) {
 
 QString ServerConfProblem(const QString& conninfo) {
     if (carriesPassword(conninfo))
-        return "The server's address must not carry a password: put it in ~/.pgpass or "
-               "PGPASSWORD, or type it when Brasswick asks.";
+        return QCoreApplication::translate(
+            "ServerRegister",
+            "The server's address must not carry a password: put it in ~/.pgpass or "
+            "PGPASSWORD, or type it when Brasswick asks.");
     if (conninfo.trimmed().isEmpty() || conninfo.contains('\n') || conninfo.contains('\r'))
-        return "The server's address must be one line that is not empty.";
+        return QCoreApplication::translate(
+            "ServerRegister", "The server's address must be one line that is not empty.");
     return {};
 }
 
@@ -233,7 +245,9 @@ void WriteServerConf(const QString& folder, const QString& conninfo) {
     const QByteArray text = "[register]\nserver=" + conninfo.toUtf8() + "\n";
     if (!WriteOutputFile(
             path, [&](QIODevice& out) { return out.write(text) == text.size(); }, &error))
-        throw DbError(DbErr::DiskError, QString("Could not write '%1': %2").arg(path, error));
+        throw DbError(DbErr::DiskError,
+                      QCoreApplication::translate("ServerRegister", "Could not write '%1': %2")
+                          .arg(path, error));
 }
 
 void SetServerPasswordPrompt(ServerPasswordPrompt prompt) {
@@ -250,8 +264,10 @@ std::shared_ptr<PgConnection> connectToEmptyDatabase(const QString& conninfo) {
     auto conn = PgConnection::connect(conninfo);
     if (!conn->tableNames().isEmpty())
         throw DbError(DbErr::Other,
-                      QString("The database %1 is not empty; a register is only created in an "
-                              "empty database, and nothing was changed.")
+                      QCoreApplication::translate(
+                          "ServerRegister",
+                          "The database %1 is not empty; a register is only created in an "
+                          "empty database, and nothing was changed.")
                           .arg(conn->path()));
     return conn;
 }
@@ -304,9 +320,11 @@ MigratedRegister MigrateRegisterToServer(const QString& registerPath, const QStr
     if (const QString problem = ServerConfProblem(conninfo); !problem.isEmpty())
         throw DbError(DbErr::Other, problem);
     if (QFileInfo::exists(ServerConfPath(registerPath)))
-        throw DbError(DbErr::Other, QString("The register in %1 is on a server already (%2).")
-                                        .arg(QFileInfo(registerPath).absolutePath(),
-                                             ServerConfPath(registerPath)));
+        throw DbError(
+            DbErr::Other,
+            QCoreApplication::translate("ServerRegister",
+                                        "The register in %1 is on a server already (%2).")
+                .arg(QFileInfo(registerPath).absolutePath(), ServerConfPath(registerPath)));
     const std::shared_ptr<Database> file = Database::open(registerPath, true);
     auto server = connectToEmptyDatabase(conninfo);
     server->inTransaction([&] {
@@ -320,8 +338,10 @@ MigratedRegister MigrateRegisterToServer(const QString& registerPath, const QStr
             const QStringList differences = compareRegisterRows(*file->connection(), *server);
             if (!differences.isEmpty())
                 throw DbError(DbErr::Other,
-                              QString("The copy on the server differs from the register file "
-                                      "(%1); nothing was changed.")
+                              QCoreApplication::translate(
+                                  "ServerRegister",
+                                  "The copy on the server differs from the register file "
+                                  "(%1); nothing was changed.")
                                   .arg(differences.join("; ")));
         });
     });
@@ -330,9 +350,11 @@ MigratedRegister MigrateRegisterToServer(const QString& registerPath, const QStr
     QString kept = migratedFilePath(registerPath);
     if (!QFile::rename(registerPath, kept))
         throw DbError(DbErr::DiskError,
-                      QString("The register is on the server now, but '%1' could not be "
-                              "renamed; remove it by hand so that nobody mistakes it for the "
-                              "register.")
+                      QCoreApplication::translate(
+                          "ServerRegister",
+                          "The register is on the server now, but '%1' could not be "
+                          "renamed; remove it by hand so that nobody mistakes it for the "
+                          "register.")
                           .arg(registerPath));
     return {server->path(), kept};
 }
@@ -346,9 +368,11 @@ PgConnection& serverOf(Database& db) {
     auto* server = dynamic_cast<PgConnection*>(db.connection().get());
     if (!server)
         throw DbError(DbErr::Other,
-                      "A register file has no users of its own: whoever may write the file may "
-                      "do everything. Move the register to a server (brasswick-admin migrate) "
-                      "to give people roles.");
+                      QCoreApplication::translate(
+                          "ServerRegister",
+                          "A register file has no users of its own: whoever may write the file may "
+                          "do everything. Move the register to a server (brasswick-admin migrate) "
+                          "to give people roles."));
     return *server;
 }
 
@@ -372,8 +396,10 @@ bool isMember(Connection& conn, const QString& user, RegisterRole role) {
 void requireUserName(const QString& user) {
     if (user.isEmpty() || user.contains(QChar(0)) || user.toUtf8().size() > 63)
         throw DbError(DbErr::Other,
-                      QString("'%1' cannot be a user's name on the server: a name has 1 to 63 "
-                              "bytes.")
+                      QCoreApplication::translate(
+                          "ServerRegister",
+                          "'%1' cannot be a user's name on the server: a name has 1 to 63 "
+                          "bytes.")
                           .arg(user));
 }
 
@@ -402,12 +428,16 @@ void AddRegisterUser(Database& db, const QString& user, RegisterRole role,
     requireUserName(user);
     if (user == registerOwner(conn))
         throw DbError(DbErr::Other,
-                      QString("%1 owns the register and may do everything already.").arg(user));
+                      QCoreApplication::translate(
+                          "ServerRegister", "%1 owns the register and may do everything already.")
+                          .arg(user));
     for (RegisterRole group : kGivenRoles)
         if (user == roleGroup(conn, group))
-            throw DbError(
-                DbErr::Other,
-                QString("%1 is the name of one of the register's roles, not of a user.").arg(user));
+            throw DbError(DbErr::Other,
+                          QCoreApplication::translate(
+                              "ServerRegister",
+                              "%1 is the name of one of the register's roles, not of a user.")
+                              .arg(user));
     // The hash is made before the transaction: it may ask the server how.
     const std::optional<QString> hash =
         password ? std::optional<QString>(conn.encryptedPassword(user, *password)) : std::nullopt;
@@ -448,7 +478,9 @@ std::shared_ptr<Database> Database::openServer(const QString& conninfo) {
     const QStringList missing = missingRegisterTables(*conn);
     if (!missing.isEmpty())
         throw DbError(DbErr::UnrecognisedFormat,
-                      QString("The database %1 holds no Brasswick register: it has no table %2.")
+                      QCoreApplication::translate(
+                          "ServerRegister",
+                          "The database %1 holds no Brasswick register: it has no table %2.")
                           .arg(conn->path(), missing.join(", ")));
     requireCurrentSchema(*conn);
     return std::shared_ptr<Database>(new Database(conn, false));

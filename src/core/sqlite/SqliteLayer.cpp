@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -57,26 +58,43 @@ DbError errorFromSqlite(sqlite3* db, int rc, const QString& path, bool reading) 
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             return DbError(DbErr::PageLocked,
-                           reading ? "Could not read; the register is locked by another user."
-                                   : "Could not update; the register is locked by another user.");
+                           reading
+                               ? QCoreApplication::translate(
+                                     "SqliteConnection",
+                                     "Could not read; the register is locked by another user.")
+                               : QCoreApplication::translate(
+                                     "SqliteConnection",
+                                     "Could not update; the register is locked by another user."));
         case SQLITE_CONSTRAINT:
             if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
                 return DbError(DbErr::DuplicateKey,
-                               "The changes you requested were not successful because they "
-                               "would create duplicate values in the index or primary key.");
+                               QCoreApplication::translate(
+                                   "SqliteConnection",
+                                   "The changes you requested were not successful because they "
+                                   "would create duplicate values in the index or primary key."));
             return DbError(DbErr::Other, message);
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-            return DbError(DbErr::Damaged, QString("The register '%1' is damaged.").arg(path));
+            return DbError(DbErr::Damaged, QCoreApplication::translate(
+                                               "SqliteConnection", "The register '%1' is damaged.")
+                                               .arg(path));
         case SQLITE_READONLY:
-            return DbError(DbErr::ReadOnly, "Cannot update. The register is read-only.");
+            return DbError(DbErr::ReadOnly,
+                           QCoreApplication::translate(
+                               "SqliteConnection", "Cannot update. The register is read-only."));
         case SQLITE_IOERR:
         case SQLITE_FULL:
-            return DbError(DbErr::DiskError, "Disk or network error: " + message);
+            return DbError(DbErr::DiskError, QCoreApplication::translate(
+                                                 "SqliteConnection", "Disk or network error: %1")
+                                                 .arg(message));
         case SQLITE_CANTOPEN:
-            return DbError(DbErr::FileNotFound, QString("Could not find file '%1'.").arg(path));
+            return DbError(DbErr::FileNotFound, QCoreApplication::translate(
+                                                    "SqliteConnection", "Could not find file '%1'.")
+                                                    .arg(path));
         case SQLITE_ERROR:
-            return DbError(DbErr::SyntaxError, "Error in query: " + message);
+            return DbError(
+                DbErr::SyntaxError,
+                QCoreApplication::translate("SqliteConnection", "Error in query: %1").arg(message));
         default:
             return DbError(DbErr::Other, message);
     }
@@ -258,14 +276,17 @@ SqliteConnection::~SqliteConnection() {
 
 sqlite3* SqliteConnection::db() const {
     if (!db_)
-        throw DbError(DbErr::ObjectClosed, "The register has been closed.");
+        throw DbError(
+            DbErr::ObjectClosed,
+            QCoreApplication::translate("SqliteConnection", "The register has been closed."));
     return db_;
 }
 
 SqliteConnection& AsSqlite(Connection& conn) {
     if (auto* file = dynamic_cast<SqliteConnection*>(&conn))
         return *file;
-    throw DbError(DbErr::Other, "Only a register file can do this.");
+    throw DbError(DbErr::Other, QCoreApplication::translate("SqliteConnection",
+                                                            "Only a register file can do this."));
 }
 
 std::unique_ptr<StatementSide> SqliteConnection::prepare(const QString& sql, const Params& params) {
@@ -275,7 +296,9 @@ std::unique_ptr<StatementSide> SqliteConnection::prepare(const QString& sql, con
 void SqliteConnection::requireIntact() {
     Statement check(*this, "PRAGMA quick_check");
     if (!check.step() || check.column(0).toString() != "ok")
-        throw DbError(DbErr::Damaged, QString("The register '%1' is damaged.").arg(path_));
+        throw DbError(DbErr::Damaged, QCoreApplication::translate("SqliteConnection",
+                                                                  "The register '%1' is damaged.")
+                                          .arg(path_));
     while (check.step()) {
     }
 }
