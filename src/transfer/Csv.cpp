@@ -1,5 +1,6 @@
 #include "Csv.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace bw {
@@ -122,7 +123,9 @@ bool CsvReader::next(QStringList& row, int& line) {
         const int startLine = line_;
         row.clear();
         if (!readRow(text_, pos_, line_, separator_, row)) {
-            error_ = QString("Line %1 opens a quoted field that is never closed.").arg(startLine);
+            error_ = QCoreApplication::translate(
+                         "Csv", "Line %1 opens a quoted field that is never closed.")
+                         .arg(startLine);
             return false;
         }
         if (row.size() == 1 && row.front().isEmpty())

@@ -1,5 +1,6 @@
 #include "CsvImport.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -56,46 +57,62 @@ QStringList valuesOf(const QStringList& row, const ImportColumns& columns, Impor
     return values;
 }
 
-QString nameProblem(const QString& name, const QString& which) {
+QString nameProblem(const QString& name, bool first) {
     if (CharacterCount(name) > kNameLength)
-        return QString("The %1 is longer than %2 characters.").arg(which).arg(kNameLength);
+        return (first ? QCoreApplication::translate("CsvImport",
+                                                    "The first name is longer than %1 characters.")
+                      : QCoreApplication::translate("CsvImport",
+                                                    "The last name is longer than %1 characters."))
+            .arg(kNameLength);
     if (holdsControl(name, false))
-        return QString("The %1 holds a line break or another control character.").arg(which);
+        return first ? QCoreApplication::translate(
+                           "CsvImport",
+                           "The first name holds a line break or another control character.")
+                     : QCoreApplication::translate(
+                           "CsvImport",
+                           "The last name holds a line break or another control character.");
     return {};
 }
 
 QString personProblem(const QStringList& values) {
     if (values[0].isEmpty() && values[1].isEmpty())
-        return "No first or last name.";
-    if (QString problem = nameProblem(values[0], "first name"); !problem.isEmpty())
+        return QCoreApplication::translate("CsvImport", "No first or last name.");
+    if (QString problem = nameProblem(values[0], true); !problem.isEmpty())
         return problem;
-    if (QString problem = nameProblem(values[1], "last name"); !problem.isEmpty())
+    if (QString problem = nameProblem(values[1], false); !problem.isEmpty())
         return problem;
     if (holdsControl(values[2], true))
-        return "The comments hold a control character.";
+        return QCoreApplication::translate("CsvImport", "The comments hold a control character.");
     return {};
 }
 
 QString keyProblem(const QStringList& values) {
     const QString& code = values[0];
     if (code.isEmpty())
-        return "No key code.";
+        return QCoreApplication::translate("CsvImport", "No key code.");
     if (CharacterCount(code) > kKeyCodeLength)
-        return QString("The key code is longer than %1 characters.").arg(kKeyCodeLength);
+        return QCoreApplication::translate("CsvImport",
+                                           "The key code is longer than %1 characters.")
+            .arg(kKeyCodeLength);
     if (code.contains(u'"'))
-        return "A key code cannot hold double quotes.";
+        return QCoreApplication::translate("CsvImport", "A key code cannot hold double quotes.");
     if (holdsControl(code, false))
-        return "The key code holds a line break or another control character.";
+        return QCoreApplication::translate(
+            "CsvImport", "The key code holds a line break or another control character.");
     if (CharacterCount(values[1]) > kFunctionLength)
-        return QString("What the key opens is longer than %1 characters.").arg(kFunctionLength);
+        return QCoreApplication::translate("CsvImport",
+                                           "What the key opens is longer than %1 characters.")
+            .arg(kFunctionLength);
     if (holdsControl(values[1], false))
-        return "What the key opens holds a line break or another control character.";
+        return QCoreApplication::translate(
+            "CsvImport", "What the key opens holds a line break or another control character.");
     return {};
 }
 
 QString duplicateReason(int seenAt) {
-    return seenAt == 0 ? QString("Already in the register.")
-                       : QString("The same as line %1.").arg(seenAt);
+    return seenAt == 0
+               ? QCoreApplication::translate("CsvImport", "Already in the register.")
+               : QCoreApplication::translate("CsvImport", "The same as line %1.").arg(seenAt);
 }
 
 QByteArray pairKey(const QString& first, const QString& second) {
@@ -105,23 +122,28 @@ QByteArray pairKey(const QString& first, const QString& second) {
 }  // namespace
 
 QString ImportTitle(ImportKind kind) {
-    return kind == ImportKind::People ? "Import People" : "Import Keys";
+    return kind == ImportKind::People ? QCoreApplication::translate("CsvImport", "Import People")
+                                      : QCoreApplication::translate("CsvImport", "Import Keys");
 }
 
 ImportText ReadImportText(const QString& path) {
     ImportText read;
     QFile file(path);
     if (QFileInfo(path).size() > kLargestImportFile) {
-        read.error = QString("The file %1 is larger than 64 MB, too large to import.").arg(path);
+        read.error = QCoreApplication::translate(
+                         "CsvImport", "The file %1 is larger than 64 MB, too large to import.")
+                         .arg(path);
         return read;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        read.error = QString("The file %1 cannot be read: %2").arg(path, file.errorString());
+        read.error = QCoreApplication::translate("CsvImport", "The file %1 cannot be read: %2")
+                         .arg(path, file.errorString());
         return read;
     }
     const DecodedText decoded = DecodeTextFile(file.readAll());
     if (!decoded.problem.isEmpty()) {
-        read.error = QString("The file %1 cannot be imported. %2").arg(path, decoded.problem);
+        read.error = QCoreApplication::translate("CsvImport", "The file %1 cannot be imported. %2")
+                         .arg(path, decoded.problem);
         return read;
     }
     read.encoding = decoded.encoding;
@@ -138,9 +160,11 @@ ImportFile ReadImportFile(const QString& path) {
         return read;
     read.table = ReadCsv(text.text);
     if (!read.table.error.isEmpty())
-        read.error = QString("The file %1 cannot be imported. %2").arg(path, read.table.error);
+        read.error = QCoreApplication::translate("CsvImport", "The file %1 cannot be imported. %2")
+                         .arg(path, read.table.error);
     else if (read.table.rows.isEmpty())
-        read.error = QString("The file %1 holds no rows.").arg(path);
+        read.error =
+            QCoreApplication::translate("CsvImport", "The file %1 holds no rows.").arg(path);
     return read;
 }
 
@@ -164,9 +188,11 @@ ImportScan ScanImportText(const ImportText& text, const QString& path) {
         scan.width = std::max(scan.width, row.size());
     }
     if (!reader.error().isEmpty())
-        scan.error = QString("The file %1 cannot be imported. %2").arg(path, reader.error());
+        scan.error = QCoreApplication::translate("CsvImport", "The file %1 cannot be imported. %2")
+                         .arg(path, reader.error());
     else if (!any)
-        scan.error = QString("The file %1 holds no rows.").arg(path);
+        scan.error =
+            QCoreApplication::translate("CsvImport", "The file %1 holds no rows.").arg(path);
     return scan;
 }
 
@@ -299,13 +325,20 @@ bool RowCanBeChosen(ImportKind kind, const ImportRow& row) {
 }
 
 QString ImportResultText(ImportKind kind, const ImportResult& result) {
-    const auto count = [](int n, const char* one, const char* many) {
-        return n == 1 ? QString("1 %1").arg(one) : QString("%1 %2").arg(n).arg(many);
+    const auto text = [](const char* sentence) {
+        return QCoreApplication::translate("CsvImport", sentence);
     };
+    const int n = result.records;
     if (kind == ImportKind::People)
-        return count(result.records, "person was", "people were") + " added.";
-    return count(result.records, "key", "keys") + " and " +
-           count(result.functions, "function", "functions") + " were added.";
+        return (n == 1 ? text("1 person was added.") : text("%1 people were added.").arg(n));
+    const int f = result.functions;
+    if (n == 1)
+        return (f == 1 ? text("1 key and 1 function were added.")
+                       : text("1 key and %1 functions were added.").arg(f));
+    return (f == 1 ? text("%1 keys and 1 function were added.")
+                   : text("%1 keys and %2 functions were added."))
+        .arg(n)
+        .arg(f);
 }
 
 ImportResult AddImportRows(Database& db, ImportKind kind, const QList<ImportRow>& rows) {

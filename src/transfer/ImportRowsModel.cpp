@@ -6,12 +6,17 @@ QString ImportRowText(ImportKind kind, const ImportRow& row) {
     QString what = kind == ImportKind::People
                        ? (row.values[0] + " " + row.values[1]).trimmed()
                        : row.values[0] + (row.values[1].isEmpty() ? "" : ": " + row.values[1]);
-    QString text = QString("Line %1: %2").arg(row.line).arg(what.isEmpty() ? "(empty)" : what);
+    if (what.isEmpty())
+        what = QCoreApplication::translate("ImportRowsModel", "(empty)");
     if (row.status == RowStatus::Duplicate)
-        text += " (duplicate: " + row.reason + ")";
-    else if (row.status == RowStatus::Bad)
-        text += " (not imported: " + row.reason + ")";
-    return text;
+        return QCoreApplication::translate("ImportRowsModel", "Line %1: %2 (duplicate: %3)")
+            .arg(row.line)
+            .arg(what, row.reason);
+    if (row.status == RowStatus::Bad)
+        return QCoreApplication::translate("ImportRowsModel", "Line %1: %2 (not imported: %3)")
+            .arg(row.line)
+            .arg(what, row.reason);
+    return QCoreApplication::translate("ImportRowsModel", "Line %1: %2").arg(row.line).arg(what);
 }
 
 void ImportRowsModel::clear() {

@@ -1,5 +1,7 @@
 #include "TransferCommands.h"
 
+#include <QCoreApplication>
+
 #include "ModalDialogs.h"
 #include "SaveToChosenFile.h"
 #include "frmImport.h"
@@ -8,8 +10,12 @@ namespace bw {
 
 namespace {
 
-const char* const kCsvFilter =
-    "CSV Files (*.csv)|*.csv|Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
+const char* const kCsvFilter = QT_TRANSLATE_NOOP(
+    "TransferCommands", "CSV Files (*.csv)|*.csv|Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
+
+QString csvFilter() {
+    return QCoreApplication::translate("TransferCommands", kCsvFilter);
+}
 
 }  // namespace
 
@@ -17,7 +23,7 @@ bool RunImportCommand(AppState& app, ImportKind kind, QWidget* parent) {
     if (!app.KeyDatabase)
         return false;
     const QString title = ImportTitle(kind);
-    const QString path = app.dialogs().openFileName(title, kCsvFilter, app.DataDirectory);
+    const QString path = app.dialogs().openFileName(title, csvFilter(), app.DataDirectory);
     if (path.isEmpty())
         return false;
     app.dialogs().setBusy(true);
@@ -41,12 +47,12 @@ void RunExportCommand(AppState& app, ExportKind kind) {
     if (!app.KeyDatabase)
         return;
     SaveToChosenFile(
-        app, kCsvFilter, ExportFileName(kind),
+        app, csvFilter(), ExportFileName(kind),
         [&](QIODevice& file) {
             const QByteArray bytes = ExportCsv(*app.KeyDatabase, kind);
             return file.write(bytes) == bytes.size();
         },
-        "The export");
+        QCoreApplication::translate("TransferCommands", "The export"));
 }
 
 }  // namespace bw

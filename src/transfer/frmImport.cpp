@@ -25,10 +25,10 @@ namespace {
 
 QString separatorName(QChar separator) {
     if (separator == u';')
-        return "semicolons";
+        return frmImport::tr("semicolons");
     if (separator == u'\t')
-        return "tabs";
-    return "commas";
+        return frmImport::tr("tabs");
+    return frmImport::tr("commas");
 }
 
 QString controlName(const QString& field) {
@@ -39,12 +39,13 @@ QString controlName(const QString& field) {
 
 // Each field's label with a mnemonic of its own.
 QString captionFor(const QString& field) {
-    static const QHash<QString, QString> captions{{"First Name", "First Na&me"},
-                                                  {"Last Name", "&Last Name"},
-                                                  {"Comments", "&Comments"},
-                                                  {"Key Code", "&Key Code"},
-                                                  {"Opens", "&Opens"}};
-    return captions.value(field, field);
+    static const QHash<QString, const char*> captions{
+        {"First Name", QT_TRANSLATE_NOOP("bw::frmImport", "First Na&me from")},
+        {"Last Name", QT_TRANSLATE_NOOP("bw::frmImport", "&Last Name from")},
+        {"Comments", QT_TRANSLATE_NOOP("bw::frmImport", "&Comments from")},
+        {"Key Code", QT_TRANSLATE_NOOP("bw::frmImport", "&Key Code from")},
+        {"Opens", QT_TRANSLATE_NOOP("bw::frmImport", "&Opens from")}};
+    return frmImport::tr(captions.value(field));
 }
 
 }  // namespace
@@ -64,11 +65,11 @@ frmImport::frmImport(AppState& app, ImportKind kind, const QString& path, Import
     setWindowTitle(ImportTitle(kind));
     lblFile =
         MakeLabel(this, "lblFile",
-                  QString("%1\n%2, fields separated by %3")
+                  tr("%1\n%2, fields separated by %3")
                       .arg(path, text_.encoding, separatorName(CsvReader(text_.text).separator())));
     lblFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* lblPreview = MakeLabel(this, "lblPreview", "&Start of the File");
+    auto* lblPreview = MakeLabel(this, "lblPreview", tr("&Start of the File"));
     grdPreview = new QTableWidget(this);
     grdPreview->setObjectName("grdPreview");
     grdPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -76,14 +77,13 @@ frmImport::frmImport(AppState& app, ImportKind kind, const QString& path, Import
     grdPreview->horizontalHeader()->setStretchLastSection(true);
     LabelFor(lblPreview, grdPreview);
 
-    chkHeaderRow = new QCheckBox("The &first row holds column names", this);
+    chkHeaderRow = new QCheckBox(tr("The &first row holds column names"), this);
     chkHeaderRow->setObjectName("chkHeaderRow");
 
     auto* columns = new QGridLayout;
     const QStringList fields = ImportFieldNames(kind);
     for (const QString& field : fields) {
-        auto* label =
-            MakeLabel(this, "lbl" + controlName(field).mid(3), captionFor(field) + " from");
+        auto* label = MakeLabel(this, "lbl" + controlName(field).mid(3), captionFor(field));
         auto* box = new QComboBox(this);
         box->setObjectName(controlName(field));
         LabelFor(label, box);
@@ -93,7 +93,7 @@ frmImport::frmImport(AppState& app, ImportKind kind, const QString& path, Import
         cboColumn.append(box);
     }
 
-    auto* lblRows = MakeLabel(this, "lblRows", "&Rows (checked rows are imported)");
+    auto* lblRows = MakeLabel(this, "lblRows", tr("&Rows (checked rows are imported)"));
     lstRows = new QListView(this);
     lstRows->setObjectName("lstRows");
     lstRows->setModel(model_);
@@ -103,8 +103,8 @@ frmImport::frmImport(AppState& app, ImportKind kind, const QString& path, Import
     LabelFor(lblRows, lstRows);
     lblSummary = MakeLabel(this, "lblSummary", QString());
 
-    cmdImport = MakeButton(this, "cmdImport", "&Import");
-    cmdCancel = MakeButton(this, "cmdCancel", "Ca&ncel");
+    cmdImport = MakeButton(this, "cmdImport", tr("&Import"));
+    cmdCancel = MakeButton(this, "cmdCancel", tr("Ca&ncel"));
     for (QPushButton* button : {cmdImport, cmdCancel})
         PressOnEnter(button);
 
@@ -162,7 +162,7 @@ void frmImport::fillPreview() {
     grdPreview->setColumnCount(int(width));
     QStringList headings;
     for (qsizetype column = 0; column < width; ++column)
-        headings.append(QString("Column %1").arg(column + 1));
+        headings.append(tr("Column %1").arg(column + 1));
     grdPreview->setHorizontalHeaderLabels(headings);
     QStringList numbers;
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -181,12 +181,12 @@ void frmImport::fillColumnChoices() {
         const QSignalBlocker quiet(box);
         const int current = box->currentIndex();
         box->clear();
-        box->addItem("(none)");
+        box->addItem(tr("(none)"));
         for (qsizetype column = 0; column < first.size(); ++column) {
             const QString sample = first[column].left(30);
             box->addItem(chkHeaderRow->isChecked()
-                             ? QString("Column %1: %2").arg(column + 1).arg(sample)
-                             : QString("Column %1 (such as %2)").arg(column + 1).arg(sample));
+                             ? tr("Column %1: %2").arg(column + 1).arg(sample)
+                             : tr("Column %1 (such as %2)").arg(column + 1).arg(sample));
         }
         box->setCurrentIndex(std::max(current, 0));
     }
@@ -243,7 +243,7 @@ void frmImport::planSlice() {
         lstRows->setCurrentIndex(model_->index(0));
     if (more) {
         lblSummary->setText(
-            QString("Checking the rows: %1 of %2...")
+            tr("Checking the rows: %1 of %2...")
                 .arg(QLocale().toString(rowsRead_))
                 .arg(QLocale().toString(rowsInFile_ - (chkHeaderRow->isChecked() ? 1 : 0))));
         planTimer_->start(0);
@@ -256,7 +256,7 @@ void frmImport::planSlice() {
 }
 
 void frmImport::showSummary() {
-    lblSummary->setText(QString("%1 new, %2 duplicate, %3 bad.")
+    lblSummary->setText(tr("%1 new, %2 duplicate, %3 bad.")
                             .arg(model_->count(RowStatus::New))
                             .arg(model_->count(RowStatus::Duplicate))
                             .arg(model_->count(RowStatus::Bad)));
@@ -268,7 +268,8 @@ void frmImport::cmdImport_Click() {
         return row.chosen && RowCanBeChosen(kind_, row);
     });
     if (!any) {
-        app_.dialogs().message("No row is checked, so there is nothing to import.", windowTitle());
+        app_.dialogs().message(tr("No row is checked, so there is nothing to import."),
+                               windowTitle());
         return;
     }
     app_.dialogs().setBusy(true);
