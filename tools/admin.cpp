@@ -16,6 +16,7 @@
 #include "ReportCommand.h"
 #include "ServerRegister.h"
 #include "TerminalPassword.h"
+#include "Translations.h"
 #include "TransferCommand.h"
 #include "UserCommand.h"
 
@@ -172,6 +173,9 @@ int main(int argc, char* argv[]) {
         application = std::make_unique<QGuiApplication>(argc, argv);
     else
         application = std::make_unique<QCoreApplication>(argc, argv);
+    // Messages in the language LANG asks for; what the tool writes as data
+    // stays as it is.
+    bw::InstallTranslations();
     bw::SetServerPasswordPrompt(bw::AskPasswordOnTerminal);
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {

@@ -2,11 +2,13 @@
 
 #include "AppState.h"
 #include "QtUserDialogs.h"
+#include "Translations.h"
 #include "frmMain.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Brasswick");
+    bw::InstallTranslations();
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();

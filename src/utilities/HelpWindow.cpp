@@ -8,6 +8,7 @@
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
 #include <QHelpLink>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -22,6 +23,7 @@
 #include "Controls.h"
 #include "HelpTopics.h"
 #include "ShippedData.h"
+#include "Translations.h"
 
 namespace bw {
 
@@ -157,6 +159,13 @@ void HelpWindow::build() {
     auto* arrows = new QHBoxLayout;
     arrows->addWidget(back);
     arrows->addWidget(forward);
+    // The pages are written in English only; a user of another language is
+    // told so rather than left to wonder.
+    if (!TranslatedLanguage().isEmpty()) {
+        auto* englishOnly = new QLabel(tr("The help pages are in English only."), this);
+        englishOnly->setObjectName("lblEnglishOnly");
+        arrows->addWidget(englishOnly);
+    }
     arrows->addStretch();
     pageLayout->addLayout(arrows);
     pageLayout->addWidget(browser_, 1);
