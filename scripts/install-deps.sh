@@ -8,13 +8,14 @@ set -euo pipefail
 # fuzz targets and ./run.sh need beside them.
 build_packages=(
   build-essential cmake
-  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libgl-dev
+  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
   libsqlite3-dev libpq-dev
 )
 # DejaVu draws the Arabic, Hebrew, Greek and Cyrillic names Liberation lacks.
+# Qt's own translations make the standard dialogs speak the user's language.
 run_packages=(
   qt6-qpa-plugins libqt6help6 libqt6sql6-sqlite fonts-liberation2 fonts-dejavu-core
-  libpq5
+  libpq5 qt6-translations-l10n
 )
 developer_packages=(
   pkg-config clang-format clang-tidy
@@ -23,6 +24,7 @@ developer_packages=(
   sqlite3 poppler-utils
   postgresql-15 postgresql-client-15
   desktop-file-utils appstream
+  lintian
   xvfb x11vnc
   locales
 )

@@ -22,6 +22,7 @@
 #include <QToolButton>
 
 #include "AppIdentity.h"
+#include "AppWindows.h"
 #include "Csv.h"
 #include "HelpWindow.h"
 #include "WindowDriver.h"
@@ -47,6 +48,7 @@
 
 using namespace bw;
 using bw::test::MainWindowFixture;
+using bw::test::OpenWindow;
 using bw::test::SecondCopy;
 
 namespace {
@@ -85,55 +87,6 @@ struct Backup : MainWindowFixture {
     }
 };
 
-// A window of the program, opened over the main window as the program opens
-// it, by its object name.
-QWidget* openWindow(MainWindowFixture& m, const QString& window) {
-    const std::map<QString, std::function<QWidget*()>> open{
-        {"frmIssueKey", [&] { return new frmIssueKey(m.reg.app, 0, m.window.get()); }},
-        {"frmReturnKey", [&] { return new frmReturnKey(m.reg.app, 0, m.window.get()); }},
-        {"frmDeleteKey", [&] { return new frmDeleteKey(m.reg.app, 0, m.window.get()); }},
-        {"frmReturnAll", [&] { return new frmReturnAll(m.reg.app, 0, m.window.get()); }},
-        {"frmLostKey", [&] { return new frmLostKey(m.reg.app, 0, m.window.get()); }},
-        {"frmImport",
-         [&] {
-             const ImportText text{"First Name,Last Name\nBea,Brown\n", "UTF-8", {}};
-             return new frmImport(m.reg.app, ImportKind::People, "staff.csv", text,
-                                  ScanImportText(text, "staff.csv"), m.window.get());
-         }},
-        {"frmOutput", [&] { return &OutputWindow(m.reg.app); }},
-        {"frmKeyByFunction", [&] { return new frmKeyByFunction(m.reg.app, m.window.get()); }},
-        {"frmAddFunct", [&] { return new frmAddFunct(m.reg.app, "K-1", m.window.get()); }},
-        {"frmMaintKeys", [&] { return new frmMaintKeys(m.reg.app, m.window.get()); }},
-        {"frmRptSpec",
-         [&] {
-             return new frmRptSpec(m.reg.app, "peopleskeys", ReportOutput::ScreenPrinter,
-                                   m.window.get());
-         }},
-        {"frmDateEnt", [&] { return new frmDateEnt(m.reg.app, QDate(), m.window.get()); }},
-        {"frmReceiptTerms", [&] { return new frmReceiptTerms(m.reg.app, m.window.get()); }},
-        {"frmHistory",
-         [&] {
-             auto* history = new frmHistory(m.reg.app, {"Able, Ann", {}}, m.window.get());
-             history->Form_Load();
-             return history;
-         }},
-        {"frmHistoryPeriod", [&] { return new frmHistoryPeriod(m.reg.app, m.window.get()); }},
-        {"frmBackup", [&] { return new frmBackup(m.reg.app, {}, m.window.get()); }},
-        {"frmNoRegister", [&] { return new frmNoRegister(m.reg.dir(), m.window.get()); }},
-        {"frmServerPassword",
-         [&] {
-             return new frmServerPassword("clerk for keys on this computer", false, m.window.get());
-         }},
-        {"HelpWindow", [&]() -> QWidget* {
-             m.window->findChild<QAction*>("mnuHelp(1)")->trigger();
-             for (QWidget* top : QApplication::topLevelWidgets())
-                 if (top->objectName() == "HelpWindow")
-                     return top;
-             return nullptr;
-         }}};
-    return open.at(window)();
-}
-
 // The windows of the program and the help page each opens with F1.
 // A window by its object name, or the main window itself for "frmMain",
 // shown over a register of one person and one key.
@@ -141,7 +94,7 @@ QWidget* showOverOnePerson(MainWindowFixture& m, const QString& window) {
     m.reg.addPerson("Able", "Ann");
     m.reg.addKey("K-1", {"Gate"});
     m.start();
-    QWidget* shown = window == "frmMain" ? m.window.get() : openWindow(m, window);
+    QWidget* shown = window == "frmMain" ? m.window.get() : OpenWindow(m, window);
     if (shown)
         shown->show();
     return shown;
@@ -257,7 +210,7 @@ void TestUtilities::f1OpensThePageOfEveryWindow() {
     m.start();
     m.showActive();
     // Each window as the program opens it, with F1 pressed where the focus is.
-    QWidget* shown = openWindow(m, window);
+    QWidget* shown = OpenWindow(m, window);
     QVERIFY(shown);
     shown->setAttribute(Qt::WA_DeleteOnClose);
     shown->show();

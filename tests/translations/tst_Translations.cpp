@@ -1,0 +1,260 @@
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include "AppWindows.h"
+#include "OverdueReport.h"
+#include "ReportFixture.h"
+#include "Translations.h"
+#include "WindowDriver.h"
+#include "frmOutput.h"
+
+using namespace bw;
+using bw::test::MainWindowFixture;
+
+namespace {
+
+const QStringList kLanguages{"de", "fr", "es", "nl"};
+
+QString tsFile(const QString& language) {
+    return QString(BRASSWICK_SOURCE_DIR) + "/translations/brasswick_" + language + ".ts";
+}
+
+QStringList placeholders(const QString& text, bool numerus) {
+    QStringList found;
+    static const QRegularExpression marker("%(\\d+|n)");
+    for (const QRegularExpressionMatch& match : marker.globalMatch(text))
+        if (!(numerus && match.captured(1) == "n"))
+            found << match.captured(0);
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+// Access keys: "&" before a letter; "&&" is a plain ampersand.
+int accessKeys(QString text) {
+    text.remove("&&");
+    return int(text.count('&'));
+}
+
+// What is wrong with a translation file: an entry missing or unfinished, a
+// placeholder lost, an access key lost or doubled.
+QStringList problemsIn(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {"cannot read " + path};
+    QStringList problems;
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    bool numerus = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            numerus = xml.attributes().value("numerus") == u"yes";
+        } else if (xml.name() == u"source") {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            const QString where = context + ": " + source;
+            if (!xml.attributes().value("type").isEmpty())
+                problems << xml.attributes().value("type").toString() + ": " + where;
+            QStringList forms;
+            if (numerus) {
+                while (xml.readNextStartElement())
+                    forms << xml.readElementText();
+            } else {
+                forms << xml.readElementText();
+            }
+            for (const QString& form : forms) {
+                if (form.isEmpty())
+                    problems << "empty: " + where;
+                else if (placeholders(form, numerus) != placeholders(source, numerus))
+                    problems << "placeholders differ: " + where + " -> " + form;
+                else if (accessKeys(source) == 1 && accessKeys(form) != 1)
+                    problems << "access key: " + where + " -> " + form;
+            }
+        }
+    }
+    if (xml.hasError())
+        problems << path + ": " + xml.errorString();
+    return problems;
+}
+
+// The text of a menu or a menu item of the main window.
+QString menuText(MainWindowFixture& m, const QString& name) {
+    if (auto* menu = m.window->findChild<QMenu*>(name))
+        return menu->title();
+    return m.window->findChild<QAction*>(name)->text();
+}
+
+// Controls whose text is wider than the room they were given.
+QStringList cutOffTexts(QWidget* window) {
+    QStringList cut;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisible())
+            continue;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            text = label->text();
+            if (label->wordWrap()) {
+                if (!text.isEmpty() && label->height() < label->heightForWidth(label->width()))
+                    cut << text;
+                continue;
+            }
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            text = button->text();
+        }
+        if (!text.isEmpty() && control->width() < control->sizeHint().width())
+            cut << QString("%1 (%2 of %3 pixels)")
+                       .arg(text)
+                       .arg(control->width())
+                       .arg(control->sizeHint().width());
+    }
+    return cut;
+}
+
+}  // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+  private slots:
+    void everyTextIsTranslated_data();
+    void everyTextIsTranslated();
+    void programSpeaksEachLanguage_data();
+    void programSpeaksEachLanguage();
+    void englishNeedsNoTranslation();
+    void germanTextsAreNotCutOff();
+    void commandLineSpeaksTheLanguageLangAsks();
+};
+
+void TestTranslations::everyTextIsTranslated_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : kLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Every text of the program as it is now, not only those the file holds:
+// the file is brought up to date with the sources first, in a copy.
+void TestTranslations::everyTextIsTranslated() {
+    QFETCH(QString, language);
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("brasswick_" + language + ".ts");
+    QVERIFY(QFile::copy(tsFile(language), copy));
+    QProcess lupdate;
+    lupdate.start(BRASSWICK_LUPDATE, {"-silent", "-no-obsolete", "-locations", "none",
+                                      QString(BRASSWICK_SOURCE_DIR) + "/src",
+                                      QString(BRASSWICK_SOURCE_DIR) + "/tools", "-ts", copy});
+    QVERIFY(lupdate.waitForFinished(120000));
+    QCOMPARE(lupdate.exitCode(), 0);
+    const QStringList problems = problemsIn(copy);
+    QVERIFY2(problems.isEmpty(), qPrintable(QString("%1 problems, the first: %2")
+                                                .arg(problems.size())
+                                                .arg(problems.mid(0, 15).join("\n"))));
+}
+
+void TestTranslations::programSpeaksEachLanguage_data() {
+    everyTextIsTranslated_data();
+}
+
+void TestTranslations::programSpeaksEachLanguage() {
+    QFETCH(QString, language);
+    QCOMPARE(InstallTranslations(QLocale(language)), language);
+    const auto english = qScopeGuard([] { RemoveTranslations(); });
+    MainWindowFixture m;
+    bw::test::FillReportRegister(m.reg);
+    m.start();
+
+    // The menus.
+    for (const auto& [name, source] :
+         {std::pair{"mnuKeys", "&Keys"}, std::pair{"mnuMaintKeys", "&Maintain Keys"},
+          std::pair{"mnuReports", "&Reports"}}) {
+        QCOMPARE(menuText(m, name), QCoreApplication::translate("MainMenus", source));
+        QVERIFY2(menuText(m, name) != source, name);
+    }
+    // A message box.
+    m.reg.dialogs.answerText("many");
+    m.window->findChild<QAction*>("mnuOverdue")->trigger();
+    const QString expected =
+        QCoreApplication::translate("ReportCommands",
+                                    "Please enter a whole number of days from 0 to %1, such as %2.")
+            .arg(kLongestOverdueDays)
+            .arg(kDefaultOverdueDays);
+    QCOMPARE(m.reg.dialogs.messageTexts().last(), expected);
+    QVERIFY(!expected.startsWith("Please"));
+    // A report's heading.
+    m.window->findChild<QAction*>("mnuReport(3)")->trigger();
+    QStringList cells;
+    for (const PlacedText& item : ExistingOutputWindow()->engine().page(0).items)
+        if (item.cell)
+            cells << item.text;
+    const QString keyCode = QCoreApplication::translate("StandardReports", "Key Code");
+    QVERIFY(keyCode != "Key Code");
+    QVERIFY2(cells.contains(keyCode), qPrintable(cells.join(", ")));
+    delete ExistingOutputWindow();
+}
+
+void TestTranslations::englishNeedsNoTranslation() {
+    QCOMPARE(InstallTranslations(QLocale(QLocale::English, QLocale::UnitedKingdom)), QString());
+    QCOMPARE(TranslatedLanguage(), QString());
+    QCOMPARE(QCoreApplication::translate("MainMenus", "&Keys"), "&Keys");
+}
+
+// German texts are the longest: every label and button of the main window and
+// the key dialogs has the room its text needs.
+void TestTranslations::germanTextsAreNotCutOff() {
+    QCOMPARE(InstallTranslations(QLocale(QLocale::German, QLocale::Germany)), "de");
+    const auto english = qScopeGuard([] { RemoveTranslations(); });
+    for (const QString window :
+         {"frmMain", "frmIssueKey", "frmReturnKey", "frmDeleteKey", "frmReturnAll", "frmLostKey",
+          "frmMaintKeys", "frmAddFunct", "frmKeyByFunction"}) {
+        MainWindowFixture m;
+        m.reg.addPerson("Able", "Ann");
+        m.reg.addKey("K-1", {"Gate"});
+        m.start();
+        QWidget* shown = window == "frmMain" ? m.window.get() : bw::test::OpenWindow(m, window);
+        shown->show();
+        QApplication::processEvents();
+        const QStringList cut = cutOffTexts(shown);
+        QVERIFY2(cut.isEmpty(), qPrintable(window + ": " + cut.join("; ")));
+        if (shown != m.window.get())
+            delete shown;
+    }
+}
+
+void TestTranslations::commandLineSpeaksTheLanguageLangAsks() {
+    const auto help = [](const QString& lang) {
+        QProcess admin;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            environment.remove(name);
+        environment.insert("LANG", lang);
+        admin.setProcessEnvironment(environment);
+        admin.start(QCoreApplication::applicationDirPath() + "/brasswick-admin", {"--help"});
+        admin.waitForFinished(30000);
+        return QString::fromUtf8(admin.readAllStandardOutput());
+    };
+    const QString english = help("en_US.UTF-8");
+    const QString german = help("de_DE.UTF-8");
+    QVERIFY(english.contains("brasswick-admin"));
+    QVERIFY(german != english);
+    // Commands and options are the same words in every language.
+    for (const QString word : {"report", "import", "backup", "--pdf", "--keep"}) {
+        QVERIFY2(english.contains(word), qPrintable(word));
+        QVERIFY2(german.contains(word), qPrintable(word));
+    }
+    QCOMPARE(help("C"), english);
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_Translations.moc"

@@ -1,0 +1,3802 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>AppState</name>
+    <message>
+        <source>Not Allowed</source>
+        <translation>Niet toegestaan</translation>
+    </message>
+    <message>
+        <source>Could not update locked record.  Do you wish to try again?</source>
+        <translation>Het vergrendelde record kon niet worden bijgewerkt.  Wilt u het opnieuw proberen?</translation>
+    </message>
+    <message>
+        <source>Locked Record</source>
+        <translation>Record vergrendeld</translation>
+    </message>
+    <message>
+        <source>The Brasswick database is in use by another user and cannot be opened.  The program will now exit.</source>
+        <translation>De Brasswick-database is in gebruik door een andere gebruiker en kan niet worden geopend.  Het programma wordt nu afgesloten.</translation>
+    </message>
+    <message>
+        <source>Database File Already In Use</source>
+        <translation>Databasebestand al in gebruik</translation>
+    </message>
+    <message>
+        <source>No register is open.</source>
+        <translation>Er is geen register geopend.</translation>
+    </message>
+</context>
+<context>
+    <name>Assignments</name>
+    <message>
+        <source>%1  (%2 out; %3 lost or stolen)</source>
+        <extracomment>a key code, how many of the key are out, and how many of those are lost or stolen</extracomment>
+        <translation>%1  (%2 uitgegeven; %3 verloren of gestolen)</translation>
+    </message>
+    <message>
+        <source>%1  (%2 out)</source>
+        <extracomment>a key code and how many of the key are out</extracomment>
+        <translation>%1  (%2 uitgegeven)</translation>
+    </message>
+</context>
+<context>
+    <name>BackupCommand</name>
+    <message>
+        <source>give the register&apos;s folder and the folder the backup goes to.</source>
+        <translation>geef de map van het register op en de map waarin de back-up komt.</translation>
+    </message>
+    <message>
+        <source>--keep needs a number of backups, 1 or more; &apos;%1&apos; is not one.</source>
+        <translation>--keep vereist een aantal back-ups, 1 of meer; &apos;%1&apos; is dat niet.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not understood (or is given twice).</source>
+        <translation>&apos;%1&apos; wordt niet begrepen (of is twee keer opgegeven).</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin backup DIR DEST [--keep N]
+      copies the register in DIR, as it stands at one moment while other
+      copies of the program go on working, into the folder DEST as
+      brasswick-YYYYMMDD-HHMM.mdb, checked before it is put in place, with
+      the report catalogue beside it as rptspec-YYYYMMDD-HHMM.mdb
+      --keep N       then remove all but the newest N dated backups in DEST
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin backup DIR DEST [--keep N]
+      kopieert het register in DIR, zoals het op één moment is terwijl andere
+      exemplaren van het programma doorwerken, naar de map DEST als
+      brasswick-YYYYMMDD-HHMM.mdb, gecontroleerd voordat het op zijn plaats
+      komt, met de rapportcatalogus ernaast als rptspec-YYYYMMDD-HHMM.mdb
+      --keep N       verwijdert daarna alle gedateerde back-ups in DEST op de
+                     nieuwste N na
+</translation>
+    </message>
+    <message>
+        <source>Backed up the register to %1 (%2).</source>
+        <translation>Back-up van het register gemaakt in %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Backed up the register to %1 (%2), and the report catalogue to %3.</source>
+        <translation>Back-up van het register gemaakt in %1 (%2), en van de rapportcatalogus in %3.</translation>
+    </message>
+    <message>
+        <source>Removed the older backup %1.</source>
+        <translation>De oudere back-up %1 is verwijderd.</translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>Line %1 opens a quoted field that is never closed.</source>
+        <translation>Regel %1 opent een veld tussen aanhalingstekens dat nergens wordt gesloten.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImport</name>
+    <message>
+        <source>The first name is longer than %1 characters.</source>
+        <translation>De voornaam is langer dan %1 tekens.</translation>
+    </message>
+    <message>
+        <source>The last name is longer than %1 characters.</source>
+        <translation>De achternaam is langer dan %1 tekens.</translation>
+    </message>
+    <message>
+        <source>The first name holds a line break or another control character.</source>
+        <translation>De voornaam bevat een regeleinde of een ander stuurteken.</translation>
+    </message>
+    <message>
+        <source>The last name holds a line break or another control character.</source>
+        <translation>De achternaam bevat een regeleinde of een ander stuurteken.</translation>
+    </message>
+    <message>
+        <source>No first or last name.</source>
+        <translation>Geen voor- of achternaam.</translation>
+    </message>
+    <message>
+        <source>The comments hold a control character.</source>
+        <translation>De opmerkingen bevatten een stuurteken.</translation>
+    </message>
+    <message>
+        <source>No key code.</source>
+        <translation>Geen sleutelcode.</translation>
+    </message>
+    <message>
+        <source>The key code is longer than %1 characters.</source>
+        <translation>De sleutelcode is langer dan %1 tekens.</translation>
+    </message>
+    <message>
+        <source>A key code cannot hold double quotes.</source>
+        <translation>Een sleutelcode mag geen dubbele aanhalingstekens bevatten.</translation>
+    </message>
+    <message>
+        <source>The key code holds a line break or another control character.</source>
+        <translation>De sleutelcode bevat een regeleinde of een ander stuurteken.</translation>
+    </message>
+    <message>
+        <source>What the key opens is longer than %1 characters.</source>
+        <translation>Wat de sleutel opent, is langer dan %1 tekens.</translation>
+    </message>
+    <message>
+        <source>What the key opens holds a line break or another control character.</source>
+        <translation>Wat de sleutel opent, bevat een regeleinde of een ander stuurteken.</translation>
+    </message>
+    <message>
+        <source>Already in the register.</source>
+        <translation>Staat al in het register.</translation>
+    </message>
+    <message>
+        <source>The same as line %1.</source>
+        <translation>Hetzelfde als regel %1.</translation>
+    </message>
+    <message>
+        <source>Import People</source>
+        <translation>Personen importeren</translation>
+    </message>
+    <message>
+        <source>Import Keys</source>
+        <translation>Sleutels importeren</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than 64 MB, too large to import.</source>
+        <translation>Het bestand %1 is groter dan 64 MB, te groot om te importeren.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>Het bestand %1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be imported. %2</source>
+        <translation>Het bestand %1 kan niet worden geïmporteerd. %2</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no rows.</source>
+        <translation>Het bestand %1 bevat geen rijen.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomCommand</name>
+    <message>
+        <source>-o is given twice.</source>
+        <translation>-o is twee keer opgegeven.</translation>
+    </message>
+    <message>
+        <source>-o needs a file name, or - for standard output.</source>
+        <translation>-o vereist een bestandsnaam, of - voor standaarduitvoer.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Onbekende optie &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Give the data directory that holds the register and the report file.</source>
+        <translation>Geef de gegevensmap op met het register en het rapportbestand.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>kan %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a report file.</source>
+        <translation>%1 is te groot voor een rapportbestand.</translation>
+    </message>
+    <message>
+        <source>there is no report catalogue %1.</source>
+        <translation>er is geen rapportcatalogus %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not appear to be a valid report file for this program.</source>
+        <translation>%1 lijkt geen geldig rapportbestand voor dit programma.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>kon %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin custom DIR DESIGN.rpt [-o FILE]
+      runs a saved custom report design on the register in DIR, as
+      &quot;Generate Report&quot; does, to the design&apos;s own output:
+      Text File, Web Table  the tab-separated text or the HTML table, to FILE
+                            or, without -o, to standard output
+      Screen/Printer        the pages as a PDF file, to FILE (-o is needed)
+      When no row matches, the text or HTML is still written; a PDF is not,
+      and the exit status is 1.
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin custom DIR DESIGN.rpt [-o FILE]
+      voert een opgeslagen ontwerp van een eigen rapport uit op het register
+      in DIR, zoals &quot;Rapport maken&quot; dat doet, naar de eigen uitvoer van het
+      ontwerp:
+      Tekstbestand, Webtabel  de tekst met tabs of de HTML-tabel, naar FILE
+                              of, zonder -o, naar standaarduitvoer
+      Scherm/printer          de pagina&apos;s als PDF-bestand, naar FILE (-o is
+                              nodig)
+      Als geen rij overeenkomt, worden de tekst of de HTML toch geschreven;
+      een PDF niet, en de afsluitstatus is 1.
+</translation>
+    </message>
+    <message>
+        <source>there is no register %1.</source>
+        <translation>er is geen register %1.</translation>
+    </message>
+    <message>
+        <source>this report goes to the screen or printer: give -o FILE for its PDF.</source>
+        <translation>dit rapport gaat naar scherm of printer: geef -o FILE op voor de PDF ervan.</translation>
+    </message>
+    <message>
+        <source>%1; no PDF was written.</source>
+        <extracomment>%1 says that no row matched the report</extracomment>
+        <translation>%1; er is geen PDF geschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomReport</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>You have not selected any fields to include in the report</source>
+        <translation>U hebt geen velden geselecteerd om in het rapport op te nemen</translation>
+    </message>
+    <message>
+        <source>The selection for &quot;%1&quot; is not a number: %2</source>
+        <extracomment>%1 is a field of the report, %2 what was typed for it</extracomment>
+        <translation>De selectie voor &quot;%1&quot; is geen getal: %2</translation>
+    </message>
+    <message>
+        <source>Every field of this report is hidden, so it has no column to show. Show at least one field, or add one.</source>
+        <translation>Elk veld van dit rapport is verborgen, dus er is geen kolom om te tonen. Toon ten minste één veld, of voeg er een toe.</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <extracomment>%d is the page number</extracomment>
+        <translation>Pagina %d</translation>
+    </message>
+    <message>
+        <source>The Brasswick Program</source>
+        <translation>het programma Brasswick</translation>
+    </message>
+    <message>
+        <source>List Produced by %1</source>
+        <extracomment>%1 is a link to the program&apos;s web page, named &quot;The Brasswick Program&quot;</extracomment>
+        <translation>Lijst gemaakt met %1</translation>
+    </message>
+    <message>
+        <source>No records have been entered that may be included in the specified report</source>
+        <translation>Er zijn geen records ingevoerd die in het opgegeven rapport kunnen worden opgenomen</translation>
+    </message>
+</context>
+<context>
+    <name>CustomReportCommand</name>
+    <message>
+        <source>Text Files (*.txt)|*.txt|All Files (*.*)|*.*</source>
+        <translation>Tekstbestanden (*.txt)|*.txt|Alle bestanden (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Html Files (*.htm)|*.htm|All Files (*.*)|*.*</source>
+        <translation>HTML-bestanden (*.htm)|*.htm|Alle bestanden (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>&apos;%1&apos; already holds a register; it has not been changed.</source>
+        <translation>&apos;%1&apos; bevat al een register; het is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; cannot be created.</source>
+        <translation>De map &apos;%1&apos; kan niet worden aangemaakt.</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid path. Make sure that the folder exists and that you are connected to the place where it resides.</source>
+        <translation>&apos;%1&apos; is geen geldig pad. Controleer of de map bestaat en of u verbonden bent met de plaats waar die zich bevindt.</translation>
+    </message>
+    <message>
+        <source>Could not find file &apos;%1&apos;.</source>
+        <translation>Kan bestand &apos;%1&apos; niet vinden.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a %2 from the earlier Windows program. This version cannot read that format; the file has not been changed.</source>
+        <extracomment>%2 names the file&apos;s kind: &quot;register&quot; or &quot;report catalogue&quot;</extracomment>
+        <translation>&apos;%1&apos; is een %2 uit het eerdere Windows-programma. Deze versie kan dat formaat niet lezen; het bestand is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Unrecognized database format &apos;%1&apos;. The file is not a Brasswick %2; it has not been changed.</source>
+        <extracomment>%2 names the file&apos;s kind: &quot;register&quot; or &quot;report catalogue&quot;</extracomment>
+        <translation>Onbekend databaseformaat &apos;%1&apos;. Het bestand is geen Brasswick-%2; het is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read the %1 &apos;%2&apos;.</source>
+        <extracomment>%1 names the file&apos;s kind: &quot;register&quot; or &quot;report catalogue&quot;</extracomment>
+        <translation>U hebt geen leesrechten voor het bestand &apos;%2&apos; (%1).</translation>
+    </message>
+    <message>
+        <source>The register &apos;%1&apos; is read-only, or you do not have permission to change it or its folder. Brasswick needs to write to the register.</source>
+        <translation>Het register &apos;%1&apos; is alleen-lezen, of u hebt geen toestemming om het of de map ervan te wijzigen. Brasswick moet naar het register kunnen schrijven.</translation>
+    </message>
+    <message>
+        <source>Could not use &apos;%1&apos;: its lock file cannot be created.</source>
+        <translation>Kan &apos;%1&apos; niet gebruiken: het vergrendelingsbestand kan niet worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>Could not use &apos;%1&apos;; file already in use.</source>
+        <translation>Kan &apos;%1&apos; niet gebruiken; het bestand is al in gebruik.</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; is damaged.</source>
+        <extracomment>%1 names the file&apos;s kind, such as &quot;report catalogue&quot;</extracomment>
+        <translation>Het bestand &apos;%2&apos; (%1) is beschadigd.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a Brasswick register: it has no table %2.</source>
+        <translation>&apos;%1&apos; is geen Brasswick-register: de tabel %2 ontbreekt.</translation>
+    </message>
+    <message>
+        <source>Could not write &apos;%1&apos; to disk.</source>
+        <translation>Kan &apos;%1&apos; niet naar schijf schrijven.</translation>
+    </message>
+    <message>
+        <source>The backup cannot be written to %1: that is the register in use itself. Choose another drive.</source>
+        <translation>De back-up kan niet naar %1 worden geschreven: dat is het register dat nu in gebruik is. Kies een ander station.</translation>
+    </message>
+    <message>
+        <source>Could not replace &apos;%1&apos;.</source>
+        <translation>Kan &apos;%1&apos; niet vervangen.</translation>
+    </message>
+    <message>
+        <source>The register has no Settings row.</source>
+        <translation>Het register heeft geen Settings-rij.</translation>
+    </message>
+    <message>
+        <source>register</source>
+        <extracomment>noun: the file that holds the key register</extracomment>
+        <translation>register</translation>
+    </message>
+    <message>
+        <source>Could not move the journal of &apos;%1&apos; aside.</source>
+        <translation>Kan het journaal van &apos;%1&apos; niet opzijzetten.</translation>
+    </message>
+    <message>
+        <source>Could not move &apos;%1&apos; aside.</source>
+        <translation>Kan &apos;%1&apos; niet opzijzetten.</translation>
+    </message>
+    <message>
+        <source>Could not remove &apos;%1&apos;.</source>
+        <translation>Kan &apos;%1&apos; niet verwijderen.</translation>
+    </message>
+    <message>
+        <source>Could not copy &apos;%1&apos;.</source>
+        <translation>Kan &apos;%1&apos; niet kopiëren.</translation>
+    </message>
+    <message>
+        <source>Could not copy the journal of &apos;%1&apos;.</source>
+        <translation>Kan het journaal van &apos;%1&apos; niet kopiëren.</translation>
+    </message>
+    <message>
+        <source>The register &apos;%1&apos; is damaged beyond repair; it has not been changed.</source>
+        <translation>Het register &apos;%1&apos; is onherstelbaar beschadigd; het is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>report catalogue</source>
+        <extracomment>Named in messages such as &quot;The report catalogue &apos;...&apos; is damaged.&quot;</extracomment>
+        <translation>rapportcatalogus</translation>
+    </message>
+</context>
+<context>
+    <name>DatedBackups</name>
+    <message>
+        <source>Could not read the report catalogue &apos;%1&apos;: %2</source>
+        <translation>Kan de rapportcatalogus &apos;%1&apos; niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>Could not write the report catalogue&apos;s copy &apos;%1&apos;: %2</source>
+        <translation>Kan de kopie &apos;%1&apos; van de rapportcatalogus niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>The backup folder &apos;%1&apos; does not exist.</source>
+        <translation>De back-upmap &apos;%1&apos; bestaat niet.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>give the register&apos;s folder.</source>
+        <translation>geef de map van het register op.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation>%1 vereist een waarde.</translation>
+    </message>
+    <message>
+        <source>give --person or --key, not both.</source>
+        <translation>geef --person of --key op, niet beide.</translation>
+    </message>
+    <message>
+        <source>--person needs a person&apos;s ID, a whole number; &apos;%1&apos; is not one.</source>
+        <translation>--person vereist het ID van een persoon, een geheel getal; &apos;%1&apos; is dat niet.</translation>
+    </message>
+    <message>
+        <source>--since needs a date as YYYY-MM-DD; &apos;%1&apos; is not one.</source>
+        <translation>--since vereist een datum als YYYY-MM-DD; &apos;%1&apos; is dat niet.</translation>
+    </message>
+    <message>
+        <source>--until needs a date as YYYY-MM-DD; &apos;%1&apos; is not one.</source>
+        <translation>--until vereist een datum als YYYY-MM-DD; &apos;%1&apos; is dat niet.</translation>
+    </message>
+    <message>
+        <source>&apos;%1 %2&apos; is not understood (or is given twice).</source>
+        <translation>&apos;%1 %2&apos; wordt niet begrepen (of is twee keer opgegeven).</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin history DIR [--person ID | --key CODE] [--since DATE]
+                 [--until DATE] [--format text|csv] [-o FILE]
+      every change to the register, oldest first: when (UTC), who, which
+      desk, what, the action, and the values before and after
+      --person ID    only the changes about this person (their PeopleID)
+      --key CODE     only the changes about this key
+      --since DATE, --until DATE
+                     only the changes from, or up to, this day (YYYY-MM-DD, UTC)
+      --format F     text, a line per change (the default), or csv with the
+                     values before and after as JSON
+      -o FILE        write to FILE (- for standard output, a device or a pipe)
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin history DIR [--person ID | --key CODE] [--since DATE]
+                 [--until DATE] [--format text|csv] [-o FILE]
+      elke wijziging in het register, oudste eerst: wanneer (UTC), wie, welke
+      werkplek, wat, de handeling, en de waarden ervoor en erna
+      --person ID    alleen de wijzigingen over deze persoon (het PeopleID)
+      --key CODE     alleen de wijzigingen over deze sleutel
+      --since DATE, --until DATE
+                     alleen de wijzigingen vanaf, of tot en met, deze dag
+                     (YYYY-MM-DD, UTC)
+      --format F     text, een regel per wijziging (de standaard), of csv met
+                     de waarden ervoor en erna als JSON
+      -o FILE        schrijft naar FILE (- voor standaarduitvoer, een apparaat
+                     of een pipe)
+</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>kon %1 niet schrijven: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryReport</name>
+    <message>
+        <source>(empty)</source>
+        <extracomment>A field of the register that holds no value</extracomment>
+        <translation>(leeg)</translation>
+    </message>
+    <message>
+        <source>person %1, key %2</source>
+        <extracomment>%1 is a person&apos;s number, %2 a key&apos;s code</extracomment>
+        <translation>persoon %1, sleutel %2</translation>
+    </message>
+    <message>
+        <source>person %1</source>
+        <extracomment>%1 is a person&apos;s number</extracomment>
+        <translation>persoon %1</translation>
+    </message>
+    <message>
+        <source>key %1</source>
+        <extracomment>%1 is a key&apos;s code</extracomment>
+        <translation>sleutel %1</translation>
+    </message>
+    <message>
+        <source>Brasswick History of Changes</source>
+        <translation>Brasswick-wijzigingsgeschiedenis</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <extracomment>%d is the page number</extracomment>
+        <translation>Pagina %d</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wanneer</translation>
+    </message>
+    <message>
+        <source>Who</source>
+        <translation>Wie</translation>
+    </message>
+    <message>
+        <source>Desk</source>
+        <extracomment>The computer a change was made at</extracomment>
+        <translation>Werkplek</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <extracomment>What was changed, and how</extracomment>
+        <translation>Wat</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Whom or which key a change is about</extracomment>
+        <translation>Betreft</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Wijzigingen</translation>
+    </message>
+    <message>
+        <source>No change is recorded for these.</source>
+        <translation>Hiervoor is geen wijziging vastgelegd.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportRowsModel</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(leeg)</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 (duplicate: %3)</source>
+        <translation>Regel %1: %2 (dubbel: %3)</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 (not imported: %3)</source>
+        <translation>Regel %1: %2 (niet geïmporteerd: %3)</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Regel %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LockWait</name>
+    <message>
+        <source>--wait needs a number of seconds from 0 to %1.</source>
+        <translation>--wait vereist een aantal seconden van 0 tot en met %1.</translation>
+    </message>
+    <message>
+        <source>--wait is given twice.</source>
+        <translation>--wait is twee keer opgegeven.</translation>
+    </message>
+    <message>
+        <source>waited %1 s for another copy of the program that has the register to itself (after a repair) to close it; it is still open there. Try again later, or give a longer --wait.</source>
+        <translation>%1 s gewacht tot een ander exemplaar van het programma, dat het register (na een reparatie) voor zich alleen heeft, het zou sluiten; het is daar nog open. Probeer het later opnieuw, of geef een langere --wait op.</translation>
+    </message>
+    <message>
+        <source>another copy&apos;s lock on the register got in the way of this command after it had begun (%1). Try again.</source>
+        <extracomment>%1 is the database&apos;s own message</extracomment>
+        <translation>de vergrendeling van een ander exemplaar op het register zat deze opdracht in de weg nadat die was begonnen (%1). Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>waited %1 s for another copy&apos;s lock on the register (a write in progress, or sqlite3 or psql holding a transaction open) to be released; it is still held. Try again later, or give a longer --wait.</source>
+        <translation>%1 s gewacht tot de vergrendeling van een ander exemplaar op het register (een schrijfactie die bezig is, of sqlite3 of psql die een transactie openhoudt) zou worden vrijgegeven; die is nog actief. Probeer het later opnieuw, of geef een langere --wait op.</translation>
+    </message>
+</context>
+<context>
+    <name>LostKeysReport</name>
+    <message>
+        <source>Lost</source>
+        <extracomment>A key marked as lost</extracomment>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Stolen</source>
+        <extracomment>A key marked as stolen</extracomment>
+        <translation>Gestolen</translation>
+    </message>
+    <message>
+        <source>Brasswick Report of Lost and Stolen Keys</source>
+        <translation>Brasswick-rapport: verloren en gestolen sleutels</translation>
+    </message>
+    <message>
+        <source>No key is marked lost or stolen.</source>
+        <translation>Er is geen sleutel gemarkeerd als verloren of gestolen.</translation>
+    </message>
+    <message>
+        <source>Key Code</source>
+        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
+        <translation>Sleutelcode</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <extracomment>When the key went missing</extracomment>
+        <translation>Vermist</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <extracomment>The person the key went missing from</extracomment>
+        <translation>Van</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notitie</translation>
+    </message>
+    <message>
+        <source>Opens</source>
+        <extracomment>What the key opens</extracomment>
+        <translation>Opent</translation>
+    </message>
+    <message>
+        <source>Still Held By</source>
+        <translation>Nog in bezit van</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <extracomment>%d is the page number</extracomment>
+        <translation>Pagina %d</translation>
+    </message>
+    <message>
+        <source>%1   %2   from %3</source>
+        <translation>%1   %2   van %3</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Notitie: %1</translation>
+    </message>
+    <message>
+        <source>Opens:</source>
+        <extracomment>Followed by the list of what the key opens</extracomment>
+        <translation>Opent:</translation>
+    </message>
+    <message>
+        <source>No one else holds this key.</source>
+        <translation>Niemand anders heeft deze sleutel.</translation>
+    </message>
+    <message>
+        <source>Still held by:</source>
+        <translation>Nog in bezit van:</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;New Register...</source>
+        <translation>&amp;Nieuw register...</translation>
+    </message>
+    <message>
+        <source>&amp;Open Register...</source>
+        <translation>Register &amp;openen...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Registers</source>
+        <translation>&amp;Recente registers</translation>
+    </message>
+    <message>
+        <source>&amp;Backup</source>
+        <translation>&amp;Back-up</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importeren</translation>
+    </message>
+    <message>
+        <source>&amp;People from CSV...</source>
+        <translation>&amp;Personen uit CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and What They Open from CSV...</source>
+        <translation>&amp;Sleutels en toegangen uit CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exporteren</translation>
+    </message>
+    <message>
+        <source>&amp;People to CSV...</source>
+        <translation>&amp;Personen naar CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and What They Open to CSV...</source>
+        <translation>&amp;Sleutels en toegangen naar CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Assignments to CSV...</source>
+        <translation>&amp;Uitgiften naar CSV...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Sleutels</translation>
+    </message>
+    <message>
+        <source>&amp;Maintain Keys</source>
+        <translation>Sleutels &amp;beheren</translation>
+    </message>
+    <message>
+        <source>&amp;Find Key by Function</source>
+        <translation>Sleutel &amp;zoeken op toegang</translation>
+    </message>
+    <message>
+        <source>&amp;Return All Keys of This Person</source>
+        <translation>Alle sleutels van deze persoon &amp;innemen</translation>
+    </message>
+    <message>
+        <source>Mark a Key &amp;Lost or Stolen</source>
+        <translation>Sleutel als &amp;verloren of gestolen markeren</translation>
+    </message>
+    <message>
+        <source>&amp;Print Receipt for the Selected Key</source>
+        <translation>&amp;Ontvangstbewijs afdrukken voor de geselecteerde sleutel</translation>
+    </message>
+    <message>
+        <source>Receipt &amp;Terms...</source>
+        <translation>Voor&amp;waarden ontvangstbewijs...</translation>
+    </message>
+    <message>
+        <source>&amp;Reports</source>
+        <translation>&amp;Rapporten</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ble Format</source>
+        <translation>Ta&amp;belvorm</translation>
+    </message>
+    <message>
+        <source>&amp;List Format</source>
+        <translation>&amp;Lijstvorm</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve to File</source>
+        <translation>&amp;Opslaan in bestand</translation>
+    </message>
+    <message>
+        <source>Include &amp;Issue Dates</source>
+        <translation>Met &amp;uitgiftedatums</translation>
+    </message>
+    <message>
+        <source>Include &amp;Returned Keys</source>
+        <translation>Met &amp;ingeleverde sleutels</translation>
+    </message>
+    <message>
+        <source>&amp;Keys &amp;&amp; Functions</source>
+        <translation>&amp;Sleutels &amp;&amp; toegangen</translation>
+    </message>
+    <message>
+        <source>Keys &amp;&amp; F&amp;unctions &amp;&amp; People</source>
+        <translation>Sleutels &amp;&amp; &amp;toegangen &amp;&amp; personen</translation>
+    </message>
+    <message>
+        <source>&amp;People &amp;&amp; Keys</source>
+        <translation>&amp;Personen &amp;&amp; sleutels</translation>
+    </message>
+    <message>
+        <source>Pe&amp;ople &amp;&amp; Keys &amp;&amp; Functions</source>
+        <translation>P&amp;ersonen &amp;&amp; sleutels &amp;&amp; toegangen</translation>
+    </message>
+    <message>
+        <source>People &amp;&amp; Keys &amp;&amp; Functions &amp;&amp; Comme&amp;nts</source>
+        <translation>Personen &amp;&amp; sleutels &amp;&amp; toegangen &amp;&amp; op&amp;merkingen</translation>
+    </message>
+    <message>
+        <source>&amp;Functions &amp;&amp; Keys</source>
+        <translation>Toeg&amp;angen &amp;&amp; sleutels</translation>
+    </message>
+    <message>
+        <source>Functions &amp;&amp; Keys &amp;&amp; P&amp;eople</source>
+        <translation>Toegangen &amp;&amp; sleutels &amp;&amp; perso&amp;nen</translation>
+    </message>
+    <message>
+        <source>Keys Out &amp;Too Long...</source>
+        <translation>Sleutels te lan&amp;g uitgegeven...</translation>
+    </message>
+    <message>
+        <source>Lost and &amp;Stolen Keys</source>
+        <translation>&amp;Verloren en gestolen sleutels</translation>
+    </message>
+    <message>
+        <source>&amp;History of This Person</source>
+        <translation>Gesc&amp;hiedenis van deze persoon</translation>
+    </message>
+    <message>
+        <source>History of &amp;Changes...</source>
+        <translation>&amp;Wijzigingsgeschiedenis...</translation>
+    </message>
+    <message>
+        <source>Custo&amp;m Reports</source>
+        <translation>Eigen &amp;rapporten</translation>
+    </message>
+    <message>
+        <source>&amp;People and Their Keys</source>
+        <translation>&amp;Personen en hun sleutels</translation>
+    </message>
+    <message>
+        <source>Peoples &amp;Names</source>
+        <translation>&amp;Namen van personen</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and Functions</source>
+        <translation>&amp;Sleutels en toegangen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>&amp;Zelfstudie</translation>
+    </message>
+    <message>
+        <source>&amp;Contents	F1</source>
+        <translation>&amp;Inhoud	F1</translation>
+    </message>
+    <message>
+        <source>&amp;Search for Help on...</source>
+        <translation>Help &amp;doorzoeken...</translation>
+    </message>
+    <message>
+        <source>&amp;Using Help</source>
+        <translation>Help &amp;gebruiken</translation>
+    </message>
+    <message>
+        <source>&amp;About Brasswick</source>
+        <translation>&amp;Over Brasswick</translation>
+    </message>
+</context>
+<context>
+    <name>OverdueReport</name>
+    <message>
+        <source>Brasswick Report of Keys Out More Than %1 Days</source>
+        <translation>Brasswick-rapport: sleutels langer dan %1 dagen uitgegeven</translation>
+    </message>
+    <message>
+        <source>No key still out was issued more than %1 day ago.</source>
+        <translation>Geen sleutel is al langer dan %1 dag uitgegeven.</translation>
+    </message>
+    <message>
+        <source>No key still out was issued more than %1 days ago.</source>
+        <translation>Geen sleutel is al langer dan %1 dagen uitgegeven.</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <extracomment>The day a key was issued</extracomment>
+        <translation>Uitgegeven</translation>
+    </message>
+    <message>
+        <source>Days Out</source>
+        <translation>Dagen uit</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>A person&apos;s name</extracomment>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Key Code</source>
+        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
+        <translation>Sleutelcode</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <extracomment>What a key opens: a door, a gate, a cupboard</extracomment>
+        <translation>Toegang</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <extracomment>%d is the page number</extracomment>
+        <translation>Pagina %d</translation>
+    </message>
+    <message>
+        <source>%1   %2   Issued: %3   %4 day out</source>
+        <translation>%1   %2   Uitgegeven: %3   %4 dag uit</translation>
+    </message>
+    <message>
+        <source>%1   %2   Issued: %3   %4 days out</source>
+        <translation>%1   %2   Uitgegeven: %3   %4 dagen uit</translation>
+    </message>
+</context>
+<context>
+    <name>PdfExport</name>
+    <message>
+        <source>Brasswick report</source>
+        <translation>Brasswick-rapport</translation>
+    </message>
+    <message>
+        <source>The pages could not be drawn.</source>
+        <translation>De pagina&apos;s konden niet worden getekend.</translation>
+    </message>
+</context>
+<context>
+    <name>PgConnection</name>
+    <message>
+        <source>Disk or network error: the connection to the register on %1 was lost (%2). Check the network, then try again.</source>
+        <translation>Schijf- of netwerkfout: de verbinding met het register op %1 is verbroken (%2). Controleer het netwerk en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The changes you requested were not successful because they would create duplicate values in the index or primary key.</source>
+        <translation>De gevraagde wijzigingen zijn niet gelukt, omdat ze dubbele waarden in de index of de primaire sleutel zouden opleveren.</translation>
+    </message>
+    <message>
+        <source>Could not update; the register is locked by another user.</source>
+        <translation>Kan niet bijwerken; het register is vergrendeld door een andere gebruiker.</translation>
+    </message>
+    <message>
+        <source>The register&apos;s server on %1 cancelled the work (%2).</source>
+        <translation>De server van het register op %1 heeft het werk afgebroken (%2).</translation>
+    </message>
+    <message>
+        <source>You do not have permission to do this on the register on %1: %2</source>
+        <translation>U hebt geen toestemming om dit te doen in het register op %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot update. The register is read-only.</source>
+        <translation>Kan niet bijwerken. Het register is alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>Error in query: %1</source>
+        <translation>Fout in query: %1</translation>
+    </message>
+    <message>
+        <source>Disk or network error: %1</source>
+        <translation>Schijf- of netwerkfout: %1</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <extracomment>where the server runs, when it runs on this desk&apos;s own computer</extracomment>
+        <translation>deze computer</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <extracomment>%1 is the database, %2 the server&apos;s host, as in &quot;keys on db.example.org&quot;</extracomment>
+        <translation>%1 op %2</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>%1 is the user, %2 the database and server, as in &quot;clerk for keys on db.example.org&quot;</extracomment>
+        <translation>%1 voor %2</translation>
+    </message>
+    <message>
+        <source>The server refused the connection to the register: %1. The password goes in ~/.pgpass or PGPASSWORD, or is typed when asked.</source>
+        <translation>De server heeft de verbinding met het register geweigerd: %1. Het wachtwoord hoort in ~/.pgpass of PGPASSWORD, of wordt getypt wanneer erom wordt gevraagd.</translation>
+    </message>
+    <message>
+        <source>The server refused the connection to the register: %1.</source>
+        <translation>De server heeft de verbinding met het register geweigerd: %1.</translation>
+    </message>
+    <message>
+        <source>Could not find the register&apos;s database: %1</source>
+        <translation>Kan de database van het register niet vinden: %1</translation>
+    </message>
+    <message>
+        <source>Disk or network error: could not reach the register&apos;s server (%1).</source>
+        <translation>Schijf- of netwerkfout: de server van het register is niet bereikbaar (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s password for %1 could not be made: %2</source>
+        <translation>Het serverwachtwoord voor %1 kon niet worden aangemaakt: %2</translation>
+    </message>
+    <message>
+        <source>The register has been closed.</source>
+        <translation>Het register is gesloten.</translation>
+    </message>
+    <message>
+        <source>Disk or network error: the connection to the register on %1 was lost while a change was being saved, so it may or may not have been saved. Look at the register again before you repeat it.</source>
+        <translation>Schijf- of netwerkfout: de verbinding met het register op %1 is verbroken terwijl een wijziging werd opgeslagen; die is dus misschien wel, misschien niet opgeslagen. Bekijk het register opnieuw voordat u de wijziging herhaalt.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptReport</name>
+    <message>
+        <source>Key: %1</source>
+        <translation>Sleutel: %1</translation>
+    </message>
+    <message>
+        <source>Opens: (nothing recorded)</source>
+        <translation>Opent: (niets vastgelegd)</translation>
+    </message>
+    <message>
+        <source>Opens:</source>
+        <translation>Opent:</translation>
+    </message>
+    <message>
+        <source>Issued: %1</source>
+        <translation>Uitgegeven: %1</translation>
+    </message>
+    <message>
+        <source>(no date recorded)</source>
+        <translation>(geen datum vastgelegd)</translation>
+    </message>
+    <message>
+        <source>Returned: %1</source>
+        <translation>Ingeleverd: %1</translation>
+    </message>
+    <message>
+        <source>Key Return Receipt: copy for the key office</source>
+        <translation>Ontvangstbewijs inlevering sleutel: exemplaar voor het sleutelbeheer</translation>
+    </message>
+    <message>
+        <source>Key Return Receipt: copy for the holder</source>
+        <translation>Ontvangstbewijs inlevering sleutel: exemplaar voor de houder</translation>
+    </message>
+    <message>
+        <source>Key Receipt: copy for the key office</source>
+        <translation>Ontvangstbewijs sleutel: exemplaar voor het sleutelbeheer</translation>
+    </message>
+    <message>
+        <source>Key Receipt: copy for the holder</source>
+        <translation>Ontvangstbewijs sleutel: exemplaar voor de houder</translation>
+    </message>
+    <message>
+        <source>Holder: %1</source>
+        <translation>Houder: %1</translation>
+    </message>
+    <message>
+        <source>Returned by the holder: %1   Date: %2</source>
+        <extracomment>%1 is a line to sign on, %2 a line to write the date on</extracomment>
+        <translation>Ingeleverd door de houder: %1   Datum: %2</translation>
+    </message>
+    <message>
+        <source>Received by: %1   Date: %2</source>
+        <extracomment>%1 is a line to sign on, %2 a line to write the date on</extracomment>
+        <translation>Ontvangen door: %1   Datum: %2</translation>
+    </message>
+    <message>
+        <source>Received by the holder: %1   Date: %2</source>
+        <extracomment>%1 is a line to sign on, %2 a line to write the date on</extracomment>
+        <translation>Ontvangen door de houder: %1   Datum: %2</translation>
+    </message>
+    <message>
+        <source>Issued by: %1   Date: %2</source>
+        <extracomment>%1 is a line to sign on, %2 a line to write the date on</extracomment>
+        <translation>Uitgegeven door: %1   Datum: %2</translation>
+    </message>
+    <message>
+        <source>Brasswick Key Return Receipt</source>
+        <translation>Brasswick-ontvangstbewijs inlevering sleutel</translation>
+    </message>
+    <message>
+        <source>Brasswick Key Receipt</source>
+        <translation>Brasswick-ontvangstbewijs sleutel</translation>
+    </message>
+    <message>
+        <source>Page %d of %n</source>
+        <extracomment>%d is the page number, %n the number of pages</extracomment>
+        <translation>Pagina %d van %n</translation>
+    </message>
+    <message>
+        <source>cut here</source>
+        <translation>hier knippen</translation>
+    </message>
+</context>
+<context>
+    <name>RecordEditor</name>
+    <message>
+        <source>&amp;Add Another</source>
+        <translation>&amp;Nog een</translation>
+    </message>
+    <message>
+        <source>&amp;Add New</source>
+        <translation>&amp;Nieuw</translation>
+    </message>
+</context>
+<context>
+    <name>Recordset</name>
+    <message>
+        <source>This record has been deleted by another user.</source>
+        <translation>Dit record is verwijderd door een andere gebruiker.</translation>
+    </message>
+    <message>
+        <source>The recordset has been closed.</source>
+        <translation>De recordset is gesloten.</translation>
+    </message>
+    <message>
+        <source>The table &apos;%1&apos; does not exist.</source>
+        <translation>De tabel &apos;%1&apos; bestaat niet.</translation>
+    </message>
+    <message>
+        <source>No current record.</source>
+        <translation>Geen huidig record.</translation>
+    </message>
+    <message>
+        <source>Cannot update. The recordset is read-only.</source>
+        <translation>Kan niet bijwerken. De recordset is alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>Another user changed this record while you were editing it, so your change was not saved. Save again to replace their change, or cancel to see it.</source>
+        <translation>Een andere gebruiker heeft dit record gewijzigd terwijl u het bewerkte, dus uw wijziging is niet opgeslagen. Sla opnieuw op om de wijziging van de ander te vervangen, of annuleer om die te bekijken.</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterRoles</name>
+    <message>
+        <source>Your role, %1, may not add or change people.</source>
+        <translation>Uw rol, %1, mag geen personen toevoegen of wijzigen.</translation>
+    </message>
+    <message>
+        <source>Your role, %1, may not delete people.</source>
+        <translation>Uw rol, %1, mag geen personen verwijderen.</translation>
+    </message>
+    <message>
+        <source>Your role, %1, may not issue or return keys.</source>
+        <translation>Uw rol, %1, mag geen sleutels uitgeven of innemen.</translation>
+    </message>
+    <message>
+        <source>Your role, %1, may not delete key assignments.</source>
+        <translation>Uw rol, %1, mag geen sleuteluitgiften verwijderen.</translation>
+    </message>
+    <message>
+        <source>Your role, %1, may not change the key catalogue.</source>
+        <translation>Uw rol, %1, mag de sleutelcatalogus niet wijzigen.</translation>
+    </message>
+    <message>
+        <source>Your role, %1, may not import people or keys.</source>
+        <translation>Uw rol, %1, mag geen personen of sleutels importeren.</translation>
+    </message>
+    <message>
+        <source>Your role, %1, may not change the receipt terms.</source>
+        <translation>Uw rol, %1, mag de voorwaarden op het ontvangstbewijs niet wijzigen.</translation>
+    </message>
+    <message>
+        <source>Your role, %1, may not see the history of changes or back up the register.</source>
+        <translation>Uw rol, %1, mag de wijzigingsgeschiedenis niet inzien en geen back-up van het register maken.</translation>
+    </message>
+    <message>
+        <source>people</source>
+        <translation>personen</translation>
+    </message>
+    <message>
+        <source>keys</source>
+        <translation>sleutels</translation>
+    </message>
+    <message>
+        <source>what keys open</source>
+        <translation>de toegangen van sleutels</translation>
+    </message>
+    <message>
+        <source>key assignments</source>
+        <translation>sleuteluitgiften</translation>
+    </message>
+    <message>
+        <source>lost or stolen marks</source>
+        <translation>meldingen van verlies of diefstal</translation>
+    </message>
+    <message>
+        <source>the receipt terms and other settings</source>
+        <translation>de voorwaarden op het ontvangstbewijs en andere instellingen</translation>
+    </message>
+    <message>
+        <source>the register&apos;s counters</source>
+        <translation>de tellers van het register</translation>
+    </message>
+    <message>
+        <source>the history of changes</source>
+        <translation>de wijzigingsgeschiedenis</translation>
+    </message>
+    <message>
+        <source>the register&apos;s version</source>
+        <translation>de versie van het register</translation>
+    </message>
+    <message>
+        <source>this part of the register</source>
+        <translation>dit deel van het register</translation>
+    </message>
+    <message>
+        <source>owner of the register</source>
+        <translation>eigenaar van het register</translation>
+    </message>
+    <message>
+        <source>key administrator</source>
+        <translation>sleutelbeheerder</translation>
+    </message>
+    <message>
+        <source>key clerk</source>
+        <translation>sleutelmedewerker</translation>
+    </message>
+    <message>
+        <source>auditor</source>
+        <extracomment>the register&apos;s role</extracomment>
+        <translation>controleur</translation>
+    </message>
+    <message>
+        <source>none on this register</source>
+        <translation>geen rol in dit register</translation>
+    </message>
+    <message>
+        <source>You have no role on this register. Ask its administrator to give you one (key clerk, key administrator or auditor).</source>
+        <translation>U hebt geen rol in dit register. Vraag de beheerder ervan om u er een te geven (sleutelmedewerker, sleutelbeheerder of controleur).</translation>
+    </message>
+    <message>
+        <source>Your role, %1, may not add %2.</source>
+        <extracomment>%1 is the role, %2 what the role may not add to, such as &quot;key assignments&quot;</extracomment>
+        <translation>Uw rol, %1, mag niets toevoegen aan %2.</translation>
+    </message>
+    <message>
+        <source>Your role, %1, may not delete %2.</source>
+        <extracomment>%1 is the role, %2 what the role may not delete, such as &quot;key assignments&quot;</extracomment>
+        <translation>Uw rol, %1, mag niets verwijderen uit %2.</translation>
+    </message>
+    <message>
+        <source>Your role, %1, may not read %2.</source>
+        <extracomment>%1 is the role, %2 what the role may not read, such as &quot;the history of changes&quot;</extracomment>
+        <translation>Uw rol, %1, mag %2 niet lezen.</translation>
+    </message>
+    <message>
+        <source>Your role, %1, may not change %2.</source>
+        <extracomment>%1 is the role, %2 what the role may not change, such as &quot;people&quot;</extracomment>
+        <translation>Uw rol, %1, mag %2 niet wijzigen.</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterSchema</name>
+    <message>
+        <source>%1: the row counts differ</source>
+        <translation>%1: het aantal rijen verschilt</translation>
+    </message>
+    <message>
+        <source>%1: row %2 differs</source>
+        <translation>%1: rij %2 verschilt</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; does not exist.</source>
+        <translation>De map &apos;%1&apos; bestaat niet.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already exists; it has not been changed.</source>
+        <translation>&apos;%1&apos; bestaat al; het is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Could not create &apos;%1&apos;.</source>
+        <translation>Kan &apos;%1&apos; niet aanmaken.</translation>
+    </message>
+    <message>
+        <source>Not a Brasswick register: missing table %1</source>
+        <translation>Geen Brasswick-register: de tabel %1 ontbreekt</translation>
+    </message>
+    <message>
+        <source>Settings holds %1 rows instead of one.</source>
+        <translation>Settings bevat %1 rijen in plaats van één.</translation>
+    </message>
+    <message>
+        <source>Counter %1 is %2 but %3 already uses %4.</source>
+        <translation>Teller %1 staat op %2, maar %3 gebruikt %4 al.</translation>
+    </message>
+    <message>
+        <source>%1 assignment of a person who does not exist: %2</source>
+        <translation>Uitgiften aan een persoon die niet bestaat (%1): %2</translation>
+    </message>
+    <message>
+        <source>%1 assignment of a key that does not exist: %2</source>
+        <translation>Uitgiften van een sleutel die niet bestaat (%1): %2</translation>
+    </message>
+    <message>
+        <source>%1 function of a key that does not exist: %2</source>
+        <translation>Toegangen van een sleutel die niet bestaat (%1): %2</translation>
+    </message>
+    <message>
+        <source>%1 key code that is empty, too long or holds a double quote: %2</source>
+        <translation>Sleutelcodes die leeg of te lang zijn of een dubbel aanhalingsteken bevatten (%1): %2</translation>
+    </message>
+    <message>
+        <source>%1 person without a name or with a name over 40 characters: %2</source>
+        <translation>Personen zonder naam of met een naam van meer dan 40 tekens (%1): %2</translation>
+    </message>
+    <message>
+        <source>%1 function description over 75 characters: %2</source>
+        <translation>Omschrijvingen van toegangen van meer dan 75 tekens (%1): %2</translation>
+    </message>
+    <message>
+        <source>%1 assignment with a date that is not a date: %2</source>
+        <translation>Uitgiften met een datum die geen datum is (%1): %2</translation>
+    </message>
+    <message>
+        <source>Could not find file &apos;%1&apos;.</source>
+        <translation>Kan bestand &apos;%1&apos; niet vinden.</translation>
+    </message>
+    <message>
+        <source>A journal left by an interrupted write lies beside the register; it needs recovery by a program that may write to it (open it once with Brasswick).</source>
+        <translation>Naast het register staat een journaal van een onderbroken schrijfactie; dit moet worden hersteld door een programma dat naar het register mag schrijven (open het één keer met Brasswick).</translation>
+    </message>
+    <message>
+        <source>Damaged: %1</source>
+        <extracomment>%1 is SQLite&apos;s own account of the damage</extracomment>
+        <translation>Beschadigd: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterSummary</name>
+    <message>
+        <source>%1 person</source>
+        <translation>%1 persoon</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 people</source>
+        <translation>
+            <numerusform>%1 persoon</numerusform>
+            <numerusform>%1 personen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 key</source>
+        <translation>%1 sleutel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 keys</source>
+        <translation>
+            <numerusform>%1 sleutel</numerusform>
+            <numerusform>%1 sleutels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 key out</source>
+        <translation>%1 uitgegeven</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 keys out</source>
+        <translation>
+            <numerusform>%1 uitgegeven</numerusform>
+            <numerusform>%1 uitgegeven</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReportCatalogue</name>
+    <message>
+        <source>The report catalogue shipped with the program is missing.</source>
+        <translation>De rapportcatalogus die bij het programma hoort, ontbreekt.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <source>--report needs a report number from 1 to 7.</source>
+        <translation>--report vereist een rapportnummer van 1 tot en met 7.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a report number: give 1 to 7.</source>
+        <translation>&apos;%1&apos; is geen rapportnummer: geef 1 tot en met 7.</translation>
+    </message>
+    <message>
+        <source>--person needs a person&apos;s ID.</source>
+        <translation>--person vereist het ID van een persoon.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a person&apos;s ID.</source>
+        <translation>&apos;%1&apos; is geen ID van een persoon.</translation>
+    </message>
+    <message>
+        <source>--key needs a key code.</source>
+        <translation>--key vereist een sleutelcode.</translation>
+    </message>
+    <message>
+        <source>--overdue needs a number of days.</source>
+        <translation>--overdue vereist een aantal dagen.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of days: give 0 to %2.</source>
+        <translation>&apos;%1&apos; is geen aantal dagen: geef 0 tot en met %2.</translation>
+    </message>
+    <message>
+        <source>--format needs file, list or table.</source>
+        <translation>--format vereist file, list of table.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a format: give file, list or table.</source>
+        <translation>&apos;%1&apos; is geen vorm: geef file, list of table.</translation>
+    </message>
+    <message>
+        <source>-o is given twice.</source>
+        <translation>-o is twee keer opgegeven.</translation>
+    </message>
+    <message>
+        <source>-o needs a file name, or - for standard output.</source>
+        <translation>-o vereist een bestandsnaam, of - voor standaarduitvoer.</translation>
+    </message>
+    <message>
+        <source>--pdf is given twice.</source>
+        <translation>--pdf is twee keer opgegeven.</translation>
+    </message>
+    <message>
+        <source>--pdf needs a file name, or - for standard output.</source>
+        <translation>--pdf vereist een bestandsnaam, of - voor standaarduitvoer.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Onbekende optie &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Give the data directory that holds the register.</source>
+        <translation>Geef de gegevensmap op met het register.</translation>
+    </message>
+    <message>
+        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS and --lost.</source>
+        <translation>Geef precies één van --report N, --person ID, --key CODE, --overdue DAYS en --lost op.</translation>
+    </message>
+    <message>
+        <source>--pdf and -o cannot both go to standard output.</source>
+        <translation>--pdf en -o kunnen niet allebei naar standaarduitvoer gaan.</translation>
+    </message>
+    <message>
+        <source>The file form has no pages: give --format list or table with --pdf.</source>
+        <translation>De bestandsvorm heeft geen pagina&apos;s: geef --format list of table op bij --pdf.</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
+                 --lost)
+                 [--format file|list|table] [--dates | --no-dates]
+                 [--returned | --no-returned] [-o FILE] [--pdf FILE]
+      runs a report on the register in DIR, as the Reports menu does:
+      --report N     one of the seven standard reports, 1 to 7
+      --person ID    the report on one person (their PeopleID)
+      --key CODE     the report on one key
+      --overdue DAYS the keys still out that were issued more than DAYS days
+                     ago, oldest first (the menu offers 365)
+      --lost         the keys lost or stolen, what they open, and who still
+                     holds a copy
+      --format F     the form for --pdf: table (the default) or list
+      --dates, --no-dates        include issue dates (default: include)
+      --returned, --no-returned  include returned keys (default: leave out)
+      -o FILE        write the file form&apos;s text to FILE, not to standard output
+      --pdf FILE     write the report as the preview shows it to a PDF file;
+                     standard output then stays empty unless -o is given
+      FILE may be - for standard output, a device or a pipe, which are
+      written into; a file is replaced only once it is written whole.
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
+                 --lost)
+                 [--format file|list|table] [--dates | --no-dates]
+                 [--returned | --no-returned] [-o FILE] [--pdf FILE]
+      voert een rapport uit op het register in DIR, zoals het menu Rapporten:
+      --report N     een van de zeven standaardrapporten, 1 tot en met 7
+      --person ID    het rapport over één persoon (het PeopleID)
+      --key CODE     het rapport over één sleutel
+      --overdue DAYS de sleutels die nog uitgegeven zijn en meer dan DAYS
+                     dagen geleden zijn uitgegeven, oudste eerst (het menu
+                     stelt 365 voor)
+      --lost         de verloren of gestolen sleutels, wat ze openen, en wie
+                     nog een exemplaar heeft
+      --format F     de vorm voor --pdf: table (de standaard) of list
+      --dates, --no-dates        met uitgiftedatums (standaard: met)
+      --returned, --no-returned  met ingeleverde sleutels (standaard: zonder)
+      -o FILE        schrijft de tekst van de bestandsvorm naar FILE, niet naar
+                     standaarduitvoer
+      --pdf FILE     schrijft het rapport zoals het voorbeeld het toont naar een
+                     PDF-bestand; standaarduitvoer blijft dan leeg, tenzij -o
+                     is opgegeven
+      FILE mag - zijn voor standaarduitvoer, of een apparaat of een pipe; daarin
+      wordt geschreven. Een bestand wordt pas vervangen als het helemaal is
+      geschreven.
+</translation>
+    </message>
+    <message>
+        <source>there is no person with the ID %1.</source>
+        <translation>er is geen persoon met het ID %1.</translation>
+    </message>
+    <message>
+        <source>there is no key &apos;%1&apos;.</source>
+        <translation>er is geen sleutel &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>kon %1 niet schrijven: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommands</name>
+    <message>
+        <source>Text Files (*.txt)|*.txt|All Files (*.*)|*.*</source>
+        <translation>Tekstbestanden (*.txt)|*.txt|Alle bestanden (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>List the keys that have been out for more than how many days?</source>
+        <translation>Sleutels tonen die langer zijn uitgegeven dan hoeveel dagen?</translation>
+    </message>
+    <message>
+        <source>Keys Out Too Long</source>
+        <translation>Sleutels te lang uitgegeven</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number of days from 0 to %1, such as %2.</source>
+        <translation>Voer een geheel aantal dagen in van 0 tot en met %1, bijvoorbeeld %2.</translation>
+    </message>
+    <message>
+        <source>This key&apos;s record has been deleted by another user of the register, so there is no receipt to print.</source>
+        <translation>Het record van deze sleutel is verwijderd door een andere gebruiker van het register, dus er is geen ontvangstbewijs om af te drukken.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDesign</name>
+    <message>
+        <source>Brasswick Report</source>
+        <translation>Brasswick-rapport</translation>
+    </message>
+</context>
+<context>
+    <name>SaveToChosenFile</name>
+    <message>
+        <source>Save As</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; already exists.  Do you wish to replace it?</source>
+        <translation>Het bestand &apos;%1&apos; bestaat al.  Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>File Exists</source>
+        <translation>Bestand bestaat al</translation>
+    </message>
+    <message>
+        <source>%1 could not be written to %2: %3</source>
+        <extracomment>%1 names what was saved, such as &quot;The report&quot;; %3 is the system&apos;s reason</extracomment>
+        <translation>%1 kon niet worden geschreven naar %2: %3</translation>
+    </message>
+    <message>
+        <source>The report</source>
+        <translation>Het rapport</translation>
+    </message>
+</context>
+<context>
+    <name>ServerRegister</name>
+    <message>
+        <source>The register&apos;s roles (key clerk, key administrator, auditor) cannot be made: the server&apos;s user %1 may not create roles. The register&apos;s owner needs that right (ALTER ROLE ... CREATEROLE) to create the register, or to open it once with this version of Brasswick.</source>
+        <translation>De rollen van het register (sleutelmedewerker, sleutelbeheerder, controleur) kunnen niet worden aangemaakt: de servergebruiker %1 mag geen rollen aanmaken. De eigenaar van het register heeft dat recht (ALTER ROLE ... CREATEROLE) nodig om het register aan te maken, of om het één keer te openen met deze versie van Brasswick.</translation>
+    </message>
+    <message>
+        <source>The register on %1 was made by a newer version of Brasswick (tables version %2); this version reads up to %3.</source>
+        <translation>Het register op %1 is gemaakt door een nieuwere versie van Brasswick (tabelversie %2); deze versie leest tot en met %3.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read &apos;%1&apos;.</source>
+        <translation>U hebt geen leesrechten voor &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no server: it needs a line &quot;server=&quot; under [register].</source>
+        <translation>&apos;%1&apos; noemt geen server: er moet een regel &quot;server=&quot; onder [register] staan.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address must not carry a password: put it in ~/.pgpass or PGPASSWORD, or type it when Brasswick asks.</source>
+        <translation>Het adres van de server mag geen wachtwoord bevatten: zet het in ~/.pgpass of PGPASSWORD, of typ het wanneer Brasswick erom vraagt.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address must be one line that is not empty.</source>
+        <translation>Het adres van de server moet één regel zijn die niet leeg is.</translation>
+    </message>
+    <message>
+        <source>Could not write &apos;%1&apos;: %2</source>
+        <translation>Kan &apos;%1&apos; niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>The database %1 is not empty; a register is only created in an empty database, and nothing was changed.</source>
+        <translation>De database %1 is niet leeg; een register wordt alleen in een lege database aangemaakt, en er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The register in %1 is on a server already (%2).</source>
+        <translation>Het register in %1 staat al op een server (%2).</translation>
+    </message>
+    <message>
+        <source>The copy on the server differs from the register file (%1); nothing was changed.</source>
+        <translation>De kopie op de server verschilt van het registerbestand (%1); er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The register is on the server now, but &apos;%1&apos; could not be renamed; remove it by hand so that nobody mistakes it for the register.</source>
+        <translation>Het register staat nu op de server, maar &apos;%1&apos; kon niet worden hernoemd; verwijder het met de hand, zodat niemand het voor het register aanziet.</translation>
+    </message>
+    <message>
+        <source>A register file has no users of its own: whoever may write the file may do everything. Move the register to a server (brasswick-admin migrate) to give people roles.</source>
+        <translation>Een registerbestand heeft geen eigen gebruikers: wie het bestand mag schrijven, mag alles. Zet het register op een server (brasswick-admin migrate) om personen rollen te geven.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be a user&apos;s name on the server: a name has 1 to 63 bytes.</source>
+        <translation>&apos;%1&apos; kan geen gebruikersnaam op de server zijn: een naam heeft 1 tot 63 bytes.</translation>
+    </message>
+    <message>
+        <source>%1 owns the register and may do everything already.</source>
+        <translation>%1 is eigenaar van het register en mag al alles.</translation>
+    </message>
+    <message>
+        <source>%1 is the name of one of the register&apos;s roles, not of a user.</source>
+        <translation>%1 is de naam van een van de rollen van het register, niet van een gebruiker.</translation>
+    </message>
+    <message>
+        <source>The database %1 holds no Brasswick register: it has no table %2.</source>
+        <translation>De database %1 bevat geen Brasswick-register: de tabel %2 ontbreekt.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteConnection</name>
+    <message>
+        <source>Could not read; the register is locked by another user.</source>
+        <translation>Kan niet lezen; het register is vergrendeld door een andere gebruiker.</translation>
+    </message>
+    <message>
+        <source>Could not update; the register is locked by another user.</source>
+        <translation>Kan niet bijwerken; het register is vergrendeld door een andere gebruiker.</translation>
+    </message>
+    <message>
+        <source>The changes you requested were not successful because they would create duplicate values in the index or primary key.</source>
+        <translation>De gevraagde wijzigingen zijn niet gelukt, omdat ze dubbele waarden in de index of de primaire sleutel zouden opleveren.</translation>
+    </message>
+    <message>
+        <source>The register &apos;%1&apos; is damaged.</source>
+        <translation>Het register &apos;%1&apos; is beschadigd.</translation>
+    </message>
+    <message>
+        <source>Cannot update. The register is read-only.</source>
+        <translation>Kan niet bijwerken. Het register is alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>Disk or network error: %1</source>
+        <translation>Schijf- of netwerkfout: %1</translation>
+    </message>
+    <message>
+        <source>Could not find file &apos;%1&apos;.</source>
+        <translation>Kan bestand &apos;%1&apos; niet vinden.</translation>
+    </message>
+    <message>
+        <source>Error in query: %1</source>
+        <translation>Fout in query: %1</translation>
+    </message>
+    <message>
+        <source>The register has been closed.</source>
+        <translation>Het register is gesloten.</translation>
+    </message>
+    <message>
+        <source>Only a register file can do this.</source>
+        <translation>Dit kan alleen met een registerbestand.</translation>
+    </message>
+</context>
+<context>
+    <name>StandardReports</name>
+    <message>
+        <source>Key Code</source>
+        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
+        <translation>Sleutelcode</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <extracomment>What a key opens: a door, a gate, a cupboard</extracomment>
+        <translation>Toegang</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>A person&apos;s name</extracomment>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Brasswick Report of Keys and Functions</source>
+        <translation>Brasswick-rapport: sleutels en toegangen</translation>
+    </message>
+    <message>
+        <source>Brasswick Report of Keys, Functions and People</source>
+        <translation>Brasswick-rapport: sleutels, toegangen en personen</translation>
+    </message>
+    <message>
+        <source>Brasswick Report of People and Keys</source>
+        <translation>Brasswick-rapport: personen en sleutels</translation>
+    </message>
+    <message>
+        <source>Brasswick Report of People, Keys and Functions</source>
+        <translation>Brasswick-rapport: personen, sleutels en toegangen</translation>
+    </message>
+    <message>
+        <source>Brasswick Report of Functions and Keys</source>
+        <translation>Brasswick-rapport: toegangen en sleutels</translation>
+    </message>
+    <message>
+        <source>Brasswick Report of Functions, Keys and People</source>
+        <translation>Brasswick-rapport: toegangen, sleutels en personen</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <extracomment>A key marked as lost</extracomment>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Stolen</source>
+        <extracomment>A key marked as stolen</extracomment>
+        <translation>Gestolen</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <extracomment>%d is the page number</extracomment>
+        <translation>Pagina %d</translation>
+    </message>
+    <message>
+        <source>Issued: %1</source>
+        <translation>Uitgegeven: %1</translation>
+    </message>
+    <message>
+        <source>Returned: %1</source>
+        <translation>Ingeleverd: %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Functions</source>
+        <translation>Toegangen van %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Owners</source>
+        <translation>Houders van %1</translation>
+    </message>
+    <message>
+        <source>Comments: %1</source>
+        <translation>Opmerkingen: %1</translation>
+    </message>
+    <message>
+        <source>Returned keys included; issue dates shown.</source>
+        <translation>Met ingeleverde sleutels; met uitgiftedatums.</translation>
+    </message>
+    <message>
+        <source>Returned keys included; issue dates not shown.</source>
+        <translation>Met ingeleverde sleutels; zonder uitgiftedatums.</translation>
+    </message>
+    <message>
+        <source>Returned keys left out; issue dates shown.</source>
+        <translation>Zonder ingeleverde sleutels; met uitgiftedatums.</translation>
+    </message>
+    <message>
+        <source>Returned keys left out; issue dates not shown.</source>
+        <translation>Zonder ingeleverde sleutels; zonder uitgiftedatums.</translation>
+    </message>
+    <message>
+        <source>Brasswick Report for %1</source>
+        <translation>Brasswick-rapport voor %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Keys:</source>
+        <translation>Sleutels van %1:</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Comments:</source>
+        <translation>Opmerkingen over %1:</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Functions:</source>
+        <translation>Toegangen van %1:</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Owners:</source>
+        <translation>Houders van %1:</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalPassword</name>
+    <message>
+        <source>Password for %1: </source>
+        <extracomment>%1 is a database server, or a user&apos;s new login</extracomment>
+        <translation>Wachtwoord voor %1: </translation>
+    </message>
+    <message>
+        <source>The password was not accepted. Password for %1: </source>
+        <extracomment>%1 is a database server, or a user&apos;s new login</extracomment>
+        <translation>Het wachtwoord is niet geaccepteerd. Wachtwoord voor %1: </translation>
+    </message>
+</context>
+<context>
+    <name>TextCodec</name>
+    <message>
+        <source>Line %1 holds the byte 0x%2, which is not UTF-8, though the rest of the file is: the file mixes two encodings. Save it again as UTF-8 and import it again.</source>
+        <translation>Regel %1 bevat de byte 0x%2, die geen UTF-8 is, terwijl de rest van het bestand dat wel is: het bestand mengt twee coderingen. Sla het opnieuw op als UTF-8 en importeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the byte 0x%2, which is neither UTF-8 nor Windows-1252: the file is not in an encoding the program can read.</source>
+        <translation>Regel %1 bevat de byte 0x%2, die geen UTF-8 en ook geen Windows-1252 is: het bestand heeft geen codering die het programma kan lezen.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the byte 0x%2, which is not UTF-8, though the file says it is UTF-8. Save it again as UTF-8 and import it again.</source>
+        <translation>Regel %1 bevat de byte 0x%2, die geen UTF-8 is, hoewel het bestand aangeeft UTF-8 te zijn. Sla het opnieuw op als UTF-8 en importeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>It is not a text file: it holds NUL bytes or is mostly control characters. A spreadsheet must be saved as CSV (comma-separated values) to be imported.</source>
+        <translation>Het is geen tekstbestand: het bevat NUL-bytes of bestaat grotendeels uit stuurtekens. Een spreadsheet moet als CSV (door komma&apos;s gescheiden waarden) worden opgeslagen om te kunnen worden geïmporteerd.</translation>
+    </message>
+</context>
+<context>
+    <name>TransferCommand</name>
+    <message>
+        <source>give the register&apos;s folder.</source>
+        <translation>geef de map van het register op.</translation>
+    </message>
+    <message>
+        <source>%1 needs a CSV file.</source>
+        <translation>%1 vereist een CSV-bestand.</translation>
+    </message>
+    <message>
+        <source>--columns needs a list of column numbers, such as 2,1,3.</source>
+        <translation>--columns vereist een lijst met kolomnummers, zoals 2,1,3.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not understood.</source>
+        <translation>&apos;%1&apos; wordt niet begrepen.</translation>
+    </message>
+    <message>
+        <source>give --people FILE or --keys FILE.</source>
+        <translation>geef --people FILE of --keys FILE op.</translation>
+    </message>
+    <message>
+        <source>--columns needs %1 column numbers from 1, or 0 for none, such as %2.</source>
+        <translation>--columns vereist %1 kolomnummers vanaf 1, of 0 voor geen, zoals %2.</translation>
+    </message>
+    <message>
+        <source>--header goes with --columns; without them the columns are taken from the first row&apos;s names.</source>
+        <translation>--header hoort bij --columns; zonder die opties worden de kolommen gekozen aan de hand van de namen in de eerste rij.</translation>
+    </message>
+    <message>
+        <source>--columns names column %1, but the file has only %2 column.</source>
+        <translation>--columns noemt kolom %1, maar het bestand heeft maar %2 kolom.</translation>
+    </message>
+    <message numerus="yes">
+        <source>--columns names column %1, but the file has only %n columns.</source>
+        <translation>
+            <numerusform>--columns noemt kolom %1, maar het bestand heeft maar %n kolom.</numerusform>
+            <numerusform>--columns noemt kolom %1, maar het bestand heeft maar %n kolommen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wrote the people to %1</source>
+        <translation>De personen zijn geschreven naar %1</translation>
+    </message>
+    <message>
+        <source>Wrote the keys to %1</source>
+        <translation>De sleutels zijn geschreven naar %1</translation>
+    </message>
+    <message>
+        <source>Wrote the assignments to %1</source>
+        <translation>De uitgiften zijn geschreven naar %1</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin import DIR (--people FILE | --keys FILE) [options]
+                                           add people, or keys and what they open,
+                                           from a CSV file in one transaction
+      --columns LIST the file&apos;s column for each field, counted from 1, 0 for
+                     none: first name, last name, comments (such as 2,1,0),
+                     or key code, opens (such as 1,2); by default the first
+                     row&apos;s names choose them
+      --header       with --columns: the first row holds names, not data
+      --duplicates   also add people whose names are in the register already
+  brasswick-admin export DIR (--people | --keys | --assignments) [-o FILE]
+                                           write them as CSV (UTF-8, RFC 4180) to
+                                           FILE (- for standard output, a device
+                                           or a pipe) or to standard output
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin import DIR (--people FILE | --keys FILE) [opties]
+                                           voegt personen, of sleutels en wat ze
+                                           openen, in één transactie toe uit een
+                                           CSV-bestand
+      --columns LIST de kolom van het bestand voor elk veld, geteld vanaf 1, 0
+                     voor geen: voornaam, achternaam, opmerkingen (zoals
+                     2,1,0), of sleutelcode, opent (zoals 1,2); standaard
+                     kiezen de namen in de eerste rij ze
+      --header       met --columns: de eerste rij bevat namen, geen gegevens
+      --duplicates   voegt ook personen toe van wie de naam al in het register
+                     staat
+  brasswick-admin export DIR (--people | --keys | --assignments) [-o FILE]
+                                           schrijft ze als CSV (UTF-8, RFC 4180)
+                                           naar FILE (- voor standaarduitvoer,
+                                           een apparaat of een pipe) of naar
+                                           standaarduitvoer
+</translation>
+    </message>
+    <message>
+        <source>line %1: not imported: %2</source>
+        <translation>regel %1: niet geïmporteerd: %2</translation>
+    </message>
+    <message>
+        <source>line %1: skipped, %2: duplicate: %3</source>
+        <translation>regel %1: overgeslagen, %2: dubbel: %3</translation>
+    </message>
+    <message>
+        <source>%1 is given twice.</source>
+        <translation>%1 is twee keer opgegeven.</translation>
+    </message>
+    <message>
+        <source>give the register&apos;s folder and one of --people, --keys or --assignments.</source>
+        <translation>geef de map van het register op en een van --people, --keys of --assignments.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>kon %1 niet schrijven: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TransferCommands</name>
+    <message>
+        <source>CSV Files (*.csv)|*.csv|Text Files (*.txt)|*.txt|All Files (*.*)|*.*</source>
+        <translation>CSV-bestanden (*.csv)|*.csv|Tekstbestanden (*.txt)|*.txt|Alle bestanden (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>The export</source>
+        <translation>De export</translation>
+    </message>
+</context>
+<context>
+    <name>UserCommand</name>
+    <message>
+        <source>give the register&apos;s folder and add, remove or list.</source>
+        <translation>geef de map van het register op en add, remove of list.</translation>
+    </message>
+    <message>
+        <source>list takes nothing more.</source>
+        <translation>list heeft geen verdere argumenten.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not add, remove or list.</source>
+        <translation>&apos;%1&apos; is geen add, remove of list.</translation>
+    </message>
+    <message>
+        <source>%1 needs the user&apos;s name.</source>
+        <extracomment>%1 is the command word add or remove</extracomment>
+        <translation>%1 vereist de naam van de gebruiker.</translation>
+    </message>
+    <message>
+        <source>--role is clerk, admin or auditor; &apos;%1&apos; is none of them.</source>
+        <translation>--role is clerk, admin of auditor; &apos;%1&apos; is geen van deze.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not understood (or is given twice).</source>
+        <translation>&apos;%1&apos; wordt niet begrepen (of is twee keer opgegeven).</translation>
+    </message>
+    <message>
+        <source>add needs --role clerk, admin or auditor.</source>
+        <translation>add vereist --role clerk, admin of auditor.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s new login</source>
+        <extracomment>Completes &quot;Password for %1: &quot;</extracomment>
+        <translation>de nieuwe login van %1</translation>
+    </message>
+    <message>
+        <source>no password was typed (--password needs a terminal); nothing was changed.</source>
+        <translation>er is geen wachtwoord getypt (--password vereist een terminal); er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s new login, once more</source>
+        <extracomment>Completes &quot;Password for %1: &quot;</extracomment>
+        <translation>de nieuwe login van %1, nogmaals</translation>
+    </message>
+    <message>
+        <source>the two passwords differ; nothing was changed.</source>
+        <translation>de twee wachtwoorden verschillen; er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin user DIR add NAME --role clerk|admin|auditor [--password]
+  brasswick-admin user DIR remove NAME
+  brasswick-admin user DIR list
+      who may work on a register on a server, which enforces each role:
+      clerk (key clerk: people, issuing and returning keys, receipts,
+      reports), admin (key administrator: everything) or auditor (reads
+      and reports, the history included). add gives NAME the role in place
+      of any other and makes the server&apos;s login NAME when there is none;
+      --password asks for its password on the terminal. remove takes the
+      roles away and leaves the login. list shows the owner and each user,
+      a line each: name, role, role in words. A register file has no users.
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin user DIR add NAME --role clerk|admin|auditor [--password]
+  brasswick-admin user DIR remove NAME
+  brasswick-admin user DIR list
+      wie mag werken met een register op een server, die elke rol afdwingt:
+      clerk (sleutelmedewerker: personen, sleutels uitgeven en innemen,
+      ontvangstbewijzen, rapporten), admin (sleutelbeheerder: alles) of
+      auditor (controleur: lezen en rapporten, inclusief de geschiedenis).
+      add geeft NAME de rol in plaats van een eventuele andere en maakt de
+      serverlogin NAME aan als die er nog niet is; --password vraagt op de
+      terminal om het wachtwoord ervan. remove neemt de rollen af en laat de
+      login bestaan. list toont de eigenaar en elke gebruiker, op een eigen
+      regel: naam, rol, rol in woorden. Een registerbestand heeft geen
+      gebruikers.
+</translation>
+    </message>
+    <message>
+        <source>%1 has the role %2 now.</source>
+        <translation>%1 heeft nu de rol %2.</translation>
+    </message>
+    <message>
+        <source>%1 has no role on this register.</source>
+        <translation>%1 heeft geen rol in dit register.</translation>
+    </message>
+    <message>
+        <source>%1 has no role on this register now.</source>
+        <translation>%1 heeft nu geen rol meer in dit register.</translation>
+    </message>
+</context>
+<context>
+    <name>admin</name>
+    <message>
+        <source>Usage:
+  brasswick-admin init DIR [--server URI]  create an empty register DIR/brasswick.mdb
+  brasswick-admin demo DIR [--people N] [--keys N] [--server URI]
+                                           create a demo register
+      DIR is created when only it is missing; a report catalogue already in
+      DIR is kept. An existing register is never overwritten.
+      --server URI  keep the register on a PostgreSQL server instead, in the
+                    empty database a libpq connection string or URI names
+                    (postgresql://keys.example.org/brasswick); DIR gets a
+                    brasswick.conf naming it. Passwords come from ~/.pgpass,
+                    PGPASSWORD or a prompt, never from the URI.
+  brasswick-admin migrate DIR --server URI move the register file in DIR onto
+                                           an empty server database: every row
+                                           is copied in one transaction and
+                                           compared, DIR gets a brasswick.conf,
+                                           and the file is kept beside it as
+                                           brasswick-migrated-DATE-TIME.mdb
+  brasswick-admin check DIR                check a register&apos;s integrity
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>Gebruik:
+  brasswick-admin init DIR [--server URI]  maakt een leeg register DIR/brasswick.mdb
+  brasswick-admin demo DIR [--people N] [--keys N] [--server URI]
+                                           maakt een demoregister
+      DIR wordt aangemaakt als alleen die map ontbreekt; een rapportcatalogus
+      die al in DIR staat, blijft bewaard. Een bestaand register wordt nooit
+      overschreven.
+      --server URI  bewaart het register in plaats daarvan op een PostgreSQL-
+                    server, in de lege database die een libpq-verbindingsreeks
+                    of URI aanwijst (postgresql://keys.example.org/brasswick);
+                    DIR krijgt een brasswick.conf die ernaar verwijst.
+                    Wachtwoorden komen uit ~/.pgpass, PGPASSWORD of een vraag
+                    op het scherm, nooit uit de URI.
+  brasswick-admin migrate DIR --server URI zet het registerbestand in DIR over
+                                           naar een lege serverdatabase: elke
+                                           rij wordt in één transactie gekopieerd
+                                           en vergeleken, DIR krijgt een
+                                           brasswick.conf, en het bestand blijft
+                                           ernaast bewaard als
+                                           brasswick-migrated-DATE-TIME.mdb
+  brasswick-admin check DIR                controleert of een register in orde is
+</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin --help                   this text
+Every command that opens a register waits while another copy of the program
+holds a lock on it, and tries again:
+      --wait SECONDS  how long to wait at most (default 60), then give up and
+                      say which lock was held
+Exit status: 0 on success, 1 when the work failed, 2 for a wrong command line.
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin --help                   deze tekst
+Elke opdracht die een register opent, wacht zolang een ander exemplaar van het
+programma het register vergrendeld houdt, en probeert het dan opnieuw:
+      --wait SECONDS  hoe lang er ten hoogste wordt gewacht (standaard 60);
+                      daarna wordt opgegeven en gemeld welke vergrendeling
+                      actief was
+Afsluitstatus: 0 = gelukt, 1 = het werk is mislukt, 2 = onjuiste opdrachtregel.
+</translation>
+    </message>
+    <message>
+        <source>Created a demo register with %1 people and %2 keys: %3</source>
+        <translation>Een demoregister gemaakt met %1 personen en %2 sleutels: %3</translation>
+    </message>
+    <message>
+        <source>Created an empty register: %1</source>
+        <translation>Een leeg register gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>Kept the report catalogue already there: %1</source>
+        <translation>De rapportcatalogus die er al stond, is bewaard: %1</translation>
+    </message>
+    <message>
+        <source>Moved the register onto the server: %1</source>
+        <translation>Het register is naar de server overgezet: %1</translation>
+    </message>
+    <message>
+        <source>The register file is kept as %1</source>
+        <translation>Het registerbestand is bewaard als %1</translation>
+    </message>
+    <message>
+        <source>The register is sound: %1</source>
+        <translation>Het register is in orde: %1</translation>
+    </message>
+</context>
+<context>
+    <name>bw::AssignmentDialog</name>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>window title: what the dialog does - whose keys</extracomment>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Selected Key&apos;s Functions</source>
+        <translation>Toegangen van de geselecteerde sleutel</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>Print &amp;receipt</source>
+        <translation>Ontvangstbewijs af&amp;drukken</translation>
+    </message>
+    <message>
+        <source>Missing Date</source>
+        <translation>Datum ontbreekt</translation>
+    </message>
+    <message>
+        <source>Filter Keys</source>
+        <translation>Sleutels filteren</translation>
+    </message>
+    <message>
+        <source>Type part of a key code</source>
+        <translation>Typ een deel van een sleutelcode</translation>
+    </message>
+    <message>
+        <source>Nothing Selected</source>
+        <translation>Niets geselecteerd</translation>
+    </message>
+</context>
+<context>
+    <name>bw::DateField</name>
+    <message>
+        <source>You must enter a valid date.</source>
+        <translation>U moet een geldige datum invoeren.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::HelpWindow</name>
+    <message>
+        <source>The help pages of Brasswick could not be found. They belong in the program&apos;s share/brasswick/help folder; reinstalling the program puts them back.</source>
+        <translation>De Help-pagina&apos;s van Brasswick zijn niet gevonden. Ze horen in de map share/brasswick/help van het programma; als u het programma opnieuw installeert, worden ze teruggezet.</translation>
+    </message>
+    <message>
+        <source>The help pages could not be copied to %1.</source>
+        <translation>De Help-pagina&apos;s konden niet worden gekopieerd naar %1.</translation>
+    </message>
+    <message>
+        <source>Brasswick Help</source>
+        <translation>Brasswick Help</translation>
+    </message>
+    <message>
+        <source>The help pages of Brasswick are damaged and cannot be shown (%1). Reinstalling the program puts them back.</source>
+        <extracomment>%1 is what the help system says is wrong</extracomment>
+        <translation>De Help-pagina&apos;s van Brasswick zijn beschadigd en kunnen niet worden getoond (%1). Als u het programma opnieuw installeert, worden ze teruggezet.</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Help-pagina</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vooruit</translation>
+    </message>
+    <message>
+        <source>Contents, index and search</source>
+        <translation>Inhoud, index en zoeken</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhoud</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhoud</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>In&amp;dex</source>
+        <translation>In&amp;dex</translation>
+    </message>
+    <message>
+        <source>Words to search for</source>
+        <translation>Woorden om naar te zoeken</translation>
+    </message>
+    <message>
+        <source>Pages found</source>
+        <translation>Gevonden pagina&apos;s</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Zoeken</translation>
+    </message>
+    <message>
+        <source>The help pages are in English only.</source>
+        <translation>De helppagina&apos;s zijn alleen in het Engels.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::LimitedLineEdit</name>
+    <message>
+        <source>Tabs, line breaks and other control characters cannot be part of this box&apos;s text, so they have been replaced by blanks.</source>
+        <translation>Tabs, regeleinden en andere stuurtekens kunnen niet in de tekst van dit vak staan en zijn daarom vervangen door spaties.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::OutputFile</name>
+    <message>
+        <source>standard output</source>
+        <translation>standaarduitvoer</translation>
+    </message>
+    <message>
+        <source>A file is written once, for writing only.</source>
+        <translation>Een bestand wordt één keer geopend, alleen om te schrijven.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Het is een map.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::PeopleSearchBox</name>
+    <message>
+        <source>%1  (holds %2; 1 key)</source>
+        <extracomment>%1 is a person&apos;s name, %2 the key code searched for</extracomment>
+        <translation>%1  (heeft %2; 1 sleutel)</translation>
+    </message>
+    <message>
+        <source>%1  (holds %2; no keys)</source>
+        <translation>%1  (heeft %2; geen sleutels)</translation>
+    </message>
+    <message>
+        <source>%1  (holds %2; %3 keys)</source>
+        <translation>%1  (heeft %2; %3 sleutels)</translation>
+    </message>
+    <message>
+        <source>%1  (1 key)</source>
+        <translation>%1  (1 sleutel)</translation>
+    </message>
+    <message>
+        <source>%1  (no keys)</source>
+        <translation>%1  (geen sleutels)</translation>
+    </message>
+    <message>
+        <source>%1  (%2 keys)</source>
+        <translation>%1  (%2 sleutels)</translation>
+    </message>
+    <message>
+        <source>Search people by name or key code (Ctrl+F)</source>
+        <translation>Personen zoeken op naam of sleutelcode (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Search People</source>
+        <translation>Personen zoeken</translation>
+    </message>
+    <message>
+        <source>People Found</source>
+        <translation>Gevonden personen</translation>
+    </message>
+    <message>
+        <source>No one matches.</source>
+        <translation>Niemand gevonden.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 people shown; type more to narrow the list.</source>
+        <translation>%1 van %2 personen getoond; typ verder om de lijst te verkleinen.</translation>
+    </message>
+    <message>
+        <source>1 person</source>
+        <translation>1 persoon</translation>
+    </message>
+    <message>
+        <source>%1 people</source>
+        <translation>%1 personen</translation>
+    </message>
+</context>
+<context>
+    <name>bw::PersonBrowser</name>
+    <message>
+        <source>First and Middle Names</source>
+        <translation>Voornamen</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Achternaam</translation>
+    </message>
+    <message>
+        <source>Assigned Keys</source>
+        <translation>Uitgegeven sleutels</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Opmerkingen</translation>
+    </message>
+    <message>
+        <source>Issu&amp;e Key</source>
+        <translation>Sleutel &amp;uitgeven</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn Key</source>
+        <translation>Sleutel &amp;innemen</translation>
+    </message>
+    <message>
+        <source>Delete Ke&amp;y</source>
+        <translation>Sleutel verwij&amp;deren</translation>
+    </message>
+    <message>
+        <source>Rep&amp;ort</source>
+        <translation>Rappor&amp;t</translation>
+    </message>
+    <message>
+        <source>Fir&amp;st</source>
+        <translation>&amp;Eerste</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious</source>
+        <translation>Vori&amp;ge</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Volgende</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>&amp;Laatste</translation>
+    </message>
+    <message>
+        <source>&amp;Add New</source>
+        <translation>&amp;Nieuw</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Ver&amp;wijderen</translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation>&amp;Zoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>&amp;Opslaan</translation>
+    </message>
+    <message>
+        <source>Hel&amp;p</source>
+        <translation>Hel&amp;p</translation>
+    </message>
+    <message>
+        <source>No register is open, so the list of people cannot be read.</source>
+        <translation>Er is geen register geopend, dus de lijst met personen kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>No register is open, so the ID counters cannot be read.</source>
+        <translation>Er is geen register geopend, dus de ID-tellers kunnen niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Key Code</source>
+        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
+        <translation>Sleutelcode</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Toegangen</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>Uitgegeven</translation>
+    </message>
+    <message>
+        <source>Returned</source>
+        <translation>Ingeleverd</translation>
+    </message>
+    <message>
+        <source>You must enter a first or last name, or click Cancel</source>
+        <translation>U moet een voor- of achternaam invoeren, of op Annuleren klikken</translation>
+    </message>
+    <message>
+        <source>Missing Name</source>
+        <translation>Naam ontbreekt</translation>
+    </message>
+    <message>
+        <source>This person has been deleted by another user of the register.</source>
+        <translation>Deze persoon is verwijderd door een andere gebruiker van het register.</translation>
+    </message>
+    <message>
+        <source>Search People</source>
+        <translation>Personen zoeken</translation>
+    </message>
+    <message>
+        <source>Save or cancel the changes to this person first.</source>
+        <translation>Sla de wijzigingen aan deze persoon eerst op of annuleer ze.</translation>
+    </message>
+    <message>
+        <source>Enter the last name of the person to find:</source>
+        <translation>Voer de achternaam in van de persoon die u zoekt:</translation>
+    </message>
+    <message>
+        <source>Find Person</source>
+        <translation>Persoon zoeken</translation>
+    </message>
+    <message>
+        <source>That last name was not found.</source>
+        <translation>Die achternaam is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>No Records Match</source>
+        <translation>Geen overeenkomende records</translation>
+    </message>
+    <message>
+        <source>This person has been deleted by another user while you were editing. Click Update to save what you typed as a new person, or Cancel.</source>
+        <translation>Deze persoon is door een andere gebruiker verwijderd terwijl u aan het bewerken was. Klik op Opslaan om wat u hebt getypt als nieuwe persoon op te slaan, of op Annuleren.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this person and all of their key assignments?</source>
+        <translation>Weet u zeker dat u deze persoon en alle sleuteluitgiften aan deze persoon wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Delete Person</source>
+        <translation>Persoon verwijderen</translation>
+    </message>
+    <message>
+        <source>Print Receipt</source>
+        <translation>Ontvangstbewijs afdrukken</translation>
+    </message>
+    <message>
+        <source>Click the key in the list of the person&apos;s keys, then ask for its receipt.</source>
+        <translation>Klik op de sleutel in de lijst met sleutels van de persoon en vraag dan het ontvangstbewijs ervan op.</translation>
+    </message>
+    <message>
+        <source>Another user has changed this person&apos;s keys meanwhile.</source>
+        <translation>Een andere gebruiker heeft intussen de sleutels van deze persoon gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Save or cancel the changes to this person before working on their keys.</source>
+        <translation>Sla de wijzigingen aan deze persoon op of annuleer ze voordat u met de sleutels werkt.</translation>
+    </message>
+    <message>
+        <source>%1 holds no keys.</source>
+        <translation>%1 heeft geen sleutels.</translation>
+    </message>
+    <message>
+        <source>Return All Keys</source>
+        <translation>Alle sleutels innemen</translation>
+    </message>
+    <message>
+        <source>Lost or Stolen Key</source>
+        <translation>Verloren of gestolen sleutel</translation>
+    </message>
+</context>
+<context>
+    <name>bw::SpinButton</name>
+    <message>
+        <source>Up</source>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Omlaag</translation>
+    </message>
+</context>
+<context>
+    <name>bw::frmAbout</name>
+    <message>
+        <source>About The Brasswick Program</source>
+        <translation>Over het programma Brasswick</translation>
+    </message>
+    <message>
+        <source>Brasswick</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Brasswick</translation>
+    </message>
+    <message>
+        <source>The Brasswick Program</source>
+        <translation>Het programma Brasswick</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>Key control for organisations:</source>
+        <extracomment>A line of its own; the next line ends the sentence</extracomment>
+        <translation>Sleutelbeheer voor organisaties:</translation>
+    </message>
+    <message>
+        <source>the keys, what they open, and who holds them.</source>
+        <extracomment>Ends the sentence begun by &quot;Key control for organisations:&quot; on the line above</extracomment>
+        <translation>de sleutels, wat ze openen en wie ze heeft.</translation>
+    </message>
+    <message>
+        <source>Made for Linux desktops with Qt and SQLite.</source>
+        <translation>Gemaakt voor Linux-desktops met Qt en SQLite.</translation>
+    </message>
+    <message>
+        <source>Several desks may share one register.</source>
+        <translation>Meerdere werkplekken kunnen één register delen.</translation>
+    </message>
+    <message>
+        <source>For help, press F1 in any window.</source>
+        <translation>Druk voor hulp in elk venster op F1.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s web page, %1</source>
+        <translation>De webpagina van het programma, %1</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>bw::frmAddFunct</name>
+    <message>
+        <source>Add a Function</source>
+        <translation>Toegang toevoegen</translation>
+    </message>
+    <message>
+        <source>Enter the Function Description to be Added</source>
+        <translation>Voer de omschrijving in van de toegang die u wilt toevoegen</translation>
+    </message>
+    <message>
+        <source>The function description cannot exceed 75 characters in length.  Add a separate function to store more information.</source>
+        <translation>De omschrijving van een toegang mag niet langer zijn dan 75 tekens.  Voeg een aparte toegang toe om meer informatie op te slaan.</translation>
+    </message>
+    <message>
+        <source>Function Description Too Long</source>
+        <translation>Omschrijving te lang</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>The key %1 has been deleted by another user, so the function was not added.</source>
+        <translation>De sleutel %1 is verwijderd door een andere gebruiker, dus de toegang is niet toegevoegd.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::frmBackup</name>
+    <message>
+        <source>Backup the Brasswick Database</source>
+        <translation>Back-up maken van de Brasswick-database</translation>
+    </message>
+    <message>
+        <source>Select the drive to which the database should be copied.</source>
+        <translation>Kies het station waarnaar de database moet worden gekopieerd.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Folder...</source>
+        <translation>&amp;Map kiezen...</translation>
+    </message>
+    <message>
+        <source>Keep &amp;dated copies</source>
+        <translation>&amp;Gedateerde kopieën bewaren</translation>
+    </message>
+    <message>
+        <source>&amp;Newest copies kept</source>
+        <translation>Aantal te &amp;bewaren kopieën</translation>
+    </message>
+    <message>
+        <source>Choose the Folder for the Backup</source>
+        <translation>Kies de map voor de back-up</translation>
+    </message>
+    <message>
+        <source>Folder (%1)</source>
+        <extracomment>%1 is a folder the user chose to back up into</extracomment>
+        <translation>Map (%1)</translation>
+    </message>
+    <message>
+        <source>The register was backed up to %1 (%2).</source>
+        <extracomment>%1 is the backup&apos;s file, %2 its size</extracomment>
+        <translation>Er is een back-up van het register gemaakt in %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 older copies were removed, to keep the newest %2.</source>
+        <translation>%1 oudere kopieën zijn verwijderd, zodat de nieuwste %2 bewaard blijven.</translation>
+    </message>
+    <message>
+        <source>Backup could not be Performed.  Make sure a formatted disk is in the selected drive.</source>
+        <translation>De back-up kon niet worden gemaakt.  Controleer of er een geformatteerde schijf in het gekozen station zit.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::frmDateEnt</name>
+    <message>
+        <source>Select Date</source>
+        <translation>Datum kiezen</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Maand</translation>
+    </message>
+    <message>
+        <source>Step the month</source>
+        <translation>Maand vooruit of terug</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jaar</translation>
+    </message>
+    <message>
+        <source>Step the year</source>
+        <translation>Jaar vooruit of terug</translation>
+    </message>
+    <message>
+        <source>Days of the month</source>
+        <translation>Dagen van de maand</translation>
+    </message>
+</context>
+<context>
+    <name>bw::frmDeleteKey</name>
+    <message>
+        <source>Delete a Key</source>
+        <translation>Sleutel verwijderen</translation>
+    </message>
+    <message>
+        <source>Select Key to Delete</source>
+        <translation>Kies de sleutel die u wilt verwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Comments</source>
+        <translation>&amp;Toevoegen aan opmerkingen</translation>
+    </message>
+    <message>
+        <source>You must click on the key to be deleted so that it appears highlighted.</source>
+        <translation>U moet op de sleutel klikken die u wilt verwijderen, zodat deze gemarkeerd is.</translation>
+    </message>
+    <message>
+        <source>The key %1 is no longer assigned to this person: another user has deleted the assignment.</source>
+        <translation>De sleutel %1 is niet meer aan deze persoon uitgegeven: een andere gebruiker heeft de uitgifte verwijderd.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::frmHistory</name>
+    <message>
+        <source>History - %1</source>
+        <extracomment>%1 is a person&apos;s name or &quot;key&quot; and a key code</extracomment>
+        <translation>Geschiedenis - %1</translation>
+    </message>
+    <message>
+        <source>&amp;Changes, Newest First</source>
+        <translation>&amp;Wijzigingen, nieuwste eerst</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wanneer</translation>
+    </message>
+    <message>
+        <source>Who</source>
+        <translation>Wie</translation>
+    </message>
+    <message>
+        <source>Desk</source>
+        <extracomment>The computer a change was made from</extracomment>
+        <translation>Werkplek</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Wat</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Betreft</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Wijzigingen</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Af&amp;drukken...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>No change is recorded.</source>
+        <translation>Er is geen wijziging vastgelegd.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::frmHistoryPeriod</name>
+    <message>
+        <source>History of Changes</source>
+        <translation>Wijzigingsgeschiedenis</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Van</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <extracomment>The first day of the period</extracomment>
+        <translation>Van</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Tot en met</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <extracomment>The last day of the period</extracomment>
+        <translation>Tot en met</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in %2 is not a date. Type a date such as %3, or leave the box empty.</source>
+        <extracomment>%1 is the text typed, %2 the name of the box (From or To)</extracomment>
+        <translation>&apos;%1&apos; in het vak %2 is geen datum. Typ een datum zoals %3, of laat het vak leeg.</translation>
+    </message>
+    <message>
+        <source>The From day is after the To day. Please swap them.</source>
+        <translation>De datum bij Van ligt na de datum bij Tot en met. Verwissel ze alstublieft.</translation>
+    </message>
+    <message>
+        <source>the first</source>
+        <extracomment>Stands for a date in &quot;Changes from %1 to %2&quot;: from the first change on</extracomment>
+        <translation>de eerste</translation>
+    </message>
+    <message>
+        <source>the last</source>
+        <extracomment>Stands for a date in &quot;Changes from %1 to %2&quot;: up to the last change</extracomment>
+        <translation>de laatste</translation>
+    </message>
+    <message>
+        <source>Changes from %1 to %2</source>
+        <extracomment>%1 is a date or &quot;the first&quot;, %2 a date or &quot;the last&quot;</extracomment>
+        <translation>Wijzigingen van %1 tot en met %2</translation>
+    </message>
+</context>
+<context>
+    <name>bw::frmImport</name>
+    <message>
+        <source>semicolons</source>
+        <translation>puntkomma&apos;s</translation>
+    </message>
+    <message>
+        <source>tabs</source>
+        <translation>tabs</translation>
+    </message>
+    <message>
+        <source>commas</source>
+        <translation>komma&apos;s</translation>
+    </message>
+    <message>
+        <source>First Na&amp;me from</source>
+        <translation>&amp;Voornaam uit</translation>
+    </message>
+    <message>
+        <source>&amp;Last Name from</source>
+        <translation>&amp;Achternaam uit</translation>
+    </message>
+    <message>
+        <source>&amp;Comments from</source>
+        <translation>O&amp;pmerkingen uit</translation>
+    </message>
+    <message>
+        <source>&amp;Key Code from</source>
+        <translation>&amp;Sleutelcode uit</translation>
+    </message>
+    <message>
+        <source>&amp;Opens from</source>
+        <translation>&amp;Toegang uit</translation>
+    </message>
+    <message>
+        <source>%1
+%2, fields separated by %3</source>
+        <translation>%1
+%2, velden gescheiden door %3</translation>
+    </message>
+    <message>
+        <source>&amp;Start of the File</source>
+        <translation>&amp;Begin van het bestand</translation>
+    </message>
+    <message>
+        <source>The &amp;first row holds column names</source>
+        <translation>De &amp;eerste rij bevat kolomnamen</translation>
+    </message>
+    <message>
+        <source>&amp;Rows (checked rows are imported)</source>
+        <translation>&amp;Rijen (aangevinkte rijen worden geïmporteerd)</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importeren</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>A&amp;nnuleren</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Kolom %1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(geen)</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Kolom %1: %2</translation>
+    </message>
+    <message>
+        <source>Column %1 (such as %2)</source>
+        <translation>Kolom %1 (zoals %2)</translation>
+    </message>
+    <message>
+        <source>Checking the rows: %1 of %2...</source>
+        <translation>Rijen controleren: %1 van %2...</translation>
+    </message>
+    <message>
+        <source>%1 new, %2 duplicate, %3 bad.</source>
+        <translation>%1 nieuw, %2 dubbel, %3 ongeldig.</translation>
+    </message>
+    <message>
+        <source>No row is checked, so there is nothing to import.</source>
+        <translation>Er is geen rij aangevinkt, dus er is niets te importeren.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::frmIssueKey</name>
+    <message>
+        <source>Issue a Key</source>
+        <translation>Sleutel uitgeven</translation>
+    </message>
+    <message>
+        <source>Select Key to Issue</source>
+        <translation>Kies de sleutel die u wilt uitgeven</translation>
+    </message>
+    <message>
+        <source>Issue Date</source>
+        <translation>Uitgiftedatum</translation>
+    </message>
+    <message>
+        <source>You need to click on the key to be issued so that it appears highlighted.</source>
+        <translation>U moet op de sleutel klikken die u wilt uitgeven, zodat deze gemarkeerd is.</translation>
+    </message>
+    <message>
+        <source>This person has been deleted by another user, so the key was not issued.</source>
+        <translation>Deze persoon is verwijderd door een andere gebruiker, dus de sleutel is niet uitgegeven.</translation>
+    </message>
+    <message>
+        <source>The key %1 has been deleted by another user, so it was not issued.</source>
+        <translation>De sleutel %1 is verwijderd door een andere gebruiker, dus deze is niet uitgegeven.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::frmKeyByFunction</name>
+    <message>
+        <source>Find Key by Function</source>
+        <translation>Sleutel zoeken op toegang</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Toegangen</translation>
+    </message>
+    <message>
+        <source>Keys for Selected Function</source>
+        <translation>Sleutels voor de geselecteerde toegang</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Zoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>There are no key functions defined in the database yet.</source>
+        <translation>Er zijn nog geen toegangen van sleutels vastgelegd in de database.</translation>
+    </message>
+    <message>
+        <source>No Functions Found</source>
+        <translation>Geen toegangen gevonden</translation>
+    </message>
+    <message>
+        <source>Enter the function to search for:</source>
+        <translation>Voer de toegang in waarnaar u wilt zoeken:</translation>
+    </message>
+    <message>
+        <source>No matching function found</source>
+        <translation>Geen overeenkomende toegang gevonden</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>Niet gevonden</translation>
+    </message>
+</context>
+<context>
+    <name>bw::frmLostKey</name>
+    <message>
+        <source>Lost or Stolen Key</source>
+        <translation>Verloren of gestolen sleutel</translation>
+    </message>
+    <message>
+        <source>Keys the Person Holds</source>
+        <translation>Sleutels in bezit van de persoon</translation>
+    </message>
+    <message>
+        <source>Lost or Stolen</source>
+        <translation>Verloren of gestolen</translation>
+    </message>
+    <message>
+        <source>&amp;Lost</source>
+        <translation>&amp;Verloren</translation>
+    </message>
+    <message>
+        <source>&amp;Stolen</source>
+        <translation>&amp;Gestolen</translation>
+    </message>
+    <message>
+        <source>&amp;Missing Since</source>
+        <translation>Ver&amp;mist sinds</translation>
+    </message>
+    <message>
+        <source>&amp;Note</source>
+        <translation>&amp;Notitie</translation>
+    </message>
+    <message>
+        <source>You must click on the key that was lost or stolen so that it appears highlighted.</source>
+        <translation>U moet op de sleutel klikken die verloren of gestolen is, zodat deze gemarkeerd is.</translation>
+    </message>
+    <message>
+        <source>You must enter the date on which the key went missing. Nothing has been recorded.</source>
+        <translation>U moet de datum invoeren waarop de sleutel vermist raakte. Er is niets vastgelegd.</translation>
+    </message>
+    <message>
+        <source>The key %1 has already been returned, marked or deleted by another user.</source>
+        <translation>De sleutel %1 is al ingenomen, gemarkeerd of verwijderd door een andere gebruiker.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::frmMain</name>
+    <message>
+        <source>Brasswick</source>
+        <translation>Brasswick</translation>
+    </message>
+    <message>
+        <source>Close Maintain Keys before importing keys.</source>
+        <translation>Sluit het venster Sleutels beheren voordat u sleutels importeert.</translation>
+    </message>
+    <message>
+        <source>Brasswick - %1</source>
+        <translation>Brasswick - %1</translation>
+    </message>
+    <message>
+        <source>No register is open.</source>
+        <translation>Er is geen register geopend.</translation>
+    </message>
+    <message>
+        <source>A register cannot be created in %1.
+
+%2</source>
+        <translation>In %1 kan geen register worden aangemaakt.
+
+%2</translation>
+    </message>
+    <message>
+        <source>New Register</source>
+        <translation>Nieuw register</translation>
+    </message>
+    <message>
+        <source>Open Register</source>
+        <translation>Register openen</translation>
+    </message>
+    <message>
+        <source>There is no Brasswick register in %1.  Do you wish to create a new, empty register there?</source>
+        <translation>Er is geen Brasswick-register in %1.  Wilt u daar een nieuw, leeg register aanmaken?</translation>
+    </message>
+    <message>
+        <source>Close the Maintain Keys window before opening another register.</source>
+        <translation>Sluit het venster Sleutels beheren voordat u een ander register opent.</translation>
+    </message>
+    <message>
+        <source>Close the Custom Report window before opening another register.</source>
+        <translation>Sluit het venster Eigen rapport voordat u een ander register opent.</translation>
+    </message>
+    <message>
+        <source>Choose the Folder for the New Register</source>
+        <translation>Kies de map voor het nieuwe register</translation>
+    </message>
+    <message>
+        <source>%1 holds a register already.  Use Open Register to work in it.</source>
+        <translation>%1 bevat al een register.  Gebruik Register openen om ermee te werken.</translation>
+    </message>
+    <message>
+        <source>key %1</source>
+        <extracomment>what the History window is about, e.g. &quot;key A1&quot;</extracomment>
+        <translation>sleutel %1</translation>
+    </message>
+    <message>
+        <source>There is no person on display whose history could be shown.</source>
+        <translation>Er wordt geen persoon getoond van wie de geschiedenis kan worden weergegeven.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Geschiedenis</translation>
+    </message>
+</context>
+<context>
+    <name>bw::frmMaintKeys</name>
+    <message>
+        <source>Maintain Keys</source>
+        <translation>Sleutels beheren</translation>
+    </message>
+    <message>
+        <source>Key Code</source>
+        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
+        <translation>Sleutelcode</translation>
+    </message>
+    <message>
+        <source>The Key Code cannot exceed 10 characters.  Add a function to store more key information.</source>
+        <translation>De sleutelcode mag niet langer zijn dan 10 tekens.  Voeg een toegang toe om meer informatie over de sleutel op te slaan.</translation>
+    </message>
+    <message>
+        <source>Key Code Too Long</source>
+        <translation>Sleutelcode te lang</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Toegangen</translation>
+    </message>
+    <message>
+        <source>Held Now &amp;By</source>
+        <translation>Nu in &amp;bezit van</translation>
+    </message>
+    <message>
+        <source>Add a Func&amp;tion</source>
+        <translation>&amp;Toegang toevoegen</translation>
+    </message>
+    <message>
+        <source>D&amp;elete a Function</source>
+        <translation>Toegang verwij&amp;deren</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Rapport</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>Ges&amp;chiedenis</translation>
+    </message>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Eerste</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>Vori&amp;ge</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Volgende</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>&amp;Laatste</translation>
+    </message>
+    <message>
+        <source>&amp;Add New</source>
+        <translation>&amp;Nieuw</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Ver&amp;wijderen</translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation>&amp;Zoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>&amp;Opslaan</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>O&amp;K</translation>
+    </message>
+    <message>
+        <source>%1  (issued %2; marked lost or stolen)</source>
+        <extracomment>a holder of the key: name, and the day the key was issued</extracomment>
+        <translation>%1  (uitgegeven %2; gemarkeerd als verloren of gestolen)</translation>
+    </message>
+    <message>
+        <source>%1  (issued %2)</source>
+        <translation>%1  (uitgegeven %2)</translation>
+    </message>
+    <message>
+        <source>%1  (no issue date; marked lost or stolen)</source>
+        <translation>%1  (geen uitgiftedatum; gemarkeerd als verloren of gestolen)</translation>
+    </message>
+    <message>
+        <source>%1  (no issue date)</source>
+        <translation>%1  (geen uitgiftedatum)</translation>
+    </message>
+    <message>
+        <source>No one holds this key now.</source>
+        <translation>Niemand heeft deze sleutel nu.</translation>
+    </message>
+    <message>
+        <source>No Keys have been entered to find.</source>
+        <translation>Er zijn geen sleutels ingevoerd om te zoeken.</translation>
+    </message>
+    <message>
+        <source>No Keys Entered</source>
+        <translation>Geen sleutels ingevoerd</translation>
+    </message>
+    <message>
+        <source>Enter the key code to find:</source>
+        <translation>Voer de sleutelcode in die u zoekt:</translation>
+    </message>
+    <message>
+        <source>Find Key</source>
+        <translation>Sleutel zoeken</translation>
+    </message>
+    <message>
+        <source>That key was not found.</source>
+        <translation>Die sleutel is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>No Records Match</source>
+        <translation>Geen overeenkomende records</translation>
+    </message>
+    <message>
+        <source>Cannot create a key without a Key Code</source>
+        <translation>Een sleutel kan niet worden aangemaakt zonder sleutelcode</translation>
+    </message>
+    <message>
+        <source>Missing Data</source>
+        <translation>Gegevens ontbreken</translation>
+    </message>
+    <message>
+        <source>That Key already exists in the program&apos;s database.  It cannot be added.</source>
+        <translation>Die sleutel bestaat al in de database van het programma.  Hij kan niet worden toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Duplicate Key</source>
+        <translation>Dubbele sleutel</translation>
+    </message>
+    <message>
+        <source>There are People who have been assigned this key.  It Cannot be deleted.</source>
+        <translation>Deze sleutel is aan personen uitgegeven.  Hij kan niet worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>Cannot Delete Assigned Key</source>
+        <translation>Uitgegeven sleutel kan niet worden verwijderd</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this key?</source>
+        <translation>Weet u zeker dat u deze sleutel wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Sleutel verwijderen</translation>
+    </message>
+    <message>
+        <source>You must click with the mouse to select a function to delete.</source>
+        <translation>U moet met de muis een toegang selecteren die u wilt verwijderen.</translation>
+    </message>
+    <message>
+        <source>Must Select Function</source>
+        <translation>Selecteer een toegang</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected key function description?</source>
+        <translation>Weet u zeker dat u de geselecteerde toegang wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Delete Function</source>
+        <translation>Toegang verwijderen</translation>
+    </message>
+    <message>
+        <source>The key %1 has been deleted by another user of the register.</source>
+        <translation>De sleutel %1 is verwijderd door een andere gebruiker van het register.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::frmNoRegister</name>
+    <message>
+        <source>No Register in This Folder</source>
+        <translation>Geen register in deze map</translation>
+    </message>
+    <message>
+        <source>There is no Brasswick register in %1.
+
+What would you like to do?</source>
+        <translation>Er is geen Brasswick-register in %1.
+
+Wat wilt u doen?</translation>
+    </message>
+    <message>
+        <source>Create a &amp;New, Empty Register Here</source>
+        <translation>Hier een &amp;nieuw, leeg register maken</translation>
+    </message>
+    <message>
+        <source>Create a &amp;Demo Register Here, to Try the Program</source>
+        <translation>Hier een &amp;demoregister maken om het programma uit te proberen</translation>
+    </message>
+    <message>
+        <source>&amp;Open a Register in Another Folder...</source>
+        <translation>Een register in een andere map &amp;openen...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>bw::frmOutput</name>
+    <message>
+        <source>Report Output</source>
+        <translation>Rapportuitvoer</translation>
+    </message>
+    <message>
+        <source>Report preview</source>
+        <translation>Voorbeeld van het rapport</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Eerste pagina</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorige pagina</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Volgende pagina</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Laatste pagina</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoomen</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoomen</translation>
+    </message>
+    <message>
+        <source>Whole &amp;Page</source>
+        <translation>&amp;Hele pagina</translation>
+    </message>
+    <message>
+        <source>Page &amp;Width</source>
+        <translation>Pagina&amp;breedte</translation>
+    </message>
+    <message>
+        <source>&amp;Two Pages</source>
+        <translation>&amp;Twee pagina&apos;s</translation>
+    </message>
+    <message>
+        <source>Thumb&amp;nail</source>
+        <translation>&amp;Miniatuur</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Opslaan als P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Afdrukken</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2 so far</source>
+        <translation>Pagina %1 van %2 tot nu toe</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Het rapport kon niet worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation>Rapport opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)|*.pdf</source>
+        <translation>PDF-bestanden (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 bestaat al.
+Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 could not be written: %2</source>
+        <translation>Het PDF-bestand %1 kon niet worden geschreven: %2</translation>
+    </message>
+</context>
+<context>
+    <name>bw::frmReceiptTerms</name>
+    <message>
+        <source>Receipt Terms</source>
+        <translation>Voorwaarden ontvangstbewijs</translation>
+    </message>
+    <message>
+        <source>&amp;Terms Printed on Every Key Receipt</source>
+        <translation>&amp;Voorwaarden op elk ontvangstbewijs</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>The terms are %1 characters long; a receipt has room for %2. Please shorten them.</source>
+        <translation>De voorwaarden zijn %1 tekens lang; op een ontvangstbewijs is ruimte voor %2. Maak ze alstublieft korter.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::frmReturnAll</name>
+    <message>
+        <source>Return All Keys</source>
+        <translation>Alle sleutels innemen</translation>
+    </message>
+    <message>
+        <source>Keys Still Out</source>
+        <translation>Nog uitgegeven sleutels</translation>
+    </message>
+    <message>
+        <source>Return Date for All of Them</source>
+        <translation>Inleverdatum voor alle sleutels</translation>
+    </message>
+    <message>
+        <source>You must enter the date on which the keys were returned. Nothing has been recorded.</source>
+        <translation>U moet de datum invoeren waarop de sleutels zijn ingeleverd. Er is niets vastgelegd.</translation>
+    </message>
+    <message>
+        <source>Tick the keys that were handed back; none is ticked.</source>
+        <translation>Vink de sleutels aan die zijn ingeleverd; er is er geen aangevinkt.</translation>
+    </message>
+    <message>
+        <source>Another user has returned or deleted these keys meanwhile.</source>
+        <translation>Een andere gebruiker heeft deze sleutels intussen ingenomen of verwijderd.</translation>
+    </message>
+    <message>
+        <source>Record these keys as returned on %1?
+
+%2</source>
+        <translation>Deze sleutels vastleggen als ingeleverd op %1?
+
+%2</translation>
+    </message>
+    <message>
+        <source>Record these keys as returned on %1?
+
+%2
+
+Not handed back, and still out:
+%3</source>
+        <translation>Deze sleutels vastleggen als ingeleverd op %1?
+
+%2
+
+Niet ingeleverd en nog uitgegeven:
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>bw::frmReturnKey</name>
+    <message>
+        <source>Return a Key</source>
+        <translation>Sleutel innemen</translation>
+    </message>
+    <message>
+        <source>Select Key to Return</source>
+        <translation>Kies de sleutel die wordt ingeleverd</translation>
+    </message>
+    <message>
+        <source>Return Date</source>
+        <translation>Inleverdatum</translation>
+    </message>
+    <message>
+        <source>You must click on the key to be returned so that it appears highlighted.</source>
+        <translation>U moet op de sleutel klikken die wordt ingeleverd, zodat deze gemarkeerd is.</translation>
+    </message>
+    <message>
+        <source>You must enter the date on which the key was returned. Nothing has been recorded.</source>
+        <translation>U moet de datum invoeren waarop de sleutel is ingeleverd. Er is niets vastgelegd.</translation>
+    </message>
+    <message>
+        <source>The key %1 has already been returned or deleted by another user.</source>
+        <translation>De sleutel %1 is al ingenomen of verwijderd door een andere gebruiker.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::frmRptSpec</name>
+    <message>
+        <source>Report Files (*.rpt)|*.rpt</source>
+        <translation>Rapportbestanden (*.rpt)|*.rpt</translation>
+    </message>
+    <message>
+        <source>(None)</source>
+        <extracomment>No sorting by this field</extracomment>
+        <translation>(Geen)</translation>
+    </message>
+    <message>
+        <source>Custom Report</source>
+        <translation>Eigen rapport</translation>
+    </message>
+    <message>
+        <source>Fields, options and sorting</source>
+        <translation>Velden, opties en sortering</translation>
+    </message>
+    <message>
+        <source>Report &amp;Fields</source>
+        <translation>Rapport&amp;velden</translation>
+    </message>
+    <message>
+        <source>Report &amp;Options</source>
+        <translation>Rapport&amp;opties</translation>
+    </message>
+    <message>
+        <source>&amp;Sorting</source>
+        <translation>&amp;Sortering</translation>
+    </message>
+    <message>
+        <source>&amp;Generate Report</source>
+        <translation>Rapport &amp;maken</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Custom Reports</source>
+        <translation>Eigen rapporten a&amp;fsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Available Fields</source>
+        <translation>Beschi&amp;kbare velden</translation>
+    </message>
+    <message>
+        <source>Fields to Re&amp;port</source>
+        <translation>Velden in &amp;rapport</translation>
+    </message>
+    <message>
+        <source>Add the field to the report</source>
+        <translation>Veld aan het rapport toevoegen</translation>
+    </message>
+    <message>
+        <source>Remove the field from the report</source>
+        <translation>Veld uit het rapport verwijderen</translation>
+    </message>
+    <message>
+        <source>Move the field up</source>
+        <translation>Veld omhoog verplaatsen</translation>
+    </message>
+    <message>
+        <source>Move the field down</source>
+        <translation>Veld omlaag verplaatsen</translation>
+    </message>
+    <message>
+        <source>Details For </source>
+        <extracomment>The settings of the field chosen in the list of fields to report</extracomment>
+        <translation>Details voor </translation>
+    </message>
+    <message>
+        <source>&amp;Width</source>
+        <extracomment>The width of the field&apos;s column in the report</extracomment>
+        <translation>Br&amp;eedte</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Field</source>
+        <translation>Ve&amp;ld verbergen</translation>
+    </message>
+    <message>
+        <source>Selection Criteria</source>
+        <translation>Selectiecriteria</translation>
+    </message>
+    <message>
+        <source>&amp;Starts with:</source>
+        <translation>Beg&amp;int met:</translation>
+    </message>
+    <message>
+        <source>&amp;Greater Than</source>
+        <translation>&amp;Groter dan</translation>
+    </message>
+    <message>
+        <source>&amp;Less Than</source>
+        <translation>Klei&amp;ner dan</translation>
+    </message>
+    <message>
+        <source>Show &amp;Total</source>
+        <translation>&amp;Totaal tonen</translation>
+    </message>
+    <message>
+        <source>Start &amp;Date</source>
+        <translation>Begin&amp;datum</translation>
+    </message>
+    <message>
+        <source>Select Start Date</source>
+        <translation>Begindatum kiezen</translation>
+    </message>
+    <message>
+        <source>&amp;End Date</source>
+        <translation>E&amp;inddatum</translation>
+    </message>
+    <message>
+        <source>Select End Date</source>
+        <translation>Einddatum kiezen</translation>
+    </message>
+    <message>
+        <source>T&amp;rue</source>
+        <extracomment>Only the rows where this yes/no field is yes</extracomment>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>Fa&amp;lse</source>
+        <extracomment>Only the rows where this yes/no field is no</extracomment>
+        <translation>&amp;Nee</translation>
+    </message>
+    <message>
+        <source>Start T&amp;ime</source>
+        <translation>Begin&amp;tijd</translation>
+    </message>
+    <message>
+        <source>E&amp;nd Time</source>
+        <translation>E&amp;indtijd</translation>
+    </message>
+    <message>
+        <source>Report &amp;Title</source>
+        <translation>Rapport&amp;titel</translation>
+    </message>
+    <message>
+        <source>Report To</source>
+        <translation>Uitvoer naar</translation>
+    </message>
+    <message>
+        <source>Scree&amp;n/Printer</source>
+        <translation>Scherm/&amp;printer</translation>
+    </message>
+    <message>
+        <source>Te&amp;xt File</source>
+        <translation>Te&amp;kstbestand</translation>
+    </message>
+    <message>
+        <source>&amp;Web Table (html)</source>
+        <translation>&amp;Webtabel (html)</translation>
+    </message>
+    <message>
+        <source>Report Orientation</source>
+        <translation>Afdrukstand</translation>
+    </message>
+    <message>
+        <source>&amp;Portrait</source>
+        <translation>Staa&amp;nd</translation>
+    </message>
+    <message>
+        <source>&amp;Landscape</source>
+        <translation>&amp;Liggend</translation>
+    </message>
+    <message>
+        <source>Report Formatting</source>
+        <translation>Opmaak</translation>
+    </message>
+    <message>
+        <source>Width in &amp;Inches</source>
+        <translation>Breedte in &amp;inches</translation>
+    </message>
+    <message>
+        <source>&amp;Centimeters</source>
+        <translation>&amp;Centimeters</translation>
+    </message>
+    <message>
+        <source>Page N&amp;umber</source>
+        <translation>Paginan&amp;ummer</translation>
+    </message>
+    <message>
+        <source>Show &amp;Date in Header</source>
+        <translation>&amp;Datum in koptekst tonen</translation>
+    </message>
+    <message>
+        <source>P&amp;rimary Sort</source>
+        <translation>&amp;Eerste sortering</translation>
+    </message>
+    <message>
+        <source>S&amp;econdary Sort</source>
+        <translation>&amp;Tweede sortering</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nieuw</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Openen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Opslaan &amp;als</translation>
+    </message>
+    <message>
+        <source>The report catalogue %1 cannot be read, so custom reports cannot be designed: %2</source>
+        <translation>De rapportcatalogus %1 kan niet worden gelezen, dus er kunnen geen eigen rapporten worden ontworpen: %2</translation>
+    </message>
+    <message>
+        <source>The report catalogue %1 holds no columns for reports of the kind &quot;%2&quot;, so they cannot be designed.</source>
+        <translation>De rapportcatalogus %1 bevat geen kolommen voor rapporten van het soort &quot;%2&quot;, dus die kunnen niet worden ontworpen.</translation>
+    </message>
+    <message>
+        <source>At Bottom</source>
+        <extracomment>Where the page number is printed</extracomment>
+        <translation>Onderaan</translation>
+    </message>
+    <message>
+        <source>In Header</source>
+        <extracomment>Where the page number is printed</extracomment>
+        <translation>In koptekst</translation>
+    </message>
+    <message>
+        <source>No Page Numbers</source>
+        <translation>Geen paginanummers</translation>
+    </message>
+    <message>
+        <source>You must select a field from the list of available fields to add to the report.</source>
+        <translation>U moet een veld in de lijst met beschikbare velden selecteren om aan het rapport toe te voegen.</translation>
+    </message>
+    <message>
+        <source>You must select a field to remove from the report.</source>
+        <translation>U moet een veld selecteren om uit het rapport te verwijderen.</translation>
+    </message>
+    <message>
+        <source>You must select the field to move up in the list</source>
+        <translation>U moet het veld selecteren dat u in de lijst omhoog wilt verplaatsen</translation>
+    </message>
+    <message>
+        <source>You must select the field to move down in the list</source>
+        <translation>U moet het veld selecteren dat u in de lijst omlaag wilt verplaatsen</translation>
+    </message>
+    <message>
+        <source>You must enter a valid number for the column width</source>
+        <translation>U moet een geldig getal invoeren voor de kolombreedte</translation>
+    </message>
+    <message>
+        <source>A selection cannot contain the character &quot;;&quot;. Please remove it.</source>
+        <translation>Een selectie mag het teken &quot;;&quot; niet bevatten. Verwijder het alstublieft.</translation>
+    </message>
+    <message>
+        <source>You must enter a number or leave this selection field blank</source>
+        <translation>U moet een getal invoeren of dit selectieveld leeg laten</translation>
+    </message>
+    <message>
+        <source>You must enter a valid date or leave this selection field blank.</source>
+        <translation>U moet een geldige datum invoeren of dit selectieveld leeg laten.</translation>
+    </message>
+    <message>
+        <source>You must enter a valid time or leave this selection field blank.</source>
+        <translation>U moet een geldige tijd invoeren of dit selectieveld leeg laten.</translation>
+    </message>
+    <message>
+        <source>Custom Report - %1</source>
+        <extracomment>%1 is the report file</extracomment>
+        <translation>Eigen rapport - %1</translation>
+    </message>
+    <message>
+        <source>The report file %1 could not be written: %2</source>
+        <translation>Het rapportbestand %1 kon niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>Do you wish to save the current report?</source>
+        <translation>Wilt u het huidige rapport opslaan?</translation>
+    </message>
+    <message>
+        <source>Save Current Report</source>
+        <translation>Huidig rapport opslaan</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>The report file &apos;%1&apos; already exists.  Do you wish to replace it?</source>
+        <translation>Het rapportbestand &apos;%1&apos; bestaat al.  Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>File Exists</source>
+        <translation>Bestand bestaat al</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>This does not appear to be a valid report file for this program.</source>
+        <translation>Dit lijkt geen geldig rapportbestand voor dit programma.</translation>
+    </message>
+    <message>
+        <source>Invalid Report File</source>
+        <translation>Ongeldig rapportbestand</translation>
+    </message>
+</context>
+<context>
+    <name>bw::frmServerPassword</name>
+    <message>
+        <source>Server Password</source>
+        <translation>Serverwachtwoord</translation>
+    </message>
+    <message>
+        <source>The password was not accepted. Type the password for the register on the server (%1).</source>
+        <translation>Het wachtwoord is niet geaccepteerd. Typ het wachtwoord voor het register op de server (%1).</translation>
+    </message>
+    <message>
+        <source>Type the password for the register on the server (%1).</source>
+        <translation>Typ het wachtwoord voor het register op de server (%1).</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+</TS>
