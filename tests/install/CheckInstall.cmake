@@ -14,7 +14,11 @@ foreach(file
         share/icons/hicolor/scalable/apps/org.brasswick.Brasswick.svg
         share/icons/hicolor/48x48/apps/org.brasswick.Brasswick.png
         share/icons/hicolor/256x256/apps/org.brasswick.Brasswick.png
-        share/metainfo/org.brasswick.Brasswick.metainfo.xml)
+        share/metainfo/org.brasswick.Brasswick.metainfo.xml
+        share/brasswick/translations/brasswick_de.qm share/brasswick/translations/brasswick_fr.qm
+        share/brasswick/translations/brasswick_es.qm share/brasswick/translations/brasswick_nl.qm
+        share/man/man1/brasswick.1.gz share/man/man1/brasswick-admin.1.gz
+        share/doc/brasswick/copyright share/doc/brasswick/changelog.gz)
     if(NOT EXISTS ${PREFIX}/${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
