@@ -23,9 +23,7 @@
 #include "EngineReport.h"
 #include "PdfExport.h"
 #include "PeopleKeysDesign.h"
-#include "ReportCommands.h"
-#include "SilentDialogs.h"
-#include "frmOutput.h"
+#include "PreviewTiming.h"
 
 namespace {
 
@@ -137,58 +135,25 @@ void BM_CustomReportToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_CustomReportToPdf)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// When the output window first shows a page of the report, and when the whole
-// of it is laid out there.
-class FirstShown : public QObject {
-  public:
-    FirstShown() { timer_.start(); }
-    double seconds() const { return seconds_; }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && seconds_ < 0 && qobject_cast<bw::frmOutput*>(watched))
-            seconds_ = timer_.nsecsElapsed() / 1e9;
-        return false;
-    }
-
-  private:
-    QElapsedTimer timer_;
-    double seconds_ = -1;
-};
-
 void BM_CustomReportPreview(benchmark::State& state) {
     const CustomRegister& large = *Registers::get().large;
     auto db = bw::Database::openReadOnly(QDir(large.path()).filePath("brasswick.mdb"));
-    bw::test::SilentDialogs dialogs;
-    bw::AppState app(dialogs);
+    bw::RegionalDates dates;
+    dates.ChkDateFmt();
     bw::ReportDesign design = large.design;
     design.output = bw::ReportOutput::ScreenPrinter;
-    const auto query = bw::BuildCustomQuery(design, large.catalogue, app.dates().locale(), nullptr);
-    double firstPage = 0, whole = 0;
-    int pages = 0;
-    for (auto _ : state) {
-        FirstShown shown;
-        qApp->installEventFilter(&shown);
-        QElapsedTimer timer;
-        timer.start();
-        bw::ShowInOutputWindow(
-            app,
+    const auto query = bw::BuildCustomQuery(design, large.catalogue, dates.locale(), nullptr);
+    PreviewTiming timing;
+    for (auto _ : state)
+        timing = TimePreview(
             [&](bw::ReportSink& sink) {
-                bw::RunCustomPages(*db, design, *query,
-                                   {app.dates(), QDate::currentDate(), bw::kWebsite}, sink);
-                return true;
+                bw::RunCustomPages(*db, design, *query, {dates, QDate::currentDate(), bw::kWebsite},
+                                   sink);
             },
             int(design.orientation));
-        whole = timer.nsecsElapsed() / 1e9;
-        qApp->removeEventFilter(&shown);
-        firstPage = shown.seconds();
-        bw::frmOutput* window = bw::ExistingOutputWindow();
-        pages = window->engine().pageCount();
-        delete window;
-    }
-    state.counters["pages"] = pages;
-    state.counters["first_page_s"] = firstPage;
-    state.counters["whole_s"] = whole;
+    state.counters["pages"] = timing.pages;
+    state.counters["first_page_s"] = timing.firstPageSeconds;
+    state.counters["whole_s"] = timing.wholeSeconds;
 }
 BENCHMARK(BM_CustomReportPreview)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -2,22 +2,23 @@
 // by brasswick-admin, beside the sqlite3 shell emitting the same rows from the
 // same file; the peak memory of each run; and report 4 in table form laid out
 // and written to PDF, in the benchmark and from the command line with its peak
-// memory.
+// memory, and into the output window, with the time until its first page shows.
 //
 // BRASSWICK_BENCH_PEOPLE sets the register's size (default 100,000 people and
 // a fifth as many keys).
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include "ChildRun.h"
 #include "DemoRegister.h"
 #include "EngineReport.h"
 #include "PdfExport.h"
+#include "PreviewTiming.h"
 #include "StandardReports.h"
 
 namespace {
@@ -111,12 +112,30 @@ void BM_Report4TableToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_Report4TableToPdf)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Report 4 in table form into the output window: when its first page shows.
+void BM_Report4Preview(benchmark::State& state) {
+    Registers& registers = Registers::get();
+    auto db = bw::Database::openReadOnly(QDir(registers.large.path()).filePath("brasswick.mdb"));
+    bw::RegionalDates dates;
+    dates.ChkDateFmt();
+    PreviewTiming timing;
+    for (auto _ : state)
+        timing = TimePreview([&](bw::ReportSink& sink) {
+            bw::RunStandardReport(*db, dates, {4, bw::ReportForm::Table, true, false}, sink,
+                                  QDate::currentDate());
+        });
+    state.counters["pages"] = timing.pages;
+    state.counters["first_page_s"] = timing.firstPageSeconds;
+    state.counters["whole_s"] = timing.wholeSeconds;
+}
+BENCHMARK(BM_Report4Preview)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
