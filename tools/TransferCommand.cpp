@@ -153,8 +153,8 @@ int RunImportCommandLine(const QStringList& args, const LockWait& wait, QTextStr
     // A file of any size: read through once to check it, then row by row as
     // each is planned and added; no table of its rows is kept.
     const ImportText file = ReadImportText(request.file);
-    const ImportScan scan =
-        file.error.isEmpty() ? ScanImportText(file, request.file) : ImportScan{{}, 0, 0, file.error};
+    const ImportScan scan = file.error.isEmpty() ? ScanImportText(file, request.file)
+                                                 : ImportScan{{}, 0, 0, file.error};
     if (!scan.error.isEmpty()) {
         err << "brasswick-admin import: " << scan.error << "\n";
         return 1;

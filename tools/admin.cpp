@@ -16,8 +16,8 @@
 #include "ReportCommand.h"
 #include "ServerRegister.h"
 #include "TerminalPassword.h"
-#include "Translations.h"
 #include "TransferCommand.h"
+#include "Translations.h"
 #include "UserCommand.h"
 
 namespace {

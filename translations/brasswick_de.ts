@@ -40,6 +40,16 @@
         <extracomment>a key code and how many of the key are out</extracomment>
         <translation>%1  (%2 ausgegeben)</translation>
     </message>
+    <message>
+        <source>Lost</source>
+        <extracomment>a key marked as lost, shown where its return date would be</extracomment>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Stolen</source>
+        <extracomment>a key marked as stolen, shown where its return date would be</extracomment>
+        <translation>Gestohlen</translation>
+    </message>
 </context>
 <context>
     <name>BackupCommand</name>
@@ -550,6 +560,98 @@
     <message>
         <source>No change is recorded for these.</source>
         <translation>Für diese Auswahl ist keine Änderung verzeichnet.</translation>
+    </message>
+    <message>
+        <source>person added</source>
+        <translation>Person angelegt</translation>
+    </message>
+    <message>
+        <source>person changed</source>
+        <translation>Person geändert</translation>
+    </message>
+    <message>
+        <source>person deleted</source>
+        <translation>Person gelöscht</translation>
+    </message>
+    <message>
+        <source>key added</source>
+        <translation>Schlüssel angelegt</translation>
+    </message>
+    <message>
+        <source>key changed</source>
+        <translation>Schlüssel geändert</translation>
+    </message>
+    <message>
+        <source>key deleted</source>
+        <translation>Schlüssel gelöscht</translation>
+    </message>
+    <message>
+        <source>function added</source>
+        <translation>Schließbereich angelegt</translation>
+    </message>
+    <message>
+        <source>function changed</source>
+        <translation>Schließbereich geändert</translation>
+    </message>
+    <message>
+        <source>function deleted</source>
+        <translation>Schließbereich gelöscht</translation>
+    </message>
+    <message>
+        <source>assignment issued</source>
+        <translation>Schlüssel ausgegeben</translation>
+    </message>
+    <message>
+        <source>assignment returned</source>
+        <translation>Schlüssel zurückgegeben</translation>
+    </message>
+    <message>
+        <source>assignment changed</source>
+        <translation>Ausgabe geändert</translation>
+    </message>
+    <message>
+        <source>assignment deleted</source>
+        <translation>Ausgabe gelöscht</translation>
+    </message>
+    <message>
+        <source>lost mark marked lost</source>
+        <translation>als verloren gemeldet</translation>
+    </message>
+    <message>
+        <source>lost mark marked stolen</source>
+        <translation>als gestohlen gemeldet</translation>
+    </message>
+    <message>
+        <source>lost mark changed</source>
+        <translation>Verlustmeldung geändert</translation>
+    </message>
+    <message>
+        <source>lost mark deleted</source>
+        <translation>Verlustmeldung gelöscht</translation>
+    </message>
+    <message>
+        <source>preference set</source>
+        <translation>Einstellung gesetzt</translation>
+    </message>
+    <message>
+        <source>preference changed</source>
+        <translation>Einstellung geändert</translation>
+    </message>
+    <message>
+        <source>preference deleted</source>
+        <translation>Einstellung gelöscht</translation>
+    </message>
+    <message>
+        <source>counter added</source>
+        <translation>Zähler angelegt</translation>
+    </message>
+    <message>
+        <source>counter changed</source>
+        <translation>Zähler geändert</translation>
+    </message>
+    <message>
+        <source>counter deleted</source>
+        <translation>Zähler gelöscht</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,16 @@
         <extracomment>a key code and how many of the key are out</extracomment>
         <translation>%1  (%2 sin devolver)</translation>
     </message>
+    <message>
+        <source>Lost</source>
+        <extracomment>a key marked as lost, shown where its return date would be</extracomment>
+        <translation>Perdida</translation>
+    </message>
+    <message>
+        <source>Stolen</source>
+        <extracomment>a key marked as stolen, shown where its return date would be</extracomment>
+        <translation>Robada</translation>
+    </message>
 </context>
 <context>
     <name>BackupCommand</name>
@@ -553,6 +563,98 @@
     <message>
         <source>No change is recorded for these.</source>
         <translation>No consta ningún cambio para esta selección.</translation>
+    </message>
+    <message>
+        <source>person added</source>
+        <translation>persona añadida</translation>
+    </message>
+    <message>
+        <source>person changed</source>
+        <translation>persona modificada</translation>
+    </message>
+    <message>
+        <source>person deleted</source>
+        <translation>persona eliminada</translation>
+    </message>
+    <message>
+        <source>key added</source>
+        <translation>llave añadida</translation>
+    </message>
+    <message>
+        <source>key changed</source>
+        <translation>llave modificada</translation>
+    </message>
+    <message>
+        <source>key deleted</source>
+        <translation>llave eliminada</translation>
+    </message>
+    <message>
+        <source>function added</source>
+        <translation>acceso añadido</translation>
+    </message>
+    <message>
+        <source>function changed</source>
+        <translation>acceso modificado</translation>
+    </message>
+    <message>
+        <source>function deleted</source>
+        <translation>acceso eliminado</translation>
+    </message>
+    <message>
+        <source>assignment issued</source>
+        <translation>llave entregada</translation>
+    </message>
+    <message>
+        <source>assignment returned</source>
+        <translation>llave devuelta</translation>
+    </message>
+    <message>
+        <source>assignment changed</source>
+        <translation>asignación modificada</translation>
+    </message>
+    <message>
+        <source>assignment deleted</source>
+        <translation>asignación eliminada</translation>
+    </message>
+    <message>
+        <source>lost mark marked lost</source>
+        <translation>marcada como perdida</translation>
+    </message>
+    <message>
+        <source>lost mark marked stolen</source>
+        <translation>marcada como robada</translation>
+    </message>
+    <message>
+        <source>lost mark changed</source>
+        <translation>aviso de pérdida modificado</translation>
+    </message>
+    <message>
+        <source>lost mark deleted</source>
+        <translation>aviso de pérdida eliminado</translation>
+    </message>
+    <message>
+        <source>preference set</source>
+        <translation>preferencia establecida</translation>
+    </message>
+    <message>
+        <source>preference changed</source>
+        <translation>preferencia modificada</translation>
+    </message>
+    <message>
+        <source>preference deleted</source>
+        <translation>preferencia eliminada</translation>
+    </message>
+    <message>
+        <source>counter added</source>
+        <translation>contador añadido</translation>
+    </message>
+    <message>
+        <source>counter changed</source>
+        <translation>contador modificado</translation>
+    </message>
+    <message>
+        <source>counter deleted</source>
+        <translation>contador eliminado</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,16 @@
         <extracomment>a key code and how many of the key are out</extracomment>
         <translation>%1  (sorties : %2)</translation>
     </message>
+    <message>
+        <source>Lost</source>
+        <extracomment>a key marked as lost, shown where its return date would be</extracomment>
+        <translation>Perdue</translation>
+    </message>
+    <message>
+        <source>Stolen</source>
+        <extracomment>a key marked as stolen, shown where its return date would be</extracomment>
+        <translation>Volée</translation>
+    </message>
 </context>
 <context>
     <name>BackupCommand</name>
@@ -555,6 +565,98 @@
     <message>
         <source>No change is recorded for these.</source>
         <translation>Aucune modification n&apos;est enregistrée pour ces critères.</translation>
+    </message>
+    <message>
+        <source>person added</source>
+        <translation>personne ajoutée</translation>
+    </message>
+    <message>
+        <source>person changed</source>
+        <translation>personne modifiée</translation>
+    </message>
+    <message>
+        <source>person deleted</source>
+        <translation>personne supprimée</translation>
+    </message>
+    <message>
+        <source>key added</source>
+        <translation>clé ajoutée</translation>
+    </message>
+    <message>
+        <source>key changed</source>
+        <translation>clé modifiée</translation>
+    </message>
+    <message>
+        <source>key deleted</source>
+        <translation>clé supprimée</translation>
+    </message>
+    <message>
+        <source>function added</source>
+        <translation>accès ajouté</translation>
+    </message>
+    <message>
+        <source>function changed</source>
+        <translation>accès modifié</translation>
+    </message>
+    <message>
+        <source>function deleted</source>
+        <translation>accès supprimé</translation>
+    </message>
+    <message>
+        <source>assignment issued</source>
+        <translation>clé remise</translation>
+    </message>
+    <message>
+        <source>assignment returned</source>
+        <translation>clé restituée</translation>
+    </message>
+    <message>
+        <source>assignment changed</source>
+        <translation>attribution modifiée</translation>
+    </message>
+    <message>
+        <source>assignment deleted</source>
+        <translation>attribution supprimée</translation>
+    </message>
+    <message>
+        <source>lost mark marked lost</source>
+        <translation>déclarée perdue</translation>
+    </message>
+    <message>
+        <source>lost mark marked stolen</source>
+        <translation>déclarée volée</translation>
+    </message>
+    <message>
+        <source>lost mark changed</source>
+        <translation>déclaration de perte modifiée</translation>
+    </message>
+    <message>
+        <source>lost mark deleted</source>
+        <translation>déclaration de perte supprimée</translation>
+    </message>
+    <message>
+        <source>preference set</source>
+        <translation>préférence définie</translation>
+    </message>
+    <message>
+        <source>preference changed</source>
+        <translation>préférence modifiée</translation>
+    </message>
+    <message>
+        <source>preference deleted</source>
+        <translation>préférence supprimée</translation>
+    </message>
+    <message>
+        <source>counter added</source>
+        <translation>compteur ajouté</translation>
+    </message>
+    <message>
+        <source>counter changed</source>
+        <translation>compteur modifié</translation>
+    </message>
+    <message>
+        <source>counter deleted</source>
+        <translation>compteur supprimé</translation>
     </message>
 </context>
 <context>

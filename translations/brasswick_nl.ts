@@ -40,6 +40,16 @@
         <extracomment>a key code and how many of the key are out</extracomment>
         <translation>%1  (%2 uitgegeven)</translation>
     </message>
+    <message>
+        <source>Lost</source>
+        <extracomment>a key marked as lost, shown where its return date would be</extracomment>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Stolen</source>
+        <extracomment>a key marked as stolen, shown where its return date would be</extracomment>
+        <translation>Gestolen</translation>
+    </message>
 </context>
 <context>
     <name>BackupCommand</name>
@@ -552,6 +562,98 @@
     <message>
         <source>No change is recorded for these.</source>
         <translation>Hiervoor is geen wijziging vastgelegd.</translation>
+    </message>
+    <message>
+        <source>person added</source>
+        <translation>persoon toegevoegd</translation>
+    </message>
+    <message>
+        <source>person changed</source>
+        <translation>persoon gewijzigd</translation>
+    </message>
+    <message>
+        <source>person deleted</source>
+        <translation>persoon verwijderd</translation>
+    </message>
+    <message>
+        <source>key added</source>
+        <translation>sleutel toegevoegd</translation>
+    </message>
+    <message>
+        <source>key changed</source>
+        <translation>sleutel gewijzigd</translation>
+    </message>
+    <message>
+        <source>key deleted</source>
+        <translation>sleutel verwijderd</translation>
+    </message>
+    <message>
+        <source>function added</source>
+        <translation>toegang toegevoegd</translation>
+    </message>
+    <message>
+        <source>function changed</source>
+        <translation>toegang gewijzigd</translation>
+    </message>
+    <message>
+        <source>function deleted</source>
+        <translation>toegang verwijderd</translation>
+    </message>
+    <message>
+        <source>assignment issued</source>
+        <translation>sleutel uitgegeven</translation>
+    </message>
+    <message>
+        <source>assignment returned</source>
+        <translation>sleutel ingeleverd</translation>
+    </message>
+    <message>
+        <source>assignment changed</source>
+        <translation>uitgifte gewijzigd</translation>
+    </message>
+    <message>
+        <source>assignment deleted</source>
+        <translation>uitgifte verwijderd</translation>
+    </message>
+    <message>
+        <source>lost mark marked lost</source>
+        <translation>als verloren gemeld</translation>
+    </message>
+    <message>
+        <source>lost mark marked stolen</source>
+        <translation>als gestolen gemeld</translation>
+    </message>
+    <message>
+        <source>lost mark changed</source>
+        <translation>verliesmelding gewijzigd</translation>
+    </message>
+    <message>
+        <source>lost mark deleted</source>
+        <translation>verliesmelding verwijderd</translation>
+    </message>
+    <message>
+        <source>preference set</source>
+        <translation>voorkeur ingesteld</translation>
+    </message>
+    <message>
+        <source>preference changed</source>
+        <translation>voorkeur gewijzigd</translation>
+    </message>
+    <message>
+        <source>preference deleted</source>
+        <translation>voorkeur verwijderd</translation>
+    </message>
+    <message>
+        <source>counter added</source>
+        <translation>teller toegevoegd</translation>
+    </message>
+    <message>
+        <source>counter changed</source>
+        <translation>teller gewijzigd</translation>
+    </message>
+    <message>
+        <source>counter deleted</source>
+        <translation>teller verwijderd</translation>
     </message>
 </context>
 <context>

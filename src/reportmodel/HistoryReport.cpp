@@ -148,11 +148,45 @@ QString HistoryLocalTime(const HistoryEntry& entry, const RegionalDates& dates) 
     return dates.format(when.date(), "ddddd") + " " + when.time().toString("HH:mm:ss");
 }
 
+// What a change did, as the window and the printed report show it: the
+// register keeps it in English, the same for every desk.
+QString ShownChange(const HistoryEntry& entry) {
+    static const char* const kChanges[] = {
+        QT_TRANSLATE_NOOP("HistoryReport", "person added"),
+        QT_TRANSLATE_NOOP("HistoryReport", "person changed"),
+        QT_TRANSLATE_NOOP("HistoryReport", "person deleted"),
+        QT_TRANSLATE_NOOP("HistoryReport", "key added"),
+        QT_TRANSLATE_NOOP("HistoryReport", "key changed"),
+        QT_TRANSLATE_NOOP("HistoryReport", "key deleted"),
+        QT_TRANSLATE_NOOP("HistoryReport", "function added"),
+        QT_TRANSLATE_NOOP("HistoryReport", "function changed"),
+        QT_TRANSLATE_NOOP("HistoryReport", "function deleted"),
+        QT_TRANSLATE_NOOP("HistoryReport", "assignment issued"),
+        QT_TRANSLATE_NOOP("HistoryReport", "assignment returned"),
+        QT_TRANSLATE_NOOP("HistoryReport", "assignment changed"),
+        QT_TRANSLATE_NOOP("HistoryReport", "assignment deleted"),
+        QT_TRANSLATE_NOOP("HistoryReport", "lost mark marked lost"),
+        QT_TRANSLATE_NOOP("HistoryReport", "lost mark marked stolen"),
+        QT_TRANSLATE_NOOP("HistoryReport", "lost mark changed"),
+        QT_TRANSLATE_NOOP("HistoryReport", "lost mark deleted"),
+        QT_TRANSLATE_NOOP("HistoryReport", "preference set"),
+        QT_TRANSLATE_NOOP("HistoryReport", "preference changed"),
+        QT_TRANSLATE_NOOP("HistoryReport", "preference deleted"),
+        QT_TRANSLATE_NOOP("HistoryReport", "counter added"),
+        QT_TRANSLATE_NOOP("HistoryReport", "counter changed"),
+        QT_TRANSLATE_NOOP("HistoryReport", "counter deleted")};
+    QString stored = entry.subject + " " + entry.action;
+    for (const char* change : kChanges)
+        if (stored == QLatin1String(change))
+            return QCoreApplication::translate("HistoryReport", change);
+    return stored;
+}
+
 QStringList HistoryRowCells(const HistoryEntry& entry, const RegionalDates& dates) {
     return {HistoryLocalTime(entry, dates),
             entry.changedBy,
             entry.desk.isEmpty() ? "-" : entry.desk,
-            entry.subject + " " + entry.action,
+            ShownChange(entry),
             HistoryAbout(entry),
             DescribeHistoryChange(entry)};
 }

@@ -53,6 +53,9 @@ QString HistoryLocalTime(const HistoryEntry& entry, const RegionalDates& dates);
 // Whom or which key a change is about ("person 12, key A1"), "-" for neither.
 QString HistoryAbout(const HistoryEntry& entry);
 
+// What a change did ("key issued"), in the user's language.
+QString ShownChange(const HistoryEntry& entry);
+
 // A change as a row of the History window and report: when (the desk's
 // time), who, desk, what and action, whom or which key, what changed.
 QStringList HistoryRowCells(const HistoryEntry& entry, const RegionalDates& dates);
