@@ -1,21 +1,27 @@
 // Spreadsheets in and out on a large register: the export of each kind, and
 // the import of as many people as the register holds (read, planned against
-// the register and added in one transaction) into an empty register.
+// the register and added in one transaction) into an empty register; and the
+// import window on a large file.
 //
 // BRASSWICK_BENCH_PEOPLE sets the register's size (default 100,000 people and
 // a fifth as many keys).
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListView>
 #include <QTemporaryDir>
 
 #include "CsvExport.h"
 #include "CsvImport.h"
 #include "DemoRegister.h"
 #include "RegisterSchema.h"
+#include "SilentDialogs.h"
 #include "TextCodec.h"
+#include "WidgetsBenchmark.h"
+#include "frmImport.h"
 
 namespace {
 
@@ -77,12 +83,52 @@ void BM_ImportPeople(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportPeople)->Unit(benchmark::kMillisecond);
 
+// The import window on a file ten times the register's people (a million
+// rows at the default size): how soon its first rows are listed, how long
+// until every row is planned, the window answering all along, and the peak
+// memory of the process by then.
+void BM_ImportWindow(benchmark::State& state) {
+    auto source = bw::Database::openReadOnly(Register::get().path);
+    const QByteArray people = bw::ExportCsv(*source, bw::ExportKind::People);
+    const qsizetype header = people.indexOf('\n') + 1;
+    QByteArray csv = people;
+    for (int copy = 1; copy < 10; ++copy)
+        csv += people.mid(header);
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("people.csv");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size())
+        state.SkipWithError("the file could not be written");
+    file.close();
+    bw::test::SilentDialogs dialogs;
+    bw::AppState app(dialogs);
+    app.KeyDatabase = bw::Database::openReadOnly(Register::get().path);
+    double firstRows = 0, whole = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        bw::ImportText text = bw::ReadImportText(path);
+        const bw::ImportScan scan = bw::ScanImportText(text, path);
+        bw::frmImport window(app, bw::ImportKind::People, path, std::move(text), scan);
+        window.show();
+        QApplication::processEvents();
+        firstRows = timer.nsecsElapsed() / 1e9;
+        while (window.planning())
+            QApplication::processEvents();
+        whole = timer.nsecsElapsed() / 1e9;
+        rows = window.findChild<QListView*>("lstRows")->model()->rowCount();
+    }
+    state.counters["rows"] = rows;
+    state.counters["first_rows_s"] = firstRows;
+    state.counters["all_planned_s"] = whole;
+    state.counters["file_MB"] = double(csv.size()) / 1e6;
+    state.counters["peak_MB"] = bw::bench::PeakMegabytes();
+}
+BENCHMARK(BM_ImportWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bw::bench::RunWidgetsBenchmarks(argc, argv);
 }

@@ -46,7 +46,7 @@ QString InstallTranslations(const QLocale& locale) {
     // The texts are written in English: an English desktop loads nothing,
     // even where a translation would match a later language in its list.
     for (const QString& language : locale.uiLanguages()) {
-        const QString code = QLocale(language).name().section('_', 0, 0);
+        QString code = QLocale(language).name().section('_', 0, 0);
         if (code == "en" || code == "C")
             return {};
         if (!installFrom(QLocale(language), "brasswick", TranslationFolders()))

@@ -92,7 +92,7 @@ QString returnedOrMark(const QString& table) {
 QString markIn(const Cursor& rows, int column) {
     if (rows.date(column).isValid())
         return {};
-    const QString mark = rows.text(column);
+    QString mark = rows.text(column);
     if (mark == "Lost")
         //: A key marked as lost
         return QCoreApplication::translate("StandardReports", "Lost");
