@@ -78,6 +78,10 @@ frmMain::frmMain(AppState& app, QString commandLine, QWidget* parent)
     lblRegister = new QLabel(this);
     lblRegister->setObjectName("lblRegister");
     lblRegister->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // On a short bar it gives way to the counts: its end, the folder's own
+    // name, stays in view, and its tooltip holds the whole.
+    lblRegister->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblRegister->setMinimumWidth(fontMetrics().averageCharWidth() * 12);
     statusBar()->addPermanentWidget(lblRegister);
     auto* find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, search_, &PeopleSearchBox::focusSearch);
@@ -288,10 +292,12 @@ bool frmMain::openRegisterIn(const QString& folder) {
                                   : QDir::toNativeSeparators(CleanFolder(folder));
         setWindowTitle(tr("Brasswick - %1").arg(where));
         lblRegister->setText(where);
+        lblRegister->setToolTip(where);
     } else {
         people_->offerNoRegister();
         setWindowTitle(tr("Brasswick"));
         lblRegister->clear();
+        lblRegister->setToolTip(QString());
     }
     fillRecentRegisters();
     showSummary();

@@ -31,6 +31,29 @@ QStringList rowKeys(const QString& kind) {
     return {};
 }
 
+// The query for a register file that sorts the rows' keys before any column
+// is worked out. SQLite would otherwise work out every column of every row
+// (counts of keys held among them) before the sort could hand over the first
+// row. The sorted keys are kept in order and walked first (CROSS JOIN keeps
+// them the outer loop; "LIMIT -1" keeps the ORDER BY SQLite would drop from a
+// subquery), each row then read by its keys.
+QString sortedFirst(const QString& kind, const QStringList& select, const QStringList& where,
+                    const QStringList& order) {
+    QStringList keys, matches;
+    const QStringList keyColumns = rowKeys(kind);
+    for (qsizetype i = 0; i < keyColumns.size(); ++i) {
+        const QString column = keyColumns[i].section(' ', 0, 0);
+        keys << QString("%1 AS sortedKey%2").arg(column).arg(i);
+        matches << QString("%1 IS sorted.sortedKey%2").arg(column).arg(i);
+    }
+    QString sorted = "SELECT " + keys.join(", ") + " FROM " + fromClause(kind);
+    if (!where.isEmpty())
+        sorted += " WHERE " + where.join(" AND ");
+    sorted += " ORDER BY " + order.join(", ") + " LIMIT -1";
+    return "WITH sorted AS MATERIALIZED (" + sorted + ") SELECT " + select.join(", ") +
+           " FROM sorted CROSS JOIN " + fromClause(kind) + " WHERE " + matches.join(" AND ");
+}
+
 // A date or time criterion as the register stores its values.
 QString storedMoment(double serial, bool timeOfDay) {
     const QDateTime moment = FromDateSerial(serial);
@@ -65,7 +88,8 @@ class RowWalk {
     }
 
     qint64 run(Database& db, const std::function<void(const QStringList&)>& row) {
-        auto rows = db.openCursor(query_.sql, query_.params);
+        const bool keysFirst = !db.isServer() && !query_.sortedFirstSql.isEmpty();
+        auto rows = db.openCursor(keysFirst ? query_.sortedFirstSql : query_.sql, query_.params);
         while (rows->next()) {
             QStringList cells;
             for (qsizetype c = 0; c < query_.columns.size(); ++c)
@@ -254,8 +278,11 @@ std::optional<CustomQuery> BuildCustomQuery(const ReportDesign& design,
             order << catalogue.find(sortable[position])->fieldName + " NULLS FIRST";
     // Rows that tie come in the order the tables keep them, whichever engine
     // holds the register.
-    if (!order.isEmpty())
-        query.sql += " ORDER BY " + (order + rowKeys(design.kind)).join(", ");
+    if (!order.isEmpty()) {
+        order += rowKeys(design.kind);
+        query.sql += " ORDER BY " + order.join(", ");
+        query.sortedFirstSql = sortedFirst(design.kind, select, where, order);
+    }
     return query;
 }
 

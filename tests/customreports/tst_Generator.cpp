@@ -116,6 +116,7 @@ class TestGenerator : public QObject {
     void screenOutputInTheOutputWindow();
     void aNewDesignListsTheKeysHeldNow();
     void pagesKeepDatesHeadingWordsAndMoneyWhole();
+    void keysSortedFirstGiveTheSameRows();
 };
 
 void TestGenerator::textAndHtmlFilesByteForByte() {
@@ -515,6 +516,63 @@ void TestGenerator::pagesKeepDatesHeadingWordsAndMoneyWhole() {
     QVERIFY2(cells.contains("$2,837.50"), qPrintable(cells.join(" / ")));
     for (const QString& heading : headings)
         QVERIFY2(fields.contains(QString(heading).replace('\n', ' ')), qPrintable(heading));
+}
+
+// A register file sorts a report's rows by their keys first and reads each
+// row after: the rows and their order are those of the query that sorts whole
+// rows, for every kind, each sortable field first and second, ties, empty
+// values and a criterion.
+void TestGenerator::keysSortedFirstGiveTheSameRows() {
+    RegisterFixture reg;
+    fillHostile(reg);
+    Database& db = reg.db();
+    if (db.isServer())
+        QSKIP("A server register sorts whole rows.");
+    const auto rowsOf = [&](const QString& sql, const CustomQuery& query) {
+        QList<QStringList> rows;
+        auto cursor = db.openCursor(sql, query.params);
+        while (cursor->next()) {
+            QStringList row;
+            for (int column = 0; column < query.columns.size(); ++column)
+                row << (cursor->isNull(column) ? "(null)" : cursor->value(column).toString());
+            rows << row;
+        }
+        return rows;
+    };
+    for (const QString kind : {"peopleskeys", "people", "keys"}) {
+        const ReportCatalogue catalogue = *ReadCatalogue(CataloguePath(reg.dir()), kind);
+        ReportDesign design;
+        design.reset(catalogue);
+        design.kind = kind;
+        for (const FieldSpec& field : catalogue.fields)
+            design.fields << field.specId;
+        const auto sortable = int(SortableFields(catalogue).size());
+        const auto text = std::find_if(catalogue.fields.begin(), catalogue.fields.end(),
+                                       [](const FieldSpec& field) { return field.dataType == 1; });
+        for (const bool criterion : {false, true}) {
+            if (criterion)
+                design.settings[text->specId].critStartsWith = "K";
+            for (int first = -1; first < sortable; ++first)
+                for (const int second : {-1, 0, sortable - 1}) {
+                    design.sort1 = first;
+                    design.sort2 = second;
+                    const auto query = BuildCustomQuery(design, catalogue, QLocale::c(), nullptr);
+                    QVERIFY(query);
+                    const QString where = QString("%1, sorted by %2 and %3%4")
+                                              .arg(kind)
+                                              .arg(first)
+                                              .arg(second)
+                                              .arg(criterion ? ", with a criterion" : "");
+                    if (query->sortedFirstSql.isEmpty()) {
+                        QVERIFY2(first < 0 && second < 0, qPrintable(where));
+                        continue;
+                    }
+                    const QList<QStringList> expected = rowsOf(query->sql, *query);
+                    QVERIFY2(criterion || !expected.isEmpty(), qPrintable(where));
+                    QVERIFY2(rowsOf(query->sortedFirstSql, *query) == expected, qPrintable(where));
+                }
+        }
+    }
 }
 
 QTEST_MAIN(TestGenerator)

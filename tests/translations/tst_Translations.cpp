@@ -98,7 +98,8 @@ QString menuText(MainWindowFixture& m, const QString& name) {
     return m.window->findChild<QAction*>(name)->text();
 }
 
-// Controls whose text is wider than the room they were given.
+// Controls whose text is wider than the room they were given; a label made to
+// give way, with its whole text in its tooltip, aside.
 QStringList cutOffTexts(QWidget* window) {
     QStringList cut;
     for (QWidget* control : window->findChildren<QWidget*>()) {
@@ -107,6 +108,8 @@ QStringList cutOffTexts(QWidget* window) {
         QString text;
         if (auto* label = qobject_cast<QLabel*>(control)) {
             text = label->text();
+            if (label->toolTip() == text)
+                continue;
             if (label->wordWrap()) {
                 if (!text.isEmpty() && label->height() < label->heightForWidth(label->width()))
                     cut << text;
