@@ -11,11 +11,12 @@ build_packages=(
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
   libsqlite3-dev libpq-dev
 )
-# DejaVu draws the Arabic, Hebrew, Greek and Cyrillic names Liberation lacks.
-# Qt's own translations make the standard dialogs speak the user's language.
+# DejaVu draws the Arabic, Hebrew, Greek and Cyrillic names Liberation lacks,
+# Droid Sans Fallback the Chinese, Japanese and Korean ones. Qt's own
+# translations make the standard dialogs speak the user's language.
 run_packages=(
   qt6-qpa-plugins libqt6help6 libqt6sql6-sqlite fonts-liberation2 fonts-dejavu-core
-  libpq5 qt6-translations-l10n
+  fonts-droid-fallback libpq5 qt6-translations-l10n
 )
 developer_packages=(
   pkg-config clang-format clang-tidy

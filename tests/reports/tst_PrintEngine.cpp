@@ -396,6 +396,12 @@ void TestPrintEngine::pagesKeptOnDiskComeBackExactly() {
     QCOMPARE(pdfText(dir.filePath("memory.pdf")).split('\f'), diskPages);
     QVERIFY2(diskPages[1].contains("Page 2 of") && diskPages[1].contains("onto a second line"),
              qPrintable(diskPages[1].left(600)));
+    // Every script prints: a Japanese name from the CJK font the program
+    // installs, an Arabic one (pdftotext gives its presentation forms).
+    QVERIFY2(diskPages[0].contains(QString::fromUtf8("山田 太郎")), qPrintable(diskPages[0]));
+    QVERIFY2(
+        diskPages[0].contains(QRegularExpression("[\\x{0621}-\\x{064A}\\x{FE70}-\\x{FEFF}]{3}")),
+        qPrintable(diskPages[0]));
 }
 
 void TestPrintEngine::pdfHoldsTheReportText() {
