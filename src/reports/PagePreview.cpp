@@ -116,13 +116,24 @@ void PagePreview::setZoom(Zoom zoom) {
 }
 
 void PagePreview::documentChanged() {
+    pagesKnown_ = engine_.finishedPageCount();
     updateScrollBars();
     showPage(0);
+    viewport()->update();
 }
 
 void PagePreview::documentGrew() {
+    const int before = pagesKnown_;
+    pagesKnown_ = engine_.finishedPageCount();
     updateScrollBars();
-    viewport()->update();
+    // The pages in view are painted again only when one of them is new.
+    for (int page = firstPageInView(); page < pagesKnown_ && inView(page); ++page)
+        if (page >= before) {
+            viewport()->update();
+            return;
+        }
+    if (before == 0)
+        viewport()->update();
 }
 
 void PagePreview::updateScrollBars() {

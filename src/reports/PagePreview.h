@@ -52,6 +52,8 @@ class PagePreview : public QAbstractScrollArea {
     void setCurrent(int page);
 
     const VSPrinter& engine_;
+    // The finished pages the view was last told of.
+    int pagesKnown_ = 0;
     Zoom zoom_ = Zoom::PageWidth;
     int current_ = 0;
     static constexpr int kGap = 12;
