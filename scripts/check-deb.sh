@@ -43,11 +43,13 @@ chroot $root /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends /tmp/'"$(basename "$deb")"' >/tmp/install.log
     echo "installed: $(dpkg-query -W -f="\${Package} \${Version}" brasswick)"
-    brasswick-admin --help | head -2
-    LANG=de_DE.UTF-8 brasswick-admin --help | head -2
+    # Whole outputs, then their first lines: a reader that stops early would
+    # end the writer with SIGPIPE.
+    brasswick-admin --help >/tmp/help.txt && head -2 /tmp/help.txt
+    LANG=de_DE.UTF-8 brasswick-admin --help >/tmp/hilfe.txt && head -2 /tmp/hilfe.txt
     brasswick-admin demo /tmp/demo --people 50 --keys 20
     brasswick-admin check /tmp/demo
-    brasswick-admin report /tmp/demo --report 3 | head -3
+    brasswick-admin report /tmp/demo --report 3 >/tmp/report.txt && head -3 /tmp/report.txt
     for page in brasswick brasswick-admin; do
       test -s /usr/share/man/man1/$page.1.gz
     done
