@@ -93,14 +93,29 @@ void BM_CustomReportToText(benchmark::State& state) {
 }
 BENCHMARK(BM_CustomReportToText)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_CustomReportToPdf(benchmark::State& state) {
+// The design laid out on pages from the large register, as the screen and
+// printer output runs it.
+struct PagesRun {
     const CustomRegister& large = *Registers::get().large;
-    auto db = bw::Database::openReadOnly(QDir(large.path()).filePath("brasswick.mdb"));
+    std::shared_ptr<bw::Database> db =
+        bw::Database::openReadOnly(QDir(large.path()).filePath("brasswick.mdb"));
     bw::RegionalDates dates;
-    dates.ChkDateFmt();
     bw::ReportDesign design = large.design;
-    design.output = bw::ReportOutput::ScreenPrinter;
-    const auto query = bw::BuildCustomQuery(design, large.catalogue, dates.locale(), nullptr);
+    std::optional<bw::CustomQuery> query;
+
+    PagesRun() {
+        dates.ChkDateFmt();
+        design.output = bw::ReportOutput::ScreenPrinter;
+        query = bw::BuildCustomQuery(design, large.catalogue, dates.locale(), nullptr);
+    }
+    void layOut(bw::ReportSink& sink) {
+        bw::RunCustomPages(*db, design, *query, {dates, QDate::currentDate(), bw::kWebsite}, sink);
+    }
+};
+
+void BM_CustomReportToPdf(benchmark::State& state) {
+    PagesRun report;
+    const CustomRegister& large = report.large;
     const QString pdf = QDir(large.path()).filePath("custom.pdf");
     int pages = 0;
     double layoutSeconds = 0, pdfSeconds = 0;
@@ -108,8 +123,8 @@ void BM_CustomReportToPdf(benchmark::State& state) {
         QElapsedTimer timer;
         timer.start();
         bw::VSPrinter engine;
-        bw::EngineReportSink sink(engine, QColor(200, 200, 200), int(design.orientation));
-        bw::RunCustomPages(*db, design, *query, {dates, QDate::currentDate(), bw::kWebsite}, sink);
+        bw::EngineReportSink sink(engine, QColor(200, 200, 200), int(report.design.orientation));
+        report.layOut(sink);
         layoutSeconds = timer.nsecsElapsed() / 1e9;
         timer.restart();
         if (!bw::WritePdf(engine, pdf))
@@ -120,7 +135,7 @@ void BM_CustomReportToPdf(benchmark::State& state) {
     // The same design saved for the screen and run from the command line, for
     // the peak memory of a whole process that lays out and writes it.
     const QString pagesDesign = QDir(large.path()).filePath("pages.rpt");
-    SaveDesign(design, pagesDesign);
+    SaveDesign(report.design, pagesDesign);
     const ChildRun run = runChild({BRASSWICK_ADMIN, "custom", large.path(), pagesDesign, "-o",
                                    QDir(large.path()).filePath("custom-command.pdf")});
     if (!run.ok)
@@ -136,21 +151,11 @@ void BM_CustomReportToPdf(benchmark::State& state) {
 BENCHMARK(BM_CustomReportToPdf)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_CustomReportPreview(benchmark::State& state) {
-    const CustomRegister& large = *Registers::get().large;
-    auto db = bw::Database::openReadOnly(QDir(large.path()).filePath("brasswick.mdb"));
-    bw::RegionalDates dates;
-    dates.ChkDateFmt();
-    bw::ReportDesign design = large.design;
-    design.output = bw::ReportOutput::ScreenPrinter;
-    const auto query = bw::BuildCustomQuery(design, large.catalogue, dates.locale(), nullptr);
+    PagesRun report;
     PreviewTiming timing;
     for (auto _ : state)
-        timing = TimePreview(
-            [&](bw::ReportSink& sink) {
-                bw::RunCustomPages(*db, design, *query, {dates, QDate::currentDate(), bw::kWebsite},
-                                   sink);
-            },
-            int(design.orientation));
+        timing = TimePreview([&](bw::ReportSink& sink) { report.layOut(sink); },
+                             int(report.design.orientation));
     state.counters["pages"] = timing.pages;
     state.counters["first_page_s"] = timing.firstPageSeconds;
     state.counters["whole_s"] = timing.wholeSeconds;

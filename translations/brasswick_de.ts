@@ -40,16 +40,6 @@
         <extracomment>a key code and how many of the key are out</extracomment>
         <translation>%1  (%2 ausgegeben)</translation>
     </message>
-    <message>
-        <source>Lost</source>
-        <extracomment>a key marked as lost, shown where its return date would be</extracomment>
-        <translation>Verloren</translation>
-    </message>
-    <message>
-        <source>Stolen</source>
-        <extracomment>a key marked as stolen, shown where its return date would be</extracomment>
-        <translation>Gestohlen</translation>
-    </message>
 </context>
 <context>
     <name>BackupCommand</name>
@@ -700,16 +690,6 @@
 <context>
     <name>LostKeysReport</name>
     <message>
-        <source>Lost</source>
-        <extracomment>A key marked as lost</extracomment>
-        <translation>Verloren</translation>
-    </message>
-    <message>
-        <source>Stolen</source>
-        <extracomment>A key marked as stolen</extracomment>
-        <translation>Gestohlen</translation>
-    </message>
-    <message>
         <source>Brasswick Report of Lost and Stolen Keys</source>
         <translation>Brasswick-Bericht: Verlorene und gestohlene Schlüssel</translation>
     </message>
@@ -770,6 +750,19 @@
     <message>
         <source>Still held by:</source>
         <translation>Noch bei:</translation>
+    </message>
+</context>
+<context>
+    <name>LostMark</name>
+    <message>
+        <source>Lost</source>
+        <extracomment>a key marked as lost</extracomment>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Stolen</source>
+        <extracomment>a key marked as stolen</extracomment>
+        <translation>Gestohlen</translation>
     </message>
 </context>
 <context>
@@ -1806,16 +1799,6 @@
     <message>
         <source>Brasswick Report of Functions, Keys and People</source>
         <translation>Brasswick-Bericht: Schließbereiche, Schlüssel und Personen</translation>
-    </message>
-    <message>
-        <source>Lost</source>
-        <extracomment>A key marked as lost</extracomment>
-        <translation>Verloren</translation>
-    </message>
-    <message>
-        <source>Stolen</source>
-        <extracomment>A key marked as stolen</extracomment>
-        <translation>Gestohlen</translation>
     </message>
     <message>
         <source>Page %d</source>

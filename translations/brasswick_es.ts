@@ -40,16 +40,6 @@
         <extracomment>a key code and how many of the key are out</extracomment>
         <translation>%1  (%2 sin devolver)</translation>
     </message>
-    <message>
-        <source>Lost</source>
-        <extracomment>a key marked as lost, shown where its return date would be</extracomment>
-        <translation>Perdida</translation>
-    </message>
-    <message>
-        <source>Stolen</source>
-        <extracomment>a key marked as stolen, shown where its return date would be</extracomment>
-        <translation>Robada</translation>
-    </message>
 </context>
 <context>
     <name>BackupCommand</name>
@@ -703,16 +693,6 @@
 <context>
     <name>LostKeysReport</name>
     <message>
-        <source>Lost</source>
-        <extracomment>A key marked as lost</extracomment>
-        <translation>Perdida</translation>
-    </message>
-    <message>
-        <source>Stolen</source>
-        <extracomment>A key marked as stolen</extracomment>
-        <translation>Robada</translation>
-    </message>
-    <message>
         <source>Brasswick Report of Lost and Stolen Keys</source>
         <translation>Informe Brasswick de llaves perdidas y robadas</translation>
     </message>
@@ -773,6 +753,19 @@
     <message>
         <source>Still held by:</source>
         <translation>Aún la tienen:</translation>
+    </message>
+</context>
+<context>
+    <name>LostMark</name>
+    <message>
+        <source>Lost</source>
+        <extracomment>a key marked as lost</extracomment>
+        <translation>Perdida</translation>
+    </message>
+    <message>
+        <source>Stolen</source>
+        <extracomment>a key marked as stolen</extracomment>
+        <translation>Robada</translation>
     </message>
 </context>
 <context>
@@ -1807,16 +1800,6 @@
     <message>
         <source>Brasswick Report of Functions, Keys and People</source>
         <translation>Informe Brasswick de accesos, llaves y personas</translation>
-    </message>
-    <message>
-        <source>Lost</source>
-        <extracomment>A key marked as lost</extracomment>
-        <translation>Perdida</translation>
-    </message>
-    <message>
-        <source>Stolen</source>
-        <extracomment>A key marked as stolen</extracomment>
-        <translation>Robada</translation>
     </message>
     <message>
         <source>Page %d</source>

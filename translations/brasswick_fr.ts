@@ -40,16 +40,6 @@
         <extracomment>a key code and how many of the key are out</extracomment>
         <translation>%1  (sorties : %2)</translation>
     </message>
-    <message>
-        <source>Lost</source>
-        <extracomment>a key marked as lost, shown where its return date would be</extracomment>
-        <translation>Perdue</translation>
-    </message>
-    <message>
-        <source>Stolen</source>
-        <extracomment>a key marked as stolen, shown where its return date would be</extracomment>
-        <translation>Volée</translation>
-    </message>
 </context>
 <context>
     <name>BackupCommand</name>
@@ -705,16 +695,6 @@
 <context>
     <name>LostKeysReport</name>
     <message>
-        <source>Lost</source>
-        <extracomment>A key marked as lost</extracomment>
-        <translation>Perdue</translation>
-    </message>
-    <message>
-        <source>Stolen</source>
-        <extracomment>A key marked as stolen</extracomment>
-        <translation>Volée</translation>
-    </message>
-    <message>
         <source>Brasswick Report of Lost and Stolen Keys</source>
         <translation>Rapport Brasswick : clés perdues et volées</translation>
     </message>
@@ -775,6 +755,19 @@
     <message>
         <source>Still held by:</source>
         <translation>Encore détenue par :</translation>
+    </message>
+</context>
+<context>
+    <name>LostMark</name>
+    <message>
+        <source>Lost</source>
+        <extracomment>a key marked as lost</extracomment>
+        <translation>Perdue</translation>
+    </message>
+    <message>
+        <source>Stolen</source>
+        <extracomment>a key marked as stolen</extracomment>
+        <translation>Volée</translation>
     </message>
 </context>
 <context>
@@ -1809,16 +1802,6 @@
     <message>
         <source>Brasswick Report of Functions, Keys and People</source>
         <translation>Rapport Brasswick : accès, clés et personnes</translation>
-    </message>
-    <message>
-        <source>Lost</source>
-        <extracomment>A key marked as lost</extracomment>
-        <translation>Perdue</translation>
-    </message>
-    <message>
-        <source>Stolen</source>
-        <extracomment>A key marked as stolen</extracomment>
-        <translation>Volée</translation>
     </message>
     <message>
         <source>Page %d</source>

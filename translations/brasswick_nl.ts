@@ -40,16 +40,6 @@
         <extracomment>a key code and how many of the key are out</extracomment>
         <translation>%1  (%2 uitgegeven)</translation>
     </message>
-    <message>
-        <source>Lost</source>
-        <extracomment>a key marked as lost, shown where its return date would be</extracomment>
-        <translation>Verloren</translation>
-    </message>
-    <message>
-        <source>Stolen</source>
-        <extracomment>a key marked as stolen, shown where its return date would be</extracomment>
-        <translation>Gestolen</translation>
-    </message>
 </context>
 <context>
     <name>BackupCommand</name>
@@ -702,16 +692,6 @@
 <context>
     <name>LostKeysReport</name>
     <message>
-        <source>Lost</source>
-        <extracomment>A key marked as lost</extracomment>
-        <translation>Verloren</translation>
-    </message>
-    <message>
-        <source>Stolen</source>
-        <extracomment>A key marked as stolen</extracomment>
-        <translation>Gestolen</translation>
-    </message>
-    <message>
         <source>Brasswick Report of Lost and Stolen Keys</source>
         <translation>Brasswick-rapport: verloren en gestolen sleutels</translation>
     </message>
@@ -772,6 +752,19 @@
     <message>
         <source>Still held by:</source>
         <translation>Nog in bezit van:</translation>
+    </message>
+</context>
+<context>
+    <name>LostMark</name>
+    <message>
+        <source>Lost</source>
+        <extracomment>a key marked as lost</extracomment>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Stolen</source>
+        <extracomment>a key marked as stolen</extracomment>
+        <translation>Gestolen</translation>
     </message>
 </context>
 <context>
@@ -1807,16 +1800,6 @@
     <message>
         <source>Brasswick Report of Functions, Keys and People</source>
         <translation>Brasswick-rapport: toegangen, sleutels en personen</translation>
-    </message>
-    <message>
-        <source>Lost</source>
-        <extracomment>A key marked as lost</extracomment>
-        <translation>Verloren</translation>
-    </message>
-    <message>
-        <source>Stolen</source>
-        <extracomment>A key marked as stolen</extracomment>
-        <translation>Gestolen</translation>
     </message>
     <message>
         <source>Page %d</source>

@@ -3,21 +3,11 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include "LostMark.h"
+
 namespace bw {
 
 namespace {
-
-// A lost or stolen mark as the person's key list shows it; the register keeps
-// it in English.
-QString shownMark(const QString& mark) {
-    if (mark == "Lost")
-        //: a key marked as lost, shown where its return date would be
-        return QCoreApplication::translate("Assignments", "Lost");
-    if (mark == "Stolen")
-        //: a key marked as stolen, shown where its return date would be
-        return QCoreApplication::translate("Assignments", "Stolen");
-    return mark;
-}
 
 // A person's assignments with their lost or stolen marks.
 const char* kAssignments =
@@ -74,7 +64,7 @@ QList<QStringList> AssignedKeyRows(Database& db, const RegionalDates& dates, con
         // A key out and marked shows its mark where the return date would be.
         const QString returned = assignment.returned.isValid()
                                      ? dates.format(assignment.returned, "ddddd")
-                                     : shownMark(assignment.lost);
+                                     : ShownLostMark(assignment.lost);
         functions->seek("=", keyId);
         if (functions->noMatch()) {
             rows.append({keyId, QString(), issued, returned});

@@ -3,21 +3,9 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include "LostMark.h"
+
 namespace bw {
-
-namespace {
-
-QString markShown(const QString& mark) {
-    if (mark == "Lost")
-        //: A key marked as lost
-        return QCoreApplication::translate("LostKeysReport", "Lost");
-    if (mark == "Stolen")
-        //: A key marked as stolen
-        return QCoreApplication::translate("LostKeysReport", "Stolen");
-    return mark;
-}
-
-}  // namespace
 
 QString LostKeysReportTitle() {
     return QCoreApplication::translate("LostKeysReport",
@@ -50,7 +38,7 @@ void RunLostKeysReport(Database& db, const RegionalDates& dates, ReportForm form
     const QStringList queries = LostKeysReportQueries(db);
     // The key code and the day it went missing are never broken across lines.
     QList<ReportColumn> columns{
-        {1000, false}, {1500, false, markShown("Stolen") + " " + dates.widestShortDate()},
+        {1000, false}, {1500, false, ShownLostMark("Stolen") + " " + dates.widestShortDate()},
         {1800, false}, {2200, false},
         {2200, false}, {2400, false}};
     RepeatedHeading heading;
@@ -83,7 +71,7 @@ void RunLostKeysReport(Database& db, const RegionalDates& dates, ReportForm form
         any = true;
         const QString code = marks->text(0);
         const QString key = Isolated(code);
-        QString missing = markShown(marks->text(1));
+        QString missing = ShownLostMark(marks->text(1));
         if (const QDate when = marks->date(2); when.isValid())
             missing += " " + dates.format(when, "ddddd");
         const QString note = marks->text(3);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "LostMark.h"
+
 namespace bw {
 
 namespace {
@@ -92,14 +94,7 @@ QString returnedOrMark(const QString& table) {
 QString markIn(const Cursor& rows, int column) {
     if (rows.date(column).isValid())
         return {};
-    QString mark = rows.text(column);
-    if (mark == "Lost")
-        //: A key marked as lost
-        return QCoreApplication::translate("StandardReports", "Lost");
-    if (mark == "Stolen")
-        //: A key marked as stolen
-        return QCoreApplication::translate("StandardReports", "Stolen");
-    return mark;
+    return ShownLostMark(rows.text(column));
 }
 
 }  // namespace

@@ -138,6 +138,7 @@ class TestTranslations : public QObject {
     void programSpeaksEachLanguage();
     void englishNeedsNoTranslation();
     void germanTextsAreNotCutOff();
+    void helpSaysItsPagesAreEnglish();
     void commandLineSpeaksTheLanguageLangAsks();
 };
 
@@ -232,6 +233,28 @@ void TestTranslations::germanTextsAreNotCutOff() {
         QVERIFY2(cut.isEmpty(), qPrintable(window + ": " + cut.join("; ")));
         if (shown != m.window.get())
             delete shown;
+    }
+}
+
+void TestTranslations::helpSaysItsPagesAreEnglish() {
+    for (const QString language : {"en", "fr"}) {
+        if (language != "en")
+            QCOMPARE(InstallTranslations(QLocale(language)), language);
+        const auto english = qScopeGuard([] { RemoveTranslations(); });
+        MainWindowFixture m;
+        m.start();
+        QWidget* help = bw::test::OpenWindow(m, "HelpWindow");
+        QVERIFY(help);
+        auto* note = help->findChild<QLabel*>("lblEnglishOnly");
+        if (language == "en") {
+            QVERIFY(!note);
+        } else {
+            QVERIFY(note);
+            QCOMPARE(note->text(), QCoreApplication::translate(
+                                       "bw::HelpWindow", "The help pages are in English only."));
+            QVERIFY(!note->text().contains("English"));
+        }
+        delete help;
     }
 }
 
