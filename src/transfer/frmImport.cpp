@@ -239,7 +239,7 @@ void frmImport::planSlice() {
             break;
     }
     model_->append(std::move(planned));
-    if (lstRows->model()->rowCount() > 0 && !lstRows->currentIndex().isValid())
+    if (model_->rowCount() > 0 && !lstRows->currentIndex().isValid())
         lstRows->setCurrentIndex(model_->index(0));
     if (more) {
         lblSummary->setText(
