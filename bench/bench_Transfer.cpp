@@ -1,7 +1,7 @@
 // Spreadsheets in and out on a large register: the export of each kind, and
 // the import of as many people as the register holds (read, planned against
-// the register and added in one transaction) into an empty register; and the
-// import window on a large file.
+// the register and added in one transaction) into an empty register; the
+// command line's import and the import window on a large file.
 //
 // BRASSWICK_BENCH_PEOPLE sets the register's size (default 100,000 people and
 // a fifth as many keys).
@@ -11,9 +11,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QListView>
 #include <QTemporaryDir>
 
+#include "ChildRun.h"
 #include "CsvExport.h"
 #include "CsvImport.h"
 #include "DemoRegister.h"
@@ -83,23 +85,59 @@ void BM_ImportPeople(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportPeople)->Unit(benchmark::kMillisecond);
 
-// The import window on a file ten times the register's people (a million
-// rows at the default size): how soon its first rows are listed, how long
-// until every row is planned, the window answering all along, and the peak
-// memory of the process by then.
-void BM_ImportWindow(benchmark::State& state) {
+// A file of ten times the register's people (a million rows at the default
+// size): the register's own export, its rows repeated.
+QString writeLargePeopleFile(const QTemporaryDir& dir) {
     auto source = bw::Database::openReadOnly(Register::get().path);
     const QByteArray people = bw::ExportCsv(*source, bw::ExportKind::People);
     const qsizetype header = people.indexOf('\n') + 1;
     QByteArray csv = people;
     for (int copy = 1; copy < 10; ++copy)
         csv += people.mid(header);
-    QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("people.csv");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size())
+        return {};
+    return path;
+}
+
+// brasswick-admin import of that file into an empty register, every row
+// added (namesakes too): its time and the peak memory of its process.
+void BM_ImportCommandLine(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString file = writeLargePeopleFile(dir);
+    if (file.isEmpty())
         state.SkipWithError("the file could not be written");
-    file.close();
+    bw::bench::ChildRun run;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString target = QDir(dir.path()).filePath("register");
+        QDir(target).removeRecursively();
+        QDir().mkpath(target);
+        bw::createRegister(QDir(target).filePath("brasswick.mdb"));
+        state.ResumeTiming();
+        run = bw::bench::runChild(
+            {BRASSWICK_ADMIN, "import", target, "--people", file, "--duplicates"});
+        if (!run.ok)
+            state.SkipWithError("brasswick-admin import failed");
+    }
+    const double rows = 10.0 * Register::get().people;
+    state.counters["rows"] = rows;
+    state.counters["seconds"] = run.seconds;
+    state.counters["rows/s"] = rows / run.seconds;
+    state.counters["peak_MB"] = run.peakMegabytes;
+}
+BENCHMARK(BM_ImportCommandLine)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The import window on a file ten times the register's people (a million
+// rows at the default size): how soon its first rows are listed, how long
+// until every row is planned, the window answering all along, and the peak
+// memory of the process by then.
+void BM_ImportWindow(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = writeLargePeopleFile(dir);
+    if (path.isEmpty())
+        state.SkipWithError("the file could not be written");
     bw::test::SilentDialogs dialogs;
     bw::AppState app(dialogs);
     app.KeyDatabase = bw::Database::openReadOnly(Register::get().path);
@@ -122,7 +160,7 @@ void BM_ImportWindow(benchmark::State& state) {
     state.counters["rows"] = rows;
     state.counters["first_rows_s"] = firstRows;
     state.counters["all_planned_s"] = whole;
-    state.counters["file_MB"] = double(csv.size()) / 1e6;
+    state.counters["file_MB"] = double(QFileInfo(path).size()) / 1e6;
     state.counters["peak_MB"] = bw::bench::PeakMegabytes();
 }
 BENCHMARK(BM_ImportWindow)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -181,10 +181,10 @@ int RunImportCommandLine(const QStringList& args, const LockWait& wait, QTextStr
         // while another copy holds the register.
         wait.run([&] {
             leftOut.clear();
-            result = ImportResult();
             auto db = Database::open(RegisterPathIn(request.dir));
             db->transaction([&] {
                 ImportPlanner planner(*db, request.kind, columns);
+                ImportWriter writer(*db, request.kind);
                 CsvReader reader(file.text);
                 QStringList fields;
                 int line = 0;
@@ -194,7 +194,7 @@ int RunImportCommandLine(const QStringList& args, const LockWait& wait, QTextStr
                     ImportRow row = planner.plan(fields, line);
                     if (row.status == RowStatus::Duplicate && request.duplicates)
                         row.chosen = RowCanBeChosen(request.kind, row);
-                    if (AddImportRow(*db, request.kind, row, result))
+                    if (writer.add(row))
                         continue;
                     leftOut << (row.status == RowStatus::Bad
                                     ? QCoreApplication::translate("TransferCommand",
@@ -207,6 +207,7 @@ int RunImportCommandLine(const QStringList& args, const LockWait& wait, QTextStr
                                           .arg(row.line)
                                           .arg(rowName(row), row.reason));
                 }
+                result = writer.finish();
             });
         });
     } catch (const DbError& e) {

@@ -401,22 +401,49 @@ void Database::keepExtraTable(const QString& table) {
     bw::keepExtraTable(*conn_, table);
 }
 
-qint64 Database::takeNextId(const QString& counter) {
+namespace {
+
+void checkCounter(const QString& counter) {
     if (!registerCounters().contains(counter))
         throw DbError(DbErr::ItemNotFound, QString("'%1' is not an ID counter.").arg(counter));
-    qint64 taken = 0;
-    conn_->inTransaction([&] {
-        Statement raise(*conn_, "UPDATE Settings SET " + counter + " = " + counter +
-                                    " + 1 RETURNING " + counter + " - 1");
-        if (!raise.step())
+}
+
+// Runs an UPDATE ... RETURNING on the Settings row and gives its one value.
+qint64 updatedCounter(Connection& conn, const QString& sql, const Params& params) {
+    qint64 value = 0;
+    conn.inTransaction([&] {
+        Statement update(conn, sql, params);
+        if (!update.step())
             throw DbError(
                 DbErr::NoCurrentRecord,
                 QCoreApplication::translate("Database", "The register has no Settings row."));
-        taken = raise.column(0).toLongLong();
-        while (raise.step()) {
+        value = update.column(0).toLongLong();
+        while (update.step()) {
         }
     });
-    return taken;
+    return value;
+}
+
+}  // namespace
+
+qint64 Database::takeNextId(const QString& counter) {
+    return takeNextIds(counter, 1);
+}
+
+qint64 Database::takeNextIds(const QString& counter, qint64 count) {
+    checkCounter(counter);
+    return updatedCounter(
+        *conn_,
+        "UPDATE Settings SET " + counter + " = " + counter + " + ? RETURNING " + counter + " - ?",
+        {count, count});
+}
+
+qint64 Database::holdNextId(const QString& counter) {
+    checkCounter(counter);
+    // Setting it to itself locks the row on a server and changes nothing the
+    // history records.
+    return updatedCounter(
+        *conn_, "UPDATE Settings SET " + counter + " = " + counter + " RETURNING " + counter, {});
 }
 
 }  // namespace bw

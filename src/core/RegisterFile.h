@@ -72,6 +72,12 @@ class Database {
     // Adds 1 to a counter of the Settings row and returns the value it had, in
     // one statement, so two copies never take the same value.
     qint64 takeNextId(const QString& counter);
+    // Adds `count` at once and returns the first value taken.
+    qint64 takeNextIds(const QString& counter, qint64 count);
+    // The counter's value, held for the rest of the transaction: no other
+    // copy takes from it until then. For work that hands out many IDs and
+    // takes them all at its end.
+    qint64 holdNextId(const QString& counter);
 
     // Copies the register as it stands into a file at `destination`, through
     // SQLite's online backup, so other copies may go on working. The copy is

@@ -341,34 +341,64 @@ QString ImportResultText(ImportKind kind, const ImportResult& result) {
         .arg(f);
 }
 
-ImportResult AddImportRows(Database& db, ImportKind kind, const QList<ImportRow>& rows) {
-    ImportResult result;
-    for (const ImportRow& row : rows)
-        AddImportRow(db, kind, row, result);
-    return result;
-}
+ImportWriter::ImportWriter(Database& db, ImportKind kind)
+    : db_(db),
+      kind_(kind),
+      counter_(kind == ImportKind::People ? "NextPeopleID" : "NextFunctID"),
+      firstId_(db.holdNextId(counter_)),
+      nextId_(firstId_),
+      insert_(db.prepareWrite(
+          kind == ImportKind::People
+              ? "INSERT INTO People (PeopleID, FirstName, LastName, Comments) VALUES (?, ?, ?, ?)"
+              : "INSERT INTO Functions (FunctID, KeyID, FunctDesc) VALUES (?, ?, ?)")) {}
 
-bool AddImportRow(Database& db, ImportKind kind, const ImportRow& row, ImportResult& result) {
-    if (!row.chosen || !RowCanBeChosen(kind, row))
+ImportWriter::~ImportWriter() = default;
+
+bool ImportWriter::add(const ImportRow& row) {
+    if (!row.chosen || !RowCanBeChosen(kind_, row))
         return false;
-    if (kind == ImportKind::People) {
-        InsertPerson(db, {row.values[0], row.values[1], row.values[2]});
-        ++result.records;
+    if (kind_ == ImportKind::Keys) {
+        addKey(row.values[0], row.values[1]);
         return true;
     }
-    // Another copy may have added the key since the plan: its functions go to
-    // the key as it is stored.
-    QString key = StoredKeyCode(db, row.values[0]);
-    if (key.isEmpty()) {
-        key = row.values[0];
-        InsertKey(db, key);
-        ++result.records;
-    }
-    if (!row.values[1].isEmpty()) {
-        InsertFunction(db, key, row.values[1]);
-        ++result.functions;
-    }
+    insert_->run({nextId_++, StoredText(row.values[0]), StoredText(row.values[1]),
+                  StoredText(row.values[2], true)});
+    ++result_.records;
     return true;
+}
+
+// Another copy may have added the key since the plan: its functions go to the
+// key as it is stored.
+void ImportWriter::addKey(const QString& code, const QString& function) {
+    QString key = StoredKeyCode(db_, code);
+    if (key.isEmpty()) {
+        key = code;
+        InsertKey(db_, key);
+        ++result_.records;
+    }
+    if (!function.isEmpty()) {
+        insert_->run({nextId_++, key, CutToCharacters(function, kFunctionLength)});
+        ++result_.functions;
+    }
+}
+
+ImportResult ImportWriter::finish() {
+    if (nextId_ > firstId_ && db_.takeNextIds(counter_, nextId_ - firstId_) != firstId_)
+        throw DbError(DbErr::DataChanged,
+                      QString("The counter %1 moved during the import.").arg(counter_));
+    firstId_ = nextId_;
+    return result_;
+}
+
+ImportResult AddImportRows(Database& db, ImportKind kind, const QList<ImportRow>& rows) {
+    ImportResult result;
+    db.transaction([&] {
+        ImportWriter writer(db, kind);
+        for (const ImportRow& row : rows)
+            writer.add(row);
+        result = writer.finish();
+    });
+    return result;
 }
 
 std::optional<ImportResult> RunImport(AppState& app, ImportKind kind,

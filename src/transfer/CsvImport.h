@@ -143,10 +143,35 @@ struct ImportResult {
 // What an import added, as the user is told: "3 people were added."
 QString ImportResultText(ImportKind kind, const ImportResult& result);
 
+// Adds the chosen rows of an import, row by row, inside one transaction that
+// lasts until finish(). Its statements are made once, and the people's or
+// functions' IDs are taken from their counter in one step at the end: a
+// counter written for every row doubled the history of a large import.
+class ImportWriter {
+  public:
+    ImportWriter(Database& db, ImportKind kind);
+    ~ImportWriter();
+    ImportWriter(const ImportWriter&) = delete;
+    ImportWriter& operator=(const ImportWriter&) = delete;
+
+    // Adds one row when it is chosen and may be; false when it was left out.
+    bool add(const ImportRow& row);
+    // Takes the IDs handed out from the counter; what was added.
+    ImportResult finish();
+
+  private:
+    void addKey(const QString& code, const QString& function);
+    Database& db_;
+    ImportKind kind_;
+    QString counter_;
+    qint64 firstId_ = 0;
+    qint64 nextId_ = 0;
+    std::unique_ptr<RepeatedWrite> insert_;
+    ImportResult result_;
+};
+
 // Adds the chosen rows; to be run inside a transaction.
 ImportResult AddImportRows(Database& db, ImportKind kind, const QList<ImportRow>& rows);
-// Adds one row when it is chosen and may be; false when it was left out.
-bool AddImportRow(Database& db, ImportKind kind, const ImportRow& row, ImportResult& result);
 
 // Adds the chosen rows in one retried transaction: people with IDs from the
 // counter; keys not yet there, and functions. Nothing when the write failed.

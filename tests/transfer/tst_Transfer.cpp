@@ -234,6 +234,10 @@ void TestTransfer::importPeopleShowsDuplicatesAndBadRows() {
     m.reg.addPerson("Able", "Ann");
     m.reg.addPerson("Zane", "Zed");
     m.start();
+    const auto counterChanges = [&] {
+        return m.reg.scalar("SELECT count(*) FROM History WHERE Subject = 'counter'").toInt();
+    };
+    const int countersBefore = counterChanges();
     const QString file = m.reg.dir() + "staff.csv";
     // An HR export on a Windows desk: semicolons, Windows-1252, its own order.
     writeFile(file, QByteArray("Department;Surname;Given name;Notes\r\n"
@@ -285,6 +289,11 @@ void TestTransfer::importPeopleShowsDuplicatesAndBadRows() {
     QCOMPARE(m.reg.scalar("SELECT Comments FROM People WHERE PeopleID = 3").toString(),
              "Night shift;\r\nkeys at gate");
     QCOMPARE(m.reg.scalar("SELECT NextPeopleID FROM Settings").toInt(), 6);
+    // The history has each person, and the counter moved once for them all.
+    QCOMPARE(m.reg.scalar("SELECT count(*) FROM History WHERE Subject = 'person' AND PeopleID > 2")
+                 .toInt(),
+             3);
+    QCOMPARE(counterChanges(), countersBefore + 1);
     // The main window has the new people at once.
     m.click("cmdLast");
     QCOMPARE(m.text("txtLastName"), "Zane");

@@ -15,6 +15,15 @@ namespace bw {
 
 namespace {
 
+// Each statement keeps what it changes in a journal of its own, in memory
+// until it outgrows this, and then in a file for the rest of the transaction.
+// At SQLite's 64 KiB one insert that split a few pages sent every later row of
+// a large import through that file: 13 writes to the disk a row. Set before
+// SQLite starts, that is before any register is opened.
+constexpr int kStatementJournalInMemory = 4 << 20;
+[[maybe_unused]] const int statementJournalSet =
+    sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kStatementJournalInMemory);
+
 // starts_with_nocase(text, prefix): a prefix test that ignores case in every
 // alphabet, with no wildcard characters at all.
 void startsWithNoCase(sqlite3_context* context, int, sqlite3_value** args) {
