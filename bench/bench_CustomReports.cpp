@@ -117,9 +117,9 @@ void BM_CustomReportToPdf(benchmark::State& state) {
     PagesRun report;
     const CustomRegister& large = report.large;
     const QString pdf = QDir(large.path()).filePath("custom.pdf");
-    int pages = 0;
+    // The layout and the writing timed apart, one after the other...
     double layoutSeconds = 0, pdfSeconds = 0;
-    for (auto _ : state) {
+    {
         QElapsedTimer timer;
         timer.start();
         bw::VSPrinter engine;
@@ -130,6 +130,18 @@ void BM_CustomReportToPdf(benchmark::State& state) {
         if (!bw::WritePdf(engine, pdf))
             state.SkipWithError("the PDF could not be written");
         pdfSeconds = timer.nsecsElapsed() / 1e9;
+    }
+    // ...and end to end as the program writes it, each page as it is laid out.
+    int pages = 0;
+    for (auto _ : state) {
+        bw::VSPrinter engine;
+        bw::EngineReportSink sink(engine, QColor(200, 200, 200), int(report.design.orientation));
+        const auto layOut = [&] {
+            report.layOut(sink);
+            return true;
+        };
+        if (!bw::WritePdfWhileLayingOut(engine, layOut, pdf))
+            state.SkipWithError("the PDF could not be written");
         pages = engine.pageCount();
     }
     // The same design saved for the screen and run from the command line, for
@@ -148,7 +160,7 @@ void BM_CustomReportToPdf(benchmark::State& state) {
     state.counters["pages_per_s"] =
         benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_CustomReportToPdf)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CustomReportToPdf)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_CustomReportPreview(benchmark::State& state) {
     PagesRun report;

@@ -80,20 +80,33 @@ void BM_Report4TableToPdf(benchmark::State& state) {
     bw::RegionalDates dates;
     dates.ChkDateFmt();
     const QString pdf = QDir(registers.large.path()).filePath("report4.pdf");
-    int pages = 0;
+    const auto layOut = [&](bw::EngineReportSink& sink) {
+        bw::RunStandardReport(*db, dates, {4, bw::ReportForm::Table, true, false}, sink,
+                              QDate::currentDate());
+        return true;
+    };
+    // The layout and the writing timed apart, one after the other...
     double layoutSeconds = 0, pdfSeconds = 0;
-    for (auto _ : state) {
+    {
         QElapsedTimer timer;
         timer.start();
         bw::VSPrinter engine;
         bw::EngineReportSink sink(engine, QColor(200, 200, 200));
-        bw::RunStandardReport(*db, dates, {4, bw::ReportForm::Table, true, false}, sink,
-                              QDate::currentDate());
+        layOut(sink);
         layoutSeconds = timer.nsecsElapsed() / 1e9;
         timer.restart();
         if (!bw::WritePdf(engine, pdf))
             state.SkipWithError("the PDF could not be written");
         pdfSeconds = timer.nsecsElapsed() / 1e9;
+    }
+    // ...and end to end as the program writes it, each page as it is laid out.
+    int pages = 0;
+    for (auto _ : state) {
+        bw::VSPrinter engine;
+        bw::EngineReportSink sink(engine, QColor(200, 200, 200));
+        if (!bw::WritePdfWhileLayingOut(
+                engine, [&] { return layOut(sink); }, pdf))
+            state.SkipWithError("the PDF could not be written");
         pages = engine.pageCount();
     }
     // The same end to end from the command line, for the peak memory of a
@@ -110,7 +123,7 @@ void BM_Report4TableToPdf(benchmark::State& state) {
     state.counters["pages_per_s"] =
         benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Report4TableToPdf)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Report4TableToPdf)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Report 4 in table form into the output window: when its first page shows.
 void BM_Report4Preview(benchmark::State& state) {

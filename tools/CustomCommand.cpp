@@ -162,12 +162,17 @@ int RunCustomCommand(const QStringList& args, const LockWait& wait, QTextStream&
         if (design->output == ReportOutput::ScreenPrinter) {
             VSPrinter engine;
             EngineReportSink pages(engine, QColor(200, 200, 200), int(design->orientation));
-            found = RunCustomPages(*db, *design, *query, context, pages);
+            const auto layOut = [&] {
+                found = RunCustomPages(*db, *design, *query, context, pages);
+                return found > 0;
+            };
+            const bool written =
+                WritePdfWhileLayingOut(engine, layOut, request.outputPath, &problem);
             if (found == 0)
                 //: %1 says that no row matched the report
                 return fail(QCoreApplication::translate("CustomCommand", "%1; no PDF was written.")
                                 .arg(noRecords));
-            if (!WritePdf(engine, request.outputPath, &problem))
+            if (!written)
                 return fail(QCoreApplication::translate("CustomCommand", "could not write %1: %2")
                                 .arg(OutputDisplayName(request.outputPath), problem));
             return 0;

@@ -216,8 +216,11 @@ int RunReportCommand(const QStringList& args, const LockWait& wait, QTextStream&
         if (!request.pdfPath.isEmpty()) {
             VSPrinter engine;
             EngineReportSink sink(engine, QColor(200, 200, 200));
-            produce(*db, dates, request, person, sink, request.form);
-            if (!WritePdf(engine, request.pdfPath, &problem))
+            const auto layOut = [&] {
+                produce(*db, dates, request, person, sink, request.form);
+                return true;
+            };
+            if (!WritePdfWhileLayingOut(engine, layOut, request.pdfPath, &problem))
                 return fail(QCoreApplication::translate("ReportCommand", "could not write %1: %2")
                                 .arg(OutputDisplayName(request.pdfPath), problem));
         }

@@ -14,9 +14,16 @@ namespace bw {
 // units), scaling twips to fit: the one renderer behind the preview, the
 // printer and PDF files.
 void PaintPage(QPainter& painter, const VSPrinter& engine, int pageIndex, const QRectF& target);
+// The same for a page at hand, of `pageSize` twips, with fonts of the
+// painting thread's own.
+void PaintPrintPage(QPainter& painter, const PrintPage& page, const QSizeF& pageSize,
+                    const PageFonts& fonts, const QRectF& target);
+// Where a whole page goes on the painter's paper: scaled to fit, centred.
+QRectF PaperArea(const QPainter& painter, const QSizeF& pageSize);
 
 // The document's paper and orientation, for a device that should match it.
 QPageLayout DocumentLayout(const VSPrinter& engine);
+QPageLayout PageLayoutFor(const QSizeF& pageSize);
 
 // Prints pages `first` to `last` (from 0; -1 for the last page) on a printer or
 // PDF writer whose painter is not yet open. Each page is scaled to fit the

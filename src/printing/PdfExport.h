@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace bw {
 
@@ -11,6 +12,15 @@ class VSPrinter;
 // replaces a good one. False, with the reason, on failure.
 // The PDF's title is the document's own (VSPrinter::title()).
 bool WritePdf(const VSPrinter& engine, const QString& path, QString* error = nullptr);
+
+// The same for a document `layOut` is yet to lay out in `engine`: a thread of
+// its own writes each page as soon as it is final, so laying out and writing
+// take a processor each, and holds only a few pages at a time. The pages stay
+// in the engine as well. When `layOut` returns false (nothing to show) or
+// throws, no file is written: false, the error left as it was, or the
+// exception passed on.
+bool WritePdfWhileLayingOut(VSPrinter& engine, const std::function<bool()>& layOut,
+                            const QString& path, QString* error = nullptr);
 
 // A file name for a saved copy of a document, from its title: what a file
 // name cannot hold left out, ".pdf" added.

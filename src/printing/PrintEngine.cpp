@@ -18,17 +18,6 @@ QString unifiedLineBreaks(QString text) {
     return text;
 }
 
-// Fonts are sized in twips, so their metrics read out in twips directly.
-QFont twipFont(double points, bool bold) {
-    QFont font("Arial");
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(int(std::lround(points * kTwipsPerPoint)));
-    font.setBold(bold);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setKerning(false);
-    return font;
-}
-
 }  // namespace
 
 QPageSize DefaultPaper() {
@@ -40,13 +29,9 @@ QPageSize DefaultPaper() {
 VSPrinter::VSPrinter(QObject* parent)
     : QObject(parent),
       paper_(DefaultPaper()),
-      styles_{{twipFont(12, false), QFontMetricsF(twipFont(12, false))},
-              {twipFont(14.25, true), QFontMetricsF(twipFont(14.25, true))},
-              {twipFont(12, true), QFontMetricsF(twipFont(12, true))}},
-      textMetrics_(styles_[kTextFont].font),
-      lineHeight_(textMetrics_.lineSpacing()),
-      spaceWidth_(textMetrics_.horizontalAdvance(' ')),
-      widestCharacter_(textMetrics_.maxWidth()) {
+      lineHeight_(fonts_.lineHeight(kTextFont)),
+      spaceWidth_(fonts_.spaceWidth()),
+      widestCharacter_(fonts_.widestCharacter()) {
     pageSize_ = orientedSize();
 }
 
@@ -102,6 +87,7 @@ void VSPrinter::startDocument() {
     footer_.clear();
     headingColumns_.clear();
     headingCaptions_.clear();
+    handedOff_ = 0;
     open_ = true;
     newPage();
 }
@@ -110,6 +96,19 @@ void VSPrinter::endDocument() {
     if (!open_)
         return;
     open_ = false;
+    if (handOff_)
+        for (int i = handedOff_; i < pageCount(); ++i)
+            handOff(i, i < stored_.size() ? stored_.at(i) : lastPage_);
+}
+
+bool VSPrinter::showsPageCount() const {
+    return (header_ + footer_).join(QString()).contains("%n");
+}
+
+void VSPrinter::handOff(int pageIndex, PrintPage page) {
+    placeHeaderAndFooter(page, pageIndex);
+    handOff_(page);
+    handedOff_ = pageIndex + 1;
 }
 
 PrintPage VSPrinter::page(int index) const {
@@ -123,8 +122,11 @@ PrintPage VSPrinter::page(int index) const {
 }
 
 void VSPrinter::newPage() {
-    if (hasLastPage_)
+    if (hasLastPage_) {
         stored_.append(lastPage_);
+        if (handOff_ && !showsPageCount())
+            handOff(stored_.size() - 1, std::move(lastPage_));
+    }
     lastPage_ = PrintPage();
     hasLastPage_ = true;
     x_ = left();
@@ -147,27 +149,6 @@ void VSPrinter::ensurePage() {
 void VSPrinter::newLine() {
     x_ = left();
     y_ += lineHeight_;
-}
-
-double VSPrinter::textWidth(const QString& text, int font) const {
-    if (font != kTextFont)
-        return styles_[size_t(font)].metrics.horizontalAdvance(text);
-    // Latin text without kerning is the sum of its characters' advances; any
-    // other script is measured whole, so shaping is respected.
-    constexpr char16_t kSimpleEnd = 0x0250;
-    double width = 0;
-    for (const QChar ch : text) {
-        const char16_t code = ch.unicode();
-        if (code >= kSimpleEnd || (code >= 0x7f && code < 0xa0))
-            return textMetrics_.horizontalAdvance(text);
-        if (advances_.empty())
-            advances_.assign(kSimpleEnd, -1);
-        double& advance = advances_[code];
-        if (advance < 0)
-            advance = textMetrics_.horizontalAdvance(ch);
-        width += advance;
-    }
-    return width;
 }
 
 void VSPrinter::place(const PlacedText& item) {

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QObject>
 #include <QPageSize>
 #include <QRectF>
@@ -11,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "PageFonts.h"
 #include "PageStore.h"
 #include "PrintPage.h"
 
@@ -43,9 +42,9 @@ class VSPrinter : public QObject {
     static constexpr double kCellPadY = 30;
     // The fonts: the text; the title in the page header (larger, bold); the
     // heading row of a table (bold).
-    static constexpr int kTextFont = 0;
-    static constexpr int kTitleFont = 1;
-    static constexpr int kHeadingFont = 2;
+    static constexpr int kTextFont = PageFonts::kText;
+    static constexpr int kTitleFont = PageFonts::kTitle;
+    static constexpr int kHeadingFont = PageFonts::kHeading;
 
     explicit VSPrinter(QObject* parent = nullptr);
 
@@ -64,6 +63,13 @@ class VSPrinter : public QObject {
     void Action(int action);
     // Called for action 12; the output window prints through it.
     void setPrintHandler(std::function<void()> handler) { printHandler_ = std::move(handler); }
+    // Hands over each page of the next document once it is final, with its
+    // header and footer: as soon as it is finished when they show no number
+    // of pages, else all at the end. For output written while the rest of
+    // the document is laid out; the pages are kept here all the same.
+    void setPageHandOff(std::function<void(const PrintPage&)> handOff) {
+        handOff_ = std::move(handOff);
+    }
 
     // Three sections split at "|": left, centre, right; "%d" is the page number.
     // The centre section of the header is the title, set in the title font; a
@@ -117,13 +123,14 @@ class VSPrinter : public QObject {
     // it is incomplete.
     bool pagesIntact() const { return !stored_.unreadable(); }
 
-    const QFont& font(int which) const { return styles_[size_t(which)].font; }
-    double lineHeight(int font = kTextFont) const {
-        return styles_[size_t(font)].metrics.lineSpacing();
-    }
-    double ascent(int font = kTextFont) const { return styles_[size_t(font)].metrics.ascent(); }
+    const PageFonts& fonts() const { return fonts_; }
+    const QFont& font(int which) const { return fonts_.font(which); }
+    double lineHeight(int font = kTextFont) const { return fonts_.lineHeight(font); }
+    double ascent(int font = kTextFont) const { return fonts_.ascent(font); }
     // Width of a text in a font, in twips.
-    double textWidth(const QString& text, int font = kTextFont) const;
+    double textWidth(const QString& text, int font = kTextFont) const {
+        return fonts_.textWidth(text, font);
+    }
 
     // What the document is called: its title, for a PDF's properties and the
     // name a saved copy is offered.
@@ -164,6 +171,8 @@ class VSPrinter : public QObject {
     QStringList wrapLines(const QString& text, double width, int font = kTextFont) const;
     QStringList breakWord(const QString& word, double width, int font) const;
     void placeHeaderAndFooter(PrintPage& page, int pageIndex) const;
+    bool showsPageCount() const;
+    void handOff(int pageIndex, PrintPage page);
     void placeSections(PrintPage& page, QStringList sections, bool header, int pageNumber) const;
 
     QSizeF pageSize_;
@@ -187,19 +196,14 @@ class VSPrinter : public QObject {
     QList<TableColumn> headingColumns_;
     QStringList headingCaptions_;
     QColor headingShade_;
-    struct Style {
-        QFont font;
-        QFontMetricsF metrics;
-    };
-    std::vector<Style> styles_;
+    PageFonts fonts_;
     QString title_;
-    QFontMetricsF textMetrics_;
     double lineHeight_;
     double spaceWidth_;
     double widestCharacter_;
-    // Advances of the characters that never combine or shape, read once each.
-    mutable std::vector<double> advances_;
     std::function<void()> printHandler_;
+    std::function<void(const PrintPage&)> handOff_;
+    int handedOff_ = 0;
 };
 
 // Letter or A4, by the desktop's locale: the paper a document starts on until

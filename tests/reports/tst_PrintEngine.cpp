@@ -100,6 +100,26 @@ QString pdfText(const QString& path) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// A table of a dozen pages in several scripts, shaded rows and cells that
+// wrap, under a header with `pageNumber` at its right.
+void layOutLongTable(VSPrinter& engine, const QString& pageNumber) {
+    engine.setPaperSize(QPageSize(QPageSize::Letter));
+    engine.Action(VSPrinter::kStartDoc);
+    engine.setHeaderSections({"Keys", "People && Keys", pageNumber});
+    engine.setTitle("People && Keys");
+    const QList<TableColumn> columns{
+        {1800, Qt::AlignLeft}, {3600, Qt::AlignLeft}, {1600, Qt::AlignRight}};
+    engine.setRepeatedHeading(columns, {"Key Code", "Holder", "Issued"}, kGrey);
+    const QStringList names{"Ann Able", "مريم الحسيني", "山田 太郎",
+                            "A name long enough to wrap onto a second line of its cell"};
+    for (int row = 1; row <= 400; ++row)
+        engine.addTableRow(columns,
+                           {QString("K-%1").arg(row), names[row % names.size()],
+                            QString("%1/1/2024").arg(row % 12 + 1)},
+                           row % 5 == 0 ? kGrey : QColor());
+    engine.Action(VSPrinter::kEndDoc);
+}
+
 }  // namespace
 
 class TestPrintEngine : public QObject {
@@ -118,6 +138,9 @@ class TestPrintEngine : public QObject {
     void pdfHoldsTheReportText();
     void pdfThatCannotBeWrittenLeavesNothing();
     void pagesKeptOnDiskComeBackExactly();
+    void pdfWrittenWhileLaidOutIsTheSame_data();
+    void pdfWrittenWhileLaidOutIsTheSame();
+    void pdfWhileLaidOutWritesNothingWhenTheLayoutGivesUp();
     void printingClosesTheWindowClosingPrintsNothing();
     void previewNavigationAndZoom();
     void previewMovesThroughALongDocument();
@@ -329,22 +352,7 @@ void TestPrintEngine::fontsAreArialOrItsMetricTwin() {
 void TestPrintEngine::pagesKeptOnDiskComeBackExactly() {
     // The same long document twice: its finished pages kept in a temporary
     // file, and kept in memory because the temporary folder cannot be used.
-    const auto layOut = [](VSPrinter& engine) {
-        engine.setPaperSize(QPageSize(QPageSize::Letter));
-        engine.Action(VSPrinter::kStartDoc);
-        engine.setHeaderSections({"Keys", "People && Keys", "Page %d of %n"});
-        const QList<TableColumn> columns{
-            {1800, Qt::AlignLeft}, {3600, Qt::AlignLeft}, {1600, Qt::AlignRight}};
-        engine.setRepeatedHeading(columns, {"Key Code", "Holder", "Issued"}, kGrey);
-        const QStringList names{"Ann Able", "مريم الحسيني", "山田 太郎",
-                                "A name long enough to wrap onto a second line of its cell"};
-        for (int row = 1; row <= 400; ++row)
-            engine.addTableRow(columns,
-                               {QString("K-%1").arg(row), names[row % names.size()],
-                                QString("%1/1/2024").arg(row % 12 + 1)},
-                               row % 5 == 0 ? kGrey : QColor());
-        engine.Action(VSPrinter::kEndDoc);
-    };
+    const auto layOut = [](VSPrinter& engine) { layOutLongTable(engine, "Page %d of %n"); };
     const QByteArray temp = qgetenv("TMPDIR");
     QTemporaryDir pagesDir;
     qputenv("TMPDIR", QFile::encodeName(pagesDir.path()));
@@ -438,6 +446,83 @@ void TestPrintEngine::pdfThatCannotBeWrittenLeavesNothing() {
     QVERIFY(!out.window->SaveAsPdf(path));
     QVERIFY(out.reg.dialogs.messages().last().text.startsWith("The PDF file"));
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestPrintEngine::pdfWrittenWhileLaidOutIsTheSame_data() {
+    QTest::addColumn<QString>("pageNumber");
+    QTest::newRow("pages written as they are finished") << "Page %d";
+    QTest::newRow("pages held until their number is known") << "Page %d of %n";
+}
+
+// Written by a thread of its own as the pages are laid out, a PDF is the one
+// written from the whole document: the same text on every page, the same
+// title and paper.
+void TestPrintEngine::pdfWrittenWhileLaidOutIsTheSame() {
+    QFETCH(QString, pageNumber);
+    QTemporaryDir dir;
+    const QString whole = dir.filePath("whole.pdf"), streamed = dir.filePath("streamed.pdf");
+    VSPrinter laidOut;
+    layOutLongTable(laidOut, pageNumber);
+    QVERIFY(WritePdf(laidOut, whole));
+    VSPrinter engine;
+    QString error;
+    QVERIFY(WritePdfWhileLayingOut(
+        engine,
+        [&] {
+            layOutLongTable(engine, pageNumber);
+            return true;
+        },
+        streamed, &error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(engine.pageCount(), laidOut.pageCount());
+    const QStringList pages = pdfText(streamed).split('\f');
+    QCOMPARE(pages.size() - 1, laidOut.pageCount());
+    QCOMPARE(pages, pdfText(whole).split('\f'));
+    QVERIFY2(pages[1].contains(QString(pageNumber)
+                                   .replace("%d", "2")
+                                   .replace("%n", QString::number(laidOut.pageCount()))),
+             qPrintable(pages[1].left(300)));
+    QVERIFY(pages[1].contains(QString::fromUtf8("山田 太郎")));
+    const auto described = [](const QString& pdf) {
+        return pdfInfo(pdf).split('\n').filter(QRegularExpression("^(Title|Pages|Page size):"));
+    };
+    QCOMPARE(described(streamed).size(), 3);
+    QCOMPARE(described(streamed), described(whole));
+}
+
+// A layout that finds nothing to show, or fails, leaves the file as it was; a
+// file that cannot be written does not leave the layout waiting.
+void TestPrintEngine::pdfWhileLaidOutWritesNothingWhenTheLayoutGivesUp() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.pdf");
+    QFile earlier(path);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("an earlier report");
+    earlier.close();
+    VSPrinter engine;
+    QVERIFY(!WritePdfWhileLayingOut(
+        engine, [] { return false; }, path));
+    QVERIFY_THROWS_EXCEPTION(DbError, WritePdfWhileLayingOut(
+                                          engine,
+                                          [&]() -> bool {
+                                              layOutLongTable(engine, "Page %d");
+                                              throw DbError(DbErr::DiskError, "the register broke");
+                                          },
+                                          path));
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("an earlier report"));
+
+    QString error;
+    QVERIFY(!WritePdfWhileLayingOut(
+        engine,
+        [&] {
+            layOutLongTable(engine, "Page %d");
+            return true;
+        },
+        dir.filePath("no such folder/report.pdf"), &error));
+    QVERIFY2(!error.isEmpty(), "the reason is given");
+    QVERIFY(engine.pageCount() > 10);
 }
 
 void TestPrintEngine::printingClosesTheWindowClosingPrintsNothing() {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QString>
+#include <vector>
+
+namespace bw {
+
+// The fonts of printed pages, sized in twips so that their measures read out
+// in twips: the text, the title in the page header (larger, bold) and the
+// heading row of a table (bold). A font is not to be used by two threads at
+// once, so a thread that paints pages while another lays them out makes its
+// own; both measure alike.
+class PageFonts {
+  public:
+    static constexpr int kText = 0;
+    static constexpr int kTitle = 1;
+    static constexpr int kHeading = 2;
+
+    PageFonts();
+
+    const QFont& font(int which) const { return styles_[size_t(which)].font; }
+    double lineHeight(int which) const { return styles_[size_t(which)].metrics.lineSpacing(); }
+    double ascent(int which) const { return styles_[size_t(which)].metrics.ascent(); }
+    // Width of a text in a font, in twips.
+    double textWidth(const QString& text, int which) const;
+    double spaceWidth() const { return spaceWidth_; }
+    double widestCharacter() const { return widestCharacter_; }
+
+  private:
+    struct Style {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    std::vector<Style> styles_;
+    double spaceWidth_;
+    double widestCharacter_;
+    // Advances of the characters that never combine or shape, read once each.
+    mutable std::vector<double> advances_;
+};
+
+}  // namespace bw
