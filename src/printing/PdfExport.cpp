@@ -172,6 +172,9 @@ bool WritePdfWhileLayingOut(VSPrinter& engine, const std::function<bool()>& layO
             giveUp();
             return false;
         }
+        // A document left open ends here, so its last page is written too.
+        if (engine.laidOutSoFar())
+            engine.Action(VSPrinter::kEndDoc);
     } catch (...) {
         giveUp();
         throw;

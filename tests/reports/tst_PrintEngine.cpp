@@ -523,6 +523,21 @@ void TestPrintEngine::pdfWhileLaidOutWritesNothingWhenTheLayoutGivesUp() {
         dir.filePath("no such folder/report.pdf"), &error));
     QVERIFY2(!error.isEmpty(), "the reason is given");
     QVERIFY(engine.pageCount() > 10);
+
+    // A layout that never ends its document still gets its last page.
+    QVERIFY(WritePdfWhileLayingOut(
+        engine,
+        [&] {
+            engine.Action(VSPrinter::kStartDoc);
+            for (int line = 1; line <= 120; ++line)
+                engine.appendText(QString("Line %1\r\n").arg(line));
+            return true;
+        },
+        path));
+    QVERIFY(engine.pageCount() > 1);
+    const QStringList pages = pdfText(path).split('\f');
+    QCOMPARE(pages.size() - 1, engine.pageCount());
+    QVERIFY(pages[pages.size() - 2].contains("Line 120"));
 }
 
 void TestPrintEngine::printingClosesTheWindowClosingPrintsNothing() {
