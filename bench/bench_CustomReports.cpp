@@ -21,6 +21,7 @@
 #include "CustomReport.h"
 #include "DemoRegister.h"
 #include "EngineReport.h"
+#include "MemoryReuse.h"
 #include "PdfExport.h"
 #include "PeopleKeysDesign.h"
 #include "PreviewTiming.h"
@@ -177,6 +178,7 @@ BENCHMARK(BM_CustomReportPreview)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    bw::KeepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -17,6 +17,7 @@
 #include "ChildRun.h"
 #include "DemoRegister.h"
 #include "EngineReport.h"
+#include "MemoryReuse.h"
 #include "PdfExport.h"
 #include "PreviewTiming.h"
 #include "StandardReports.h"
@@ -146,6 +147,7 @@ BENCHMARK(BM_Report4Preview)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    bw::KeepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -11,6 +11,7 @@
 #include "Engine.h"
 #include "HistoryCommand.h"
 #include "LockWait.h"
+#include "MemoryReuse.h"
 #include "RegisterSchema.h"
 #include "ReportCatalogue.h"
 #include "ReportCommand.h"
@@ -154,6 +155,7 @@ int check(const QString& dir, const bw::LockWait& wait) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    bw::KeepFreedMemoryForReuse();
     // Reports laid out on pages need fonts, so a GUI application without a
     // screen of its own.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

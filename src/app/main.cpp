@@ -1,11 +1,13 @@
 #include <QApplication>
 
 #include "AppState.h"
+#include "MemoryReuse.h"
 #include "QtUserDialogs.h"
 #include "Translations.h"
 #include "frmMain.h"
 
 int main(int argc, char* argv[]) {
+    bw::KeepFreedMemoryForReuse();
     QApplication application(argc, argv);
     QApplication::setApplicationName("Brasswick");
     bw::InstallTranslations();
