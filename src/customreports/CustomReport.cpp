@@ -35,8 +35,11 @@ QStringList rowKeys(const QString& kind) {
 // is worked out. SQLite would otherwise work out every column of every row
 // (counts of keys held among them) before the sort could hand over the first
 // row. The sorted keys are kept in order and walked first (CROSS JOIN keeps
-// them the outer loop; "LIMIT -1" keeps the ORDER BY SQLite would drop from a
-// subquery), each row then read by its keys.
+// them the outer loop), each row then read by its keys. SQLite drops the
+// ORDER BY of a subquery that is one side of a join, so the sort stands in a
+// query of its own that "sorted" copies whole. ("LIMIT -1" kept it too, but
+// sorted through a temporary B-tree of SQLite's small default cache: a
+// thousand times more reads and writes of its file.)
 QString sortedFirst(const QString& kind, const QStringList& select, const QStringList& where,
                     const QStringList& order) {
     QStringList keys, matches;
@@ -49,8 +52,9 @@ QString sortedFirst(const QString& kind, const QStringList& select, const QStrin
     QString sorted = "SELECT " + keys.join(", ") + " FROM " + fromClause(kind);
     if (!where.isEmpty())
         sorted += " WHERE " + where.join(" AND ");
-    sorted += " ORDER BY " + order.join(", ") + " LIMIT -1";
-    return "WITH sorted AS MATERIALIZED (" + sorted + ") SELECT " + select.join(", ") +
+    sorted += " ORDER BY " + order.join(", ");
+    return "WITH ordered AS (" + sorted +
+           "), sorted AS MATERIALIZED (SELECT * FROM ordered) SELECT " + select.join(", ") +
            " FROM sorted CROSS JOIN " + fromClause(kind) + " WHERE " + matches.join(" AND ");
 }
 
