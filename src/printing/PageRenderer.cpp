@@ -76,14 +76,9 @@ void PaintPrintPage(QPainter& painter, const PrintPage& page, const QSizeF& page
     // Pages read left to right: a line that starts with a right-to-left name
     // still starts at the left, its pieces each in their own direction.
     painter.setLayoutDirection(Qt::LeftToRight);
-    int font = -1;
     for (const PlacedText& item : items) {
         if (item.text.isEmpty())
             continue;
-        if (item.font != font) {
-            font = item.font;
-            painter.setFont(fonts.font(font));
-        }
         QRectF area = item.rect;
         if (item.cell)
             area.adjust(VSPrinter::kCellPadX, VSPrinter::kCellPadY, -VSPrinter::kCellPadX,
@@ -97,7 +92,7 @@ void PaintPrintPage(QPainter& painter, const PrintPage& page, const QSizeF& page
                 const double room = area.width() - fonts.textWidth(line, item.font);
                 x += item.alignment & Qt::AlignRight ? room : room / 2;
             }
-            painter.drawText(QPointF(x, baseline), line);
+            fonts.drawLine(painter, QPointF(x, baseline), line, item.font);
             baseline += fonts.lineHeight(item.font);
         }
     }

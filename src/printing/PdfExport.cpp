@@ -50,8 +50,11 @@ class PageQueue {
 
     // False once the writer has given up: the page is not wanted.
     bool push(const PrintPage& page, const Document& document) {
+        std::deque<PrintPage> written;
         std::unique_lock lock(mutex_);
         room_.wait(lock, [&] { return pages_.size() < kHeld || abandoned_; });
+        // Freed here, after the lock, by the thread that made them.
+        written.swap(written_);
         if (abandoned_)
             return false;
         if (!document_)
@@ -93,6 +96,14 @@ class PageQueue {
         room_.notify_one();
         return page;
     }
+    // A page that has been written goes back to the thread that made it. A
+    // block freed by another thread locks the allocator of the thread that
+    // took it, and the two threads spent much of their time waiting for each
+    // other: a million waits in a 28,000-page report.
+    void giveBack(PrintPage page) {
+        const std::lock_guard lock(mutex_);
+        written_.push_back(std::move(page));
+    }
     // True when the document arrived whole.
     bool whole() {
         const std::lock_guard lock(mutex_);
@@ -105,6 +116,7 @@ class PageQueue {
     std::condition_variable room_;
     std::condition_variable ready_;
     std::deque<PrintPage> pages_;
+    std::deque<PrintPage> written_;
     std::optional<Document> document_;
     bool closed_ = false;
     bool intact_ = true;
@@ -123,13 +135,14 @@ bool writeQueuedPages(QIODevice& file, PageQueue& queue) {
     if (!painter.begin(&writer))
         return false;
     for (bool first = true;; first = false) {
-        const std::optional<PrintPage> page = queue.pop();
+        std::optional<PrintPage> page = queue.pop();
         if (!page)
             break;
         if (!first && !writer.newPage())
             return false;
         PaintPrintPage(painter, *page, document->pageSize, fonts,
                        PaperArea(painter, document->pageSize));
+        queue.giveBack(std::move(*page));
     }
     return painter.end() && queue.whole();
 }

@@ -1,7 +1,10 @@
 #include <QAction>
 #include <QBuffer>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -14,11 +17,13 @@
 #include <unistd.h>
 
 #include <array>
+#include <functional>
 
 #include "AllPages.h"
 #include "EngineReport.h"
 #include "LostKeysReport.h"
 #include "OverdueReport.h"
+#include "PageFonts.h"
 #include "PdfExport.h"
 #include "ReceiptReport.h"
 #include "RegisterFixture.h"
@@ -135,6 +140,8 @@ class TestPrintEngine : public QObject {
     void newDocumentDiscardsTheOldOne();
     void landscapeSwapsTheSides();
     void fontsAreArialOrItsMetricTwin();
+    void textWidthsAreTheFontsOwn();
+    void linesDrawnAgainLookTheSame();
     void pdfHoldsTheReportText();
     void pdfThatCannotBeWrittenLeavesNothing();
     void pagesKeptOnDiskComeBackExactly();
@@ -347,6 +354,63 @@ void TestPrintEngine::fontsAreArialOrItsMetricTwin() {
     QCOMPARE(engine.font(1).pixelSize(), 285);  // 14.25 pt
     QVERIFY(engine.font(1).bold());
     QVERIFY(engine.lineHeight() > 240 && engine.lineHeight() < 320);
+}
+
+// Texts in every script and every page font measure as the font measures them
+// whole, the second time too.
+void TestPrintEngine::textWidthsAreTheFontsOwn() {
+    const PageFonts fonts;
+    const QStringList texts = {"Room 115, Building A",
+                               "Date Returned",
+                               "Øster Ærø, Łódź",
+                               QString::fromUtf8("محمد العلي"),
+                               QString::fromUtf8("山田 太郎"),
+                               "",
+                               " ",
+                               QString::fromUtf8("Ana 山田 12")};
+    for (const int which : {PageFonts::kText, PageFonts::kTitle, PageFonts::kHeading}) {
+        const QFontMetricsF metrics(fonts.font(which));
+        for (const QString& text : texts)
+            for (int time = 1; time <= 2; ++time)
+                QVERIFY2(
+                    qAbs(fonts.textWidth(text, which) - metrics.horizontalAdvance(text)) < 0.01,
+                    qPrintable(QString("%1 in font %2, time %3").arg(text).arg(which).arg(time)));
+    }
+}
+
+// A line is drawn from glyphs kept since it was last drawn, and looks as it did
+// the first time and as the painter draws it itself: in every script, each
+// piece of a mixed line in its own direction.
+void TestPrintEngine::linesDrawnAgainLookTheSame() {
+    const PageFonts fonts;
+    const QStringList lines = {"Room 115, Building A", QString::fromUtf8("محمد العلي"),
+                               QString::fromUtf8("山田 太郎"),
+                               QString::fromUtf8("Ana محمد 山田 12")};
+    const auto drawn = [&](const std::function<void(QPainter&)>& draw) {
+        QImage image(900, 90, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(0.2, 0.2);
+        painter.setLayoutDirection(Qt::LeftToRight);
+        draw(painter);
+        return image;
+    };
+    const QPointF origin(100, 300);
+    for (const int which : {PageFonts::kText, PageFonts::kHeading})
+        for (const QString& line : lines) {
+            const QImage expected = drawn([&](QPainter& painter) {
+                painter.setFont(fonts.font(which));
+                painter.drawText(origin, line);
+            });
+            QVERIFY(expected != drawn([](QPainter&) {}));
+            for (int time = 1; time <= 3; ++time) {
+                const QImage image =
+                    drawn([&](QPainter& painter) { fonts.drawLine(painter, origin, line, which); });
+                QVERIFY2(
+                    image == expected,
+                    qPrintable(QString("%1 in font %2, time %3").arg(line).arg(which).arg(time)));
+            }
+        }
 }
 
 void TestPrintEngine::pagesKeptOnDiskComeBackExactly() {
