@@ -8,6 +8,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <vector>
@@ -63,6 +65,17 @@ inline ChildRun bestOf(int runs, const QStringList& command) {
             best = run;
     }
     return best;
+}
+
+// The pages of a PDF file, as pdfinfo counts them; 0 when it cannot.
+inline int PdfPages(const QString& pdf) {
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    info.waitForFinished(-1);
+    const QRegularExpressionMatch pages =
+        QRegularExpression(R"(^Pages:\s+(\d+))", QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(info.readAllStandardOutput()));
+    return pages.hasMatch() ? pages.captured(1).toInt() : 0;
 }
 
 }  // namespace bw::bench

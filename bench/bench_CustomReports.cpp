@@ -3,8 +3,9 @@
 // beside the sqlite3 shell exporting the same query as tab-separated text from
 // the same file, with the peak memory of each run against a small register;
 // and the same design laid out on pages and written to PDF, in the benchmark
-// and from the command line with its peak memory; and the same pages in the
-// output window, with the time until it shows the first.
+// and from the command line with its peak memory, and with only its first
+// eleven fields from the command line; and the same pages in the output
+// window, with the time until it shows the first.
 //
 // BRASSWICK_BENCH_PEOPLE sets the register's size (default 100,000 people and
 // a fifth as many keys).
@@ -162,6 +163,32 @@ void BM_CustomReportToPdf(benchmark::State& state) {
         benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CustomReportToPdf)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same design with its first eleven fields, to PDF from the command line.
+void BM_CustomReportElevenFieldsToPdf(benchmark::State& state) {
+    const CustomRegister& large = *Registers::get().large;
+    bw::ReportDesign design = large.design;
+    design.output = bw::ReportOutput::ScreenPrinter;
+    design.fields = design.fields.mid(0, 11);
+    const QString path = QDir(large.path()).filePath("eleven.rpt");
+    SaveDesign(design, path);
+    const QString pdf = QDir(large.path()).filePath("eleven.pdf");
+    ChildRun run;
+    for (auto _ : state) {
+        run = runChild({BRASSWICK_ADMIN, "custom", large.path(), path, "-o", pdf});
+        state.SetIterationTime(run.seconds);
+    }
+    if (!run.ok)
+        state.SkipWithError("the command line run failed");
+    const int pages = PdfPages(pdf);
+    state.counters["pages"] = pages;
+    state.counters["pages_per_s"] = pages / run.seconds;
+    state.counters["peak_MB"] = run.peakMegabytes;
+}
+BENCHMARK(BM_CustomReportElevenFieldsToPdf)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CustomReportPreview(benchmark::State& state) {
     PagesRun report;

@@ -2,7 +2,9 @@
 // by brasswick-admin, beside the sqlite3 shell emitting the same rows from the
 // same file; the peak memory of each run; and report 4 in table form laid out
 // and written to PDF, in the benchmark and from the command line with its peak
-// memory, and into the output window, with the time until its first page shows.
+// memory, and into the output window, with the time until its first page
+// shows; and report 4 in list form and the keys out longer than a year, to PDF
+// from the command line.
 //
 // BRASSWICK_BENCH_PEOPLE sets the register's size (default 100,000 people and
 // a fifth as many keys).
@@ -125,6 +127,35 @@ void BM_Report4TableToPdf(benchmark::State& state) {
         benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Report4TableToPdf)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Other long reports to PDF from the command line, each a whole process with
+// its peak memory: report 4 in list form, and the keys out longer than a year
+// in table form.
+void BM_ReportPdfCommandLine(benchmark::State& state) {
+    Registers& registers = Registers::get();
+    const QString pdf = QDir(registers.large.path()).filePath("command.pdf");
+    const QStringList report = state.range(0) == 0
+                                   ? QStringList{"--report", "4", "--format", "list"}
+                                   : QStringList{"--overdue", "365", "--format", "table"};
+    ChildRun run;
+    for (auto _ : state) {
+        run = runChild(QStringList{BRASSWICK_ADMIN, "report", registers.large.path()} + report +
+                       QStringList{"--pdf", pdf});
+        state.SetIterationTime(run.seconds);
+    }
+    if (!run.ok)
+        state.SkipWithError("the command line run failed");
+    const int pages = PdfPages(pdf);
+    state.SetLabel(report.join(' ').toStdString());
+    state.counters["pages"] = pages;
+    state.counters["pages_per_s"] = pages / run.seconds;
+    state.counters["peak_MB"] = run.peakMegabytes;
+}
+BENCHMARK(BM_ReportPdfCommandLine)
+    ->DenseRange(0, 1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Report 4 in table form into the output window: when its first page shows.
 void BM_Report4Preview(benchmark::State& state) {
