@@ -38,8 +38,8 @@ QStringList rowKeys(const QString& kind) {
 // them the outer loop), each row then read by its keys. SQLite drops the
 // ORDER BY of a subquery that is one side of a join, so the sort stands in a
 // query of its own that "sorted" copies whole. ("LIMIT -1" kept it too, but
-// sorted through a temporary B-tree of SQLite's small default cache: a
-// thousand times more reads and writes of its file.)
+// made SQLite sort through a temporary B-tree with a small cache of its own,
+// reading and writing its file tens of times as often as its sorter does.)
 QString sortedFirst(const QString& kind, const QStringList& select, const QStringList& where,
                     const QStringList& order) {
     QStringList keys, matches;
