@@ -52,6 +52,11 @@ void equalsNoCase(sqlite3_context* context, int, sqlite3_value** args) {
     sqlite3_result_int(context, CaseBlindKey(a) == CaseBlindKey(b) ? 1 : 0);
 }
 
+// SQLite's default 2 MiB of cached pages: a report of a 100,000-person
+// register read the same pages from the file 350,000 times. The cache fills
+// only as pages are read, and another desk's change empties it as before.
+constexpr const char* kPageCacheSize = "PRAGMA cache_size = -32768";
+
 bool isDateType(const QString& declared) {
     return declared.compare("DATE", Qt::CaseInsensitive) == 0 ||
            declared.compare("DATETIME", Qt::CaseInsensitive) == 0;
@@ -263,6 +268,7 @@ SqliteConnection::SqliteConnection(QString path, sqlite3* db, int lockFd)
     : Connection(std::move(path)), db_(db), lockFd_(lockFd) {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, busyTimeoutMs_);
+    sqlite3_exec(db_, kPageCacheSize, nullptr, nullptr, nullptr);
     using Function = void (*)(sqlite3_context*, int, sqlite3_value**);
     const struct {
         const char* name;
