@@ -391,14 +391,10 @@ ImportResult ImportWriter::finish() {
 }
 
 ImportResult AddImportRows(Database& db, ImportKind kind, const QList<ImportRow>& rows) {
-    ImportResult result;
-    db.transaction([&] {
-        ImportWriter writer(db, kind);
-        for (const ImportRow& row : rows)
-            writer.add(row);
-        result = writer.finish();
-    });
-    return result;
+    ImportWriter writer(db, kind);
+    for (const ImportRow& row : rows)
+        writer.add(row);
+    return writer.finish();
 }
 
 std::optional<ImportResult> RunImport(AppState& app, ImportKind kind,
