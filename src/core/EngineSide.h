@@ -108,6 +108,9 @@ class Connection {
     virtual void setBusyTimeout(int milliseconds) = 0;
     // Throws the damaged-register error unless the engine finds it sound.
     virtual void requireIntact() = 0;
+    // Whether the reads to come scan and sort whole tables, rather than look
+    // rows up here and there; an engine may size its caches for either.
+    virtual void setReadsScanTables(bool scan) { (void)scan; }
 
     // The table's columns and their declared types, without the engine's own
     // row key; empty when there is no such table.

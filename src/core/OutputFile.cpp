@@ -142,7 +142,8 @@ bool OutputFile::flushPending() {
         data += written;
         left -= written;
     }
-    pending_.clear();
+    // Emptied, not freed: the next writes fill the same memory.
+    pending_.resize(0);
     return true;
 }
 

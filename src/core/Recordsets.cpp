@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
+#include <optional>
 #include <unordered_set>
 
 #include "EngineSide.h"
@@ -626,6 +627,30 @@ void TableRecordset::rowDeleted() {
 
 // ---------------------------------------------------------------- cursor
 
+namespace {
+
+// The day in a 'yyyy-mm-dd' text, invalid for a day no calendar has; nothing
+// for any other text.
+std::optional<QDate> isoDay(QByteArrayView text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    const auto number = [&](int from, int to) {
+        int value = 0;
+        for (int i = from; i < to; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return -1;
+            value = value * 10 + (text[i] - '0');
+        }
+        return value;
+    };
+    const int year = number(0, 4), month = number(5, 7), day = number(8, 10);
+    if (year < 0 || month < 0 || day < 0)
+        return std::nullopt;
+    return QDate(year, month, day);
+}
+
+}  // namespace
+
 RepeatedWrite::RepeatedWrite(std::shared_ptr<Connection> conn, const QString& sql)
     : conn_(std::move(conn)), statement_(std::make_unique<Statement>(*conn_, sql)) {}
 
@@ -665,10 +690,15 @@ QByteArrayView Cursor::bytes(int column) const {
 QDate Cursor::date(int column) const {
     if (isNull(column))
         return {};
-    const QVariant stored = dateFromStorage(text(column));
-    if (stored.typeId() == QMetaType::QDateTime)
-        return stored.toDateTime().date();
-    return stored.toDate();
+    // Days are stored as yyyy-mm-dd: read straight from the bytes, a report's
+    // many dates need neither a text nor a parse of their own.
+    const QByteArrayView stored = bytes(column);
+    if (const std::optional<QDate> day = isoDay(stored))
+        return *day;
+    const QVariant other = dateFromStorage(text(column));
+    if (other.typeId() == QMetaType::QDateTime)
+        return other.toDateTime().date();
+    return other.toDate();
 }
 
 }  // namespace bw

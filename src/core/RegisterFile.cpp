@@ -220,6 +220,14 @@ void Database::setBusyTimeout(int milliseconds) {
     conn_->setBusyTimeout(milliseconds);
 }
 
+TableScans::TableScans(const Database& db) : conn_(db.connection()) {
+    conn_->setReadsScanTables(true);
+}
+
+TableScans::~TableScans() {
+    conn_->setReadsScanTables(false);
+}
+
 void Database::close() {
     conn_->close();
 }

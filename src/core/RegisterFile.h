@@ -114,6 +114,19 @@ class Database {
     bool exclusive_;
 };
 
+// While it lives, the register's reads are taken to scan and sort whole tables
+// (Connection::setReadsScanTables).
+class TableScans {
+  public:
+    explicit TableScans(const Database& db);
+    ~TableScans();
+    TableScans(const TableScans&) = delete;
+    TableScans& operator=(const TableScans&) = delete;
+
+  private:
+    std::shared_ptr<Connection> conn_;
+};
+
 // The program's case-blind order of texts in UTF-8, which caseBlindOrder
 // sorts by and every walk over such sorted rows compares with: byte order,
 // with A to Z folded to a to z.

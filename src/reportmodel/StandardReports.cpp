@@ -207,7 +207,7 @@ class Report {
 
   private:
     bool table() const { return options_.form == ReportForm::Table; }
-    QString date(const QDate& day) const { return dates_.format(day, "ddddd"); }
+    QString date(const QDate& day) const { return dates_.shortDate(day); }
     void addRow(const QStringList& cells) { sink_.row(columns_, cells); }
 
     // Reports 1 and 2: keys with their functions and, for report 2, holders.
@@ -248,6 +248,8 @@ QString Report::holderText(const Cursor& holders, bool tableForm) const {
 
 void Report::keysWithFunctions() {
     const bool withHolders = options_.report == 2;
+    // Every query here scans its table whole and sorts it.
+    const TableScans scans(db_);
     const QStringList queries = StandardReportQueries(db_, options_);
     auto keys = db_.openCursor(queries[0]);
     auto functions = db_.openCursor(queries[1]);

@@ -4,15 +4,18 @@
 
 namespace bw {
 
-void TextReportWriter::write(QString text) {
+void TextReportWriter::write(const QString& text) {
+    QByteArray bytes;
     if (text.contains('\r') || text.contains('\n')) {
-        text.replace("\r\n", "\n");
-        text.replace('\r', '\n');
-        text.replace('\n', "\r\n");
+        QString lines = text;
+        lines.replace("\r\n", "\n");
+        lines.replace('\r', '\n');
+        lines.replace('\n', "\r\n");
+        bytes = lines.toUtf8();
+    } else {
+        bytes = text.toUtf8();
     }
-    text += "\r\n";
-    const QByteArray bytes = text.toUtf8();
-    if (ok_ && out_.write(bytes) != bytes.size())
+    if (ok_ && (out_.write(bytes) != bytes.size() || out_.write("\r\n", 2) != 2))
         ok_ = false;
 }
 

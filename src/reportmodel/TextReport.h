@@ -24,7 +24,7 @@ class TextReportWriter : public ReportSink {
     void writeLine(const QString& text) override;
 
   private:
-    void write(QString text);
+    void write(const QString& text);
     QIODevice& out_;
     bool ok_ = true;
 };

@@ -54,6 +54,8 @@ class TestEngine : public QObject {
     void keyCodesAreUniqueWithoutRegardToCase();
     void userTextIsStoredAndFoundExactlyAsTyped();
     void datesAreStoredAsIsoText();
+    void cursorsReadStoredDays_data();
+    void cursorsReadStoredDays();
     void transactionLandsWholeOrNotAtAll();
     void idCountersNeverHandOutOneValueTwice();
     void openRefusesFilesItCannotUse_data();
@@ -327,6 +329,28 @@ void TestEngine::datesAreStoredAsIsoText() {
     QCOMPARE(keys->value("IssuedDate"), QVariant(QDate(2024, 3, 15)));
     QVERIFY(keys->value("ReturnedDate").isNull());
     QCOMPARE(keys->text("ReturnedDate"), QString());
+}
+
+void TestEngine::cursorsReadStoredDays_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QDate>("day");
+    QTest::newRow("day") << "2024-03-15" << QDate(2024, 3, 15);
+    QTest::newRow("leap day") << "2024-02-29" << QDate(2024, 2, 29);
+    QTest::newRow("no such day") << "2023-02-29" << QDate();
+    QTest::newRow("month 13") << "2023-13-01" << QDate();
+    QTest::newRow("time of day") << "2024-03-15T10:20:30" << QDate(2024, 3, 15);
+    QTest::newRow("not a number") << "2024-03-1x" << QDate();
+    QTest::newRow("other order") << "15-03-2024" << QDate();
+    QTest::newRow("empty") << "" << QDate();
+}
+
+void TestEngine::cursorsReadStoredDays() {
+    QFETCH(QString, stored);
+    QFETCH(QDate, day);
+    RegisterFixture f;
+    auto rows = f.db().openCursor("SELECT ?", {stored});
+    QVERIFY(rows->next());
+    QCOMPARE(rows->date(0), day);
 }
 
 void TestEngine::transactionLandsWholeOrNotAtAll() {

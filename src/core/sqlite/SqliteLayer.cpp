@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QScopeGuard>
 
 #include "HistorySchema.h"
 #include "TextLimits.h"
@@ -56,6 +57,10 @@ void equalsNoCase(sqlite3_context* context, int, sqlite3_value** args) {
 // register read the same pages from the file 350,000 times. The cache fills
 // only as pages are read, and another desk's change empties it as before.
 constexpr const char* kPageCacheSize = "PRAGMA cache_size = -32768";
+// SQLite sorts in runs as large as its page cache. Report 2 of that register
+// sorted 150,000 rows in one run and filled the cache with fresh memory: 0.15 s
+// slower than with the default's 2 MiB runs merged.
+constexpr const char* kScanPageCacheSize = "PRAGMA cache_size = -2000";
 
 bool isDateType(const QString& declared) {
     return declared.compare("DATE", Qt::CaseInsensitive) == 0 ||
@@ -309,6 +314,11 @@ std::unique_ptr<StatementSide> SqliteConnection::prepare(const QString& sql, con
 }
 
 void SqliteConnection::requireIntact() {
+    // The check reads every page once: kept, they would fill the whole cache
+    // with fresh memory before the first report asks for any of them.
+    const bool scanning = readsScanTables_;
+    setReadsScanTables(true);
+    const auto restore = qScopeGuard([&] { setReadsScanTables(scanning); });
     Statement check(*this, "PRAGMA quick_check");
     if (!check.step() || check.column(0).toString() != "ok")
         throw DbError(DbErr::Damaged, QCoreApplication::translate("SqliteConnection",
@@ -316,6 +326,12 @@ void SqliteConnection::requireIntact() {
                                           .arg(path_));
     while (check.step()) {
     }
+}
+
+void SqliteConnection::setReadsScanTables(bool scan) {
+    readsScanTables_ = scan;
+    if (db_)
+        sqlite3_exec(db_, scan ? kScanPageCacheSize : kPageCacheSize, nullptr, nullptr, nullptr);
 }
 
 void SqliteConnection::setBusyTimeout(int milliseconds) {

@@ -40,6 +40,7 @@ class SqliteConnection final : public Connection {
     void setBusyTimeout(int milliseconds) override;
     // SQLite's quick check: about 0.07 s for a 100,000-person register.
     void requireIntact() override;
+    void setReadsScanTables(bool scan) override;
     void tableColumns(const QString& table, QStringList& names, QStringList& types) override;
     QStringList indexColumns(const QString& table, const QString& index) override;
     QStringList tableNames() override;
@@ -49,6 +50,7 @@ class SqliteConnection final : public Connection {
     sqlite3* db_;
     int lockFd_;
     int transactionDepth_ = 0;
+    bool readsScanTables_ = false;
     // The program waits and retries in its own loop, where its windows keep
     // painting; tools that have no such loop wait here.
     int busyTimeoutMs_ = 0;
