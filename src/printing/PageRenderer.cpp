@@ -4,38 +4,57 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 #include <tuple>
+#include <vector>
 
 namespace bw {
 
 namespace {
 
+// One cell edge: vertical ones across at their x, from top to bottom;
+// horizontal ones across at their y, from left to right.
+struct Edge {
+    bool horizontal;
+    double across, from, to;
+    bool operator<(const Edge& other) const {
+        return std::tie(horizontal, across, from, to) <
+               std::tie(other.horizontal, other.across, other.from, other.to);
+    }
+};
+
 // Cell edges as few lines as draw them: an edge shared by two cells once, and
 // the edges of a column or row that meet end to end as one line. A PDF file
 // holds a fifth less to write and compress.
-QList<QLineF> joinedBorders(QList<QLineF> edges) {
-    // Vertical edges by x, then top; horizontal ones by y, then left.
-    const auto key = [](const QLineF& l) {
-        const bool vertical = l.x1() == l.x2();
-        return vertical ? std::make_tuple(0, l.x1(), l.y1(), l.y2())
-                        : std::make_tuple(1, l.y1(), l.x1(), l.x2());
-    };
-    std::sort(edges.begin(), edges.end(),
-              [&](const QLineF& a, const QLineF& b) { return key(a) < key(b); });
-    QList<QLineF> joined;
-    for (const QLineF& edge : std::as_const(edges)) {
-        if (!joined.isEmpty()) {
-            QLineF& last = joined.last();
-            const auto [kind, across, from, to] = key(edge);
-            const auto [lastKind, lastAcross, lastFrom, lastTo] = key(last);
-            if (kind == lastKind && across == lastAcross && from <= lastTo) {
-                if (to > lastTo)
-                    last.setP2(kind == 0 ? QPointF(across, to) : QPointF(to, across));
-                continue;
-            }
-        }
-        joined.append(edge);
+QList<QLineF> joinedBorders(const std::vector<QRectF>& cells) {
+    std::vector<Edge> edges;
+    edges.reserve(cells.size() * 4);
+    for (const QRectF& r : cells) {
+        edges.push_back({true, r.top(), r.left(), r.right()});
+        edges.push_back({false, r.left(), r.top(), r.bottom()});
+        edges.push_back({false, r.right(), r.top(), r.bottom()});
+        edges.push_back({true, r.bottom(), r.left(), r.right()});
     }
+    // Vertical edges by x, then top; horizontal ones by y, then left.
+    std::sort(edges.begin(), edges.end());
+    QList<QLineF> joined;
+    const auto line = [](const Edge& e) {
+        return e.horizontal ? QLineF(e.from, e.across, e.to, e.across)
+                            : QLineF(e.across, e.from, e.across, e.to);
+    };
+    std::optional<Edge> last;
+    for (const Edge& edge : edges) {
+        if (last && edge.horizontal == last->horizontal && edge.across == last->across &&
+            edge.from <= last->to) {
+            last->to = std::max(last->to, edge.to);
+            continue;
+        }
+        if (last)
+            joined.append(line(*last));
+        last = edge;
+    }
+    if (last)
+        joined.append(line(*last));
     return joined;
 }
 
@@ -58,19 +77,15 @@ void PaintPrintPage(QPainter& painter, const PrintPage& page, const QSizeF& page
 
     // Shades, then every cell border in one go, then the text: a printer or a
     // PDF file gets few changes of pen, and shared edges are drawn once.
-    QList<QLineF> borders;
+    std::vector<QRectF> cells;
     for (const PlacedText& item : items) {
         if (item.shade.isValid())
             painter.fillRect(item.rect, item.shade);
-        if (item.cell) {
-            const QRectF& r = item.rect;
-            borders << QLineF(r.topLeft(), r.topRight()) << QLineF(r.topLeft(), r.bottomLeft());
-            borders << QLineF(r.topRight(), r.bottomRight())
-                    << QLineF(r.bottomLeft(), r.bottomRight());
-        }
+        if (item.cell)
+            cells.push_back(item.rect);
     }
     painter.setPen(QPen(QColor(128, 128, 128), 0));
-    painter.drawLines(joinedBorders(std::move(borders)));
+    painter.drawLines(joinedBorders(cells));
 
     painter.setPen(Qt::black);
     // Pages read left to right: a line that starts with a right-to-left name
@@ -86,7 +101,7 @@ void PaintPrintPage(QPainter& painter, const PrintPage& page, const QSizeF& page
         // The engine has broken the text into lines already: each is drawn at
         // its place, without laying it out again.
         double baseline = area.top() + fonts.ascent(item.font);
-        for (const QString& line : item.text.split('\n')) {
+        const auto draw = [&](const QString& line) {
             double x = area.left();
             if (item.alignment & (Qt::AlignRight | Qt::AlignHCenter)) {
                 const double room = area.width() - fonts.textWidth(line, item.font);
@@ -94,7 +109,13 @@ void PaintPrintPage(QPainter& painter, const PrintPage& page, const QSizeF& page
             }
             fonts.drawLine(painter, QPointF(x, baseline), line, item.font);
             baseline += fonts.lineHeight(item.font);
-        }
+        };
+        // Most cells hold one line, drawn from the page's own text.
+        if (!item.text.contains('\n'))
+            draw(item.text);
+        else
+            for (const QString& line : item.text.split('\n'))
+                draw(line);
     }
     painter.restore();
 }
