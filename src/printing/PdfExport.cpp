@@ -174,7 +174,8 @@ bool WritePdfWhileLayingOut(VSPrinter& engine, const std::function<bool()>& layO
         queue.abandon();
     });
     const auto document = [&] { return PageQueue::Document{engine.pageSize(), engine.title()}; };
-    engine.setPageHandOff([&](const PrintPage& page) { queue.push(page, document()); });
+    // The pages are written from the queue, never read back from the engine.
+    engine.setPageHandOff([&](const PrintPage& page) { queue.push(page, document()); }, false);
     const auto giveUp = [&] {
         engine.setPageHandOff({});
         queue.abandon();

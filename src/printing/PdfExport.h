@@ -15,10 +15,10 @@ bool WritePdf(const VSPrinter& engine, const QString& path, QString* error = nul
 
 // The same for a document `layOut` is yet to lay out in `engine`: a thread of
 // its own writes each page as soon as it is final, so laying out and writing
-// take a processor each, and holds only a few pages at a time. The pages stay
-// in the engine as well. When `layOut` returns false (nothing to show) or
-// throws, no file is written: false, the error left as it was, or the
-// exception passed on.
+// take a processor each, and holds only a few pages at a time. The engine
+// keeps only the pages held back until their number is known ("%n"). When
+// `layOut` returns false (nothing to show) or throws, no file is written:
+// false, the error left as it was, or the exception passed on.
 bool WritePdfWhileLayingOut(VSPrinter& engine, const std::function<bool()>& layOut,
                             const QString& path, QString* error = nullptr);
 

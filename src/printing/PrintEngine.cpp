@@ -78,6 +78,7 @@ void VSPrinter::Action(int action) {
 }
 
 void VSPrinter::startDocument() {
+    passedOn_ = 0;
     stored_.clear();
     lastPage_ = PrintPage();
     hasLastPage_ = false;
@@ -98,7 +99,7 @@ void VSPrinter::endDocument() {
     open_ = false;
     if (handOff_)
         for (int i = handedOff_; i < pageCount(); ++i)
-            handOff(i, i < stored_.size() ? stored_.at(i) : lastPage_);
+            handOff(i, laidOutPage(i));
 }
 
 bool VSPrinter::showsPageCount() const {
@@ -111,10 +112,16 @@ void VSPrinter::handOff(int pageIndex, PrintPage page) {
     handedOff_ = pageIndex + 1;
 }
 
-PrintPage VSPrinter::page(int index) const {
-    if (index < 0 || index >= pageCount())
+PrintPage VSPrinter::laidOutPage(int index) const {
+    if (index < passedOn_)
         return {};
-    PrintPage page = index < stored_.size() ? stored_.at(index) : lastPage_;
+    return index < finishedPages() ? stored_.at(index - passedOn_) : lastPage_;
+}
+
+PrintPage VSPrinter::page(int index) const {
+    if (index < 0 || index >= pageCount() || index < passedOn_)
+        return {};
+    PrintPage page = laidOutPage(index);
     // Headers and footers are laid out as a page is asked for: only then is
     // the number of pages known.
     placeHeaderAndFooter(page, index);
@@ -123,9 +130,16 @@ PrintPage VSPrinter::page(int index) const {
 
 void VSPrinter::newPage() {
     if (hasLastPage_) {
-        stored_.append(lastPage_);
-        if (handOff_ && !showsPageCount())
-            handOff(stored_.size() - 1, std::move(lastPage_));
+        const int finished = finishedPages();
+        const bool handOver = handOff_ && !showsPageCount();
+        // Pages not kept are always the first ones, so a kept page's place in
+        // the store is its number less theirs.
+        if (handOver && !keepHandedOff_ && stored_.size() == 0)
+            ++passedOn_;
+        else
+            stored_.append(lastPage_);
+        if (handOver)
+            handOff(finished, std::move(lastPage_));
     }
     lastPage_ = PrintPage();
     hasLastPage_ = true;

@@ -66,9 +66,12 @@ class VSPrinter : public QObject {
     // Hands over each page of the next document once it is final, with its
     // header and footer: as soon as it is finished when they show no number
     // of pages, else all at the end. For output written while the rest of
-    // the document is laid out; the pages are kept here all the same.
-    void setPageHandOff(std::function<void(const PrintPage&)> handOff) {
+    // the document is laid out. Pages handed over as soon as they are
+    // finished are kept here too unless `keep` is false: then only their
+    // number stays, and page() gives them back empty.
+    void setPageHandOff(std::function<void(const PrintPage&)> handOff, bool keep = true) {
         handOff_ = std::move(handOff);
+        keepHandedOff_ = keep;
     }
 
     // Three sections split at "|": left, centre, right; "%d" is the page number.
@@ -112,12 +115,12 @@ class VSPrinter : public QObject {
     // with its header and footer once the document has ended. Finished pages
     // are kept out of memory and read back one at a time.
     QSizeF pageSize() const { return pageSize_; }
-    int pageCount() const { return stored_.size() + (hasLastPage_ ? 1 : 0); }
+    int pageCount() const { return finishedPages() + (hasLastPage_ ? 1 : 0); }
     // While the document is being laid out: true, and the pages finished so
     // far, which a preview may show already (a section holding "%n" is left
     // out of their headers and footers until the number is known).
     bool laidOutSoFar() const { return open_; }
-    int finishedPageCount() const { return open_ ? stored_.size() : pageCount(); }
+    int finishedPageCount() const { return open_ ? finishedPages() : pageCount(); }
     PrintPage page(int index) const;
     // False when a finished page could not be read back: what was drawn from
     // it is incomplete.
@@ -173,10 +176,15 @@ class VSPrinter : public QObject {
     void placeHeaderAndFooter(PrintPage& page, int pageIndex) const;
     bool showsPageCount() const;
     void handOff(int pageIndex, PrintPage page);
+    int finishedPages() const { return passedOn_ + stored_.size(); }
+    // The page at `index` as laid out, without its header and footer.
+    PrintPage laidOutPage(int index) const;
     void placeSections(PrintPage& page, QStringList sections, bool header, int pageNumber) const;
 
     QSizeF pageSize_;
-    // Every page but the last, which is still being filled.
+    // Every page but the last, which is still being filled; the first
+    // passedOn_ of them were handed over and not kept.
+    int passedOn_ = 0;
     PageStore stored_;
     PrintPage lastPage_;
     bool hasLastPage_ = false;
@@ -204,6 +212,7 @@ class VSPrinter : public QObject {
     std::function<void()> printHandler_;
     std::function<void(const PrintPage&)> handOff_;
     int handedOff_ = 0;
+    bool keepHandedOff_ = true;
 };
 
 // Letter or A4, by the desktop's locale: the paper a document starts on until
