@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStringDecoder>
+#include <cstring>
 #include <optional>
 
 namespace bw {
@@ -83,6 +84,13 @@ struct Utf8Scan {
 Utf8Scan scanUtf8(const QByteArray& bytes) {
     Utf8Scan scan;
     for (qsizetype at = 0; at < bytes.size();) {
+        // Most files are mostly ASCII: eight such bytes are passed at once.
+        quint64 eight = 0;
+        if (at + 8 <= bytes.size() &&
+            (std::memcpy(&eight, bytes.constData() + at, 8), (eight & 0x8080808080808080) == 0)) {
+            at += 8;
+            continue;
+        }
         const int length = utf8SequenceAt(bytes, at);
         if (length == 0) {
             if (scan.firstInvalid < 0)
@@ -126,10 +134,12 @@ std::optional<QStringDecoder::Encoding> utf16WithoutMark(const QByteArray& bytes
 bool looksLikeText(const QString& text) {
     qsizetype controls = 0;
     for (const QChar c : text) {
-        if (c.unicode() == 0)
+        const char16_t code = c.unicode();
+        if (code == 0)
             return false;
-        if (c.category() == QChar::Other_Control && c != u'\t' && c != u'\n' && c != u'\r' &&
-            c != u'\f')
+        // The control characters are U+0001 to U+001F and U+007F to U+009F.
+        const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+        if (control && code != u'\t' && code != u'\n' && code != u'\r' && code != u'\f')
             ++controls;
     }
     return controls * 2 <= text.size();

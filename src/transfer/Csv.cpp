@@ -46,59 +46,67 @@ void passLineEnd(const QString& text, qsizetype& pos) {
 }
 
 // Reads one row from `pos`; moves `pos` past its line end and `line` on by
-// the lines it spans. False when a quoted field is not closed.
+// the lines it spans. False when a quoted field is not closed. Text between
+// the characters that matter is taken a run at a time.
 bool readRow(const QString& text, qsizetype& pos, int& line, QChar separator, QStringList& row) {
-    QString field;
-    bool quoted = false;
-    bool fieldStart = true;
+    const QChar* const data = text.constData();
     const qsizetype size = text.size();
+    // Where the run from `from` ends: at the end, or before a character of `stops`.
+    const auto runEnd = [&](qsizetype from, QChar stop) {
+        while (from < size && data[from] != stop && !isLineEnd(data[from]))
+            ++from;
+        return from;
+    };
+    QString field;
+    bool fieldStart = true;
     while (pos < size) {
-        const QChar c = text[pos];
-        if (quoted) {
-            if (c == kQuote && pos + 1 < size && text[pos + 1] == kQuote) {
-                field += kQuote;
-                pos += 2;
-                continue;
-            }
-            if (c == kQuote) {
-                quoted = false;
-                ++pos;
-                continue;
-            }
-            if (isLineEnd(c)) {
-                ++line;
-                passLineEnd(text, pos);
-                field += u'\n';
-                continue;
-            }
-            field += c;
+        if (fieldStart && data[pos] == kQuote) {
+            // A quoted field: separators and line ends are its text, and two
+            // quotes stand for one.
             ++pos;
-            continue;
-        }
-        if (c == kQuote && fieldStart) {
-            quoted = true;
+            for (;;) {
+                const qsizetype run = runEnd(pos, kQuote);
+                field.append(data + pos, run - pos);
+                pos = run;
+                if (pos == size) {
+                    row.append(field);
+                    return false;
+                }
+                if (isLineEnd(data[pos])) {
+                    ++line;
+                    passLineEnd(text, pos);
+                    field += u'\n';
+                } else if (pos + 1 < size && data[pos + 1] == kQuote) {
+                    field += kQuote;
+                    pos += 2;
+                } else {
+                    ++pos;
+                    break;
+                }
+            }
             fieldStart = false;
-            ++pos;
             continue;
         }
-        if (c == separator) {
+        // Unquoted text, a quote in it included, up to the separator or line end.
+        const qsizetype run = runEnd(pos, separator);
+        field.append(data + pos, run - pos);
+        fieldStart = false;
+        pos = run;
+        if (pos == size)
+            break;
+        if (data[pos] == separator) {
             row.append(field);
             field.clear();
             fieldStart = true;
             ++pos;
             continue;
         }
-        if (isLineEnd(c)) {
-            ++line;
-            passLineEnd(text, pos);
-            break;
-        }
-        field += c;
-        fieldStart = false;
-        ++pos;
+        ++line;
+        passLineEnd(text, pos);
+        break;
     }
     row.append(field);
-    return !quoted;
+    return true;
 }
 
 QString quoted(const QString& field) {

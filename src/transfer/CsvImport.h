@@ -87,6 +87,14 @@ struct ImportRow {
     bool chosen = false;
 };
 
+}  // namespace bw
+
+// Made of Qt's own values only: a list of a million rows grows by moving its
+// memory, not each row.
+Q_DECLARE_TYPEINFO(bw::ImportRow, Q_RELOCATABLE_TYPE);
+
+namespace bw {
+
 // Duplicates of people are people already in the register, or earlier in the
 // file, with the same first and last names, letter case aside: they may be
 // namesakes, so the user may pick them. A key row that adds nothing (the key

@@ -30,10 +30,9 @@ void ImportRowsModel::append(QList<ImportRow> rows) {
     if (rows.isEmpty())
         return;
     beginInsertRows({}, int(rows_.size()), int(rows_.size() + rows.size() - 1));
-    for (ImportRow& row : rows) {
+    for (const ImportRow& row : std::as_const(rows))
         ++counts_[int(row.status)];
-        rows_.append(std::move(row));
-    }
+    rows_.append(std::move(rows));
     endInsertRows();
 }
 

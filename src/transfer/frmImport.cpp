@@ -205,6 +205,7 @@ void frmImport::replan() {
     reader_.reset();
     planner_.reset();
     model_->clear();
+    unlisted_.clear();
     cmdImport->setEnabled(false);
     std::unique_ptr<ImportPlanner> planner;
     if (!app_.Guarded([&] {
@@ -224,21 +225,24 @@ void frmImport::replan() {
 void frmImport::planSlice() {
     QElapsedTimer clock;
     clock.start();
-    QList<ImportRow> planned;
     QStringList fields;
     int line = 0;
     bool more = false;
+    qsizetype planned = 0;
     while ((more = reader_->next(fields, line))) {
         if (headerToSkip_) {
             headerToSkip_ = false;
             continue;
         }
         ++rowsRead_;
-        planned.append(planner_->plan(fields, line));
-        if (planned.size() % 256 == 0 && clock.elapsed() >= 50)
+        unlisted_.append(planner_->plan(fields, line));
+        if (++planned % 256 == 0 && clock.elapsed() >= 50)
             break;
     }
-    model_->append(std::move(planned));
+    if (!more || unlisted_.size() >= model_->rowCount() / 4) {
+        model_->append(std::move(unlisted_));
+        unlisted_.clear();
+    }
     if (model_->rowCount() > 0 && !lstRows->currentIndex().isValid())
         lstRows->setCurrentIndex(model_->index(0));
     if (more) {

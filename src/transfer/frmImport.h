@@ -60,6 +60,9 @@ class frmImport : public QDialog {
     std::unique_ptr<ImportPlanner> planner_;
     bool headerToSkip_ = false;
     qsizetype rowsRead_ = 0;
+    // Rows planned and not yet listed: each listing lays the whole list out
+    // again, so rows are listed in batches that grow with the list.
+    QList<ImportRow> unlisted_;
     QTimer* planTimer_;
     std::optional<ImportResult> result_;
 
