@@ -119,7 +119,7 @@ QString wroteMessage(ExportKind kind) {
 }
 
 QString rowName(const ImportRow& row) {
-    return row.values.join(u' ').simplified();
+    return row.values().join(u' ').simplified();
 }
 
 }  // namespace

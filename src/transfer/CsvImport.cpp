@@ -230,6 +230,34 @@ QList<ImportRow> PlanImport(Database& db, ImportKind kind, const CsvTable& table
     return rows;
 }
 
+void ImportRow::setValues(const QStringList& values) {
+    Q_ASSERT(values.size() <= qsizetype(ends_.size()));
+    packed_.clear();
+    count_ = qint32(std::min(values.size(), qsizetype(ends_.size())));
+    qsizetype length = 0;
+    for (qint32 i = 0; i < count_; ++i)
+        length += values[i].size();
+    packed_.reserve(length);
+    for (qint32 i = 0; i < count_; ++i) {
+        packed_ += values[i];
+        ends_[size_t(i)] = qint32(packed_.size());
+    }
+}
+
+QStringView ImportRow::value(int field) const {
+    if (field < 0 || field >= count_)
+        return {};
+    const qint32 start = field == 0 ? 0 : ends_[size_t(field - 1)];
+    return QStringView(packed_).sliced(start, ends_[size_t(field)] - start);
+}
+
+QStringList ImportRow::values() const {
+    QStringList values;
+    for (int i = 0; i < count_; ++i)
+        values.append(value(i).toString());
+    return values;
+}
+
 std::optional<int> SeenKeys::find(QByteArrayView key) const {
     const auto it = lines_.constFind(key);
     return it == lines_.cend() ? std::nullopt : std::optional<int>(*it);
@@ -268,23 +296,24 @@ ImportPlanner::ImportPlanner(Database& db, ImportKind kind, ImportColumns column
 ImportRow ImportPlanner::plan(const QStringList& fields, int line) {
     ImportRow row;
     row.line = line;
-    row.values = valuesOf(fields, columns_, kind_);
+    const QStringList values = valuesOf(fields, columns_, kind_);
     if (kind_ == ImportKind::People)
-        planPerson(row);
+        planPerson(row, values);
     else
-        planKey(row);
+        planKey(row, values);
+    row.setValues(values);
     row.chosen = row.status == RowStatus::New;
     return row;
 }
 
 // Namesakes in the register or earlier in the file are duplicates.
-void ImportPlanner::planPerson(ImportRow& row) {
-    row.reason = personProblem(row.values);
+void ImportPlanner::planPerson(ImportRow& row, const QStringList& values) {
+    row.reason = personProblem(values);
     if (!row.reason.isEmpty()) {
         row.status = RowStatus::Bad;
         return;
     }
-    const QByteArray key = pairKey(row.values[1], row.values[0]);
+    const QByteArray key = pairKey(values[1], values[0]);
     if (const std::optional<int> seen = names_.find(key)) {
         row.status = RowStatus::Duplicate;
         row.reason = duplicateReason(*seen);
@@ -295,17 +324,17 @@ void ImportPlanner::planPerson(ImportRow& row) {
 
 // A row is a duplicate when it adds nothing: the key without a function when
 // the key is known, or a function the key has already.
-void ImportPlanner::planKey(ImportRow& row) {
-    row.reason = keyProblem(row.values);
+void ImportPlanner::planKey(ImportRow& row, const QStringList& values) {
+    row.reason = keyProblem(values);
     if (!row.reason.isEmpty()) {
         row.status = RowStatus::Bad;
         return;
     }
-    const QByteArray code = CaseBlindKey(row.values[0]).toUtf8();
-    const QByteArray function = pairKey(row.values[0], row.values[1]);
+    const QByteArray code = CaseBlindKey(values[0]).toUtf8();
+    const QByteArray function = pairKey(values[0], values[1]);
     const std::optional<int> keySeen = keys_.find(code);
     const std::optional<int> functionSeen = functions_.find(function);
-    if (keySeen && row.values[1].isEmpty()) {
+    if (keySeen && values[1].isEmpty()) {
         row.status = RowStatus::Duplicate;
         row.reason = duplicateReason(*keySeen);
     } else if (functionSeen) {
@@ -315,7 +344,7 @@ void ImportPlanner::planKey(ImportRow& row) {
     if (row.status != RowStatus::New)
         return;
     keys_.insert(code, row.line);
-    if (!row.values[1].isEmpty())
+    if (!values[1].isEmpty())
         functions_.insert(function, row.line);
 }
 
@@ -358,11 +387,11 @@ bool ImportWriter::add(const ImportRow& row) {
     if (!row.chosen || !RowCanBeChosen(kind_, row))
         return false;
     if (kind_ == ImportKind::Keys) {
-        addKey(row.values[0], row.values[1]);
+        addKey(row.value(0).toString(), row.value(1).toString());
         return true;
     }
-    insert_->run({nextId_++, StoredText(row.values[0]), StoredText(row.values[1]),
-                  StoredText(row.values[2], true)});
+    insert_->run({nextId_++, StoredText(row.value(0).toString()),
+                  StoredText(row.value(1).toString()), StoredText(row.value(2).toString(), true)});
     ++result_.records;
     return true;
 }

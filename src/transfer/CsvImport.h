@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -78,13 +80,23 @@ enum class RowStatus { New, Duplicate, Bad };
 
 struct ImportRow {
     int line = 0;
-    // The row's values in the order of ImportFieldNames.
-    QStringList values;
     RowStatus status = RowStatus::New;
     // Why a row is a duplicate or bad.
     QString reason;
     // New rows are added; duplicates only when the user picks them.
     bool chosen = false;
+
+    // The row's values in the order of ImportFieldNames (at most three).
+    void setValues(const QStringList& values);
+    QStringView value(int field) const;
+    QStringList values() const;
+
+  private:
+    // The values end to end, and where each ends: a list of a million rows
+    // holds one text per row, not four.
+    QString packed_;
+    std::array<qint32, 3> ends_{};
+    qint32 count_ = 0;
 };
 
 }  // namespace bw
@@ -129,8 +141,8 @@ class ImportPlanner {
     ImportRow plan(const QStringList& fields, int line);
 
   private:
-    void planPerson(ImportRow& row);
-    void planKey(ImportRow& row);
+    void planPerson(ImportRow& row, const QStringList& values);
+    void planKey(ImportRow& row, const QStringList& values);
     ImportKind kind_;
     ImportColumns columns_;
     // Where each name, key or function was seen first: 0 for the register,

@@ -3,9 +3,16 @@
 namespace bw {
 
 QString ImportRowText(ImportKind kind, const ImportRow& row) {
-    QString what = kind == ImportKind::People
-                       ? (row.values[0] + " " + row.values[1]).trimmed()
-                       : row.values[0] + (row.values[1].isEmpty() ? "" : ": " + row.values[1]);
+    const QStringView second = row.value(1);
+    QString what = row.value(0).toString();
+    if (kind == ImportKind::People) {
+        what += u' ';
+        what += second;
+        what = what.trimmed();
+    } else if (!second.isEmpty()) {
+        what += QStringLiteral(": ");
+        what += second;
+    }
     if (what.isEmpty())
         what = QCoreApplication::translate("ImportRowsModel", "(empty)");
     if (row.status == RowStatus::Duplicate)

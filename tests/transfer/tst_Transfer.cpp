@@ -188,7 +188,7 @@ void TestTransfer::invisibleCharactersAreDroppedAndIgnoredInDuplicates() {
             bw::PlanImport(reg.db(), kind, table, bw::GuessImportColumns(kind, table));
         QStringList plan;
         for (const bw::ImportRow& row : rows)
-            plan << QString("%1 %2").arg(row.values.join('|')).arg(int(row.status));
+            plan << QString("%1 %2").arg(row.values().join('|')).arg(int(row.status));
         if (!bw::RunImport(reg.app, kind, rows))
             plan << "not imported";
         return plan;
