@@ -51,7 +51,8 @@ void passLineEnd(const QString& text, qsizetype& pos) {
 bool readRow(const QString& text, qsizetype& pos, int& line, QChar separator, QStringList& row) {
     const QChar* const data = text.constData();
     const qsizetype size = text.size();
-    // Where the run from `from` ends: at the end, or before a character of `stops`.
+    // Where the run from `from` ends: at the end of the text, or before `stop`
+    // or a line end.
     const auto runEnd = [&](qsizetype from, QChar stop) {
         while (from < size && data[from] != stop && !isLineEnd(data[from]))
             ++from;
