@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <optional>
 #include <thread>
 
 #include "Engine.h"
@@ -67,6 +68,7 @@ class TestEngine : public QObject {
     void serverAddressesNeverCarryPasswords();
     void serverRegisterOfANewerVersionIsRefused();
     void aReadUndoneToBreakADeadlockRunsAgain();
+    void aNewRegisterWaitsOnNoOtherDatabase();
     void everyChangeLeavesItsHistory();
 };
 
@@ -599,6 +601,33 @@ void TestEngine::aReadUndoneToBreakADeadlockRunsAgain() {
     PQfinish(other);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     QCOMPARE(pairs.toInt(), 1);
+}
+
+void TestEngine::aNewRegisterWaitsOnNoOtherDatabase() {
+    if (!bw::test::OnTestServer())
+        QSKIP("a server's own behaviour: catalogues its databases share");
+    // Another database's ANALYZE, or autovacuum, at work on a catalogue that
+    // every database on the server shares.
+    PGconn* other = PQconnectdb(bw::test::TestServer()->toUtf8().constData());
+    QCOMPARE(PQstatus(other), CONNECTION_OK);
+    PQclear(
+        PQexec(other, "BEGIN; LOCK TABLE pg_catalog.pg_shdepend IN SHARE UPDATE EXCLUSIVE MODE"));
+    std::optional<RegisterFixture> f;
+    QString failed;
+    try {
+        f.emplace();
+    } catch (const DbError& e) {
+        failed = e.text();
+    }
+    PQclear(PQexec(other, "COMMIT"));
+    PQfinish(other);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    // Every table of the register has its planner's figures all the same.
+    QCOMPARE(f->scalar("SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = "
+                       "c.relnamespace WHERE n.nspname = current_schema() AND c.relkind = 'r' "
+                       "AND c.reltuples < 0")
+                 .toInt(),
+             0);
 }
 
 void TestEngine::everyChangeLeavesItsHistory() {

@@ -288,6 +288,24 @@ QString migratedFilePath(const QString& registerPath) {
     return path;
 }
 
+// The planner's figures for the rows just made, so that the first searches
+// and reports use the indexes rather than guesses. The database held nothing
+// before, so its tables are the register's. A plain ANALYZE would also take
+// the server's shared catalogues, which every other database's ANALYZE and
+// autovacuum take too: on a busy server it waited past a desk's lock limit
+// and the new register was reported as not made.
+void analyzeRegisterTables(PgConnection& conn) {
+    QStringList tables;
+    for (const QString& table : conn.tableNames())
+        tables.append(QuoteIdentifier(table));
+    conn.inTransaction([&] {
+        // Autovacuum gives its lock up to a waiting ANALYZE only after the
+        // server's deadlock_timeout, a second by default.
+        conn.run("SET LOCAL lock_timeout = '10s'");
+        conn.run("ANALYZE " + tables.join(", "));
+    });
+}
+
 }  // namespace
 
 void CreateServerRegister(const QString& conninfo) {
@@ -310,9 +328,7 @@ std::shared_ptr<Database> Database::createServer(const QString& conninfo,
                 fill(*db);
         });
     });
-    // The planner's figures for the rows just made, so that the first
-    // searches and reports use the indexes rather than guesses.
-    conn->run("ANALYZE");
+    analyzeRegisterTables(*conn);
     return db;
 }
 
@@ -345,7 +361,7 @@ MigratedRegister MigrateRegisterToServer(const QString& registerPath, const QStr
                                   .arg(differences.join("; ")));
         });
     });
-    server->run("ANALYZE");
+    analyzeRegisterTables(*server);
     WriteServerConf(QFileInfo(registerPath).absolutePath(), conninfo);
     QString kept = migratedFilePath(registerPath);
     if (!QFile::rename(registerPath, kept))
