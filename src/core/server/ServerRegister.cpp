@@ -289,21 +289,16 @@ QString migratedFilePath(const QString& registerPath) {
 }
 
 // The planner's figures for the rows just made, so that the first searches
-// and reports use the indexes rather than guesses. The database held nothing
-// before, so its tables are the register's. A plain ANALYZE would also take
-// the server's shared catalogues, which every other database's ANALYZE and
-// autovacuum take too: on a busy server it waited past a desk's lock limit
-// and the new register was reported as not made.
+// and reports use the indexes rather than guesses. Run in the transaction that
+// made the tables, which no other connection can see, let alone lock, and
+// only on them: a plain ANALYZE also takes the server's shared catalogues,
+// which every other database's ANALYZE and autovacuum take too, and on a busy
+// server it waited past a desk's lock limit.
 void analyzeRegisterTables(PgConnection& conn) {
     QStringList tables;
     for (const QString& table : conn.tableNames())
         tables.append(QuoteIdentifier(table));
-    conn.inTransaction([&] {
-        // Autovacuum gives its lock up to a waiting ANALYZE only after the
-        // server's deadlock_timeout, a second by default.
-        conn.run("SET LOCAL lock_timeout = '10s'");
-        conn.run("ANALYZE " + tables.join(", "));
-    });
+    conn.run("ANALYZE " + tables.join(", "));
 }
 
 }  // namespace
@@ -327,8 +322,8 @@ std::shared_ptr<Database> Database::createServer(const QString& conninfo,
             if (fill)
                 fill(*db);
         });
+        analyzeRegisterTables(*conn);
     });
-    analyzeRegisterTables(*conn);
     return db;
 }
 
@@ -360,8 +355,8 @@ MigratedRegister MigrateRegisterToServer(const QString& registerPath, const QStr
                                   "(%1); nothing was changed.")
                                   .arg(differences.join("; ")));
         });
+        analyzeRegisterTables(*server);
     });
-    analyzeRegisterTables(*server);
     WriteServerConf(QFileInfo(registerPath).absolutePath(), conninfo);
     QString kept = migratedFilePath(registerPath);
     if (!QFile::rename(registerPath, kept))
