@@ -4,6 +4,8 @@
 #   scripts/test-server.sh start DIR   makes a cluster in DIR (initdb), starts it
 #                                      with its socket in DIR and no TCP port
 #   scripts/test-server.sh stop DIR    stops it and removes DIR
+#   scripts/test-server.sh halt DIR    stops the server and keeps its data
+#   scripts/test-server.sh resume DIR  starts a halted server again
 #
 # The tests reach it as "host=DIR user=brasswick", trusted without a password;
 # the role "brasswick_pw", which the tests make, must give one, so that they can
@@ -12,7 +14,7 @@
 set -eu
 
 usage() {
-    echo "usage: $0 start|stop DIR" >&2
+    echo "usage: $0 start|stop|halt|resume DIR" >&2
     exit 2
 }
 [ $# -eq 2 ] || usage
@@ -31,6 +33,12 @@ as_owner() {
     else
         "$@"
     fi
+}
+
+serve() {
+    as_owner "$pgbin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+        -o "-k $dir -c listen_addresses= -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
+        start >/dev/null
 }
 
 stop() {
@@ -53,15 +61,22 @@ start)
     }
     as_owner sh -c "printf '%s\n' 'local all brasswick_pw scram-sha-256' 'local all all trust' >'$dir/data/pg_hba.conf'"
     # Speed over safety: the cluster lives for one test run.
-    if ! as_owner "$pgbin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-        -o "-k $dir -c listen_addresses= -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
-        start >/dev/null; then
+    if ! serve; then
         cat "$dir/server.log" >&2
         exit 1
     fi
     ;;
 stop)
     stop
+    ;;
+halt)
+    as_owner "$pgbin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null
+    ;;
+resume)
+    if ! serve; then
+        cat "$dir/server.log" >&2
+        exit 1
+    fi
     ;;
 *)
     usage

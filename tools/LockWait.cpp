@@ -8,8 +8,10 @@ namespace bw {
 
 namespace {
 
+// A lock another copy holds, or a register's server that is away for a
+// moment (restarting, failing over): both pass, and the command waits.
 bool isHeldByAnotherCopy(const DbError& error) {
-    return error.isLockConflict() || error.number() == DbErr::FileInUse;
+    return error.isLockConflict() || error.number() == DbErr::FileInUse || error.isConnectionLost();
 }
 
 }  // namespace
@@ -66,6 +68,14 @@ QString LockWait::explain(const DbError& error) const {
                    "itself (after a repair) to close it; it is still open there. Try again "
                    "later, or give a longer --wait.")
             .arg(seconds_);
+    if (error.isConnectionLost())
+        //: %2 is the error, which names the server
+        return QCoreApplication::translate(
+                   "LockWait",
+                   "waited %1 s for the register's server to take connections again; it "
+                   "still does not. Try again later, or give a longer --wait. %2")
+            .arg(seconds_)
+            .arg(error.text());
     if (error.isLockConflict() && !deadline_.hasExpired())
         //: %1 is the database's own message
         return QCoreApplication::translate(

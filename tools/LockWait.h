@@ -12,7 +12,9 @@ namespace bw {
 
 // How the tool waits for copies of the program at work: a lock another copy
 // holds makes a command wait and try again, from its first read on, up to a
-// limit (--wait), as the program's own retried writes do.
+// limit (--wait), as the program's own retried writes do. A register's server
+// that is restarting or not answering is waited for the same way; a change
+// whose saving it cut off is never run again.
 class LockWait {
   public:
     static constexpr int kDefaultSeconds = 60;

@@ -17,6 +17,8 @@ struct UserRequest {
     QString name;
     std::optional<RegisterRole> role;
     bool password = false;
+    // The login's password replaced even when the login was there before.
+    bool resetPassword = false;
 };
 
 // Empty when the request is sound; otherwise what is wrong with it.
@@ -42,6 +44,8 @@ QString parseUser(const QStringList& args, UserRequest& request) {
         const QString& arg = args[i];
         if (request.action == "add" && arg == "--password" && !request.password) {
             request.password = true;
+        } else if (request.action == "add" && arg == "--reset-password" && !request.resetPassword) {
+            request.resetPassword = true;
         } else if (request.action == "add" && arg == "--role" && !request.role &&
                    i + 1 < args.size()) {
             request.role = RoleFromWord(args[++i]);
@@ -59,6 +63,11 @@ QString parseUser(const QStringList& args, UserRequest& request) {
     if (request.action == "add" && !request.role)
         return QCoreApplication::translate("UserCommand",
                                            "add needs --role clerk, admin or auditor.");
+    if (request.password && request.resetPassword)
+        return QCoreApplication::translate(
+            "UserCommand",
+            "give --password for a new login or --reset-password to replace a login's "
+            "password, not both.");
     return {};
 }
 
@@ -72,7 +81,8 @@ std::optional<QString> askNewPassword(const QString& name, QTextStream& err) {
         err << "brasswick-admin user: "
             << QCoreApplication::translate(
                    "UserCommand",
-                   "no password was typed (--password needs a terminal); nothing was changed.")
+                   "no password was typed (a password is asked for on a terminal); nothing was "
+                   "changed.")
             << "\n";
         return std::nullopt;
     }
@@ -100,7 +110,8 @@ QString UserCommandUsage() {
     //: Command and option names and the words in capitals stay as they are
     return QCoreApplication::translate(
         "UserCommand",
-        "  brasswick-admin user DIR add NAME --role clerk|admin|auditor [--password]\n"
+        "  brasswick-admin user DIR add NAME --role clerk|admin|auditor\n"
+        "                                    [--password | --reset-password]\n"
         "  brasswick-admin user DIR remove NAME\n"
         "  brasswick-admin user DIR list\n"
         "      who may work on a register on a server, which enforces each role:\n"
@@ -108,9 +119,13 @@ QString UserCommandUsage() {
         "      reports), admin (key administrator: everything) or auditor (reads\n"
         "      and reports, the history included). add gives NAME the role in place\n"
         "      of any other and makes the server's login NAME when there is none;\n"
-        "      --password asks for its password on the terminal. remove takes the\n"
-        "      roles away and leaves the login. list shows the owner and each user,\n"
-        "      a line each: name, role, role in words. A register file has no users.\n");
+        "      --password asks for the new login's password on the terminal; a\n"
+        "      login that is there already keeps its password (other databases may\n"
+        "      use it) unless --reset-password asks to replace it. The server's own\n"
+        "      roles, groups, superusers and owners of databases are refused. remove\n"
+        "      takes the roles away and leaves the login. list shows the owner and\n"
+        "      each user, a line each: name, role, role in words. A register file\n"
+        "      has no users.\n");
 }
 
 int RunUserCommand(const QStringList& args, const LockWait& wait, QTextStream& out,
@@ -120,19 +135,37 @@ int RunUserCommand(const QStringList& args, const LockWait& wait, QTextStream& o
         err << "brasswick-admin user: " << problem << "\n";
         return 2;
     }
-    std::optional<QString> password;
-    if (request.password && !(password = askNewPassword(request.name, err)))
-        return 1;
     try {
         std::shared_ptr<Database> db;
         wait.run([&] { db = Database::open(RegisterPathIn(request.dir)); });
+        // Refused before the password is typed, not after.
+        bool loginThere = false;
+        if (request.password)
+            wait.run([&] { loginThere = ServerLoginExists(*db, request.name); });
+        if (loginThere) {
+            err << "brasswick-admin user: "
+                << QCoreApplication::translate(
+                       "UserCommand",
+                       "%1 has a login on the server already, and other databases may use it: "
+                       "its password stays as it is. To replace the password, give "
+                       "--reset-password instead of --password; nothing was changed.")
+                       .arg(request.name)
+                << "\n";
+            return 1;
+        }
+        std::optional<QString> password;
+        if ((request.password || request.resetPassword) &&
+            !(password = askNewPassword(request.name, err)))
+            return 1;
         if (request.action == "list") {
             QList<RegisterUser> users;
             wait.run([&] { users = RegisterUsers(*db); });
             for (const RegisterUser& user : users)
                 out << listLine(user) << "\n";
         } else if (request.action == "add") {
-            wait.run([&] { AddRegisterUser(*db, request.name, *request.role, password); });
+            wait.run([&] {
+                AddRegisterUser(*db, request.name, *request.role, password, request.resetPassword);
+            });
             out << QCoreApplication::translate("UserCommand", "%1 has the role %2 now.")
                        .arg(request.name, RoleCaption(*request.role))
                 << "\n";

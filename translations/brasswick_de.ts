@@ -686,6 +686,11 @@
         <source>waited %1 s for another copy&apos;s lock on the register (a write in progress, or sqlite3 or psql holding a transaction open) to be released; it is still held. Try again later, or give a longer --wait.</source>
         <translation>%1 s gewartet, bis die Sperre einer anderen Kopie auf dem Schlüsselbuch (ein laufender Schreibvorgang oder eine offene Transaktion von sqlite3 oder psql) aufgehoben wird; sie besteht noch. Versuchen Sie es später noch einmal oder geben Sie ein längeres --wait an.</translation>
     </message>
+    <message>
+        <source>waited %1 s for the register&apos;s server to take connections again; it still does not. Try again later, or give a longer --wait. %2</source>
+        <extracomment>%2 is the error, which names the server</extracomment>
+        <translation>%1 s gewartet, bis der Server des Schlüsselbuchs wieder Verbindungen annimmt; er tut es noch immer nicht. Versuchen Sie es später noch einmal oder geben Sie ein längeres --wait an. %2</translation>
+    </message>
 </context>
 <context>
     <name>LostKeysReport</name>
@@ -1095,6 +1100,10 @@
     <message>
         <source>Disk or network error: the connection to the register on %1 was lost while a change was being saved, so it may or may not have been saved. Look at the register again before you repeat it.</source>
         <translation>Datenträger- oder Netzwerkfehler: Die Verbindung zum Schlüsselbuch %1 ist abgebrochen, während eine Änderung gespeichert wurde; sie ist also vielleicht gespeichert, vielleicht auch nicht. Sehen Sie im Schlüsselbuch nach, bevor Sie sie wiederholen.</translation>
+    </message>
+    <message>
+        <source>The register&apos;s server is reached over TLS and its certificate checked (sslmode=%1), but the root certificate to check it with is not there: %2. Put the certificate of the authority that signed the server&apos;s certificate in that file, or name the file with sslrootcert= in the server line of brasswick.conf.</source>
+        <translation>Der Server des Schlüsselbuchs wird über TLS erreicht und sein Zertifikat geprüft (sslmode=%1), aber das Stammzertifikat, mit dem es geprüft wird, fehlt: %2. Legen Sie das Zertifikat der Zertifizierungsstelle, die das Zertifikat des Servers signiert hat, in diese Datei, oder nennen Sie die Datei mit sslrootcert= in der Server-Zeile von brasswick.conf.</translation>
     </message>
 </context>
 <context>
@@ -1715,6 +1724,34 @@
         <source>The database %1 holds no Brasswick register: it has no table %2.</source>
         <translation>Die Datenbank %1 enthält kein Brasswick-Schlüsselbuch: Die Tabelle %2 fehlt.</translation>
     </message>
+    <message>
+        <source>The register on %1 was made by an earlier version of Brasswick. Its owner, %2, must open it once with this version to bring it up to date; ask them to. Until then it cannot be used from this version.</source>
+        <translation>Das Schlüsselbuch %1 wurde mit einer älteren Version von Brasswick angelegt. Der Eigentümer, %2, muss es einmal mit dieser Version öffnen, um es auf den neuesten Stand zu bringen; bitten Sie ihn oder sie darum. Bis dahin kann es mit dieser Version nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds a password in its server line. A password is never kept in a file that others may read, so it was not used: take it out of the file, and put it in ~/.pgpass (mode 0600) or PGPASSWORD, or type it when Brasswick asks.</source>
+        <translation>&apos;%1&apos; enthält in der Server-Zeile ein Passwort. Ein Passwort wird nie in einer Datei aufbewahrt, die andere lesen dürfen, deshalb wurde es nicht verwendet: Entfernen Sie es aus der Datei und tragen Sie es in ~/.pgpass (Modus 0600) oder PGPASSWORD ein, oder geben Sie es ein, wenn Brasswick danach fragt.</translation>
+    </message>
+    <message>
+        <source>%1 is one of the server&apos;s own roles, not a user: it cannot be given a role on the register.</source>
+        <translation>%1 ist eine der eigenen Rollen des Servers, kein Benutzer, und kann keine Rolle im Schlüsselbuch erhalten.</translation>
+    </message>
+    <message>
+        <source>%1 is a superuser of the server and may do everything already; it is not given a role on the register.</source>
+        <translation>%1 ist Superuser des Servers und darf bereits alles; daher erhält er keine Rolle im Schlüsselbuch.</translation>
+    </message>
+    <message>
+        <source>%1 cannot log in to the server: it is a group of users, not a user. Give the role to each of its users instead.</source>
+        <translation>%1 kann sich nicht am Server anmelden: Es ist eine Gruppe von Benutzern, kein Benutzer. Geben Sie die Rolle stattdessen jedem Benutzer dieser Gruppe.</translation>
+    </message>
+    <message>
+        <source>%1 owns a database on the server; the owner of a database is not given a role on the register. Give the role to a login of its own.</source>
+        <translation>%1 ist Eigentümer einer Datenbank auf dem Server; der Eigentümer einer Datenbank erhält keine Rolle im Schlüsselbuch. Geben Sie die Rolle einem eigens dafür angelegten Login.</translation>
+    </message>
+    <message>
+        <source>%1 has a login on the server already, and other databases may use it: its password stays as it is. To replace the password, give --reset-password instead of --password.</source>
+        <translation>%1 hat bereits ein Login auf dem Server, und andere Datenbanken verwenden es womöglich: Dessen Passwort bleibt unverändert. Um das Passwort zu ersetzen, geben Sie --reset-password statt --password an.</translation>
+    </message>
 </context>
 <context>
     <name>SqliteConnection</name>
@@ -2050,10 +2087,6 @@
         <translation>das neue Login von %1</translation>
     </message>
     <message>
-        <source>no password was typed (--password needs a terminal); nothing was changed.</source>
-        <translation>Es wurde kein Passwort eingegeben (--password braucht ein Terminal); es wurde nichts verändert.</translation>
-    </message>
-    <message>
         <source>%1&apos;s new login, once more</source>
         <extracomment>Completes &quot;Password for %1: &quot;</extracomment>
         <translation>das neue Login von %1, noch einmal</translation>
@@ -2061,35 +2094,6 @@
     <message>
         <source>the two passwords differ; nothing was changed.</source>
         <translation>Die beiden Passwörter stimmen nicht überein; es wurde nichts verändert.</translation>
-    </message>
-    <message>
-        <source>  brasswick-admin user DIR add NAME --role clerk|admin|auditor [--password]
-  brasswick-admin user DIR remove NAME
-  brasswick-admin user DIR list
-      who may work on a register on a server, which enforces each role:
-      clerk (key clerk: people, issuing and returning keys, receipts,
-      reports), admin (key administrator: everything) or auditor (reads
-      and reports, the history included). add gives NAME the role in place
-      of any other and makes the server&apos;s login NAME when there is none;
-      --password asks for its password on the terminal. remove takes the
-      roles away and leaves the login. list shows the owner and each user,
-      a line each: name, role, role in words. A register file has no users.
-</source>
-        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
-        <translation>  brasswick-admin user DIR add NAME --role clerk|admin|auditor [--password]
-  brasswick-admin user DIR remove NAME
-  brasswick-admin user DIR list
-      wer an einem Schlüsselbuch auf einem Server arbeiten darf; der Server
-      setzt jede Rolle durch: clerk (Schlüsselausgabe: Personen, Ausgabe und
-      Rückgabe von Schlüsseln, Quittungen, Berichte), admin
-      (Schlüsselverwaltung: alles) oder auditor (Revision: lesen und
-      Berichte, einschließlich Änderungsverlauf). add gibt NAME die Rolle
-      anstelle jeder anderen und legt das Server-Login NAME an, wenn es
-      keines gibt; --password fragt am Terminal nach dessen Passwort.
-      remove nimmt die Rollen weg und lässt das Login bestehen. list zeigt
-      den Eigentümer und jeden Benutzer, je eine Zeile: Name, Rolle, Rolle
-      in Worten. Eine Schlüsselbuch-Datei hat keine Benutzer.
-</translation>
     </message>
     <message>
         <source>%1 has the role %2 now.</source>
@@ -2102,6 +2106,57 @@
     <message>
         <source>%1 has no role on this register now.</source>
         <translation>%1 hat jetzt keine Rolle mehr in diesem Schlüsselbuch.</translation>
+    </message>
+    <message>
+        <source>give --password for a new login or --reset-password to replace a login&apos;s password, not both.</source>
+        <translation>Geben Sie --password für ein neues Login oder --reset-password zum Ersetzen des Passworts eines Logins an, nicht beides.</translation>
+    </message>
+    <message>
+        <source>no password was typed (a password is asked for on a terminal); nothing was changed.</source>
+        <translation>Es wurde kein Passwort eingegeben (nach einem Passwort wird am Terminal gefragt); es wurde nichts verändert.</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin user DIR add NAME --role clerk|admin|auditor
+                                    [--password | --reset-password]
+  brasswick-admin user DIR remove NAME
+  brasswick-admin user DIR list
+      who may work on a register on a server, which enforces each role:
+      clerk (key clerk: people, issuing and returning keys, receipts,
+      reports), admin (key administrator: everything) or auditor (reads
+      and reports, the history included). add gives NAME the role in place
+      of any other and makes the server&apos;s login NAME when there is none;
+      --password asks for the new login&apos;s password on the terminal; a
+      login that is there already keeps its password (other databases may
+      use it) unless --reset-password asks to replace it. The server&apos;s own
+      roles, groups, superusers and owners of databases are refused. remove
+      takes the roles away and leaves the login. list shows the owner and
+      each user, a line each: name, role, role in words. A register file
+      has no users.
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin user DIR add NAME --role clerk|admin|auditor
+                                    [--password | --reset-password]
+  brasswick-admin user DIR remove NAME
+  brasswick-admin user DIR list
+      wer an einem Schlüsselbuch auf einem Server arbeiten darf; der Server
+      setzt jede Rolle durch: clerk (Schlüsselausgabe: Personen, Ausgabe und
+      Rückgabe von Schlüsseln, Quittungen, Berichte), admin
+      (Schlüsselverwaltung: alles) oder auditor (Revision: lesen und
+      Berichte, einschließlich Änderungsverlauf). add gibt NAME die Rolle
+      anstelle jeder anderen und legt das Server-Login NAME an, wenn es
+      keines gibt; --password fragt am Terminal nach dem Passwort des neuen
+      Logins; ein bereits vorhandenes Login behält sein Passwort (andere
+      Datenbanken verwenden es womöglich), es sei denn, --reset-password
+      verlangt, es zu ersetzen. Die eigenen Rollen des Servers, Gruppen,
+      Superuser und Eigentümer von Datenbanken werden abgewiesen. remove
+      nimmt die Rollen weg und lässt das Login bestehen. list zeigt den
+      Eigentümer und jeden Benutzer, je eine Zeile: Name, Rolle, Rolle in
+      Worten. Eine Schlüsselbuch-Datei hat keine Benutzer.
+</translation>
+    </message>
+    <message>
+        <source>%1 has a login on the server already, and other databases may use it: its password stays as it is. To replace the password, give --reset-password instead of --password; nothing was changed.</source>
+        <translation>%1 hat bereits ein Login auf dem Server, und andere Datenbanken verwenden es womöglich: Dessen Passwort bleibt unverändert. Um das Passwort zu ersetzen, geben Sie --reset-password statt --password an; es wurde nichts verändert.</translation>
     </message>
 </context>
 <context>

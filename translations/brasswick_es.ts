@@ -689,6 +689,11 @@
         <source>waited %1 s for another copy&apos;s lock on the register (a write in progress, or sqlite3 or psql holding a transaction open) to be released; it is still held. Try again later, or give a longer --wait.</source>
         <translation>se ha esperado %1 s a que se liberara el bloqueo de otra copia del programa sobre el registro (una escritura en curso, o sqlite3 o psql con una transacción abierta); sigue activo. Vuelva a intentarlo más tarde o indique un --wait más largo.</translation>
     </message>
+    <message>
+        <source>waited %1 s for the register&apos;s server to take connections again; it still does not. Try again later, or give a longer --wait. %2</source>
+        <extracomment>%2 is the error, which names the server</extracomment>
+        <translation>se ha esperado %1 s a que el servidor del registro vuelva a aceptar conexiones; sigue sin aceptarlas. Vuelva a intentarlo más tarde o indique un --wait más largo. %2</translation>
+    </message>
 </context>
 <context>
     <name>LostKeysReport</name>
@@ -1098,6 +1103,10 @@
     <message>
         <source>Disk or network error: the connection to the register on %1 was lost while a change was being saved, so it may or may not have been saved. Look at the register again before you repeat it.</source>
         <translation>Error de disco o de red: se ha perdido la conexión con el registro en %1 mientras se guardaba un cambio, así que puede que se haya guardado o no. Vuelva a consultar el registro antes de repetirlo.</translation>
+    </message>
+    <message>
+        <source>The register&apos;s server is reached over TLS and its certificate checked (sslmode=%1), but the root certificate to check it with is not there: %2. Put the certificate of the authority that signed the server&apos;s certificate in that file, or name the file with sslrootcert= in the server line of brasswick.conf.</source>
+        <translation>Al servidor del registro se accede mediante TLS y se comprueba su certificado (sslmode=%1), pero no está el certificado raíz con el que comprobarlo: %2. Ponga en ese archivo el certificado de la autoridad que firmó el certificado del servidor, o indique el archivo con sslrootcert= en la línea &quot;server=&quot; de brasswick.conf.</translation>
     </message>
 </context>
 <context>
@@ -1716,6 +1725,34 @@
         <source>The database %1 holds no Brasswick register: it has no table %2.</source>
         <translation>La base de datos %1 no contiene ningún registro de Brasswick: no tiene la tabla %2.</translation>
     </message>
+    <message>
+        <source>The register on %1 was made by an earlier version of Brasswick. Its owner, %2, must open it once with this version to bring it up to date; ask them to. Until then it cannot be used from this version.</source>
+        <translation>El registro en %1 se creó con una versión anterior de Brasswick. Su propietario, %2, debe abrirlo una vez con esta versión para actualizarlo; pídaselo. Hasta entonces no se puede usar desde esta versión.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds a password in its server line. A password is never kept in a file that others may read, so it was not used: take it out of the file, and put it in ~/.pgpass (mode 0600) or PGPASSWORD, or type it when Brasswick asks.</source>
+        <translation>&apos;%1&apos; contiene una contraseña en su línea &quot;server=&quot;. Una contraseña nunca se guarda en un archivo que otros puedan leer, así que no se ha usado: quítela del archivo y póngala en ~/.pgpass (modo 0600) o PGPASSWORD, o escríbala cuando Brasswick la pida.</translation>
+    </message>
+    <message>
+        <source>%1 is one of the server&apos;s own roles, not a user: it cannot be given a role on the register.</source>
+        <translation>%1 es uno de los roles propios del servidor, no un usuario: no se le puede asignar un rol en el registro.</translation>
+    </message>
+    <message>
+        <source>%1 is a superuser of the server and may do everything already; it is not given a role on the register.</source>
+        <translation>%1 es superusuario del servidor y ya puede hacerlo todo; no se le asigna ningún rol en el registro.</translation>
+    </message>
+    <message>
+        <source>%1 cannot log in to the server: it is a group of users, not a user. Give the role to each of its users instead.</source>
+        <translation>%1 no puede iniciar sesión en el servidor: es un grupo de usuarios, no un usuario. Asigne el rol, en su lugar, a cada uno de sus usuarios.</translation>
+    </message>
+    <message>
+        <source>%1 owns a database on the server; the owner of a database is not given a role on the register. Give the role to a login of its own.</source>
+        <translation>%1 es propietario de una base de datos en el servidor; al propietario de una base de datos no se le asigna ningún rol en el registro. Asigne el rol a un usuario del servidor aparte, creado para ello.</translation>
+    </message>
+    <message>
+        <source>%1 has a login on the server already, and other databases may use it: its password stays as it is. To replace the password, give --reset-password instead of --password.</source>
+        <translation>El usuario %1 ya existe en el servidor, y otras bases de datos pueden usarlo: su contraseña se mantiene. Para sustituir la contraseña, indique --reset-password en lugar de --password.</translation>
+    </message>
 </context>
 <context>
     <name>SqliteConnection</name>
@@ -2051,10 +2088,6 @@
         <translation>el nuevo usuario %1</translation>
     </message>
     <message>
-        <source>no password was typed (--password needs a terminal); nothing was changed.</source>
-        <translation>no se ha escrito ninguna contraseña (--password necesita un terminal); no se ha modificado nada.</translation>
-    </message>
-    <message>
         <source>%1&apos;s new login, once more</source>
         <extracomment>Completes &quot;Password for %1: &quot;</extracomment>
         <translation>el nuevo usuario %1, otra vez</translation>
@@ -2062,34 +2095,6 @@
     <message>
         <source>the two passwords differ; nothing was changed.</source>
         <translation>las dos contraseñas no coinciden; no se ha modificado nada.</translation>
-    </message>
-    <message>
-        <source>  brasswick-admin user DIR add NAME --role clerk|admin|auditor [--password]
-  brasswick-admin user DIR remove NAME
-  brasswick-admin user DIR list
-      who may work on a register on a server, which enforces each role:
-      clerk (key clerk: people, issuing and returning keys, receipts,
-      reports), admin (key administrator: everything) or auditor (reads
-      and reports, the history included). add gives NAME the role in place
-      of any other and makes the server&apos;s login NAME when there is none;
-      --password asks for its password on the terminal. remove takes the
-      roles away and leaves the login. list shows the owner and each user,
-      a line each: name, role, role in words. A register file has no users.
-</source>
-        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
-        <translation>  brasswick-admin user DIR add NAME --role clerk|admin|auditor [--password]
-  brasswick-admin user DIR remove NAME
-  brasswick-admin user DIR list
-      quién puede trabajar en un registro en un servidor, que hace cumplir
-      cada rol: clerk (auxiliar de llaves: personas, entrega y devolución de
-      llaves, recibos, informes), admin (administrador de llaves: todo) o
-      auditor (lectura e informes, historial incluido). add da a NAME el rol
-      en lugar de cualquier otro y crea el usuario NAME en el servidor si no
-      existe; --password pide su contraseña en el terminal. remove quita los
-      roles y conserva el usuario del servidor. list muestra el propietario
-      y cada usuario, uno por línea: nombre, rol, rol en palabras. Un
-      archivo de registro no tiene usuarios.
-</translation>
     </message>
     <message>
         <source>%1 has the role %2 now.</source>
@@ -2102,6 +2107,56 @@
     <message>
         <source>%1 has no role on this register now.</source>
         <translation>%1 ya no tiene ningún rol en este registro.</translation>
+    </message>
+    <message>
+        <source>give --password for a new login or --reset-password to replace a login&apos;s password, not both.</source>
+        <translation>indique --password para un usuario nuevo o --reset-password para sustituir la contraseña de un usuario existente, no ambos.</translation>
+    </message>
+    <message>
+        <source>no password was typed (a password is asked for on a terminal); nothing was changed.</source>
+        <translation>no se ha escrito ninguna contraseña (la contraseña se pide en un terminal); no se ha modificado nada.</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin user DIR add NAME --role clerk|admin|auditor
+                                    [--password | --reset-password]
+  brasswick-admin user DIR remove NAME
+  brasswick-admin user DIR list
+      who may work on a register on a server, which enforces each role:
+      clerk (key clerk: people, issuing and returning keys, receipts,
+      reports), admin (key administrator: everything) or auditor (reads
+      and reports, the history included). add gives NAME the role in place
+      of any other and makes the server&apos;s login NAME when there is none;
+      --password asks for the new login&apos;s password on the terminal; a
+      login that is there already keeps its password (other databases may
+      use it) unless --reset-password asks to replace it. The server&apos;s own
+      roles, groups, superusers and owners of databases are refused. remove
+      takes the roles away and leaves the login. list shows the owner and
+      each user, a line each: name, role, role in words. A register file
+      has no users.
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin user DIR add NAME --role clerk|admin|auditor
+                                    [--password | --reset-password]
+  brasswick-admin user DIR remove NAME
+  brasswick-admin user DIR list
+      quién puede trabajar en un registro en un servidor, que hace cumplir
+      cada rol: clerk (auxiliar de llaves: personas, entrega y devolución de
+      llaves, recibos, informes), admin (administrador de llaves: todo) o
+      auditor (lectura e informes, historial incluido). add da a NAME el rol
+      en lugar de cualquier otro y crea el usuario NAME en el servidor si no
+      existe; --password pide en el terminal la contraseña del nuevo
+      usuario; un usuario que ya existe conserva su contraseña (otras bases
+      de datos pueden usarlo) salvo que --reset-password pida sustituirla.
+      Se rechazan los roles propios del servidor, los grupos, los
+      superusuarios y los propietarios de bases de datos. remove quita los
+      roles y conserva el usuario del servidor. list muestra el propietario
+      y cada usuario, uno por línea: nombre, rol, rol en palabras. Un
+      archivo de registro no tiene usuarios.
+</translation>
+    </message>
+    <message>
+        <source>%1 has a login on the server already, and other databases may use it: its password stays as it is. To replace the password, give --reset-password instead of --password; nothing was changed.</source>
+        <translation>El usuario %1 ya existe en el servidor, y otras bases de datos pueden usarlo: su contraseña se mantiene. Para sustituir la contraseña, indique --reset-password en lugar de --password; no se ha modificado nada.</translation>
     </message>
 </context>
 <context>

@@ -691,6 +691,11 @@
         <source>waited %1 s for another copy&apos;s lock on the register (a write in progress, or sqlite3 or psql holding a transaction open) to be released; it is still held. Try again later, or give a longer --wait.</source>
         <translation>attente de %1 s pour que soit libéré le verrou d&apos;une autre copie sur le registre (une écriture en cours, ou sqlite3 ou psql gardant une transaction ouverte) ; il est toujours tenu. Réessayez plus tard, ou indiquez un --wait plus long.</translation>
     </message>
+    <message>
+        <source>waited %1 s for the register&apos;s server to take connections again; it still does not. Try again later, or give a longer --wait. %2</source>
+        <extracomment>%2 is the error, which names the server</extracomment>
+        <translation>attente de %1 s pour que le serveur du registre accepte de nouveau les connexions ; il ne les accepte toujours pas. Réessayez plus tard, ou indiquez un --wait plus long. %2</translation>
+    </message>
 </context>
 <context>
     <name>LostKeysReport</name>
@@ -1100,6 +1105,10 @@
     <message>
         <source>Disk or network error: the connection to the register on %1 was lost while a change was being saved, so it may or may not have been saved. Look at the register again before you repeat it.</source>
         <translation>Erreur de disque ou de réseau : la connexion au registre sur %1 a été perdue pendant l&apos;enregistrement d&apos;une modification, qui a donc pu être enregistrée ou non. Consultez de nouveau le registre avant de la refaire.</translation>
+    </message>
+    <message>
+        <source>The register&apos;s server is reached over TLS and its certificate checked (sslmode=%1), but the root certificate to check it with is not there: %2. Put the certificate of the authority that signed the server&apos;s certificate in that file, or name the file with sslrootcert= in the server line of brasswick.conf.</source>
+        <translation>Le serveur du registre est joint via TLS et son certificat est vérifié (sslmode=%1), mais le certificat racine servant à le vérifier est absent : %2. Placez dans ce fichier le certificat de l&apos;autorité qui a signé le certificat du serveur, ou indiquez le fichier avec sslrootcert= dans la ligne « server= » de brasswick.conf.</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1727,34 @@
         <source>The database %1 holds no Brasswick register: it has no table %2.</source>
         <translation>La base de données %1 ne contient aucun registre Brasswick : elle n&apos;a pas de table %2.</translation>
     </message>
+    <message>
+        <source>The register on %1 was made by an earlier version of Brasswick. Its owner, %2, must open it once with this version to bring it up to date; ask them to. Until then it cannot be used from this version.</source>
+        <translation>Le registre sur %1 a été créé par une version antérieure de Brasswick. Son propriétaire, %2, doit l&apos;ouvrir une fois avec cette version pour le mettre à jour ; demandez-le-lui. D&apos;ici là, il ne peut pas être utilisé avec cette version.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds a password in its server line. A password is never kept in a file that others may read, so it was not used: take it out of the file, and put it in ~/.pgpass (mode 0600) or PGPASSWORD, or type it when Brasswick asks.</source>
+        <translation>« %1 » contient un mot de passe dans sa ligne « server= ». Un mot de passe n&apos;est jamais conservé dans un fichier que d&apos;autres peuvent lire, il n&apos;a donc pas été utilisé : retirez-le du fichier et mettez-le dans ~/.pgpass (mode 0600) ou PGPASSWORD, ou saisissez-le quand Brasswick le demande.</translation>
+    </message>
+    <message>
+        <source>%1 is one of the server&apos;s own roles, not a user: it cannot be given a role on the register.</source>
+        <translation>%1 est l&apos;un des rôles propres au serveur, pas un utilisateur : il ne peut pas recevoir de rôle sur le registre.</translation>
+    </message>
+    <message>
+        <source>%1 is a superuser of the server and may do everything already; it is not given a role on the register.</source>
+        <translation>%1 est un superutilisateur du serveur et peut déjà tout faire ; il ne reçoit pas de rôle sur le registre.</translation>
+    </message>
+    <message>
+        <source>%1 cannot log in to the server: it is a group of users, not a user. Give the role to each of its users instead.</source>
+        <translation>%1 ne peut pas se connecter au serveur : c&apos;est un groupe d&apos;utilisateurs, pas un utilisateur. Attribuez plutôt le rôle à chacun de ses utilisateurs.</translation>
+    </message>
+    <message>
+        <source>%1 owns a database on the server; the owner of a database is not given a role on the register. Give the role to a login of its own.</source>
+        <translation>%1 est propriétaire d&apos;une base de données sur le serveur ; le propriétaire d&apos;une base de données ne reçoit pas de rôle sur le registre. Attribuez le rôle à un identifiant distinct, créé à cet effet.</translation>
+    </message>
+    <message>
+        <source>%1 has a login on the server already, and other databases may use it: its password stays as it is. To replace the password, give --reset-password instead of --password.</source>
+        <translation>%1 a déjà un identifiant sur le serveur, que d&apos;autres bases de données peuvent utiliser : son mot de passe reste inchangé. Pour remplacer le mot de passe, indiquez --reset-password au lieu de --password.</translation>
+    </message>
 </context>
 <context>
     <name>SqliteConnection</name>
@@ -2054,10 +2091,6 @@
         <translation>le nouvel identifiant de %1</translation>
     </message>
     <message>
-        <source>no password was typed (--password needs a terminal); nothing was changed.</source>
-        <translation>aucun mot de passe n&apos;a été saisi (--password demande un terminal) ; rien n&apos;a été modifié.</translation>
-    </message>
-    <message>
         <source>%1&apos;s new login, once more</source>
         <extracomment>Completes &quot;Password for %1: &quot;</extracomment>
         <translation>le nouvel identifiant de %1, une seconde fois</translation>
@@ -2065,35 +2098,6 @@
     <message>
         <source>the two passwords differ; nothing was changed.</source>
         <translation>les deux mots de passe diffèrent ; rien n&apos;a été modifié.</translation>
-    </message>
-    <message>
-        <source>  brasswick-admin user DIR add NAME --role clerk|admin|auditor [--password]
-  brasswick-admin user DIR remove NAME
-  brasswick-admin user DIR list
-      who may work on a register on a server, which enforces each role:
-      clerk (key clerk: people, issuing and returning keys, receipts,
-      reports), admin (key administrator: everything) or auditor (reads
-      and reports, the history included). add gives NAME the role in place
-      of any other and makes the server&apos;s login NAME when there is none;
-      --password asks for its password on the terminal. remove takes the
-      roles away and leaves the login. list shows the owner and each user,
-      a line each: name, role, role in words. A register file has no users.
-</source>
-        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
-        <translation>  brasswick-admin user DIR add NAME --role clerk|admin|auditor [--password]
-  brasswick-admin user DIR remove NAME
-  brasswick-admin user DIR list
-      qui peut travailler sur un registre situé sur un serveur, lequel fait
-      respecter chaque rôle : clerk (préposé aux clés : personnes, remise et
-      restitution des clés, reçus, rapports), admin (administrateur des
-      clés : tout) ou auditor (lecture et rapports, historique compris).
-      add donne à NAME ce rôle à la place de tout autre et crée l&apos;identifiant
-      NAME sur le serveur s&apos;il n&apos;existe pas ; --password en demande le mot de
-      passe dans le terminal. remove retire les rôles et laisse
-      l&apos;identifiant. list affiche le propriétaire et chaque utilisateur, une
-      ligne chacun : nom, rôle, rôle en toutes lettres. Un fichier de
-      registre n&apos;a pas d&apos;utilisateurs.
-</translation>
     </message>
     <message>
         <source>%1 has the role %2 now.</source>
@@ -2106,6 +2110,57 @@
     <message>
         <source>%1 has no role on this register now.</source>
         <translation>%1 n&apos;a plus aucun rôle sur ce registre.</translation>
+    </message>
+    <message>
+        <source>give --password for a new login or --reset-password to replace a login&apos;s password, not both.</source>
+        <translation>indiquez --password pour un nouvel identifiant ou --reset-password pour remplacer le mot de passe d&apos;un identifiant, pas les deux.</translation>
+    </message>
+    <message>
+        <source>no password was typed (a password is asked for on a terminal); nothing was changed.</source>
+        <translation>aucun mot de passe n&apos;a été saisi (un mot de passe est demandé dans un terminal) ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin user DIR add NAME --role clerk|admin|auditor
+                                    [--password | --reset-password]
+  brasswick-admin user DIR remove NAME
+  brasswick-admin user DIR list
+      who may work on a register on a server, which enforces each role:
+      clerk (key clerk: people, issuing and returning keys, receipts,
+      reports), admin (key administrator: everything) or auditor (reads
+      and reports, the history included). add gives NAME the role in place
+      of any other and makes the server&apos;s login NAME when there is none;
+      --password asks for the new login&apos;s password on the terminal; a
+      login that is there already keeps its password (other databases may
+      use it) unless --reset-password asks to replace it. The server&apos;s own
+      roles, groups, superusers and owners of databases are refused. remove
+      takes the roles away and leaves the login. list shows the owner and
+      each user, a line each: name, role, role in words. A register file
+      has no users.
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin user DIR add NAME --role clerk|admin|auditor
+                                    [--password | --reset-password]
+  brasswick-admin user DIR remove NAME
+  brasswick-admin user DIR list
+      qui peut travailler sur un registre situé sur un serveur, lequel fait
+      respecter chaque rôle : clerk (préposé aux clés : personnes, remise et
+      restitution des clés, reçus, rapports), admin (administrateur des
+      clés : tout) ou auditor (lecture et rapports, historique compris).
+      add donne à NAME ce rôle à la place de tout autre et crée l&apos;identifiant
+      NAME sur le serveur s&apos;il n&apos;existe pas ; --password demande le mot de
+      passe du nouvel identifiant dans le terminal ; un identifiant qui
+      existe déjà garde son mot de passe (d&apos;autres bases de données peuvent
+      l&apos;utiliser), sauf si --reset-password demande de le remplacer. Les
+      rôles propres au serveur, les groupes, les superutilisateurs et les
+      propriétaires de bases de données sont refusés. remove retire les
+      rôles et laisse l&apos;identifiant. list affiche le propriétaire et chaque
+      utilisateur, une ligne chacun : nom, rôle, rôle en toutes lettres. Un
+      fichier de registre n&apos;a pas d&apos;utilisateurs.
+</translation>
+    </message>
+    <message>
+        <source>%1 has a login on the server already, and other databases may use it: its password stays as it is. To replace the password, give --reset-password instead of --password; nothing was changed.</source>
+        <translation>%1 a déjà un identifiant sur le serveur, que d&apos;autres bases de données peuvent utiliser : son mot de passe reste inchangé. Pour remplacer le mot de passe, indiquez --reset-password au lieu de --password ; rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>

@@ -688,6 +688,11 @@
         <source>waited %1 s for another copy&apos;s lock on the register (a write in progress, or sqlite3 or psql holding a transaction open) to be released; it is still held. Try again later, or give a longer --wait.</source>
         <translation>%1 s gewacht tot de vergrendeling van een ander exemplaar op het register (een schrijfactie die bezig is, of sqlite3 of psql die een transactie openhoudt) zou worden vrijgegeven; die is nog actief. Probeer het later opnieuw, of geef een langere --wait op.</translation>
     </message>
+    <message>
+        <source>waited %1 s for the register&apos;s server to take connections again; it still does not. Try again later, or give a longer --wait. %2</source>
+        <extracomment>%2 is the error, which names the server</extracomment>
+        <translation>%1 s gewacht tot de server van het register weer verbindingen zou aannemen; dat doet hij nog steeds niet. Probeer het later opnieuw, of geef een langere --wait op. %2</translation>
+    </message>
 </context>
 <context>
     <name>LostKeysReport</name>
@@ -1097,6 +1102,10 @@
     <message>
         <source>Disk or network error: the connection to the register on %1 was lost while a change was being saved, so it may or may not have been saved. Look at the register again before you repeat it.</source>
         <translation>Schijf- of netwerkfout: de verbinding met het register op %1 is verbroken terwijl een wijziging werd opgeslagen; die is dus misschien wel, misschien niet opgeslagen. Bekijk het register opnieuw voordat u de wijziging herhaalt.</translation>
+    </message>
+    <message>
+        <source>The register&apos;s server is reached over TLS and its certificate checked (sslmode=%1), but the root certificate to check it with is not there: %2. Put the certificate of the authority that signed the server&apos;s certificate in that file, or name the file with sslrootcert= in the server line of brasswick.conf.</source>
+        <translation>De server van het register wordt via TLS bereikt en het certificaat ervan wordt gecontroleerd (sslmode=%1), maar het rootcertificaat om het mee te controleren ontbreekt: %2. Zet het certificaat van de certificeringsinstantie die het certificaat van de server heeft ondertekend in dat bestand, of noem het bestand met sslrootcert= in de serverregel van brasswick.conf.</translation>
     </message>
 </context>
 <context>
@@ -1716,6 +1725,34 @@
         <source>The database %1 holds no Brasswick register: it has no table %2.</source>
         <translation>De database %1 bevat geen Brasswick-register: de tabel %2 ontbreekt.</translation>
     </message>
+    <message>
+        <source>The register on %1 was made by an earlier version of Brasswick. Its owner, %2, must open it once with this version to bring it up to date; ask them to. Until then it cannot be used from this version.</source>
+        <translation>Het register op %1 is gemaakt door een oudere versie van Brasswick. De eigenaar, %2, moet het één keer met deze versie openen om het bij te werken; vraag hem of haar dat te doen. Tot dan kan het niet met deze versie worden gebruikt.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds a password in its server line. A password is never kept in a file that others may read, so it was not used: take it out of the file, and put it in ~/.pgpass (mode 0600) or PGPASSWORD, or type it when Brasswick asks.</source>
+        <translation>&apos;%1&apos; bevat een wachtwoord in de serverregel. Een wachtwoord wordt nooit bewaard in een bestand dat anderen mogen lezen, dus het is niet gebruikt: haal het uit het bestand en zet het in ~/.pgpass (modus 0600) of PGPASSWORD, of typ het wanneer Brasswick erom vraagt.</translation>
+    </message>
+    <message>
+        <source>%1 is one of the server&apos;s own roles, not a user: it cannot be given a role on the register.</source>
+        <translation>%1 is een van de eigen rollen van de server, geen gebruiker: het kan geen rol in het register krijgen.</translation>
+    </message>
+    <message>
+        <source>%1 is a superuser of the server and may do everything already; it is not given a role on the register.</source>
+        <translation>%1 is superuser van de server en mag al alles; er wordt geen rol in het register aan gegeven.</translation>
+    </message>
+    <message>
+        <source>%1 cannot log in to the server: it is a group of users, not a user. Give the role to each of its users instead.</source>
+        <translation>%1 kan niet inloggen op de server: het is een groep gebruikers, geen gebruiker. Geef de rol in plaats daarvan aan elk van de gebruikers in de groep.</translation>
+    </message>
+    <message>
+        <source>%1 owns a database on the server; the owner of a database is not given a role on the register. Give the role to a login of its own.</source>
+        <translation>%1 is eigenaar van een database op de server; de eigenaar van een database krijgt geen rol in het register. Geef de rol aan een aparte login die daarvoor is aangemaakt.</translation>
+    </message>
+    <message>
+        <source>%1 has a login on the server already, and other databases may use it: its password stays as it is. To replace the password, give --reset-password instead of --password.</source>
+        <translation>%1 heeft al een login op de server, en andere databases gebruiken die misschien: het wachtwoord blijft zoals het is. Geef --reset-password in plaats van --password op om het wachtwoord te vervangen.</translation>
+    </message>
 </context>
 <context>
     <name>SqliteConnection</name>
@@ -2051,10 +2088,6 @@
         <translation>de nieuwe login van %1</translation>
     </message>
     <message>
-        <source>no password was typed (--password needs a terminal); nothing was changed.</source>
-        <translation>er is geen wachtwoord getypt (--password vereist een terminal); er is niets gewijzigd.</translation>
-    </message>
-    <message>
         <source>%1&apos;s new login, once more</source>
         <extracomment>Completes &quot;Password for %1: &quot;</extracomment>
         <translation>de nieuwe login van %1, nogmaals</translation>
@@ -2062,35 +2095,6 @@
     <message>
         <source>the two passwords differ; nothing was changed.</source>
         <translation>de twee wachtwoorden verschillen; er is niets gewijzigd.</translation>
-    </message>
-    <message>
-        <source>  brasswick-admin user DIR add NAME --role clerk|admin|auditor [--password]
-  brasswick-admin user DIR remove NAME
-  brasswick-admin user DIR list
-      who may work on a register on a server, which enforces each role:
-      clerk (key clerk: people, issuing and returning keys, receipts,
-      reports), admin (key administrator: everything) or auditor (reads
-      and reports, the history included). add gives NAME the role in place
-      of any other and makes the server&apos;s login NAME when there is none;
-      --password asks for its password on the terminal. remove takes the
-      roles away and leaves the login. list shows the owner and each user,
-      a line each: name, role, role in words. A register file has no users.
-</source>
-        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
-        <translation>  brasswick-admin user DIR add NAME --role clerk|admin|auditor [--password]
-  brasswick-admin user DIR remove NAME
-  brasswick-admin user DIR list
-      wie mag werken met een register op een server, die elke rol afdwingt:
-      clerk (sleutelmedewerker: personen, sleutels uitgeven en innemen,
-      ontvangstbewijzen, rapporten), admin (sleutelbeheerder: alles) of
-      auditor (controleur: lezen en rapporten, inclusief de geschiedenis).
-      add geeft NAME de rol in plaats van een eventuele andere en maakt de
-      serverlogin NAME aan als die er nog niet is; --password vraagt op de
-      terminal om het wachtwoord ervan. remove neemt de rollen af en laat de
-      login bestaan. list toont de eigenaar en elke gebruiker, op een eigen
-      regel: naam, rol, rol in woorden. Een registerbestand heeft geen
-      gebruikers.
-</translation>
     </message>
     <message>
         <source>%1 has the role %2 now.</source>
@@ -2103,6 +2107,56 @@
     <message>
         <source>%1 has no role on this register now.</source>
         <translation>%1 heeft nu geen rol meer in dit register.</translation>
+    </message>
+    <message>
+        <source>give --password for a new login or --reset-password to replace a login&apos;s password, not both.</source>
+        <translation>geef --password op voor een nieuwe login of --reset-password om het wachtwoord van een login te vervangen, niet allebei.</translation>
+    </message>
+    <message>
+        <source>no password was typed (a password is asked for on a terminal); nothing was changed.</source>
+        <translation>er is geen wachtwoord getypt (om een wachtwoord wordt op een terminal gevraagd); er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin user DIR add NAME --role clerk|admin|auditor
+                                    [--password | --reset-password]
+  brasswick-admin user DIR remove NAME
+  brasswick-admin user DIR list
+      who may work on a register on a server, which enforces each role:
+      clerk (key clerk: people, issuing and returning keys, receipts,
+      reports), admin (key administrator: everything) or auditor (reads
+      and reports, the history included). add gives NAME the role in place
+      of any other and makes the server&apos;s login NAME when there is none;
+      --password asks for the new login&apos;s password on the terminal; a
+      login that is there already keeps its password (other databases may
+      use it) unless --reset-password asks to replace it. The server&apos;s own
+      roles, groups, superusers and owners of databases are refused. remove
+      takes the roles away and leaves the login. list shows the owner and
+      each user, a line each: name, role, role in words. A register file
+      has no users.
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin user DIR add NAME --role clerk|admin|auditor
+                                    [--password | --reset-password]
+  brasswick-admin user DIR remove NAME
+  brasswick-admin user DIR list
+      wie mag werken met een register op een server, die elke rol afdwingt:
+      clerk (sleutelmedewerker: personen, sleutels uitgeven en innemen,
+      ontvangstbewijzen, rapporten), admin (sleutelbeheerder: alles) of
+      auditor (controleur: lezen en rapporten, inclusief de geschiedenis).
+      add geeft NAME de rol in plaats van een eventuele andere en maakt de
+      serverlogin NAME aan als die er nog niet is; --password vraagt op de
+      terminal om het wachtwoord van de nieuwe login; een login die er al
+      is, houdt zijn wachtwoord (andere databases gebruiken die misschien),
+      tenzij --reset-password vraagt om het te vervangen. De eigen rollen
+      van de server, groepen, superusers en eigenaars van databases worden
+      geweigerd. remove neemt de rollen af en laat de login bestaan. list
+      toont de eigenaar en elke gebruiker, op een eigen regel: naam, rol,
+      rol in woorden. Een registerbestand heeft geen gebruikers.
+</translation>
+    </message>
+    <message>
+        <source>%1 has a login on the server already, and other databases may use it: its password stays as it is. To replace the password, give --reset-password instead of --password; nothing was changed.</source>
+        <translation>%1 heeft al een login op de server, en andere databases gebruiken die misschien: het wachtwoord blijft zoals het is. Geef --reset-password in plaats van --password op om het wachtwoord te vervangen; er is niets gewijzigd.</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,9 @@ namespace bw {
 
 namespace {
 
-// What each table's history says. In the expressions, R stands for the row
-// (OLD or NEW); an update's action may use both.
+// What each table's history says. In the expressions, {row} stands for the
+// row (OLD or NEW) and {schema} for what names the register's tables; an
+// update's action may use both rows.
 struct Audited {
     const char* table;
     const char* subject;
@@ -24,30 +25,32 @@ struct Audited {
     const char* updated;
 };
 
-const char* const kHeldBy = "(SELECT PeopleID FROM PeoplesKeys WHERE PeopKeysID = R.PeopKeysID)";
-const char* const kHeldKey = "(SELECT KeyID FROM PeoplesKeys WHERE PeopKeysID = R.PeopKeysID)";
+const char* const kHeldBy =
+    "(SELECT PeopleID FROM {schema}PeoplesKeys WHERE PeopKeysID = {row}.PeopKeysID)";
+const char* const kHeldKey =
+    "(SELECT KeyID FROM {schema}PeoplesKeys WHERE PeopKeysID = {row}.PeopKeysID)";
 
 const Audited kAudited[] = {
     {"People",
      "person",
      {"PeopleID", "LastName", "FirstName", "Comments"},
-     "R.PeopleID",
+     "{row}.PeopleID",
      nullptr,
      "'added'",
      "'changed'"},
-    {"Keys", "key", {"KeyID"}, nullptr, "R.KeyID", "'added'", "'changed'"},
+    {"Keys", "key", {"KeyID"}, nullptr, "{row}.KeyID", "'added'", "'changed'"},
     {"Functions",
      "function",
      {"FunctID", "KeyID", "FunctDesc"},
      nullptr,
-     "R.KeyID",
+     "{row}.KeyID",
      "'added'",
      "'changed'"},
     {"PeoplesKeys",
      "assignment",
      {"PeopKeysID", "PeopleID", "KeyID", "IssuedDate", "ReturnedDate"},
-     "R.PeopleID",
-     "R.KeyID",
+     "{row}.PeopleID",
+     "{row}.KeyID",
      "'issued'",
      "CASE WHEN OLD.ReturnedDate IS NULL AND NEW.ReturnedDate IS NOT NULL THEN 'returned' "
      "ELSE 'changed' END"},
@@ -68,17 +71,24 @@ const Audited kAudited[] = {
      "'changed'"},
 };
 
-QString onRow(const char* expression, const char* row) {
-    return expression ? QString(expression).replace("R.", QString(row) + ".") : QString("NULL");
-}
-
 // The SQL each engine writes differently.
 struct Dialect {
     QString now;
     QString who;
     QString desk;
     QString (*differs)(const QString& column);
+    // What goes before a table's name: nothing on a file; on a server the
+    // register's schema, so that the owner's functions reach the register's
+    // tables and never a caller's own.
+    QString schema;
 };
+
+QString onRow(const Dialect& dialect, const char* expression, const char* row) {
+    return expression ? QString(expression)
+                            .replace("{row}", QString(row))
+                            .replace("{schema}", dialect.schema)
+                      : QString("NULL");
+}
 
 QString fileValues(const Audited& table, const char* row) {
     QStringList pairs;
@@ -105,25 +115,29 @@ const Dialect kFile{
     [](const QString& column) {
         return "OLD." + column + " IS NOT (NEW." + column + " COLLATE BINARY)";
     },
+    "",
 };
 
-const Dialect kServer{
-    "to_char(clock_timestamp() AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"')",
-    "session_user",
-    "coalesce(nullif(current_setting('brasswick.desk', true), ''), host(inet_client_addr()), "
-    "nullif(current_setting('application_name'), ''))",
-    [](const QString& column) {
-        return "OLD." + column + "::text IS DISTINCT FROM NEW." + column + "::text";
-    },
-};
+Dialect serverDialect(const QString& schema) {
+    return {
+        "to_char(clock_timestamp() AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"')",
+        "session_user",
+        "coalesce(nullif(current_setting('brasswick.desk', true), ''), "
+        "host(inet_client_addr()), nullif(current_setting('application_name'), ''))",
+        [](const QString& column) {
+            return "OLD." + column + "::text IS DISTINCT FROM NEW." + column + "::text";
+        },
+        schema + ".",
+    };
+}
 
 QString insertHistory(const Dialect& dialect, const Audited& table, const QString& action,
                       const char* row, const QString& before, const QString& after) {
     return QString(
-               "INSERT INTO History (ChangedAt, ChangedBy, Desk, Subject, Action, PeopleID, "
-               "KeyID, ValuesBefore, ValuesAfter) VALUES (%1, %2, %3, '%4', %5, %6, %7, %8, %9)")
-        .arg(dialect.now, dialect.who, dialect.desk, table.subject, action,
-             onRow(table.person, row), onRow(table.key, row), before, after);
+               "INSERT INTO %1History (ChangedAt, ChangedBy, Desk, Subject, Action, PeopleID, "
+               "KeyID, ValuesBefore, ValuesAfter) VALUES (%2, %3, %4, '%5', %6, %7, %8, %9, %10)")
+        .arg(dialect.schema, dialect.now, dialect.who, dialect.desk, table.subject, action,
+             onRow(dialect, table.person, row), onRow(dialect, table.key, row), before, after);
 }
 
 QString changedCondition(const Dialect& dialect, const Audited& table) {
@@ -191,20 +205,27 @@ void addFileHistory(Connection& conn) {
         conn.run(statement);
 }
 
-QString serverHistoryScript() {
-    QString script = R"sql(
-CREATE TABLE History (HistoryID bigint GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY,
-    ChangedAt text COLLATE "C" NOT NULL, ChangedBy text COLLATE "C", Desk text COLLATE "C",
-    Subject text COLLATE "C" NOT NULL, Action text COLLATE "C" NOT NULL, PeopleID integer,
-    KeyID citext COLLATE "C", ValuesBefore text COLLATE "C", ValuesAfter text COLLATE "C",
-    rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE);
-CREATE INDEX HistoryPerson ON History (PeopleID, HistoryID);
-CREATE INDEX HistoryKey ON History (KeyID, HistoryID);
-)sql";
+namespace {
+
+QString serverHistoryFunctionName(const QString& schema, const Audited& table) {
+    return QString("%1.history_%2").arg(schema, QString(table.table).toLower());
+}
+
+}  // namespace
+
+QString serverHistoryFunctionsScript(const QString& schema) {
+    const Dialect dialect = serverDialect(schema);
+    QString script;
     for (const Audited& table : kAudited) {
-        const QString function = QString("history_%1").arg(QString(table.table).toLower());
+        // The function runs with its owner's rights whoever changes the
+        // table. It names the register's schema for every table, and its
+        // search path holds only the server's catalogue and, last, the
+        // caller's temporary schema (which would otherwise come first), so
+        // nothing a caller makes can stand in for what it uses. Only the
+        // triggers call it.
         script += QString(R"sql(
-CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT
+CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
+    SET search_path = pg_catalog, pg_temp
 AS $$
 BEGIN
     IF TG_OP = 'INSERT' THEN
@@ -219,19 +240,38 @@ BEGIN
     RETURN NULL;
 END
 $$;
-CREATE TRIGGER history AFTER INSERT OR UPDATE OR DELETE ON %6 FOR EACH ROW
-    EXECUTE FUNCTION %1();
+REVOKE ALL ON FUNCTION %1() FROM PUBLIC;
 )sql")
-                      .arg(function,
-                           insertHistory(kServer, table, table.inserted, "NEW", "NULL",
+                      .arg(serverHistoryFunctionName(schema, table),
+                           insertHistory(dialect, table, table.inserted, "NEW", "NULL",
                                          serverValues(table, "NEW")),
-                           changedCondition(kServer, table),
-                           insertHistory(kServer, table, table.updated, "NEW",
+                           changedCondition(dialect, table),
+                           insertHistory(dialect, table, table.updated, "NEW",
                                          serverValues(table, "OLD"), serverValues(table, "NEW")),
-                           insertHistory(kServer, table, "'deleted'", "OLD",
-                                         serverValues(table, "OLD"), "NULL"),
-                           table.table);
+                           insertHistory(dialect, table, "'deleted'", "OLD",
+                                         serverValues(table, "OLD"), "NULL"));
     }
+    return script;
+}
+
+QString serverHistoryScript(const QString& schema) {
+    QString script = QString(R"sql(
+CREATE TABLE %1.History (HistoryID bigint GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY,
+    ChangedAt text COLLATE "C" NOT NULL, ChangedBy text COLLATE "C", Desk text COLLATE "C",
+    Subject text COLLATE "C" NOT NULL, Action text COLLATE "C" NOT NULL, PeopleID integer,
+    KeyID citext COLLATE "C", ValuesBefore text COLLATE "C", ValuesAfter text COLLATE "C",
+    rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE);
+CREATE INDEX HistoryPerson ON %1.History (PeopleID, HistoryID);
+CREATE INDEX HistoryKey ON %1.History (KeyID, HistoryID);
+)sql")
+                         .arg(schema);
+    script += serverHistoryFunctionsScript(schema);
+    for (const Audited& table : kAudited)
+        script += QString(R"sql(
+CREATE TRIGGER history AFTER INSERT OR UPDATE OR DELETE ON %1.%2 FOR EACH ROW
+    EXECUTE FUNCTION %3();
+)sql")
+                      .arg(schema, table.table, serverHistoryFunctionName(schema, table));
     return script;
 }
 

@@ -24,8 +24,12 @@ bool hasFileHistory(Connection& conn);
 void addFileHistory(Connection& conn);
 
 // The history on a server: the table, the trigger functions and the triggers,
-// as one step of the server's tables.
-QString serverHistoryScript();
+// as one step of the server's tables. `schema` is the register's schema as
+// SQL names it (quoted).
+QString serverHistoryScript(const QString& schema);
+// The trigger functions alone, made anew in place of older ones: they write
+// the history with the owner's rights, and only the triggers may call them.
+QString serverHistoryFunctionsScript(const QString& schema);
 
 // Runs `work` in one transaction with the history triggers off, for filling a
 // register that was just made (a demo register, or a copy of another register

@@ -117,10 +117,11 @@ std::optional<RegisterRole> RoleFromWord(const QString& word) {
     return std::nullopt;
 }
 
-QString RoleGroupName(const QString& database, RegisterRole role) {
+QString RoleGroupName(const QString& database, const QString& registerId, RegisterRole role) {
     // The server keeps 63 bytes of a name.
     constexpr int kLongestName = 63;
-    const QString suffix = "_" + RoleWord(role);
+    const QString suffix =
+        (registerId.isEmpty() ? QString() : "_" + registerId) + "_" + RoleWord(role);
     QString base = database;
     while (!base.isEmpty() && (base + suffix).toUtf8().size() > kLongestName)
         base.chop(1);

@@ -41,10 +41,13 @@ QString WhyNot(RegisterRole role, RegisterRight right);
 // "admin", "auditor"); nothing for the owner and none.
 QString RoleWord(RegisterRole role);
 std::optional<RegisterRole> RoleFromWord(const QString& word);
-// The server's name of the role group of a register's database: the
-// database's name and the role's word ("keys_clerk"), cut to fit the
-// server's limit on names.
-QString RoleGroupName(const QString& database, RegisterRole role);
+// The server's name of a register's role group: the database's name, the
+// register's own identity and the role's word ("keys_k4q7xm2a_clerk"), the
+// database's name cut to fit the server's limit on names. The identity keeps
+// the groups of registers whose databases share a long start apart, and
+// travels with the register's rows into a backup. A register made before it
+// had an identity (none given) had groups named after its database alone.
+QString RoleGroupName(const QString& database, const QString& registerId, RegisterRole role);
 
 // What the server refused, in words: "Your role, key clerk, may not delete
 // people." from the statement it refused.

@@ -37,7 +37,7 @@ const ServerPasswordPrompt& ServerPasswordPromptInUse();
 
 // The version of the register's tables on a server that this program writes;
 // an older one is brought up to it when the register is opened.
-constexpr int kServerSchemaVersion = 3;
+constexpr int kServerSchemaVersion = 4;
 
 // Creates the register's tables, indexes and counters on an empty server
 // database, in one transaction. Refuses a database that holds a register.
@@ -64,10 +64,14 @@ struct RegisterUser {
 QList<RegisterUser> RegisterUsers(Database& db);
 // Gives a user of the server one of the register's three roles in place of any
 // other, making the server's login for the name when there is none. A
-// password given becomes the login's password, sent to the server only as its
-// own salted hash, never as text a log could keep.
+// password given becomes a new login's password, sent to the server only as
+// its own salted hash, never as text a log could keep; an existing login's
+// password, which other databases may use, is replaced only when asked to.
+// Refuses the server's own roles, groups, superusers and database owners.
 void AddRegisterUser(Database& db, const QString& user, RegisterRole role,
-                     const std::optional<QString>& password);
+                     const std::optional<QString>& password, bool replacePassword = false);
+// Whether the server has a login (or any role) of that name.
+bool ServerLoginExists(Database& db, const QString& user);
 // Takes the register's roles from a user; the server's login stays, as other
 // databases may use it. False when the user had none.
 bool RemoveRegisterUser(Database& db, const QString& user);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -138,6 +139,7 @@ class TestAdmin : public QObject {
     void historyErrorsAreClear_data();
     void historyErrorsAreClear();
     void usersAreGivenRolesAndTakenOff();
+    void aServerRestartingIsWaitedFor();
     void userErrorsAreClear_data();
     void userErrorsAreClear();
     void backupKeepsDatedCopiesWithTheCatalogue();
@@ -900,6 +902,9 @@ void TestAdmin::usersAreGivenRolesAndTakenOff() {
         return;
     }
     const QString database = reg.scalar("SELECT current_database()").toString();
+    const QString clerkGroup =
+        RoleGroupName(database, reg.scalar("SELECT RegisterID FROM RegisterIdentity").toString(),
+                      RegisterRole::Clerk);
     reg.closeDb();
     const QString ann = database + "_ann";
     const QString bo = database + "_bo";
@@ -935,16 +940,85 @@ void TestAdmin::usersAreGivenRolesAndTakenOff() {
     Run refused = admin({"user", dir, "add", "brasswick", "--role", "clerk"});
     QVERIFY2(refused.exitCode == 1 && refused.output.contains("owns the register"),
              qPrintable(refused.output));
-    refused = admin({"user", dir, "add", database + "_clerk", "--role", "admin"});
+    refused = admin({"user", dir, "add", clerkGroup, "--role", "admin"});
     QVERIFY2(refused.exitCode == 1 && refused.output.contains("is the name of one of the "
                                                               "register's roles"),
              qPrintable(refused.output));
+    // Nor a login whose rights reach beyond the register: the server's own
+    // roles, groups, superusers and owners of databases.
+    const QString group = database + "_staff";
+    const QString otherOwner = database + "_dba";
+    QVERIFY(bw::test::RunOnTestServer(
+        "postgres",
+        QString("CREATE ROLE %1 NOLOGIN; CREATE ROLE %2 LOGIN").arg(group, otherOwner)));
+    QVERIFY(bw::test::RunOnTestServer("postgres",
+                                      QString("CREATE DATABASE %1 OWNER %1").arg(otherOwner)));
+    bw::test::AsRoleWithPassword({});  // makes the superuser brasswick_pw
+    const QList<QPair<QString, QString>> notGiven = {
+        {"pg_monitor", "is one of the server's own roles"},
+        {"pg_new_one", "is one of the server's own roles"},
+        {"brasswick_pw", "is a superuser of the server"},
+        {group, "cannot log in to the server"},
+        {otherOwner, "owns a database on the server"},
+    };
+    for (const auto& [name, why] : notGiven) {
+        refused = admin({"user", dir, "add", name, "--role", "auditor"});
+        QVERIFY2(refused.exitCode == 1 && refused.output.contains(name + " " + why),
+                 qPrintable(name + ": " + refused.output));
+    }
+    QVERIFY(bw::test::RunOnTestServer("postgres", "DROP DATABASE " + otherOwner));
+    // An existing login's password, which other databases may use, is not
+    // replaced by --password; it is refused before anything is asked.
+    refused = admin({"user", dir, "add", ann, "--role", "clerk", "--password"});
+    QVERIFY2(refused.exitCode == 1 && refused.output.contains("give --reset-password instead"),
+             qPrintable(refused.output));
+    QCOMPARE(Database::openServer(*ServerOf(reg.path()) + " user=" + ann)->role(),
+             RegisterRole::Administrator);
     // A name is a value to the server, never part of its statements.
     const QString odd = database + "_x\"; DROP TABLE People; --";
     QCOMPARE(admin({"user", dir, "add", odd, "--role", "auditor"}).exitCode, 0);
     QCOMPARE(admin({"user", dir, "list"}, &text).exitCode, 0);
     QVERIFY2(QString::fromUtf8(text).contains(odd + "\tauditor"), text.constData());
     QCOMPARE(Database::open(reg.path())->scalar("SELECT count(*) FROM People").toInt(), 0);
+}
+
+void TestAdmin::aServerRestartingIsWaitedFor() {
+    if (!bw::test::OnTestServer())
+        QSKIP("a register file has no server");
+    // A server of the test's own, which it stops and starts as an
+    // administrator restarting it would.
+    const QString cluster =
+        QString("/tmp/brasswick-restart-%1").arg(QCoreApplication::applicationPid());
+    const auto server = [&](const QString& action) {
+        return QProcess::execute(BRASSWICK_TEST_SERVER_SCRIPT, {action, cluster}) == 0;
+    };
+    QVERIFY(server("start"));
+    const auto stopped = qScopeGuard([&] { server("stop"); });
+    const QString conninfo = "host=" + cluster + " user=brasswick dbname=postgres";
+    CreateServerRegister(conninfo);
+    QTemporaryDir dir;
+    WriteServerConf(dir.path(), conninfo);
+    const QStringList report = {"report", dir.path(), "--report", "1", "--wait"};
+
+    // Started while the server is down, the command waits, and runs when the
+    // server is back.
+    QVERIFY(server("halt"));
+    QProcess waiting;
+    waiting.start(BRASSWICK_ADMIN, report + QStringList{"60", "-o", "-"});
+    QTest::qWait(1500);
+    QCOMPARE(waiting.state(), QProcess::Running);
+    QVERIFY(server("resume"));
+    QVERIFY(waiting.waitForFinished(60000));
+    QVERIFY2(waiting.exitCode() == 0, waiting.readAllStandardError().constData());
+
+    // A server that stays away past the wait is named.
+    QVERIFY(server("halt"));
+    const Run given = admin(report + QStringList{"2", "-o", "-"});
+    QCOMPARE(given.exitCode, 1);
+    QVERIFY2(given.output.contains("waited 2 s for the register's server to take connections "
+                                   "again; it still does not.") &&
+                 given.output.contains(cluster),
+             qPrintable(given.output));
 }
 
 void TestAdmin::userErrorsAreClear_data() {

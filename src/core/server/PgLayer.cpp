@@ -8,6 +8,9 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QTimeZone>
 
 #include "HistorySchema.h"
@@ -345,6 +348,47 @@ PGconn* connectWith(const QString& conninfo, const std::optional<QString>& passw
     return PQconnectdbParams(keys, values, 1);
 }
 
+// The options a connection was tried with, defaults and the environment's
+// included.
+QHash<QString, QString> connectionOptions(PGconn* pg) {
+    QHash<QString, QString> values;
+    PQconninfoOption* options = PQconninfo(pg);
+    for (const PQconninfoOption* option = options; option && option->keyword; ++option)
+        if (option->val)
+            values.insert(QString::fromUtf8(option->keyword), QString::fromUtf8(option->val));
+    PQconninfoFree(options);
+    return values;
+}
+
+// The root certificate a connection that checks the server's certificate
+// needed and did not find; nothing when that was not what failed. libpq names
+// the file it looked for in quotes, in any language.
+std::optional<QString> missingRootCertificate(const QHash<QString, QString>& options,
+                                              const QString& message) {
+    const QString root = options.value("sslrootcert");
+    if (!options.value("sslmode").startsWith("verify-") || root == "system")
+        return std::nullopt;
+    if (!root.isEmpty())
+        return QFileInfo::exists(root) ? std::nullopt : std::optional<QString>(root);
+    static const QRegularExpression quoted("\"([^\"]+)\"");
+    for (auto match = quoted.globalMatch(message); match.hasNext();) {
+        const QString path = match.next().captured(1);
+        if (path.startsWith('/') && !QFileInfo::exists(path))
+            return path;
+    }
+    return std::nullopt;
+}
+
+// Whether the server is away for now (starting up, shutting down, in
+// recovery, or not answering) rather than refusing this connection.
+bool isServerAway(const QString& conninfo) {
+    const QByteArray info = conninfo.toUtf8();
+    const char* keys[] = {"dbname", nullptr};
+    const char* values[] = {info.constData(), nullptr};
+    const PGPing ping = PQpingParams(keys, values, 1);
+    return ping == PQPING_REJECT || ping == PQPING_NO_RESPONSE;
+}
+
 }  // namespace
 
 std::shared_ptr<PgConnection> PgConnection::connect(const QString& conninfo) {
@@ -366,6 +410,7 @@ std::shared_ptr<PgConnection> PgConnection::connect(const QString& conninfo) {
     }
     if (PQstatus(pg) != CONNECTION_OK) {
         const QString message = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
+        const QHash<QString, QString> options = connectionOptions(pg);
         const bool noPassword = PQconnectionNeedsPassword(pg);
         const bool refused =
             noPassword || message.contains("password") || message.contains("authentication");
@@ -384,17 +429,31 @@ std::shared_ptr<PgConnection> PgConnection::connect(const QString& conninfo) {
                 QCoreApplication::translate(
                     "PgConnection", "The server refused the connection to the register: %1.")
                     .arg(reason));
+        if (const std::optional<QString> root = missingRootCertificate(options, message))
+            throw DbError(DbErr::Other,
+                          QCoreApplication::translate(
+                              "PgConnection",
+                              "The register's server is reached over TLS and its certificate "
+                              "checked (sslmode=%1), but the root certificate to check it with "
+                              "is not there: %2. Put the certificate of the authority that "
+                              "signed the server's certificate in that file, or name the file "
+                              "with sslrootcert= in the server line of brasswick.conf.")
+                              .arg(options.value("sslmode"), *root));
         if (message.contains("does not exist"))
             throw DbError(DbErr::FileNotFound,
                           QCoreApplication::translate("PgConnection",
                                                       "Could not find the register's database: %1")
                               .arg(message));
-        throw DbError(DbErr::DiskError,
-                      QCoreApplication::translate(
-                          "PgConnection",
-                          "Disk or network error: could not reach the register's server "
-                          "(%1).")
-                          .arg(message));
+        const QString unreachable =
+            QCoreApplication::translate("PgConnection",
+                                        "Disk or network error: could not reach the register's "
+                                        "server (%1).")
+                .arg(message);
+        // A server starting up, shutting down or not listening may well take
+        // the next try: waited for like a lost connection.
+        if (isServerAway(conninfo))
+            throw DbError::connectionLost(unreachable);
+        throw DbError(DbErr::DiskError, unreachable);
     }
     std::shared_ptr<PgConnection> conn(new PgConnection(conninfo, pg));
     conn->setUpSession();
@@ -443,12 +502,34 @@ QString PgConnection::encryptedPassword(const QString& user, const QString& pass
     return encrypted;
 }
 
+QString PgConnection::readRegisterId() {
+    // Read from the register's own schema: a table of the caller's in its
+    // temporary schema, searched first, is not the register's identity.
+    PGresult* table =
+        PQexec(pg_,
+               "SELECT quote_ident(schemaname) || '.' || quote_ident(tablename) FROM pg_tables "
+               "WHERE schemaname = current_schema() AND tablename = 'registeridentity'");
+    const QByteArray name = PQresultStatus(table) == PGRES_TUPLES_OK && PQntuples(table) == 1
+                                ? QByteArray(PQgetvalue(table, 0, 0))
+                                : QByteArray();
+    PQclear(table);
+    if (name.isEmpty())
+        return {};
+    PGresult* id = PQexec(pg_, "SELECT RegisterID FROM " + name + " LIMIT 1");
+    const QString found = PQresultStatus(id) == PGRES_TUPLES_OK && PQntuples(id) == 1
+                              ? QString::fromUtf8(PQgetvalue(id, 0, 0))
+                              : QString();
+    PQclear(id);
+    return found;
+}
+
 RegisterRole PgConnection::readRole() {
     const QString database = QString::fromUtf8(PQdb(pg_));
+    const QString id = readRegisterId();
     QList<QByteArray> groups;
     for (RegisterRole role :
          {RegisterRole::Administrator, RegisterRole::Clerk, RegisterRole::Auditor})
-        groups << RoleGroupName(database, role).toUtf8();
+        groups << RoleGroupName(database, id, role).toUtf8();
     const char* values[] = {groups[0].constData(), groups[1].constData(), groups[2].constData()};
     // The owner of the register's tables, or a superuser, owns the register;
     // of the role groups, the one that may do most counts.

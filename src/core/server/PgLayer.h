@@ -69,6 +69,9 @@ class PgConnection final : public Connection {
     void setUpSession();
     // The role the server gives the session's user on this register.
     RegisterRole readRole();
+    // The identity the register's role groups are named with; empty when the
+    // register has none yet.
+    QString readRegisterId();
     // Commits a write transaction; a connection lost meanwhile leaves its
     // outcome unknown, which is never retried.
     void commitWrite();

@@ -5,9 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QUrl>
-#include <QUrlQuery>
+
+#include <libpq-fe.h>
 
 #include "HistorySchema.h"
 #include "OutputFile.h"
@@ -76,11 +77,39 @@ QString quotedName(const QString& name) {
     return '"' + QString(name).replace('"', "\"\"") + '"';
 }
 
-QString roleGroup(Connection& conn, RegisterRole role) {
-    Statement database(conn, "SELECT current_database()");
-    database.step();
-    return RoleGroupName(database.column(0).toString(), role);
+QString oneValue(Connection& conn, const QString& sql, const Params& params = {}) {
+    Statement value(conn, sql, params);
+    return value.step() ? value.column(0).toString() : QString();
 }
+
+// The register's schema as SQL names it.
+QString registerSchema(Connection& conn) {
+    return quotedName(oneValue(conn, "SELECT current_schema()"));
+}
+
+QString databaseName(Connection& conn) {
+    return oneValue(conn, "SELECT current_database()");
+}
+
+bool roleExists(Connection& conn, const QString& name) {
+    Statement exists(conn, "SELECT 1 FROM pg_roles WHERE rolname = ?", {name});
+    return exists.step();
+}
+
+// The register's identity, which its role groups are named with; empty in a
+// register made before it had one.
+QString registerId(Connection& conn) {
+    if (!conn.tableNames().contains("registeridentity", Qt::CaseInsensitive))
+        return {};
+    return oneValue(conn, "SELECT RegisterID FROM RegisterIdentity");
+}
+
+QString roleGroup(Connection& conn, RegisterRole role) {
+    return RoleGroupName(databaseName(conn), registerId(conn), role);
+}
+
+constexpr RegisterRole kGivenRoles[] = {RegisterRole::Administrator, RegisterRole::Clerk,
+                                        RegisterRole::Auditor};
 
 // Before a role is made: a user who may not make one is told what to do,
 // rather than what the server refused.
@@ -101,46 +130,134 @@ void requireRightToCreateRoles(Connection& conn) {
                       .arg(user));
 }
 
+// A new identity: eight letters and digits from the system's random source,
+// none that a role group of the server is named with already.
+QString newRegisterId(Connection& conn) {
+    static const QString kLetters = "abcdefghijkmnpqrstuvwxyz23456789";
+    const QString database = databaseName(conn);
+    for (;;) {
+        QString id;
+        for (int i = 0; i < 8; ++i)
+            id += kLetters[int(QRandomGenerator::system()->bounded(kLetters.size()))];
+        bool taken = false;
+        for (RegisterRole role : kGivenRoles)
+            taken = taken || roleExists(conn, RoleGroupName(database, id, role));
+        if (!taken)
+            return id;
+    }
+}
+
+// Whether a group named after the database serves this register, and no
+// other database.
+struct OldGroup {
+    bool servesThis = false;
+    bool servesOthers = false;
+};
+
+OldGroup oldGroup(Connection& conn, const QString& schema, const QString& group) {
+    Statement uses(conn,
+                   "SELECT has_table_privilege(r.oid, ?, 'SELECT'), EXISTS (SELECT 1 FROM "
+                   "pg_shdepend d WHERE d.refobjid = r.oid AND d.refclassid = "
+                   "'pg_authid'::regclass AND d.dbid NOT IN (0, (SELECT oid FROM pg_database "
+                   "WHERE datname = current_database()))) FROM pg_roles r WHERE r.rolname = ?",
+                   {schema + ".People", group});
+    if (!uses.step())
+        return {};
+    return {uses.column(0).toBool(), uses.column(1).toBool()};
+}
+
+// Each role's group, named with the register's identity. A register that
+// had groups named after its database keeps their members under the new
+// names; where such a group served another register's database too, nobody
+// can tell whose its members were: it loses its rights here, keeps them
+// there, and this register's users are given their roles again.
+void makeRoleGroups(Connection& conn, const QString& schema, const QString& id) {
+    const QString database = databaseName(conn);
+    for (RegisterRole role : kGivenRoles) {
+        const QString name = RoleGroupName(database, id, role);
+        if (roleExists(conn, name))
+            continue;
+        requireRightToCreateRoles(conn);
+        const QString old = RoleGroupName(database, {}, role);
+        const OldGroup group = oldGroup(conn, schema, old);
+        if (group.servesThis && !group.servesOthers) {
+            conn.run("ALTER ROLE " + quotedName(old) + " RENAME TO " + quotedName(name));
+            continue;
+        }
+        if (group.servesThis)
+            conn.runScript(QString("REVOKE ALL ON ALL TABLES IN SCHEMA %1 FROM %2; "
+                                   "REVOKE ALL ON SCHEMA %1 FROM %2;")
+                               .arg(schema, quotedName(old)));
+        conn.run("CREATE ROLE " + quotedName(name) + " NOLOGIN");
+    }
+}
+
 // The three roles of the register, as groups users are made members of, and
 // what each may do. Grants are the server's own check: they hold for psql as
 // for the program. The history is written by the triggers' functions, which
 // run as the owner, so no role needs to write it, and none may change it.
-void grantRegisterRoles(Connection& conn) {
+void grantRegisterRoles(Connection& conn, const QString& schema) {
     QStringList groups;
     for (RegisterRole role :
-         {RegisterRole::Clerk, RegisterRole::Administrator, RegisterRole::Auditor}) {
-        const QString name = roleGroup(conn, role);
-        Statement exists(conn, "SELECT 1 FROM pg_roles WHERE rolname = ?", {name});
-        if (!exists.step()) {
-            requireRightToCreateRoles(conn);
-            conn.run("CREATE ROLE " + quotedName(name) + " NOLOGIN");
-        }
-        groups << quotedName(name);
-    }
+         {RegisterRole::Clerk, RegisterRole::Administrator, RegisterRole::Auditor})
+        groups << quotedName(roleGroup(conn, role));
     const QString& clerk = groups[0];
     const QString& admin = groups[1];
     const QString& auditor = groups[2];
     const QString all = groups.join(", ");
-    Statement schema(conn, "SELECT current_schema()");
-    schema.step();
     conn.runScript(QString(R"sql(
-REVOKE ALL ON History FROM PUBLIC;
+REVOKE ALL ON %1.History FROM PUBLIC;
 GRANT USAGE ON SCHEMA %1 TO %2;
-GRANT SELECT ON People, Keys, Functions, PeoplesKeys, LostKeys, Preferences, Settings,
-    SchemaVersion TO %2;
-GRANT SELECT ON History TO %4, %5;
-GRANT INSERT, UPDATE ON People, PeoplesKeys, Settings TO %3;
-GRANT INSERT, UPDATE, DELETE ON LostKeys TO %3;
-GRANT INSERT, UPDATE, DELETE ON People, Keys, Functions, PeoplesKeys, LostKeys, Preferences,
-    Settings TO %4;
+GRANT SELECT ON %1.People, %1.Keys, %1.Functions, %1.PeoplesKeys, %1.LostKeys, %1.Preferences,
+    %1.Settings, %1.SchemaVersion TO %2;
+GRANT SELECT ON %1.History TO %4, %5;
+GRANT INSERT, UPDATE ON %1.People, %1.PeoplesKeys, %1.Settings TO %3;
+GRANT INSERT, UPDATE, DELETE ON %1.LostKeys TO %3;
+GRANT INSERT, UPDATE, DELETE ON %1.People, %1.Keys, %1.Functions, %1.PeoplesKeys, %1.LostKeys,
+    %1.Preferences, %1.Settings TO %4;
 )sql")
-                       .arg(quotedName(schema.column(0).toString()), all, clerk, admin, auditor));
+                       .arg(schema, all, clerk, admin, auditor));
+}
+
+// What only the owner may do stays the owner's: the functions that write the
+// history with its rights are called by the triggers alone, nobody else makes
+// objects in the register's schema that could stand in for its own, and no
+// session makes temporary tables in its database. Then the register gets its
+// identity and its role groups.
+void secureRegister(Connection& conn) {
+    const QString schema = registerSchema(conn);
+    conn.runScript(serverHistoryFunctionsScript(schema));
+    conn.runScript(QString("REVOKE CREATE ON SCHEMA %1 FROM PUBLIC; "
+                           "REVOKE TEMPORARY ON DATABASE %2 FROM PUBLIC;")
+                       .arg(schema, quotedName(databaseName(conn))));
+    QString id = registerId(conn);
+    if (id.isEmpty()) {
+        id = newRegisterId(conn);
+        conn.runScript(QString("CREATE TABLE IF NOT EXISTS %1.RegisterIdentity (RegisterID text "
+                               "COLLATE \"C\" NOT NULL); "
+                               "GRANT SELECT ON %1.RegisterIdentity TO PUBLIC;")
+                           .arg(schema));
+        conn.run(QString("INSERT INTO %1.RegisterIdentity (RegisterID) VALUES (?)").arg(schema),
+                 {id});
+    }
+    makeRoleGroups(conn, schema, id);
+    grantRegisterRoles(conn, schema);
+}
+
+QString registerOwner(Connection& conn) {
+    Statement owner(conn,
+                    "SELECT tableowner FROM pg_tables WHERE schemaname = current_schema() AND "
+                    "tablename = 'people'");
+    return owner.step() ? owner.column(0).toString() : QString();
 }
 
 // The steps from an empty database to each version.
 QList<std::function<void(Connection&)>> schemaSteps() {
     return {[](Connection& conn) { conn.runScript(kVersion1); },
-            [](Connection& conn) { conn.runScript(serverHistoryScript()); }, grantRegisterRoles};
+            [](Connection& conn) { conn.runScript(serverHistoryScript(registerSchema(conn))); },
+            // Version 3 gave the register role groups named after its
+            // database; version 4 names them anew.
+            [](Connection&) {}, secureRegister};
 }
 
 ServerPasswordPrompt& prompt() {
@@ -177,6 +294,14 @@ void requireCurrentSchema(Connection& conn) {
                           .arg(conn.path())
                           .arg(version)
                           .arg(kServerSchemaVersion));
+    if (version < kServerSchemaVersion && conn.role() != RegisterRole::Owner)
+        throw DbError(DbErr::UnrecognisedFormat,
+                      QCoreApplication::translate(
+                          "ServerRegister",
+                          "The register on %1 was made by an earlier version of Brasswick. Its "
+                          "owner, %2, must open it once with this version to bring it up to "
+                          "date; ask them to. Until then it cannot be used from this version.")
+                          .arg(conn.path(), registerOwner(conn)));
     if (version < kServerSchemaVersion)
         upgrade(conn, version);
 }
@@ -186,6 +311,27 @@ void requireCurrentSchema(Connection& conn) {
 QString ServerConfPath(const QString& registerPath) {
     return QFileInfo(registerPath).dir().filePath("brasswick.conf");
 }
+
+namespace {
+
+bool carriesPassword(const QString& conninfo);
+
+// A conf is read by everyone who may read its folder: a password in it is
+// refused, never used, so that it is taken out rather than relied on.
+QString serverWithoutPassword(const QString& confPath, const QString& conninfo) {
+    if (carriesPassword(conninfo))
+        throw DbError(DbErr::NoPermission,
+                      QCoreApplication::translate(
+                          "ServerRegister",
+                          "'%1' holds a password in its server line. A password is never kept "
+                          "in a file that others may read, so it was not used: take it out of "
+                          "the file, and put it in ~/.pgpass (mode 0600) or PGPASSWORD, or type "
+                          "it when Brasswick asks.")
+                          .arg(confPath));
+    return conninfo;
+}
+
+}  // namespace
 
 std::optional<QString> ServerOf(const QString& registerPath) {
     QFile conf(ServerConfPath(registerPath));
@@ -203,7 +349,8 @@ std::optional<QString> ServerOf(const QString& registerPath) {
             inRegister = line.compare("[register]", Qt::CaseInsensitive) == 0;
         else if (inRegister && line.startsWith("server", Qt::CaseInsensitive) &&
                  line.mid(6).trimmed().startsWith('='))
-            return line.mid(line.indexOf('=') + 1).trimmed();
+            return serverWithoutPassword(conf.fileName(),
+                                         line.mid(line.indexOf('=') + 1).trimmed());
     }
     throw DbError(
         DbErr::UnrecognisedFormat,
@@ -214,13 +361,27 @@ std::optional<QString> ServerOf(const QString& registerPath) {
 
 namespace {
 
+// Whether a connection string carries a secret: a password, or the pass
+// phrase of a client key. Read as libpq reads it (a URI with a user's
+// password, several hosts, a password among its options, or keywords); a
+// string libpq cannot read is looked at as words.
 bool carriesPassword(const QString& conninfo) {
-    if (conninfo.startsWith("postgresql://") || conninfo.startsWith("postgres://")) {
-        const QUrl url(conninfo);
-        return !url.password().isEmpty() || QUrlQuery(url).hasQueryItem("password");
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(conninfo.toUtf8().constData(), &error);
+    if (!options) {
+        PQfreemem(error);
+        static const QRegularExpression keyword(R"((^|[\s?&])(ssl)?password\s*=|://[^/@]*:[^/@]*@)",
+                                                QRegularExpression::CaseInsensitiveOption);
+        return keyword.match(conninfo).hasMatch();
     }
-    static const QRegularExpression keyword(R"((^|\s)password\s*=)");
-    return keyword.match(conninfo).hasMatch();
+    bool secret = false;
+    for (const PQconninfoOption* option = options; option->keyword; ++option)
+        if (option->val && *option->val &&
+            (qstrcmp(option->keyword, "password") == 0 ||
+             qstrcmp(option->keyword, "sslpassword") == 0))
+            secret = true;
+    PQconninfoFree(options);
+    return secret;
 }
 
 }  // namespace
@@ -372,9 +533,6 @@ MigratedRegister MigrateRegisterToServer(const QString& registerPath, const QStr
 
 namespace {
 
-constexpr RegisterRole kGivenRoles[] = {RegisterRole::Administrator, RegisterRole::Clerk,
-                                        RegisterRole::Auditor};
-
 PgConnection& serverOf(Database& db) {
     auto* server = dynamic_cast<PgConnection*>(db.connection().get());
     if (!server)
@@ -385,13 +543,6 @@ PgConnection& serverOf(Database& db) {
                           "do everything. Move the register to a server (brasswick-admin migrate) "
                           "to give people roles."));
     return *server;
-}
-
-QString registerOwner(Connection& conn) {
-    Statement owner(conn,
-                    "SELECT tableowner FROM pg_tables WHERE schemaname = current_schema() AND "
-                    "tablename = 'people'");
-    return owner.step() ? owner.column(0).toString() : QString();
 }
 
 // Whether a user is a member of one of the register's role groups itself
@@ -414,7 +565,44 @@ void requireUserName(const QString& user) {
                           .arg(user));
 }
 
+// Only an ordinary user's login is given a register's role: not one of the
+// server's own roles, a group, a superuser (who may do everything anyway), nor
+// the owner of a database, whose password and rights reach beyond the
+// register.
+void requireGivableLogin(Connection& conn, const QString& user) {
+    const auto refuse = [&](const char* why) {
+        throw DbError(DbErr::Other, QCoreApplication::translate("ServerRegister", why).arg(user));
+    };
+    if (user.startsWith("pg_"))
+        refuse(QT_TRANSLATE_NOOP("ServerRegister",
+                                 "%1 is one of the server's own roles, not a user: it cannot be "
+                                 "given a role on the register."));
+    Statement login(conn,
+                    "SELECT r.rolcanlogin, r.rolsuper, EXISTS (SELECT 1 FROM pg_database d WHERE "
+                    "d.datdba = r.oid) FROM pg_roles r WHERE r.rolname = ?",
+                    {user});
+    if (!login.step())
+        return;
+    if (login.column(1).toBool())
+        refuse(QT_TRANSLATE_NOOP("ServerRegister",
+                                 "%1 is a superuser of the server and may do everything already; "
+                                 "it is not given a role on the register."));
+    if (!login.column(0).toBool())
+        refuse(QT_TRANSLATE_NOOP("ServerRegister",
+                                 "%1 cannot log in to the server: it is a group of users, not a "
+                                 "user. Give the role to each of its users instead."));
+    if (login.column(2).toBool())
+        refuse(QT_TRANSLATE_NOOP("ServerRegister",
+                                 "%1 owns a database on the server; the owner of a database is "
+                                 "not given a role on the register. Give the role to a login of "
+                                 "its own."));
+}
+
 }  // namespace
+
+bool ServerLoginExists(Database& db, const QString& user) {
+    return roleExists(serverOf(db), user);
+}
 
 QList<RegisterUser> RegisterUsers(Database& db) {
     Connection& conn = serverOf(db);
@@ -434,7 +622,7 @@ QList<RegisterUser> RegisterUsers(Database& db) {
 }
 
 void AddRegisterUser(Database& db, const QString& user, RegisterRole role,
-                     const std::optional<QString>& password) {
+                     const std::optional<QString>& password, bool replacePassword) {
     PgConnection& conn = serverOf(db);
     requireUserName(user);
     if (user == registerOwner(conn))
@@ -449,6 +637,14 @@ void AddRegisterUser(Database& db, const QString& user, RegisterRole role,
                               "ServerRegister",
                               "%1 is the name of one of the register's roles, not of a user.")
                               .arg(user));
+    requireGivableLogin(conn, user);
+    if (password && !replacePassword && roleExists(conn, user))
+        throw DbError(DbErr::Other, QCoreApplication::translate(
+                                        "ServerRegister",
+                                        "%1 has a login on the server already, and other databases "
+                                        "may use it: its password stays as it is. To replace the "
+                                        "password, give --reset-password instead of --password.")
+                                        .arg(user));
     // The hash is made before the transaction: it may ask the server how.
     const std::optional<QString> hash =
         password ? std::optional<QString>(conn.encryptedPassword(user, *password)) : std::nullopt;
