@@ -13,7 +13,7 @@ namespace {
 
 struct UserRequest {
     QString dir;
-    QString action;  // add, remove, list
+    QString action;  // add, remove, list, repair
     QString name;
     std::optional<RegisterRole> role;
     bool password = false;
@@ -24,16 +24,19 @@ struct UserRequest {
 // Empty when the request is sound; otherwise what is wrong with it.
 QString parseUser(const QStringList& args, UserRequest& request) {
     if (args.size() < 2 || args[0].startsWith('-'))
-        return QCoreApplication::translate("UserCommand",
-                                           "give the register's folder and add, remove or list.");
+        return QCoreApplication::translate(
+            "UserCommand", "give the register's folder and add, remove, list or repair.");
     request.dir = args[0];
     request.action = args[1];
-    if (request.action == "list")
+    if (request.action == "list" || request.action == "repair")
         return args.size() == 2
                    ? QString()
-                   : QCoreApplication::translate("UserCommand", "list takes nothing more.");
+                   //: %1 is the command word list or repair
+                   : QCoreApplication::translate("UserCommand", "%1 takes nothing more.")
+                         .arg(request.action);
     if (request.action != "add" && request.action != "remove")
-        return QCoreApplication::translate("UserCommand", "'%1' is not add, remove or list.")
+        return QCoreApplication::translate("UserCommand",
+                                           "'%1' is not add, remove, list or repair.")
             .arg(request.action);
     if (args.size() < 3 || args[2].startsWith('-'))
         //: %1 is the command word add or remove
@@ -114,6 +117,7 @@ QString UserCommandUsage() {
         "                                    [--password | --reset-password]\n"
         "  brasswick-admin user DIR remove NAME\n"
         "  brasswick-admin user DIR list\n"
+        "  brasswick-admin user DIR repair\n"
         "      who may work on a register on a server, which enforces each role:\n"
         "      clerk (key clerk: people, issuing and returning keys, receipts,\n"
         "      reports), admin (key administrator: everything) or auditor (reads\n"
@@ -124,8 +128,10 @@ QString UserCommandUsage() {
         "      use it) unless --reset-password asks to replace it. The server's own\n"
         "      roles, groups, superusers and owners of databases are refused. remove\n"
         "      takes the roles away and leaves the login. list shows the owner and\n"
-        "      each user, a line each: name, role, role in words. A register file\n"
-        "      has no users.\n");
+        "      each user, a line each: name, role, role in words. repair makes the\n"
+        "      register's roles again where the server lacks them (a register\n"
+        "      restored onto another server) and names the users its history shows\n"
+        "      who have no role on it now. A register file has no users.\n");
 }
 
 int RunUserCommand(const QStringList& args, const LockWait& wait, QTextStream& out,
@@ -157,7 +163,25 @@ int RunUserCommand(const QStringList& args, const LockWait& wait, QTextStream& o
         if ((request.password || request.resetPassword) &&
             !(password = askNewPassword(request.name, err)))
             return 1;
-        if (request.action == "list") {
+        if (request.action == "repair") {
+            RepairedRoles repaired;
+            wait.run([&] { repaired = RepairRegisterRoles(*db); });
+            out << (repaired.made.isEmpty()
+                        ? QCoreApplication::translate("UserCommand",
+                                                      "The register's roles are all there.")
+                        : QCoreApplication::translate("UserCommand",
+                                                      "Made the register's roles again: %1.")
+                              .arg(repaired.made.join(", ")))
+                << "\n";
+            if (!repaired.withoutRole.isEmpty())
+                out << QCoreApplication::translate(
+                           "UserCommand",
+                           "These users changed the register and have no role on it now; give "
+                           "each a login and a role (brasswick-admin user DIR add NAME --role "
+                           "clerk|admin|auditor): %1")
+                           .arg(repaired.withoutRole.join(", "))
+                    << "\n";
+        } else if (request.action == "list") {
             QList<RegisterUser> users;
             wait.run([&] { users = RegisterUsers(*db); });
             for (const RegisterUser& user : users)

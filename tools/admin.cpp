@@ -142,9 +142,11 @@ int migrate(const QString& dir, const QString& server, const bw::LockWait& wait)
 int check(const QString& dir, const bw::LockWait& wait) {
     const QString path = bw::RegisterPathIn(dir);
     QStringList findings;
-    wait.run([&] { findings = bw::checkRegister(path, 1000); });
+    QString checked;
+    wait.run([&] { findings = bw::checkRegister(path, 1000, &checked); });
     if (findings.isEmpty()) {
-        out << QCoreApplication::translate("admin", "The register is sound: %1").arg(path) << "\n";
+        out << QCoreApplication::translate("admin", "The register is sound: %1").arg(checked)
+            << "\n";
         return 0;
     }
     for (const QString& finding : findings)

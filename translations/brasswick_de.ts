@@ -2053,18 +2053,6 @@
 <context>
     <name>UserCommand</name>
     <message>
-        <source>give the register&apos;s folder and add, remove or list.</source>
-        <translation>Geben Sie den Ordner des Schlüsselbuchs und add, remove oder list an.</translation>
-    </message>
-    <message>
-        <source>list takes nothing more.</source>
-        <translation>list erwartet keine weiteren Angaben.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not add, remove or list.</source>
-        <translation>&apos;%1&apos; ist weder add noch remove noch list.</translation>
-    </message>
-    <message>
         <source>%1 needs the user&apos;s name.</source>
         <extracomment>%1 is the command word add or remove</extracomment>
         <translation>%1 braucht den Namen des Benutzers.</translation>
@@ -2116,10 +2104,28 @@
         <translation>Es wurde kein Passwort eingegeben (nach einem Passwort wird am Terminal gefragt); es wurde nichts verändert.</translation>
     </message>
     <message>
+        <source>%1 has a login on the server already, and other databases may use it: its password stays as it is. To replace the password, give --reset-password instead of --password; nothing was changed.</source>
+        <translation>%1 hat bereits ein Login auf dem Server, und andere Datenbanken verwenden es womöglich: Dessen Passwort bleibt unverändert. Um das Passwort zu ersetzen, geben Sie --reset-password statt --password an; es wurde nichts verändert.</translation>
+    </message>
+    <message>
+        <source>give the register&apos;s folder and add, remove, list or repair.</source>
+        <translation>Geben Sie den Ordner des Schlüsselbuchs und add, remove, list oder repair an.</translation>
+    </message>
+    <message>
+        <source>%1 takes nothing more.</source>
+        <extracomment>%1 is the command word list or repair</extracomment>
+        <translation>%1 erwartet keine weiteren Angaben.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not add, remove, list or repair.</source>
+        <translation>&apos;%1&apos; ist weder add noch remove noch list noch repair.</translation>
+    </message>
+    <message>
         <source>  brasswick-admin user DIR add NAME --role clerk|admin|auditor
                                     [--password | --reset-password]
   brasswick-admin user DIR remove NAME
   brasswick-admin user DIR list
+  brasswick-admin user DIR repair
       who may work on a register on a server, which enforces each role:
       clerk (key clerk: people, issuing and returning keys, receipts,
       reports), admin (key administrator: everything) or auditor (reads
@@ -2130,14 +2136,17 @@
       use it) unless --reset-password asks to replace it. The server&apos;s own
       roles, groups, superusers and owners of databases are refused. remove
       takes the roles away and leaves the login. list shows the owner and
-      each user, a line each: name, role, role in words. A register file
-      has no users.
+      each user, a line each: name, role, role in words. repair makes the
+      register&apos;s roles again where the server lacks them (a register
+      restored onto another server) and names the users its history shows
+      who have no role on it now. A register file has no users.
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
         <translation>  brasswick-admin user DIR add NAME --role clerk|admin|auditor
                                     [--password | --reset-password]
   brasswick-admin user DIR remove NAME
   brasswick-admin user DIR list
+  brasswick-admin user DIR repair
       wer an einem Schlüsselbuch auf einem Server arbeiten darf; der Server
       setzt jede Rolle durch: clerk (Schlüsselausgabe: Personen, Ausgabe und
       Rückgabe von Schlüsseln, Quittungen, Berichte), admin
@@ -2151,12 +2160,24 @@
       Superuser und Eigentümer von Datenbanken werden abgewiesen. remove
       nimmt die Rollen weg und lässt das Login bestehen. list zeigt den
       Eigentümer und jeden Benutzer, je eine Zeile: Name, Rolle, Rolle in
-      Worten. Eine Schlüsselbuch-Datei hat keine Benutzer.
+      Worten. repair legt die Rollen des Schlüsselbuchs neu an, wo sie dem
+      Server fehlen (ein auf einem anderen Server wiederhergestelltes
+      Schlüsselbuch), und nennt die Benutzer aus seinem Änderungsverlauf,
+      die jetzt keine Rolle mehr darin haben. Eine Schlüsselbuch-Datei hat
+      keine Benutzer.
 </translation>
     </message>
     <message>
-        <source>%1 has a login on the server already, and other databases may use it: its password stays as it is. To replace the password, give --reset-password instead of --password; nothing was changed.</source>
-        <translation>%1 hat bereits ein Login auf dem Server, und andere Datenbanken verwenden es womöglich: Dessen Passwort bleibt unverändert. Um das Passwort zu ersetzen, geben Sie --reset-password statt --password an; es wurde nichts verändert.</translation>
+        <source>The register&apos;s roles are all there.</source>
+        <translation>Die Rollen des Schlüsselbuchs sind alle vorhanden.</translation>
+    </message>
+    <message>
+        <source>Made the register&apos;s roles again: %1.</source>
+        <translation>Die Rollen des Schlüsselbuchs wurden neu angelegt: %1.</translation>
+    </message>
+    <message>
+        <source>These users changed the register and have no role on it now; give each a login and a role (brasswick-admin user DIR add NAME --role clerk|admin|auditor): %1</source>
+        <translation>Diese Benutzer haben das Schlüsselbuch geändert und haben jetzt keine Rolle mehr darin; geben Sie jedem ein Login und eine Rolle (brasswick-admin user DIR add NAME --role clerk|admin|auditor): %1</translation>
     </message>
 </context>
 <context>

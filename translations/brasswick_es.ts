@@ -2054,18 +2054,6 @@
 <context>
     <name>UserCommand</name>
     <message>
-        <source>give the register&apos;s folder and add, remove or list.</source>
-        <translation>indique la carpeta del registro y add, remove o list.</translation>
-    </message>
-    <message>
-        <source>list takes nothing more.</source>
-        <translation>list no admite nada más.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not add, remove or list.</source>
-        <translation>&apos;%1&apos; no es add, remove ni list.</translation>
-    </message>
-    <message>
         <source>%1 needs the user&apos;s name.</source>
         <extracomment>%1 is the command word add or remove</extracomment>
         <translation>%1 necesita el nombre del usuario.</translation>
@@ -2117,10 +2105,28 @@
         <translation>no se ha escrito ninguna contraseña (la contraseña se pide en un terminal); no se ha modificado nada.</translation>
     </message>
     <message>
+        <source>%1 has a login on the server already, and other databases may use it: its password stays as it is. To replace the password, give --reset-password instead of --password; nothing was changed.</source>
+        <translation>El usuario %1 ya existe en el servidor, y otras bases de datos pueden usarlo: su contraseña se mantiene. Para sustituir la contraseña, indique --reset-password en lugar de --password; no se ha modificado nada.</translation>
+    </message>
+    <message>
+        <source>give the register&apos;s folder and add, remove, list or repair.</source>
+        <translation>indique la carpeta del registro y add, remove, list o repair.</translation>
+    </message>
+    <message>
+        <source>%1 takes nothing more.</source>
+        <extracomment>%1 is the command word list or repair</extracomment>
+        <translation>%1 no admite nada más.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not add, remove, list or repair.</source>
+        <translation>&apos;%1&apos; no es add, remove, list ni repair.</translation>
+    </message>
+    <message>
         <source>  brasswick-admin user DIR add NAME --role clerk|admin|auditor
                                     [--password | --reset-password]
   brasswick-admin user DIR remove NAME
   brasswick-admin user DIR list
+  brasswick-admin user DIR repair
       who may work on a register on a server, which enforces each role:
       clerk (key clerk: people, issuing and returning keys, receipts,
       reports), admin (key administrator: everything) or auditor (reads
@@ -2131,14 +2137,17 @@
       use it) unless --reset-password asks to replace it. The server&apos;s own
       roles, groups, superusers and owners of databases are refused. remove
       takes the roles away and leaves the login. list shows the owner and
-      each user, a line each: name, role, role in words. A register file
-      has no users.
+      each user, a line each: name, role, role in words. repair makes the
+      register&apos;s roles again where the server lacks them (a register
+      restored onto another server) and names the users its history shows
+      who have no role on it now. A register file has no users.
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
         <translation>  brasswick-admin user DIR add NAME --role clerk|admin|auditor
                                     [--password | --reset-password]
   brasswick-admin user DIR remove NAME
   brasswick-admin user DIR list
+  brasswick-admin user DIR repair
       quién puede trabajar en un registro en un servidor, que hace cumplir
       cada rol: clerk (auxiliar de llaves: personas, entrega y devolución de
       llaves, recibos, informes), admin (administrador de llaves: todo) o
@@ -2150,13 +2159,24 @@
       Se rechazan los roles propios del servidor, los grupos, los
       superusuarios y los propietarios de bases de datos. remove quita los
       roles y conserva el usuario del servidor. list muestra el propietario
-      y cada usuario, uno por línea: nombre, rol, rol en palabras. Un
-      archivo de registro no tiene usuarios.
+      y cada usuario, uno por línea: nombre, rol, rol en palabras. repair
+      vuelve a crear los roles del registro que faltan en el servidor (un
+      registro restaurado en otro servidor) e indica los usuarios de su
+      historial que ya no tienen ningún rol en él. Un archivo de registro
+      no tiene usuarios.
 </translation>
     </message>
     <message>
-        <source>%1 has a login on the server already, and other databases may use it: its password stays as it is. To replace the password, give --reset-password instead of --password; nothing was changed.</source>
-        <translation>El usuario %1 ya existe en el servidor, y otras bases de datos pueden usarlo: su contraseña se mantiene. Para sustituir la contraseña, indique --reset-password en lugar de --password; no se ha modificado nada.</translation>
+        <source>The register&apos;s roles are all there.</source>
+        <translation>Los roles del registro están todos presentes.</translation>
+    </message>
+    <message>
+        <source>Made the register&apos;s roles again: %1.</source>
+        <translation>Se han vuelto a crear los roles del registro: %1.</translation>
+    </message>
+    <message>
+        <source>These users changed the register and have no role on it now; give each a login and a role (brasswick-admin user DIR add NAME --role clerk|admin|auditor): %1</source>
+        <translation>Estos usuarios modificaron el registro y ya no tienen ningún rol en él; dé a cada uno un usuario en el servidor y un rol (brasswick-admin user DIR add NAME --role clerk|admin|auditor): %1</translation>
     </message>
 </context>
 <context>

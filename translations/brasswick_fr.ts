@@ -2057,18 +2057,6 @@
 <context>
     <name>UserCommand</name>
     <message>
-        <source>give the register&apos;s folder and add, remove or list.</source>
-        <translation>indiquez le dossier du registre et add, remove ou list.</translation>
-    </message>
-    <message>
-        <source>list takes nothing more.</source>
-        <translation>list ne prend rien de plus.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not add, remove or list.</source>
-        <translation>« %1 » n&apos;est ni add, ni remove, ni list.</translation>
-    </message>
-    <message>
         <source>%1 needs the user&apos;s name.</source>
         <extracomment>%1 is the command word add or remove</extracomment>
         <translation>%1 demande le nom de l&apos;utilisateur.</translation>
@@ -2120,10 +2108,28 @@
         <translation>aucun mot de passe n&apos;a été saisi (un mot de passe est demandé dans un terminal) ; rien n&apos;a été modifié.</translation>
     </message>
     <message>
+        <source>%1 has a login on the server already, and other databases may use it: its password stays as it is. To replace the password, give --reset-password instead of --password; nothing was changed.</source>
+        <translation>%1 a déjà un identifiant sur le serveur, que d&apos;autres bases de données peuvent utiliser : son mot de passe reste inchangé. Pour remplacer le mot de passe, indiquez --reset-password au lieu de --password ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>give the register&apos;s folder and add, remove, list or repair.</source>
+        <translation>indiquez le dossier du registre et add, remove, list ou repair.</translation>
+    </message>
+    <message>
+        <source>%1 takes nothing more.</source>
+        <extracomment>%1 is the command word list or repair</extracomment>
+        <translation>%1 ne prend rien de plus.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not add, remove, list or repair.</source>
+        <translation>« %1 » n&apos;est ni add, ni remove, ni list, ni repair.</translation>
+    </message>
+    <message>
         <source>  brasswick-admin user DIR add NAME --role clerk|admin|auditor
                                     [--password | --reset-password]
   brasswick-admin user DIR remove NAME
   brasswick-admin user DIR list
+  brasswick-admin user DIR repair
       who may work on a register on a server, which enforces each role:
       clerk (key clerk: people, issuing and returning keys, receipts,
       reports), admin (key administrator: everything) or auditor (reads
@@ -2134,14 +2140,17 @@
       use it) unless --reset-password asks to replace it. The server&apos;s own
       roles, groups, superusers and owners of databases are refused. remove
       takes the roles away and leaves the login. list shows the owner and
-      each user, a line each: name, role, role in words. A register file
-      has no users.
+      each user, a line each: name, role, role in words. repair makes the
+      register&apos;s roles again where the server lacks them (a register
+      restored onto another server) and names the users its history shows
+      who have no role on it now. A register file has no users.
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
         <translation>  brasswick-admin user DIR add NAME --role clerk|admin|auditor
                                     [--password | --reset-password]
   brasswick-admin user DIR remove NAME
   brasswick-admin user DIR list
+  brasswick-admin user DIR repair
       qui peut travailler sur un registre situé sur un serveur, lequel fait
       respecter chaque rôle : clerk (préposé aux clés : personnes, remise et
       restitution des clés, reçus, rapports), admin (administrateur des
@@ -2154,13 +2163,24 @@
       rôles propres au serveur, les groupes, les superutilisateurs et les
       propriétaires de bases de données sont refusés. remove retire les
       rôles et laisse l&apos;identifiant. list affiche le propriétaire et chaque
-      utilisateur, une ligne chacun : nom, rôle, rôle en toutes lettres. Un
-      fichier de registre n&apos;a pas d&apos;utilisateurs.
+      utilisateur, une ligne chacun : nom, rôle, rôle en toutes lettres.
+      repair recrée les rôles du registre qui manquent sur le serveur (un
+      registre restauré sur un autre serveur) et nomme les utilisateurs de
+      son historique qui n&apos;ont plus aucun rôle sur ce registre. Un fichier
+      de registre n&apos;a pas d&apos;utilisateurs.
 </translation>
     </message>
     <message>
-        <source>%1 has a login on the server already, and other databases may use it: its password stays as it is. To replace the password, give --reset-password instead of --password; nothing was changed.</source>
-        <translation>%1 a déjà un identifiant sur le serveur, que d&apos;autres bases de données peuvent utiliser : son mot de passe reste inchangé. Pour remplacer le mot de passe, indiquez --reset-password au lieu de --password ; rien n&apos;a été modifié.</translation>
+        <source>The register&apos;s roles are all there.</source>
+        <translation>Les rôles du registre sont tous présents.</translation>
+    </message>
+    <message>
+        <source>Made the register&apos;s roles again: %1.</source>
+        <translation>Les rôles du registre ont été recréés : %1.</translation>
+    </message>
+    <message>
+        <source>These users changed the register and have no role on it now; give each a login and a role (brasswick-admin user DIR add NAME --role clerk|admin|auditor): %1</source>
+        <translation>Ces utilisateurs ont modifié le registre et n&apos;y ont plus aucun rôle ; donnez à chacun un identifiant et un rôle (brasswick-admin user DIR add NAME --role clerk|admin|auditor) : %1</translation>
     </message>
 </context>
 <context>

@@ -2054,18 +2054,6 @@
 <context>
     <name>UserCommand</name>
     <message>
-        <source>give the register&apos;s folder and add, remove or list.</source>
-        <translation>geef de map van het register op en add, remove of list.</translation>
-    </message>
-    <message>
-        <source>list takes nothing more.</source>
-        <translation>list heeft geen verdere argumenten.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not add, remove or list.</source>
-        <translation>&apos;%1&apos; is geen add, remove of list.</translation>
-    </message>
-    <message>
         <source>%1 needs the user&apos;s name.</source>
         <extracomment>%1 is the command word add or remove</extracomment>
         <translation>%1 vereist de naam van de gebruiker.</translation>
@@ -2117,10 +2105,28 @@
         <translation>er is geen wachtwoord getypt (om een wachtwoord wordt op een terminal gevraagd); er is niets gewijzigd.</translation>
     </message>
     <message>
+        <source>%1 has a login on the server already, and other databases may use it: its password stays as it is. To replace the password, give --reset-password instead of --password; nothing was changed.</source>
+        <translation>%1 heeft al een login op de server, en andere databases gebruiken die misschien: het wachtwoord blijft zoals het is. Geef --reset-password in plaats van --password op om het wachtwoord te vervangen; er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>give the register&apos;s folder and add, remove, list or repair.</source>
+        <translation>geef de map van het register op en add, remove, list of repair.</translation>
+    </message>
+    <message>
+        <source>%1 takes nothing more.</source>
+        <extracomment>%1 is the command word list or repair</extracomment>
+        <translation>%1 heeft geen verdere argumenten.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not add, remove, list or repair.</source>
+        <translation>&apos;%1&apos; is geen add, remove, list of repair.</translation>
+    </message>
+    <message>
         <source>  brasswick-admin user DIR add NAME --role clerk|admin|auditor
                                     [--password | --reset-password]
   brasswick-admin user DIR remove NAME
   brasswick-admin user DIR list
+  brasswick-admin user DIR repair
       who may work on a register on a server, which enforces each role:
       clerk (key clerk: people, issuing and returning keys, receipts,
       reports), admin (key administrator: everything) or auditor (reads
@@ -2131,14 +2137,17 @@
       use it) unless --reset-password asks to replace it. The server&apos;s own
       roles, groups, superusers and owners of databases are refused. remove
       takes the roles away and leaves the login. list shows the owner and
-      each user, a line each: name, role, role in words. A register file
-      has no users.
+      each user, a line each: name, role, role in words. repair makes the
+      register&apos;s roles again where the server lacks them (a register
+      restored onto another server) and names the users its history shows
+      who have no role on it now. A register file has no users.
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
         <translation>  brasswick-admin user DIR add NAME --role clerk|admin|auditor
                                     [--password | --reset-password]
   brasswick-admin user DIR remove NAME
   brasswick-admin user DIR list
+  brasswick-admin user DIR repair
       wie mag werken met een register op een server, die elke rol afdwingt:
       clerk (sleutelmedewerker: personen, sleutels uitgeven en innemen,
       ontvangstbewijzen, rapporten), admin (sleutelbeheerder: alles) of
@@ -2151,12 +2160,23 @@
       van de server, groepen, superusers en eigenaars van databases worden
       geweigerd. remove neemt de rollen af en laat de login bestaan. list
       toont de eigenaar en elke gebruiker, op een eigen regel: naam, rol,
-      rol in woorden. Een registerbestand heeft geen gebruikers.
+      rol in woorden. repair maakt de rollen van het register opnieuw aan
+      waar de server ze mist (een register dat op een andere server is
+      teruggezet) en noemt de gebruikers uit de geschiedenis die nu geen rol
+      meer in het register hebben. Een registerbestand heeft geen gebruikers.
 </translation>
     </message>
     <message>
-        <source>%1 has a login on the server already, and other databases may use it: its password stays as it is. To replace the password, give --reset-password instead of --password; nothing was changed.</source>
-        <translation>%1 heeft al een login op de server, en andere databases gebruiken die misschien: het wachtwoord blijft zoals het is. Geef --reset-password in plaats van --password op om het wachtwoord te vervangen; er is niets gewijzigd.</translation>
+        <source>The register&apos;s roles are all there.</source>
+        <translation>De rollen van het register zijn allemaal aanwezig.</translation>
+    </message>
+    <message>
+        <source>Made the register&apos;s roles again: %1.</source>
+        <translation>De rollen van het register zijn opnieuw aangemaakt: %1.</translation>
+    </message>
+    <message>
+        <source>These users changed the register and have no role on it now; give each a login and a role (brasswick-admin user DIR add NAME --role clerk|admin|auditor): %1</source>
+        <translation>Deze gebruikers hebben het register gewijzigd en hebben er nu geen rol meer in; geef elk van hen een login en een rol (brasswick-admin user DIR add NAME --role clerk|admin|auditor): %1</translation>
     </message>
 </context>
 <context>

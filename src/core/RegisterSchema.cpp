@@ -385,14 +385,17 @@ QStringList registerFindings(Connection& conn, bool file) {
     return findings;
 }
 
-QStringList checkServerRegister(const QString& conninfo) {
+QStringList checkServerRegister(const QString& conninfo, QString* checked) {
     QStringList findings;
     try {
         const std::shared_ptr<Database> db = Database::openServer(conninfo);
+        if (checked)
+            *checked = db->path();
         Connection& conn = *db->connection();
         conn.readConsistently([&] { findings = registerFindings(conn, false); });
     } catch (const DbError& e) {
-        if (e.isLockConflict())
+        // Waited for like a lock: the server may be back in a moment.
+        if (e.isLockConflict() || e.isConnectionLost())
             throw;
         findings.append(e.text());
     }
@@ -401,9 +404,11 @@ QStringList checkServerRegister(const QString& conninfo) {
 
 }  // namespace
 
-QStringList checkRegister(const QString& path, int waitMilliseconds) {
+QStringList checkRegister(const QString& path, int waitMilliseconds, QString* checked) {
+    if (checked)
+        *checked = path;
     if (const std::optional<QString> server = ServerOf(path))
-        return checkServerRegister(*server);
+        return checkServerRegister(*server, checked);
     if (!QFileInfo::exists(path))
         return {
             QCoreApplication::translate("RegisterSchema", "Could not find file '%1'.").arg(path)};

@@ -55,7 +55,9 @@ void CreateFileFromScript(const QString& path, const QString& script);
 
 // Findings of an integrity check; empty when the register is sound. A read
 // waits up to `waitMilliseconds` for another copy's lock, then raises the
-// lock conflict.
-QStringList checkRegister(const QString& path, int waitMilliseconds = 10000);
+// lock conflict. `checked`, when given, is set to what was checked: the file,
+// or the database and server ("keys on db.example.org").
+QStringList checkRegister(const QString& path, int waitMilliseconds = 10000,
+                          QString* checked = nullptr);
 
 }  // namespace bw

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -72,6 +73,15 @@ void AddRegisterUser(Database& db, const QString& user, RegisterRole role,
                      const std::optional<QString>& password, bool replacePassword = false);
 // Whether the server has a login (or any role) of that name.
 bool ServerLoginExists(Database& db, const QString& user);
+// Makes the register's role groups again where the server lacks them (a
+// register restored onto another server) and gives them their rights. Then
+// names the users the history shows at work on the register who have no role
+// on it now, to be given their logins and roles again.
+struct RepairedRoles {
+    QStringList made;         // the groups made
+    QStringList withoutRole;  // users of the history without a role
+};
+RepairedRoles RepairRegisterRoles(Database& db);
 // Takes the register's roles from a user; the server's login stays, as other
 // databases may use it. False when the user had none.
 bool RemoveRegisterUser(Database& db, const QString& user);

@@ -291,15 +291,12 @@ void TestRoles::anOlderRegisterGetsItsRolesWhenItsOwnerOpensIt() {
     MainWindowFixture m;
     Database& db = m.reg.db();
     const QString database = db.scalar("SELECT current_database()").toString();
-    const QString id = db.scalar("SELECT RegisterID FROM RegisterIdentity").toString();
     // The register as an earlier version made it: no roles, and its version.
-    for (RegisterRole role :
-         {RegisterRole::Administrator, RegisterRole::Clerk, RegisterRole::Auditor}) {
-        const QString group = RoleGroupName(database, id, role);
+    for (const QString& group : JoinedRows(db, "SELECT GroupName FROM RoleGroups").split(',')) {
         db.execute("DROP OWNED BY " + group);
         db.execute("DROP ROLE " + group);
     }
-    db.execute("DROP TABLE RegisterIdentity");
+    db.execute("DROP TABLE RoleGroups");
     db.execute("UPDATE SchemaVersion SET Version = 2");
     m.reg.closeDb();
     auto reopened = Database::open(m.reg.path());

@@ -299,12 +299,13 @@ void TestServerSecurity::anEarlierRegisterIsMendedWhenItsOwnerOpensIt() {
     // temporary tables first and that anyone could call.
     {
         Session owner(reg.as(reg.owner));
-        const QString id = owner.rows("SELECT RegisterID FROM RegisterIdentity");
         for (const char* word : {"clerk", "admin", "auditor"})
-            QCOMPARE(
-                owner.run(QString("ALTER ROLE %1_%2_%3 RENAME TO %1_%3").arg(database, id, word)),
-                "ok");
-        QCOMPARE(owner.run("DROP TABLE RegisterIdentity"), "ok");
+            QCOMPARE(owner.run(QString("DO $$ BEGIN EXECUTE format('ALTER ROLE %I RENAME TO %I', "
+                                       "(SELECT GroupName FROM RoleGroups WHERE Role = '%1'), "
+                                       "'%2_%1'); END $$")
+                                   .arg(word, database)),
+                     "ok");
+        QCOMPARE(owner.run("DROP TABLE RoleGroups"), "ok");
         QCOMPARE(owner.run("SET search_path = \"$user\", public; CREATE OR REPLACE FUNCTION "
                            "history_people() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER "
                            "SET search_path FROM CURRENT AS $$ BEGIN INSERT INTO History "
@@ -355,10 +356,7 @@ void TestServerSecurity::registersWhoseNamesShareALongStartKeepTheirUsersApart()
         for (const QString& name : names)
             RunOnTestServer("postgres", "DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
     });
-    const auto conninfo = [&](int i) {
-        return QString(server).remove(QRegularExpression(R"(\s*\bdbname\s*=\s*\S+)")) +
-               " dbname=" + names[i];
-    };
+    const auto conninfo = [&](int i) { return bw::test::WithDatabase(server, names[i]); };
     std::shared_ptr<Database> registers[2];
     for (int i = 0; i < 2; ++i) {
         CreateServerRegister(conninfo(i));

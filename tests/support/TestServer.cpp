@@ -8,15 +8,11 @@
 
 namespace bw::test {
 
-namespace {
-
-QString withDatabase(const QString& conninfo, const QString& database) {
+QString WithDatabase(const QString& conninfo, const QString& database) {
     QString info = conninfo;
     info.remove(QRegularExpression(R"(\s*\bdbname\s*=\s*\S+)"));
     return info + " dbname=" + database;
 }
-
-}  // namespace
 
 std::optional<QString> TestServer() {
     const QString server = qEnvironmentVariable("BRASSWICK_TEST_SERVER");
@@ -29,7 +25,7 @@ bool RunOnTestServer(const QString& database, const QString& sql) {
     const std::optional<QString> server = TestServer();
     if (!server)
         return false;
-    PGconn* pg = PQconnectdb(withDatabase(*server, database).toUtf8().constData());
+    PGconn* pg = PQconnectdb(WithDatabase(*server, database).toUtf8().constData());
     bool ok = PQstatus(pg) == CONNECTION_OK;
     if (ok) {
         PGresult* result = PQexec(pg, sql.toUtf8().constData());
@@ -59,7 +55,7 @@ QString AsRoleWithPassword(const QString& conninfo) {
 ServerDatabase::ServerDatabase() {
     static int made = 0;
     name_ = QString("bwt_%1_%2").arg(QCoreApplication::applicationPid()).arg(++made);
-    conninfo_ = withDatabase(TestServer().value_or(QString()), name_);
+    conninfo_ = WithDatabase(TestServer().value_or(QString()), name_);
     if (!RunOnTestServer("postgres", QString("CREATE DATABASE %1").arg(name_)))
         qFatal("Could not make a database on the test server");
 }

@@ -39,6 +39,9 @@ class ServerDatabase {
     QString conninfo_;
 };
 
+// `conninfo` naming another database on the same server.
+QString WithDatabase(const QString& conninfo, const QString& database);
+
 // The password of the test server's role that must give one.
 inline const QString kTestServerPassword = "right horse";
 // `conninfo` as the role that must give a password, which is made (a

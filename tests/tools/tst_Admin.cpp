@@ -140,6 +140,7 @@ class TestAdmin : public QObject {
     void historyErrorsAreClear();
     void usersAreGivenRolesAndTakenOff();
     void aServerRestartingIsWaitedFor();
+    void aRestoredRegisterKeepsItsUsers();
     void userErrorsAreClear_data();
     void userErrorsAreClear();
     void backupKeepsDatedCopiesWithTheCatalogue();
@@ -903,8 +904,7 @@ void TestAdmin::usersAreGivenRolesAndTakenOff() {
     }
     const QString database = reg.scalar("SELECT current_database()").toString();
     const QString clerkGroup =
-        RoleGroupName(database, reg.scalar("SELECT RegisterID FROM RegisterIdentity").toString(),
-                      RegisterRole::Clerk);
+        reg.scalar("SELECT GroupName FROM RoleGroups WHERE Role = 'clerk'").toString();
     reg.closeDb();
     const QString ann = database + "_ann";
     const QString bo = database + "_bo";
@@ -1021,13 +1021,97 @@ void TestAdmin::aServerRestartingIsWaitedFor() {
              qPrintable(given.output));
 }
 
+namespace {
+
+// One of the server's own programs (pg_dump, pg_restore), of its newest
+// version here.
+QString serverProgram(const QString& name) {
+    QStringList versions = QDir("/usr/lib/postgresql").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    std::sort(versions.begin(), versions.end(),
+              [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    return "/usr/lib/postgresql/" + versions.value(versions.size() - 1) + "/bin/" + name;
+}
+
+}  // namespace
+
+void TestAdmin::aRestoredRegisterKeepsItsUsers() {
+    if (!bw::test::OnTestServer())
+        QSKIP("a register file has no users of its own");
+    bw::test::RegisterFixture reg;
+    reg.addPerson("Able", "Ann");
+    const QString original = *ServerOf(reg.path());
+    const QString clara = reg.scalar("SELECT current_database()").toString() + "_clara";
+    AddRegisterUser(reg.db(), clara, RegisterRole::Clerk, std::nullopt);
+    Database::openServer(original + " user=" + clara)
+        ->execute("UPDATE People SET Comments = 'seen' WHERE PeopleID = 1");
+    reg.closeDb();
+    QTemporaryDir work;
+    const QString dump = work.filePath("register.dump");
+    QCOMPARE(QProcess::execute(serverProgram("pg_dump"), {"-Fc", "-f", dump, "-d", original}), 0);
+
+    // Restored under another name on the same server, then renamed: Clara
+    // keeps her role, and it lets her work.
+    bw::test::ServerDatabase copy;
+    QCOMPARE(QProcess::execute(serverProgram("pg_restore"), {"-d", copy.conninfo(), dump}), 0);
+    QVERIFY(bw::test::RunOnTestServer(
+        "postgres", QString("ALTER DATABASE %1 RENAME TO %1_renamed").arg(copy.name())));
+    const auto renamedBack = qScopeGuard([&] {
+        bw::test::RunOnTestServer(
+            "postgres", QString("ALTER DATABASE %1_renamed RENAME TO %1").arg(copy.name()));
+    });
+    const QString renamed = bw::test::WithDatabase(copy.conninfo(), copy.name() + "_renamed");
+    QTemporaryDir copyDir;
+    WriteServerConf(copyDir.path(), renamed);
+    QByteArray text;
+    QCOMPARE(admin({"user", copyDir.path(), "list"}, &text).exitCode, 0);
+    QVERIFY2(text.contains(clara.toUtf8() + "\tclerk\tkey clerk\n"), text.constData());
+    // Checked, it is named as the window names it: database and server.
+    QCOMPARE(admin({"check", copyDir.path()}, &text).exitCode, 0);
+    QCOMPARE(QString::fromUtf8(text),
+             "The register is sound: " + copy.name() + "_renamed on this computer\n");
+    // The owner's open took back what a plain dump leaves out of the database.
+    QVERIFY(!Database::openServer(renamed)
+                 ->scalar("SELECT has_database_privilege('" + clara +
+                          "', current_database(), 'TEMPORARY')")
+                 .toBool());
+    auto asClara = Database::openServer(renamed + " user=" + clara);
+    QCOMPARE(asClara->role(), RegisterRole::Clerk);
+    asClara->execute("INSERT INTO People (PeopleID, LastName) VALUES (2, 'Baker')");
+    asClara.reset();
+
+    // Restored onto another server, which has none of its roles: the owner's
+    // first open makes them again, and repair names who needs a login.
+    const QString cluster =
+        QString("/tmp/brasswick-restore-%1").arg(QCoreApplication::applicationPid());
+    QCOMPARE(QProcess::execute(BRASSWICK_TEST_SERVER_SCRIPT, {"start", cluster}), 0);
+    const auto stopped = qScopeGuard([&] {
+        QProcess::execute(BRASSWICK_TEST_SERVER_SCRIPT, {"stop", cluster});
+    });
+    const QString elsewhere = "host=" + cluster + " user=brasswick dbname=postgres";
+    // Its grants to roles the server lacks are refused, and said so.
+    QProcess::execute(serverProgram("pg_restore"), {"-d", elsewhere, dump});
+    QTemporaryDir elsewhereDir;
+    WriteServerConf(elsewhereDir.path(), elsewhere);
+    QCOMPARE(admin({"user", elsewhereDir.path(), "repair"}, &text).exitCode, 0);
+    QVERIFY2(text.startsWith("The register's roles are all there.\n") &&
+                 text.contains("have no role on it now; give each a login and a role "
+                               "(brasswick-admin user DIR add NAME --role clerk|admin|auditor): " +
+                               clara.toUtf8() + "\n"),
+             text.constData());
+    QCOMPARE(admin({"user", elsewhereDir.path(), "add", clara, "--role", "clerk"}).exitCode, 0);
+    asClara = Database::openServer(elsewhere + " user=" + clara);
+    QCOMPARE(asClara->role(), RegisterRole::Clerk);
+    asClara->execute("INSERT INTO People (PeopleID, LastName) VALUES (3, 'Cole')");
+    QCOMPARE(asClara->scalar("SELECT count(*) FROM People").toInt(), 2);
+}
+
 void TestAdmin::userErrorsAreClear_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
     QTest::newRow("no action") << QStringList{"user", "DIR"}
-                               << "give the register's folder and add, remove or list";
-    QTest::newRow("unknown action")
-        << QStringList{"user", "DIR", "grant", "ann"} << "'grant' is not add, remove or list";
+                               << "give the register's folder and add, remove, list or repair";
+    QTest::newRow("unknown action") << QStringList{"user", "DIR", "grant", "ann"}
+                                    << "'grant' is not add, remove, list or repair";
     QTest::newRow("no name") << QStringList{"user", "DIR", "add"} << "add needs the user's name";
     QTest::newRow("no role") << QStringList{"user", "DIR", "add", "ann"}
                              << "add needs --role clerk, admin or auditor";

@@ -383,8 +383,10 @@ std::optional<QString> missingRootCertificate(const QHash<QString, QString>& opt
 // recovery, or not answering) rather than refusing this connection.
 bool isServerAway(const QString& conninfo) {
     const QByteArray info = conninfo.toUtf8();
-    const char* keys[] = {"dbname", nullptr};
-    const char* values[] = {info.constData(), nullptr};
+    // The connection string's own time limit, where it gives one, comes later
+    // and wins.
+    const char* keys[] = {"connect_timeout", "dbname", nullptr};
+    const char* values[] = {"10", info.constData(), nullptr};
     const PGPing ping = PQpingParams(keys, values, 1);
     return ping == PQPING_REJECT || ping == PQPING_NO_RESPONSE;
 }
@@ -502,34 +504,41 @@ QString PgConnection::encryptedPassword(const QString& user, const QString& pass
     return encrypted;
 }
 
-QString PgConnection::readRegisterId() {
+QList<QByteArray> PgConnection::readRoleGroups() {
+    constexpr RegisterRole kOrder[] = {RegisterRole::Administrator, RegisterRole::Clerk,
+                                       RegisterRole::Auditor};
     // Read from the register's own schema: a table of the caller's in its
-    // temporary schema, searched first, is not the register's identity.
+    // temporary schema, searched first, is not the register's record.
     PGresult* table =
         PQexec(pg_,
                "SELECT quote_ident(schemaname) || '.' || quote_ident(tablename) FROM pg_tables "
-               "WHERE schemaname = current_schema() AND tablename = 'registeridentity'");
+               "WHERE schemaname = current_schema() AND tablename = 'rolegroups'");
     const QByteArray name = PQresultStatus(table) == PGRES_TUPLES_OK && PQntuples(table) == 1
                                 ? QByteArray(PQgetvalue(table, 0, 0))
                                 : QByteArray();
     PQclear(table);
-    if (name.isEmpty())
-        return {};
-    PGresult* id = PQexec(pg_, "SELECT RegisterID FROM " + name + " LIMIT 1");
-    const QString found = PQresultStatus(id) == PGRES_TUPLES_OK && PQntuples(id) == 1
-                              ? QString::fromUtf8(PQgetvalue(id, 0, 0))
-                              : QString();
-    PQclear(id);
-    return found;
+    QList<QByteArray> groups;
+    if (name.isEmpty()) {
+        // A register from before it recorded its groups: named after the
+        // database.
+        for (RegisterRole role : kOrder)
+            groups << RoleGroupName(QString::fromUtf8(PQdb(pg_)), {}, role).toUtf8();
+        return groups;
+    }
+    QStringList columns;
+    for (RegisterRole role : kOrder)
+        columns << QString("(SELECT GroupName FROM %1 WHERE Role = '%2')")
+                       .arg(QString::fromUtf8(name), RoleWord(role));
+    PGresult* found = PQexec(pg_, ("SELECT " + columns.join(", ")).toUtf8().constData());
+    const bool ok = PQresultStatus(found) == PGRES_TUPLES_OK && PQntuples(found) == 1;
+    for (int i = 0; i < 3; ++i)
+        groups << (ok ? QByteArray(PQgetvalue(found, 0, i)) : QByteArray());
+    PQclear(found);
+    return groups;
 }
 
 RegisterRole PgConnection::readRole() {
-    const QString database = QString::fromUtf8(PQdb(pg_));
-    const QString id = readRegisterId();
-    QList<QByteArray> groups;
-    for (RegisterRole role :
-         {RegisterRole::Administrator, RegisterRole::Clerk, RegisterRole::Auditor})
-        groups << RoleGroupName(database, id, role).toUtf8();
+    const QList<QByteArray> groups = readRoleGroups();
     const char* values[] = {groups[0].constData(), groups[1].constData(), groups[2].constData()};
     // The owner of the register's tables, or a superuser, owns the register;
     // of the role groups, the one that may do most counts.

@@ -69,9 +69,8 @@ class PgConnection final : public Connection {
     void setUpSession();
     // The role the server gives the session's user on this register.
     RegisterRole readRole();
-    // The identity the register's role groups are named with; empty when the
-    // register has none yet.
-    QString readRegisterId();
+    // The register's groups of key administrators, key clerks and auditors.
+    QList<QByteArray> readRoleGroups();
     // Commits a write transaction; a connection lost meanwhile leaves its
     // outcome unknown, which is never retried.
     void commitWrite();

@@ -96,16 +96,16 @@ bool roleExists(Connection& conn, const QString& name) {
     return exists.step();
 }
 
-// The register's identity, which its role groups are named with; empty in a
-// register made before it had one.
-QString registerId(Connection& conn) {
-    if (!conn.tableNames().contains("registeridentity", Qt::CaseInsensitive))
-        return {};
-    return oneValue(conn, "SELECT RegisterID FROM RegisterIdentity");
+bool recordsRoleGroups(Connection& conn) {
+    return conn.tableNames().contains("rolegroups", Qt::CaseInsensitive);
 }
 
+// The register's group for a role, as the register records it; a register
+// from before it recorded them has groups named after its database.
 QString roleGroup(Connection& conn, RegisterRole role) {
-    return RoleGroupName(databaseName(conn), registerId(conn), role);
+    if (!recordsRoleGroups(conn))
+        return RoleGroupName(databaseName(conn), {}, role);
+    return oneValue(conn, "SELECT GroupName FROM RoleGroups WHERE Role = ?", {RoleWord(role)});
 }
 
 constexpr RegisterRole kGivenRoles[] = {RegisterRole::Administrator, RegisterRole::Clerk,
@@ -113,13 +113,16 @@ constexpr RegisterRole kGivenRoles[] = {RegisterRole::Administrator, RegisterRol
 
 // Before a role is made: a user who may not make one is told what to do,
 // rather than what the server refused.
-void requireRightToCreateRoles(Connection& conn) {
+bool mayCreateRoles(Connection& conn) {
     Statement may(conn,
-                  "SELECT current_user, rolsuper OR rolcreaterole FROM pg_roles WHERE rolname = "
-                  "current_user");
-    if (may.step() && may.column(1).toBool())
+                  "SELECT rolsuper OR rolcreaterole FROM pg_roles WHERE rolname = current_user");
+    return may.step() && may.column(0).toBool();
+}
+
+void requireRightToCreateRoles(Connection& conn) {
+    if (mayCreateRoles(conn))
         return;
-    const QString user = may.column(0).toString();
+    const QString user = oneValue(conn, "SELECT current_user");
     throw DbError(DbErr::NoPermission,
                   QCoreApplication::translate(
                       "ServerRegister",
@@ -166,30 +169,54 @@ OldGroup oldGroup(Connection& conn, const QString& schema, const QString& group)
     return {uses.column(0).toBool(), uses.column(1).toBool()};
 }
 
-// Each role's group, named with the register's identity. A register that
-// had groups named after its database keeps their members under the new
-// names; where such a group served another register's database too, nobody
-// can tell whose its members were: it loses its rights here, keeps them
-// there, and this register's users are given their roles again.
-void makeRoleGroups(Connection& conn, const QString& schema, const QString& id) {
+// Records the register's role groups, named once with an identity of its
+// own. A register that had groups named after its database keeps their
+// members under the new names; where such a group served another register's
+// database too, nobody can tell whose its members were: it loses its rights
+// here, keeps them there, and this register's users are given their roles
+// again.
+void recordRoleGroups(Connection& conn, const QString& schema) {
     const QString database = databaseName(conn);
+    const QString id = newRegisterId(conn);
+    conn.runScript(QString("CREATE TABLE %1.RoleGroups (Role text COLLATE \"C\" PRIMARY KEY, "
+                           "GroupName text COLLATE \"C\" NOT NULL); "
+                           "GRANT SELECT ON %1.RoleGroups TO PUBLIC;")
+                       .arg(schema));
     for (RegisterRole role : kGivenRoles) {
         const QString name = RoleGroupName(database, id, role);
-        if (roleExists(conn, name))
-            continue;
-        requireRightToCreateRoles(conn);
         const QString old = RoleGroupName(database, {}, role);
         const OldGroup group = oldGroup(conn, schema, old);
-        if (group.servesThis && !group.servesOthers) {
-            conn.run("ALTER ROLE " + quotedName(old) + " RENAME TO " + quotedName(name));
-            continue;
+        if (group.servesThis) {
+            requireRightToCreateRoles(conn);
+            if (group.servesOthers)
+                conn.runScript(QString("REVOKE ALL ON ALL TABLES IN SCHEMA %1 FROM %2; "
+                                       "REVOKE ALL ON SCHEMA %1 FROM %2;")
+                                   .arg(schema, quotedName(old)));
+            else
+                conn.run("ALTER ROLE " + quotedName(old) + " RENAME TO " + quotedName(name));
         }
-        if (group.servesThis)
-            conn.runScript(QString("REVOKE ALL ON ALL TABLES IN SCHEMA %1 FROM %2; "
-                                   "REVOKE ALL ON SCHEMA %1 FROM %2;")
-                               .arg(schema, quotedName(old)));
-        conn.run("CREATE ROLE " + quotedName(name) + " NOLOGIN");
+        conn.run(QString("INSERT INTO %1.RoleGroups (Role, GroupName) VALUES (?, ?)").arg(schema),
+                 {RoleWord(role), name});
     }
+}
+
+// The recorded groups the server lacks (a register restored onto another
+// server, or groups dropped by hand).
+QStringList missingRoleGroups(Connection& conn) {
+    Statement missing(conn,
+                      "SELECT GroupName FROM RoleGroups g WHERE NOT EXISTS (SELECT 1 FROM pg_roles "
+                      "r WHERE r.rolname = g.GroupName) ORDER BY GroupName");
+    QStringList names;
+    while (missing.step())
+        names << missing.column(0).toString();
+    return names;
+}
+
+void makeRoleGroups(Connection& conn, const QStringList& names) {
+    if (!names.isEmpty())
+        requireRightToCreateRoles(conn);
+    for (const QString& name : names)
+        conn.run("CREATE ROLE " + quotedName(name) + " NOLOGIN");
 }
 
 // The three roles of the register, as groups users are made members of, and
@@ -222,25 +249,17 @@ GRANT INSERT, UPDATE, DELETE ON %1.People, %1.Keys, %1.Functions, %1.PeoplesKeys
 // What only the owner may do stays the owner's: the functions that write the
 // history with its rights are called by the triggers alone, nobody else makes
 // objects in the register's schema that could stand in for its own, and no
-// session makes temporary tables in its database. Then the register gets its
-// identity and its role groups.
+// session makes temporary tables in its database. Then the register records
+// its role groups, and the server has them.
 void secureRegister(Connection& conn) {
     const QString schema = registerSchema(conn);
     conn.runScript(serverHistoryFunctionsScript(schema));
     conn.runScript(QString("REVOKE CREATE ON SCHEMA %1 FROM PUBLIC; "
                            "REVOKE TEMPORARY ON DATABASE %2 FROM PUBLIC;")
                        .arg(schema, quotedName(databaseName(conn))));
-    QString id = registerId(conn);
-    if (id.isEmpty()) {
-        id = newRegisterId(conn);
-        conn.runScript(QString("CREATE TABLE IF NOT EXISTS %1.RegisterIdentity (RegisterID text "
-                               "COLLATE \"C\" NOT NULL); "
-                               "GRANT SELECT ON %1.RegisterIdentity TO PUBLIC;")
-                           .arg(schema));
-        conn.run(QString("INSERT INTO %1.RegisterIdentity (RegisterID) VALUES (?)").arg(schema),
-                 {id});
-    }
-    makeRoleGroups(conn, schema, id);
+    if (!recordsRoleGroups(conn))
+        recordRoleGroups(conn, schema);
+    makeRoleGroups(conn, missingRoleGroups(conn));
     grantRegisterRoles(conn, schema);
 }
 
@@ -279,6 +298,37 @@ void upgrade(Connection& conn, int from) {
             steps[step](conn);
         conn.run("UPDATE SchemaVersion SET Version = ?", {kServerSchemaVersion});
     });
+}
+
+// What a plain pg_dump leaves behind: the database's own grants, and on
+// another server the register's role groups. The owner's open puts them back
+// (the groups where the owner may make roles); their members are the
+// server's to give (brasswick-admin user). Another of the owner's desks doing
+// the same at that moment is no reason to fail the open.
+void mendRestoredRegister(Connection& conn) {
+    if (conn.role() != RegisterRole::Owner || !recordsRoleGroups(conn))
+        return;
+    Statement temporary(conn,
+                        "SELECT EXISTS (SELECT 1 FROM pg_database d, aclexplode(coalesce(d.datacl, "
+                        "acldefault('d', d.datdba))) a WHERE d.datname = current_database() AND "
+                        "a.grantee = 0 AND a.privilege_type = 'TEMPORARY')");
+    const bool temporaryForAll = temporary.step() && temporary.column(0).toBool();
+    const bool groupsMissing = !missingRoleGroups(conn).isEmpty() && mayCreateRoles(conn);
+    if (!temporaryForAll && !groupsMissing)
+        return;
+    try {
+        conn.inTransaction([&] {
+            conn.run("REVOKE TEMPORARY ON DATABASE " + quotedName(databaseName(conn)) +
+                     " FROM PUBLIC");
+            if (groupsMissing) {
+                makeRoleGroups(conn, missingRoleGroups(conn));
+                grantRegisterRoles(conn, registerSchema(conn));
+            }
+        });
+    } catch (const DbError& error) {
+        if (error.isConnectionLost())
+            throw;
+    }
 }
 
 // The register's tables as they should be: a register made by an older version
@@ -665,6 +715,30 @@ void AddRegisterUser(Database& db, const QString& user, RegisterRole role,
     });
 }
 
+RepairedRoles RepairRegisterRoles(Database& db) {
+    PgConnection& conn = serverOf(db);
+    RepairedRoles repaired;
+    conn.inTransaction([&] {
+        repaired.made = missingRoleGroups(conn);
+        makeRoleGroups(conn, repaired.made);
+        grantRegisterRoles(conn, registerSchema(conn));
+        conn.run("REVOKE TEMPORARY ON DATABASE " + quotedName(databaseName(conn)) + " FROM PUBLIC");
+    });
+    QStringList groups;
+    for (RegisterRole role : kGivenRoles)
+        groups << roleGroup(conn, role);
+    Statement users(conn,
+                    "SELECT DISTINCT h.ChangedBy FROM History h WHERE h.ChangedBy IS NOT NULL AND "
+                    "h.ChangedBy <> '(by hand)' AND h.ChangedBy <> ? AND NOT EXISTS (SELECT 1 "
+                    "FROM pg_auth_members a JOIN pg_roles g ON g.oid = a.roleid JOIN pg_roles m "
+                    "ON m.oid = a.member WHERE m.rolname = h.ChangedBy AND g.rolname IN (?, ?, "
+                    "?)) ORDER BY 1",
+                    {registerOwner(conn), groups[0], groups[1], groups[2]});
+    while (users.step())
+        repaired.withoutRole << users.column(0).toString();
+    return repaired;
+}
+
 bool RemoveRegisterUser(Database& db, const QString& user) {
     PgConnection& conn = serverOf(db);
     requireUserName(user);
@@ -690,6 +764,7 @@ std::shared_ptr<Database> Database::openServer(const QString& conninfo) {
                           "The database %1 holds no Brasswick register: it has no table %2.")
                           .arg(conn->path(), missing.join(", ")));
     requireCurrentSchema(*conn);
+    mendRestoredRegister(*conn);
     return std::shared_ptr<Database>(new Database(conn, false));
 }
 
