@@ -379,22 +379,22 @@ std::optional<QString> missingRootCertificate(const QHash<QString, QString>& opt
     return std::nullopt;
 }
 
-// Whether the server is away for now (starting up, shutting down, in
-// recovery, or not answering) rather than refusing this connection.
-bool isServerAway(const QString& conninfo) {
+// How the server answers now: taking connections, away for now (starting
+// up, shutting down, in recovery: rejecting), or not answering at all.
+PGPing serverState(const QString& conninfo) {
     const QByteArray info = conninfo.toUtf8();
     // The connection string's own time limit, where it gives one, comes later
     // and wins.
     const char* keys[] = {"connect_timeout", "dbname", nullptr};
     const char* values[] = {"10", info.constData(), nullptr};
-    const PGPing ping = PQpingParams(keys, values, 1);
-    return ping == PQPING_REJECT || ping == PQPING_NO_RESPONSE;
+    return PQpingParams(keys, values, 1);
 }
 
 }  // namespace
 
 std::shared_ptr<PgConnection> PgConnection::connect(const QString& conninfo) {
-    PGconn* pg = connectWith(conninfo, std::nullopt);
+    std::optional<QString> typed;
+    PGconn* pg = connectWith(conninfo, typed);
     // A password the user typed wrongly is asked for again, a few times.
     constexpr int kPrompts = 3;
     for (int prompt = 0; prompt < kPrompts && ServerPasswordPromptInUse(); ++prompt) {
@@ -407,8 +407,20 @@ std::shared_ptr<PgConnection> PgConnection::connect(const QString& conninfo) {
         const std::optional<QString> password = ServerPasswordPromptInUse()(server, refused);
         if (!password)
             break;
+        typed = password;
         PQfinish(pg);
-        pg = connectWith(conninfo, password);
+        pg = connectWith(conninfo, typed);
+    }
+    // A server away for now may well take the next try: the caller waits for
+    // it like a lost connection. One that takes connections by the time it is
+    // asked (it was starting up a moment ago) is tried once more at once.
+    PGPing state = PQPING_OK;
+    if (PQstatus(pg) != CONNECTION_OK && !PQconnectionNeedsPassword(pg)) {
+        state = serverState(conninfo);
+        if (state == PQPING_OK) {
+            PQfinish(pg);
+            pg = connectWith(conninfo, typed);
+        }
     }
     if (PQstatus(pg) != CONNECTION_OK) {
         const QString message = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
@@ -451,9 +463,7 @@ std::shared_ptr<PgConnection> PgConnection::connect(const QString& conninfo) {
                                         "Disk or network error: could not reach the register's "
                                         "server (%1).")
                 .arg(message);
-        // A server starting up, shutting down or not listening may well take
-        // the next try: waited for like a lost connection.
-        if (isServerAway(conninfo))
+        if (state == PQPING_REJECT || state == PQPING_NO_RESPONSE)
             throw DbError::connectionLost(unreachable);
         throw DbError(DbErr::DiskError, unreachable);
     }
