@@ -40,6 +40,10 @@
         <extracomment>a key code and how many of the key are out</extracomment>
         <translation>%1  (%2 ausgegeben)</translation>
     </message>
+    <message>
+        <source>Data type conversion error: %1 is not a day the register can hold (the years %2 to %3).</source>
+        <translation>Fehler bei der Datentypkonvertierung: %1 ist kein Tag, den das Schlüsselbuch aufnehmen kann (die Jahre %2 bis %3).</translation>
+    </message>
 </context>
 <context>
     <name>BackupCommand</name>

@@ -40,6 +40,10 @@
         <extracomment>a key code and how many of the key are out</extracomment>
         <translation>%1  (%2 sin devolver)</translation>
     </message>
+    <message>
+        <source>Data type conversion error: %1 is not a day the register can hold (the years %2 to %3).</source>
+        <translation>Error de conversión de tipo de datos: %1 no es un día que el registro pueda contener (los años %2 a %3).</translation>
+    </message>
 </context>
 <context>
     <name>BackupCommand</name>

@@ -40,6 +40,10 @@
         <extracomment>a key code and how many of the key are out</extracomment>
         <translation>%1  (sorties : %2)</translation>
     </message>
+    <message>
+        <source>Data type conversion error: %1 is not a day the register can hold (the years %2 to %3).</source>
+        <translation>Erreur de conversion de type de données : %1 n&apos;est pas un jour que le registre peut contenir (les années %2 à %3).</translation>
+    </message>
 </context>
 <context>
     <name>BackupCommand</name>

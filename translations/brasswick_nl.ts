@@ -40,6 +40,10 @@
         <extracomment>a key code and how many of the key are out</extracomment>
         <translation>%1  (%2 uitgegeven)</translation>
     </message>
+    <message>
+        <source>Data type conversion error: %1 is not a day the register can hold (the years %2 to %3).</source>
+        <translation>Fout bij conversie van gegevenstype: %1 is geen dag die het register kan bevatten (de jaren %2 tot en met %3).</translation>
+    </message>
 </context>
 <context>
     <name>BackupCommand</name>

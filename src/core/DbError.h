@@ -20,6 +20,7 @@ constexpr int BackupOntoRegister = 3046;
 constexpr int Damaged = 3049;
 constexpr int NoPermission = 3051;
 constexpr int SyntaxError = 3075;
+constexpr int DataTypeConversion = 3421;
 constexpr int RecordDeleted = 3167;
 constexpr int RecordLocked = 3168;
 constexpr int DataChanged = 3197;

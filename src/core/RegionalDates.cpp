@@ -271,7 +271,7 @@ std::optional<QDate> RegionalDates::toDate(const QString& text) const {
     }
     year = expandYear(year, yearDigits);
     const QDate date(year, month, day);
-    if (!date.isValid() || year < 100 || year > 9999)
+    if (!IsRegisterDay(date))
         return std::nullopt;
     return date;
 }

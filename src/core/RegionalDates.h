@@ -12,6 +12,16 @@ namespace bw {
 // fewer fields.
 QString GetDelimitedField(const QString& text, const QString& separator, int n);
 
+// The years a date of the register may fall in, as a date field, the calendar
+// and a report design take them: four digits, no earlier than 100.
+constexpr int kFirstRegisterYear = 100;
+constexpr int kLastRegisterYear = 9999;
+// Whether a day is one the register holds: a day of the calendar in those
+// years.
+inline bool IsRegisterDay(const QDate& day) {
+    return day.isValid() && day.year() >= kFirstRegisterYear && day.year() <= kLastRegisterYear;
+}
+
 // Dates as the desktop's regional settings show them. Years always have four
 // digits; a short format that cannot be read back as three numbers (month
 // names, literal text between the numbers) falls back to year-month-day.

@@ -1,5 +1,6 @@
 #include "ReportDesign.h"
 
+#include "RegionalDates.h"
 #include "TextCodec.h"
 
 #include <cmath>
@@ -42,7 +43,7 @@ QString numbersLine(const ReportDesign& design, FieldMember<Number> member,
 // written by the designer, and dropping it would widen the report.
 bool isDateCriterion(double serial) {
     const QDate day = FromDateSerial(serial).date();
-    return serial == 0 || (day.isValid() && day.year() >= 100 && day.year() <= 9999);
+    return serial == 0 || IsRegisterDay(day);
 }
 
 }  // namespace

@@ -9,16 +9,10 @@
 #include "Controls.h"
 #include "HeadingGrid.h"
 #include "HelpTopics.h"
+#include "RegionalDates.h"
 #include "SpinButton.h"
 
 namespace bw {
-
-namespace {
-
-constexpr int kFirstYear = 100;  // the earliest year a typed date can hold
-constexpr int kLastYear = 9999;
-
-}  // namespace
 
 frmDateEnt::frmDateEnt(AppState& app, const QDate& start, QWidget* parent)
     : QDialog(parent), app_(app), picked_(start) {
@@ -155,7 +149,7 @@ void frmDateEnt::stepMonth(int months) {
         month = 1;
         ++year;
     }
-    if (year < kFirstYear || year > kLastYear) {
+    if (year < kFirstRegisterYear || year > kLastRegisterYear) {
         app_.dialogs().beep();
         return;
     }
@@ -164,7 +158,7 @@ void frmDateEnt::stepMonth(int months) {
 
 void frmDateEnt::stepYear(int years) {
     const int year = ShownYear + years;
-    if (year < kFirstYear || year > kLastYear) {
+    if (year < kFirstRegisterYear || year > kLastRegisterYear) {
         app_.dialogs().beep();
         return;
     }

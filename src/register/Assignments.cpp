@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "LostMark.h"
+#include "RegionalDates.h"
 
 namespace bw {
 
@@ -156,11 +157,35 @@ bool PersonExists(Database& db, qint64 peopleId) {
     return db.scalar("SELECT count(*) FROM People WHERE PeopleID = ?", {peopleId}).toInt() > 0;
 }
 
+namespace {
+
+// A day outside the years the register holds is refused before it is
+// written: no window can type one, and a report or a check would find it
+// no date at all.
+void requireRegisterDay(const QDate& day) {
+    if (!IsRegisterDay(day))
+        throw DbError(DbErr::DataTypeConversion,
+                      QCoreApplication::translate(
+                          "Assignments",
+                          "Data type conversion error: %1 is not a day the register can hold "
+                          "(the years %2 to %3).")
+                          .arg(QString("%1-%2-%3")
+                                   .arg(day.year())
+                                   .arg(day.month(), 2, 10, QChar('0'))
+                                   .arg(day.day(), 2, 10, QChar('0')))
+                          .arg(kFirstRegisterYear)
+                          .arg(kLastRegisterYear));
+}
+
+}  // namespace
+
 WriteOutcome IssueKey(AppState& app, qint64 peopleId, const QString& keyId,
                       const std::optional<QDate>& issued, qint64* assignmentId) {
     // The checks and the row land together, so an assignment never refers to a
     // person or a key that another copy deleted a moment before.
     return app.RetriedTransaction(WriteOutcome::NotWritten, [&](Database& db) {
+        if (issued && issued->isValid())
+            requireRegisterDay(*issued);
         if (!PersonExists(db, peopleId))
             return WriteOutcome::PersonGone;
         if (!keyExists(db, keyId))
@@ -179,6 +204,8 @@ WriteOutcome IssueKey(AppState& app, qint64 peopleId, const QString& keyId,
 WriteOutcome ReturnKey(AppState& app, qint64 peopleId, const QString& keyId, const QDate& returned,
                        qint64* assignmentId) {
     return app.RetriedTransaction(WriteOutcome::NotWritten, [&](Database& db) {
+        if (returned.isValid())
+            requireRegisterDay(returned);
         const std::optional<Assignment> out = firstAssignment(db, peopleId, keyId, true);
         if (!out)
             return WriteOutcome::AssignmentGone;
@@ -209,6 +236,8 @@ WriteOutcome DeleteAssignment(AppState& app, qint64 peopleId, const QString& key
 WriteOutcome MarkKeyLost(AppState& app, qint64 peopleId, const QString& keyId, const QString& kind,
                          const QDate& when, const QString& note) {
     return app.RetriedTransaction(WriteOutcome::NotWritten, [&](Database& db) {
+        if (when.isValid())
+            requireRegisterDay(when);
         const std::optional<Assignment> out = firstHeld(db, peopleId, keyId);
         if (!out)
             return WriteOutcome::AssignmentGone;
@@ -236,6 +265,8 @@ std::optional<QList<qint64>> ReturnAllKeys(AppState& app, qint64 peopleId, const
     }
     using Returned = std::optional<QList<qint64>>;
     return app.RetriedTransaction(Returned(), [&](Database& db) -> Returned {
+        if (returned.isValid())
+            requireRegisterDay(returned);
         QList<qint64> back;
         auto rows = db.openCursor("SELECT PeopKeysID FROM PeoplesKeys WHERE " + heldKeys,
                                   Params{peopleId} + kept);

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "Assignments.h"
 #include "PeopleRegister.h"
 #include "RegisterFixture.h"
 
@@ -11,6 +12,7 @@ class TestPeopleRegister : public QObject {
   private slots:
     void storedTextKeepsNullsAndLineEnds();
     void addSaveAppendDelete();
+    void aDayOutsideTheRegistersYearsIsRefused();
 };
 
 void TestPeopleRegister::storedTextKeepsNullsAndLineEnds() {
@@ -50,4 +52,52 @@ void TestPeopleRegister::addSaveAppendDelete() {
 }
 
 QTEST_GUILESS_MAIN(TestPeopleRegister)
+void TestPeopleRegister::aDayOutsideTheRegistersYearsIsRefused() {
+    RegisterFixture f;
+    const qint64 able = f.addPerson("Able", "Ann");
+    f.addKey("K-1");
+    f.addKey("K-2");
+    f.assign(able, "K-2", QDate(2024, 3, 15));
+    f.app.KeyDatabase = Database::open(f.path());
+    const QString refused =
+        "3421  Data type conversion error: %1 is not a day the register can "
+        "hold (the years 100 to 9999).";
+    // Each write that dates an assignment, with a day past either end; none
+    // writes, and each says why in the numbered message.
+    const QList<QPair<QString, std::function<bool(const QDate&)>>> writes = {
+        {"issue",
+         [&](const QDate& day) {
+             return IssueKey(f.app, able, "K-1", day) == WriteOutcome::Written;
+         }},
+        {"return",
+         [&](const QDate& day) {
+             return ReturnKey(f.app, able, "K-2", day) == WriteOutcome::Written;
+         }},
+        {"mark lost",
+         [&](const QDate& day) {
+             return MarkKeyLost(f.app, able, "K-2", "Lost", day, {}) == WriteOutcome::Written;
+         }},
+        {"return all",
+         [&](const QDate& day) { return ReturnAllKeys(f.app, able, day).has_value(); }},
+    };
+    const QString assignments =
+        "SELECT PeopKeysID || CASE WHEN ReturnedDate IS NULL THEN ' out' ELSE ' back' END FROM "
+        "PeoplesKeys ORDER BY PeopKeysID";
+    const QString before = f.joined(assignments);
+    for (const auto& [what, write] : writes) {
+        for (const QDate& day : {QDate(10000, 1, 1), QDate(99, 12, 31)}) {
+            f.dialogs.calls.clear();
+            QVERIFY2(!write(day), qPrintable(what));
+            QCOMPARE(f.dialogs.messageTexts(),
+                     QStringList{refused.arg(day.year() == 10000 ? "10000-01-01" : "99-12-31")});
+        }
+    }
+    QCOMPARE(f.joined(assignments), before);
+    QCOMPARE(f.scalar("SELECT count(*) FROM LostKeys").toInt(), 0);
+    // The years' own ends are days like any other.
+    QCOMPARE(IssueKey(f.app, able, "K-1", QDate(9999, 12, 31)), WriteOutcome::Written);
+    QCOMPARE(ReturnKey(f.app, able, "K-1", QDate(9999, 12, 31)), WriteOutcome::Written);
+    QCOMPARE(IssueKey(f.app, able, "K-1", QDate(100, 1, 1)), WriteOutcome::Written);
+}
+
 #include "tst_PeopleRegister.moc"

@@ -14,7 +14,7 @@
 // import, check) as scripts and cron jobs do; none may fail for a lock.
 //
 // Exit status 0 when nothing was lost, 1 otherwise. Internal roles:
-//   brasswick-stress --worker DIR INDEX SECONDS SEED
+//   brasswick-stress --worker DIR INDEX WRITERS SECONDS SEED
 //   brasswick-stress --burster DIR SECONDS SEED
 //   brasswick-stress --tools DIR SECONDS SEED
 
@@ -41,6 +41,7 @@
 #include "DataFolder.h"
 #include "KeyCatalogue.h"
 #include "PeopleRegister.h"
+#include "RegionalDates.h"
 #include "RegisterSchema.h"
 #include "ReportCatalogue.h"
 #include "ReportDesign.h"
@@ -64,7 +65,22 @@ QString registerPath(const QString& dir) {
 // One copy of the program at work: people added through the main window, keys,
 // functions, issues and returns through the register's own write paths. Each
 // write that reports success is printed as soon as it has landed.
-int runWorker(const QString& dir, int index, int seconds, quint32 seed) {
+// Days no other write to the register uses, so that each write can be found
+// again: the register's years from 1900 on, shared out among its writers, a
+// stretch each. A writer that has used its stretch up writes no more days.
+struct WriterDays {
+    WriterDays(int index, int writers)
+        : span(QDate(1900, 1, 1).daysTo(QDate(bw::kLastRegisterYear, 12, 31)) / writers),
+          first(QDate(1900, 1, 1).addDays(qint64(index - 1) * span)) {}
+    bool left() const { return used < span; }
+    QDate next() { return first.addDays(used++); }
+
+    qint64 span;
+    QDate first;
+    qint64 used = 0;
+};
+
+int runWorker(const QString& dir, int index, int writers, int seconds, quint32 seed) {
     PatientUser user;
     bw::AppState app(user);
     app.setProgramEnder([] { ::_exit(3); });
@@ -81,11 +97,14 @@ int runWorker(const QString& dir, int index, int seconds, quint32 seed) {
         out << line << "\n";
         out.flush();
     };
+    WriterDays days(index, writers);
     for (int n = 1; !deadline.hasExpired(); ++n) {
         const QString tag = QString("W%1-%2").arg(index).arg(n);
-        // Dates no other write uses, so each write can be found again.
-        const QDate day = QDate(1900, 1, 1).addDays(index * 20000 + n);
-        switch (random() % 5) {
+        const int step = int(random() % 5);
+        // An issue or a return takes a day of its own, written or not: one
+        // whose outcome was cut off may have landed all the same.
+        const QDate day = step >= 3 && days.left() ? days.next() : QDate();
+        switch (step >= 3 && !day.isValid() ? step - 3 : step) {
             case 0: {
                 window.findChild<QAbstractButton*>("cmdAdd")->click();
                 window.findChild<QLineEdit*>("txtFirstName")->setText("Stress");
@@ -350,8 +369,9 @@ void contention(int workers, int seconds, Tally& tally) {
     std::vector<std::unique_ptr<QProcess>> copies;
     for (int i = 1; i <= workers; ++i) {
         copies.push_back(std::make_unique<QProcess>());
-        copies.back()->start(self, {"--worker", dir.path(), QString::number(i),
-                                    QString::number(seconds), QString::number(1000 + i)});
+        copies.back()->start(self,
+                             {"--worker", dir.path(), QString::number(i), QString::number(workers),
+                              QString::number(seconds), QString::number(1000 + i)});
     }
     QStringList reported;
     for (auto& copy : copies) {
@@ -393,8 +413,8 @@ void crashes(int kills, Tally& tally) {
     QStringList reported;
     for (int k = 1; k <= kills; ++k) {
         QProcess worker;
-        worker.start(self,
-                     {"--worker", dir.path(), QString::number(k), "60", QString::number(5000 + k)});
+        worker.start(self, {"--worker", dir.path(), QString::number(k), QString::number(kills),
+                            "60", QString::number(5000 + k)});
         worker.waitForStarted();
         QThread::msleep(150 + random() % 600);
         ::kill(pid_t(worker.processId()), SIGKILL);
@@ -540,8 +560,9 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.value(0) == "--worker" && args.size() == 5)
-        return runWorker(args[1], args[2].toInt(), args[3].toInt(), args[4].toUInt());
+    if (args.value(0) == "--worker" && args.size() == 6)
+        return runWorker(args[1], args[2].toInt(), args[3].toInt(), args[4].toInt(),
+                         args[5].toUInt());
     if (args.value(0) == "--burster" && args.size() == 4)
         return runBurster(args[1], args[2].toInt(), args[3].toUInt());
     if (args.value(0) == "--tools" && args.size() == 4)
