@@ -1,4 +1,5 @@
 #include <libpq-fe.h>
+#include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -64,6 +66,7 @@ class TestEngine : public QObject {
     void exclusiveAndSharedHoldsExcludeEachOther();
     void writeMeetingAnotherCopysLockFailsAtOnce();
     void olderRegistersGetTheNewTables();
+    void aReaderUndoesAWriteLeftHalfDone();
     void serverAddressesNeverCarryPasswords_data();
     void serverAddressesNeverCarryPasswords();
     void serverRegisterOfANewerVersionIsRefused();
@@ -522,6 +525,35 @@ void TestEngine::olderRegistersGetTheNewTables() {
     QCOMPARE(bw::test::readFileBytes(f.path()), before);
     auto db = Database::open(f.path());
     QCOMPARE(lasting(*db), 2);
+}
+
+void TestEngine::aReaderUndoesAWriteLeftHalfDone() {
+    SKIP_ON_SERVER("a register file's journal");
+    RegisterFixture f;
+    f.addPerson("Able", "Ann");
+    f.closeDb();
+    // A copy stopped in the middle of a large change: its files as it left them.
+    QTemporaryDir dir;
+    const QString stopped = dir.filePath("brasswick.mdb");
+    {
+        sqlite3* writer = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(f.path()).constData(), &writer), SQLITE_OK);
+        const auto close = qScopeGuard([&] { sqlite3_close(writer); });
+        QCOMPARE(sqlite3_exec(writer,
+                              "PRAGMA cache_size = 1; BEGIN; CREATE TABLE Filler(x); "
+                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                              "WHERE i < 2000) INSERT INTO Filler SELECT randomblob(1000) FROM n",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        QVERIFY(QFile::copy(f.path(), stopped));
+        QVERIFY(QFile::copy(f.path() + "-journal", stopped + "-journal"));
+        sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    // A report or a tool reads it as it was before that change.
+    auto db = Database::openReadOnly(stopped);
+    QCOMPARE(db->scalar("SELECT count(*) FROM People").toInt(), 1);
+    QCOMPARE(db->scalar("SELECT count(*) FROM sqlite_master WHERE name = 'Filler'").toInt(), 0);
+    QVERIFY(!QFile::exists(stopped + "-journal"));
 }
 
 void TestEngine::serverAddressesNeverCarryPasswords_data() {

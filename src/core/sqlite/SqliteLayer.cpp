@@ -98,6 +98,15 @@ DbError errorFromSqlite(sqlite3* db, int rc, const QString& path, bool reading) 
                                                "SqliteConnection", "The register '%1' is damaged.")
                                                .arg(path));
         case SQLITE_READONLY:
+            if (rc == SQLITE_READONLY_ROLLBACK)
+                return DbError(
+                    DbErr::ReadOnly,
+                    QCoreApplication::translate(
+                        "SqliteConnection",
+                        "The register '%1' holds a change that a program left half-done when it "
+                        "stopped, and this copy may not write to the file to undo it. Open the "
+                        "register once where the file may be written.")
+                        .arg(path));
             return DbError(DbErr::ReadOnly,
                            QCoreApplication::translate(
                                "SqliteConnection", "Cannot update. The register is read-only."));
@@ -154,8 +163,11 @@ class SqliteStatement final : public StatementSide {
 SqliteStatement::SqliteStatement(SqliteConnection& conn, const QString& sql, const Params& params)
     : conn_(conn) {
     const QByteArray utf8 = sql.toUtf8();
-    const int rc =
-        sqlite3_prepare_v2(conn.db(), utf8.constData(), int(utf8.size()), &stmt_, nullptr);
+    int rc = sqlite3_prepare_v2(conn.db(), utf8.constData(), int(utf8.size()), &stmt_, nullptr);
+    if (rc == SQLITE_READONLY_ROLLBACK) {
+        conn.rollBackHotJournal();
+        rc = sqlite3_prepare_v2(conn.db(), utf8.constData(), int(utf8.size()), &stmt_, nullptr);
+    }
     // Preparing reads the schema only.
     if (rc != SQLITE_OK)
         throw errorFromSqlite(conn.db(), rc, conn.path(), true);
@@ -210,7 +222,13 @@ int SqliteStatement::bindText(int index, const QString& text) {
 }
 
 bool SqliteStatement::step() {
-    const int rc = sqlite3_step(stmt_);
+    int rc = sqlite3_step(stmt_);
+    // Met while taking the statement's first lock, before any row was read.
+    if (rc == SQLITE_READONLY_ROLLBACK) {
+        conn_.rollBackHotJournal();
+        sqlite3_reset(stmt_);
+        rc = sqlite3_step(stmt_);
+    }
     if (rc == SQLITE_ROW)
         return true;
     if (rc == SQLITE_DONE) {
@@ -349,6 +367,21 @@ void SqliteConnection::close() {
         ::close(lockFd_);
         lockFd_ = -1;
     }
+}
+
+void SqliteConnection::rollBackHotJournal() {
+    sqlite3* writer = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(path_).constData(), &writer,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(writer, 1);
+        sqlite3_busy_timeout(writer, busyTimeoutMs_);
+        // The first read of a connection that may write undoes the change.
+        rc = sqlite3_exec(writer, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    const auto closeWriter = qScopeGuard([&] { sqlite3_close_v2(writer); });
+    if (rc != SQLITE_OK)
+        throw errorFromSqlite(writer, rc, path_, true);
 }
 
 DbError SqliteConnection::error(int rc) const {

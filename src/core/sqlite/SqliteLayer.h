@@ -45,6 +45,10 @@ class SqliteConnection final : public Connection {
     QStringList indexColumns(const QString& table, const QString& index) override;
     QStringList tableNames() override;
     QString caseBlindOrder(const QString& expression) const override;
+    // A program that stops while writing leaves its journal behind, and only
+    // a connection that may write can undo its change: a reader asks a brief
+    // one of its own to do so.
+    void rollBackHotJournal();
 
   private:
     sqlite3* db_;
