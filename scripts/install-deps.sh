@@ -9,7 +9,7 @@ set -euo pipefail
 build_packages=(
   build-essential cmake
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
-  libsqlite3-dev libpq-dev
+  libsqlite3-dev libpq-dev libcups2-dev
 )
 # DejaVu draws the Arabic, Hebrew, Greek and Cyrillic names Liberation lacks,
 # Droid Sans Fallback the Chinese, Japanese and Korean ones. Qt's own
@@ -23,6 +23,7 @@ developer_packages=(
   clang libclang-rt-14-dev
   libbenchmark-dev
   sqlite3 poppler-utils
+  cups-daemon cups-client cups-filters
   postgresql-15 postgresql-client-15
   desktop-file-utils appstream
   lintian

@@ -1799,6 +1799,10 @@
         <source>Only a register file can do this.</source>
         <translation>Das geht nur mit einer Schlüsselbuch-Datei.</translation>
     </message>
+    <message>
+        <source>The register &apos;%1&apos; holds a change that a program left half-done when it stopped, and this copy may not write to the file to undo it. Open the register once where the file may be written.</source>
+        <translation>Das Schlüsselbuch &apos;%1&apos; enthält eine Änderung, die ein Programm halb fertig zurückließ, als es anhielt, und diese Kopie darf die Datei nicht schreiben, um sie rückgängig zu machen. Öffnen Sie das Schlüsselbuch einmal dort, wo die Datei geschrieben werden darf.</translation>
+    </message>
 </context>
 <context>
     <name>StandardReports</name>
@@ -3521,6 +3525,40 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The PDF file %1 could not be written: %2</source>
         <translation>Die PDF-Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.
+Do you want to save the report as a PDF file instead?</source>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet.
+Möchten Sie den Bericht stattdessen als PDF-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>None of the pages chosen is in the report; its last page is %1.</source>
+        <translation>Keine der gewählten Seiten ist im Bericht; seine letzte Seite ist %1.</translation>
+    </message>
+    <message>
+        <source>Printed 1 page to %1</source>
+        <translation>1 Seite in %1 gedruckt</translation>
+    </message>
+    <message>
+        <source>Printed %1 pages to %2</source>
+        <translation>%1 Seiten in %2 gedruckt</translation>
+    </message>
+    <message>
+        <source>The report could not be sent to the printer %1: %2</source>
+        <translation>Der Bericht konnte nicht an den Drucker %1 gesendet werden: %2</translation>
+    </message>
+    <message>
+        <source>Sent 1 page to %1</source>
+        <translation>1 Seite an %1 gesendet</translation>
+    </message>
+    <message>
+        <source>Sent %1 pages to %2</source>
+        <translation>%1 Seiten an %2 gesendet</translation>
     </message>
 </context>
 <context>

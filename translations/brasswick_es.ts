@@ -1800,6 +1800,10 @@
         <source>Only a register file can do this.</source>
         <translation>Esto solo se puede hacer con un archivo de registro.</translation>
     </message>
+    <message>
+        <source>The register &apos;%1&apos; holds a change that a program left half-done when it stopped, and this copy may not write to the file to undo it. Open the register once where the file may be written.</source>
+        <translation>El registro &apos;%1&apos; contiene un cambio que un programa dejó a medias al detenerse, y esta copia no puede escribir en el archivo para deshacerlo. Abra el registro una vez donde se pueda escribir el archivo.</translation>
+    </message>
 </context>
 <context>
     <name>StandardReports</name>
@@ -3518,6 +3522,40 @@ Do you want to replace it?</source>
     <message>
         <source>The PDF file %1 could not be written: %2</source>
         <translation>No se ha podido escribir el archivo PDF %1: %2</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.
+Do you want to save the report as a PDF file instead?</source>
+        <translation>No hay ninguna impresora configurada en este equipo.
+¿Desea guardar el informe como archivo PDF en su lugar?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>None of the pages chosen is in the report; its last page is %1.</source>
+        <translation>Ninguna de las páginas elegidas está en el informe; su última página es la %1.</translation>
+    </message>
+    <message>
+        <source>Printed 1 page to %1</source>
+        <translation>1 página impresa en %1</translation>
+    </message>
+    <message>
+        <source>Printed %1 pages to %2</source>
+        <translation>%1 páginas impresas en %2</translation>
+    </message>
+    <message>
+        <source>The report could not be sent to the printer %1: %2</source>
+        <translation>No se pudo enviar el informe a la impresora %1: %2</translation>
+    </message>
+    <message>
+        <source>Sent 1 page to %1</source>
+        <translation>1 página enviada a %1</translation>
+    </message>
+    <message>
+        <source>Sent %1 pages to %2</source>
+        <translation>%1 páginas enviadas a %2</translation>
     </message>
 </context>
 <context>

@@ -1802,6 +1802,10 @@
         <source>Only a register file can do this.</source>
         <translation>Seul un fichier de registre permet cela.</translation>
     </message>
+    <message>
+        <source>The register &apos;%1&apos; holds a change that a program left half-done when it stopped, and this copy may not write to the file to undo it. Open the register once where the file may be written.</source>
+        <translation>Le registre &apos;%1&apos; contient une modification qu&apos;un programme a laissée à moitié faite en s&apos;arrêtant, et cette copie ne peut pas écrire dans le fichier pour l&apos;annuler. Ouvrez le registre une fois là où le fichier peut être écrit.</translation>
+    </message>
 </context>
 <context>
     <name>StandardReports</name>
@@ -3525,6 +3529,40 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The PDF file %1 could not be written: %2</source>
         <translation>Le fichier PDF %1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.
+Do you want to save the report as a PDF file instead?</source>
+        <translation>Aucune imprimante n&apos;est configurée sur cet ordinateur.
+Voulez-vous plutôt enregistrer le rapport dans un fichier PDF ?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>None of the pages chosen is in the report; its last page is %1.</source>
+        <translation>Aucune des pages choisies n&apos;est dans le rapport ; sa dernière page est la %1.</translation>
+    </message>
+    <message>
+        <source>Printed 1 page to %1</source>
+        <translation>1 page imprimée dans %1</translation>
+    </message>
+    <message>
+        <source>Printed %1 pages to %2</source>
+        <translation>%1 pages imprimées dans %2</translation>
+    </message>
+    <message>
+        <source>The report could not be sent to the printer %1: %2</source>
+        <translation>Le rapport n&apos;a pas pu être envoyé à l&apos;imprimante %1 : %2</translation>
+    </message>
+    <message>
+        <source>Sent 1 page to %1</source>
+        <translation>1 page envoyée à %1</translation>
+    </message>
+    <message>
+        <source>Sent %1 pages to %2</source>
+        <translation>%1 pages envoyées à %2</translation>
     </message>
 </context>
 <context>

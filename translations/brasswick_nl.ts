@@ -1800,6 +1800,10 @@
         <source>Only a register file can do this.</source>
         <translation>Dit kan alleen met een registerbestand.</translation>
     </message>
+    <message>
+        <source>The register &apos;%1&apos; holds a change that a program left half-done when it stopped, and this copy may not write to the file to undo it. Open the register once where the file may be written.</source>
+        <translation>Het register &apos;%1&apos; bevat een wijziging die een programma half af heeft gelaten toen het stopte, en deze kopie mag het bestand niet schrijven om die ongedaan te maken. Open het register één keer waar het bestand geschreven mag worden.</translation>
+    </message>
 </context>
 <context>
     <name>StandardReports</name>
@@ -3519,6 +3523,40 @@ Wilt u het vervangen?</translation>
     <message>
         <source>The PDF file %1 could not be written: %2</source>
         <translation>Het PDF-bestand %1 kon niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.
+Do you want to save the report as a PDF file instead?</source>
+        <translation>Er is op deze computer geen printer ingesteld.
+Wilt u het rapport in plaats daarvan als PDF-bestand opslaan?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>None of the pages chosen is in the report; its last page is %1.</source>
+        <translation>Geen van de gekozen pagina&apos;s staat in het rapport; de laatste pagina is %1.</translation>
+    </message>
+    <message>
+        <source>Printed 1 page to %1</source>
+        <translation>1 pagina afgedrukt naar %1</translation>
+    </message>
+    <message>
+        <source>Printed %1 pages to %2</source>
+        <translation>%1 pagina&apos;s afgedrukt naar %2</translation>
+    </message>
+    <message>
+        <source>The report could not be sent to the printer %1: %2</source>
+        <translation>Het rapport kon niet naar de printer %1 worden gestuurd: %2</translation>
+    </message>
+    <message>
+        <source>Sent 1 page to %1</source>
+        <translation>1 pagina naar %1 gestuurd</translation>
+    </message>
+    <message>
+        <source>Sent %1 pages to %2</source>
+        <translation>%1 pagina&apos;s naar %2 gestuurd</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -83,6 +84,11 @@ frmMain::frmMain(AppState& app, QString commandLine, QWidget* parent)
     lblRegister->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblRegister->setMinimumWidth(fontMetrics().averageCharWidth() * 12);
     statusBar()->addPermanentWidget(lblRegister);
+    // Where a printed report went, and such: long enough to be read.
+    app_.setNoticeShower([window = QPointer<frmMain>(this)](const QString& text) {
+        if (window)
+            window->statusBar()->showMessage(text, 15000);
+    });
     auto* find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, search_, &PeopleSearchBox::focusSearch);
     people_->setReportAction([this](const PersonBrowser::ShownPerson& person) {

@@ -76,6 +76,14 @@ class AppState {
     // their recordsets on the new handle.
     int addDatabaseReplacedListener(std::function<void()> listener);
     void removeDatabaseReplacedListener(int id);
+    // A short word on what was just done, for the main window's status bar.
+    void notice(const QString& text) const {
+        if (noticeShower_)
+            noticeShower_(text);
+    }
+    void setNoticeShower(std::function<void(const QString&)> shower) {
+        noticeShower_ = std::move(shower);
+    }
     // Called when this state ends, so windows that serve it end with it.
     int addEndListener(std::function<void()> listener);
     void removeEndListener(int id);
@@ -105,6 +113,7 @@ class AppState {
     bool programEnded_ = false;
     std::function<void()> ender_;
     std::function<void(int)> retryPause_;
+    std::function<void(const QString&)> noticeShower_;
     std::map<int, std::function<void()>> replacedListeners_;
     std::map<int, std::function<void()>> endListeners_;
     // The retries of the write under way: how many so far, and whether the

@@ -141,17 +141,24 @@ QRectF PaperArea(const QPainter& painter, const QSizeF& pageSize) {
 }
 
 bool PaintDocument(QPagedPaintDevice& device, const VSPrinter& engine, int first, int last) {
-    const QSizeF page = engine.pageSize();
     if (last < 0 || last >= engine.pageCount())
         last = engine.pageCount() - 1;
-    first = std::max(first, 0);
+    QList<int> pages;
+    for (int i = std::max(first, 0); i <= last; ++i)
+        pages.append(i);
+    return PaintDocument(device, engine, pages);
+}
+
+bool PaintDocument(QPagedPaintDevice& device, const VSPrinter& engine, const QList<int>& pages) {
+    const QSizeF page = engine.pageSize();
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    for (int i = first; i <= last; ++i) {
-        if (i > first && !device.newPage())
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (i > 0 && !device.newPage())
             return false;
-        PaintPrintPage(painter, engine.page(i), page, engine.fonts(), PaperArea(painter, page));
+        PaintPrintPage(painter, engine.page(pages[i]), page, engine.fonts(),
+                       PaperArea(painter, page));
     }
     // A page that could not be read back would leave a gap in the output.
     return painter.end() && engine.pagesIntact();

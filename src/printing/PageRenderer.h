@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRectF>
 
 #include "PrintEngine.h"
@@ -32,5 +33,7 @@ QPageLayout PageLayoutFor(const QSizeF& pageSize);
 // could not be painted on.
 bool PaintDocument(QPagedPaintDevice& device, const VSPrinter& engine, int first = 0,
                    int last = -1);
+// The same for the pages listed (from 0), in the order listed.
+bool PaintDocument(QPagedPaintDevice& device, const VSPrinter& engine, const QList<int>& pages);
 
 }  // namespace bw

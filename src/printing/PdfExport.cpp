@@ -162,6 +162,21 @@ bool WritePdf(const VSPrinter& engine, const QString& path, QString* error) {
     return reportWritten(written, problem, error);
 }
 
+bool WritePdfPages(const VSPrinter& engine, const QList<int>& pages, const QPageLayout& layout,
+                   const QString& path, QString* error) {
+    QString problem;
+    const bool written = WriteOutputFile(
+        path,
+        [&](QIODevice& file) {
+            QPdfWriter writer(&file);
+            setUpWriter(writer, engine.title(), engine.pageSize());
+            writer.setPageLayout(layout);
+            return PaintDocument(writer, engine, pages);
+        },
+        &problem);
+    return reportWritten(written, problem, error);
+}
+
 bool WritePdfWhileLayingOut(VSPrinter& engine, const std::function<bool()>& layOut,
                             const QString& path, QString* error) {
     PageQueue queue;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <functional>
+
+class QPageLayout;
 
 namespace bw {
 
@@ -12,6 +15,11 @@ class VSPrinter;
 // replaces a good one. False, with the reason, on failure.
 // The PDF's title is the document's own (VSPrinter::title()).
 bool WritePdf(const VSPrinter& engine, const QString& path, QString* error = nullptr);
+
+// The same for the pages listed (from 0), in that order, on the paper of
+// `layout`: what a print queue is sent.
+bool WritePdfPages(const VSPrinter& engine, const QList<int>& pages, const QPageLayout& layout,
+                   const QString& path, QString* error = nullptr);
 
 // The same for a document `layOut` is yet to lay out in `engine`: a thread of
 // its own writes each page as soon as it is final, so laying out and writing

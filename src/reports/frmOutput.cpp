@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -21,6 +23,7 @@
 #include "HelpTopics.h"
 #include "PageRenderer.h"
 #include "PdfExport.h"
+#include "PrintRequest.h"
 #include "WindowPlacement.h"
 
 namespace bw {
@@ -68,7 +71,18 @@ frmOutput::frmOutput(AppState& app, QWidget* parent)
       app_(app),
       endListener_(app.addEndListener([this] { delete this; })),
       chooser_([this](QPrinter& printer) {
+          // With no printer, Qt's dialog would only write a file of its own
+          // naming into the home folder.
+          if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+              if (app_.dialogs().message(tr("No printer is set up on this computer.\nDo you "
+                                            "want to save the report as a PDF file instead?"),
+                                         tr("Print"), MsgButtons::YesNo,
+                                         MsgIcon::Question) == MsgResult::Yes)
+                  cmdSavePdf_Click();
+              return false;
+          }
           QPrintDialog dialog(&printer, this);
+          dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
           return dialog.exec() == QDialog::Accepted;
       }) {
     setObjectName("frmOutput");
@@ -238,19 +252,47 @@ void frmOutput::printDocument() {
     printer.setFromTo(1, std::max(1, VSPrinter_->pageCount()));
     if (!chooser_(printer))
         return;
-    int first = 0, last = -1;
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        first = printer.fromPage() - 1;
-        last = printer.toPage() - 1;
-    }
-    app_.dialogs().setBusy(true);
-    const bool printed = PaintDocument(printer, *VSPrinter_, first, last);
-    app_.dialogs().setBusy(false);
-    if (!printed) {
-        app_.dialogs().message(tr("The report could not be printed."));
+    const PrintRequest request = ReadPrintRequest(printer, preview_->currentPage() + 1);
+    const QList<int> pages = ChosenPages(request.pages, VSPrinter_->pageCount());
+    if (pages.isEmpty()) {
+        app_.dialogs().message(tr("None of the pages chosen is in the report; its last page is %1.")
+                                   .arg(VSPrinter_->pageCount()));
         return;
     }
+    app_.dialogs().setBusy(true);
+    const std::optional<QString> sent =
+        request.toFile ? printToFile(printer, pages) : sendToQueue(request, pages);
+    app_.dialogs().setBusy(false);
+    if (!sent)
+        return;
+    app_.notice(*sent);
     close();
+}
+
+std::optional<QString> frmOutput::printToFile(QPrinter& printer, const QList<int>& pages) {
+    if (!PaintDocument(printer, *VSPrinter_, pages)) {
+        app_.dialogs().message(tr("The report could not be printed."));
+        return std::nullopt;
+    }
+    const QString file = QDir::toNativeSeparators(printer.outputFileName());
+    return pages.size() == 1 ? tr("Printed 1 page to %1").arg(file)
+                             : tr("Printed %1 pages to %2").arg(pages.size()).arg(file);
+}
+
+std::optional<QString> frmOutput::sendToQueue(const PrintRequest& request,
+                                              const QList<int>& pages) {
+    const QTemporaryDir folder;
+    PrintJob job = request.job;
+    job.file = folder.filePath("report.pdf");
+    QString error;
+    if (!folder.isValid() || !WritePdfPages(*VSPrinter_, pages, request.layout, job.file, &error) ||
+        SendToPrintQueue(job, &error) == 0) {
+        app_.dialogs().message(
+            tr("The report could not be sent to the printer %1: %2").arg(job.queue, error));
+        return std::nullopt;
+    }
+    return pages.size() == 1 ? tr("Sent 1 page to %1").arg(job.queue)
+                             : tr("Sent %1 pages to %2").arg(pages.size()).arg(job.queue);
 }
 
 void frmOutput::cmdSavePdf_Click() {

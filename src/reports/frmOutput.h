@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "AppState.h"
 #include "PagePreview.h"
@@ -13,6 +14,8 @@ class QPushButton;
 class QToolButton;
 
 namespace bw {
+
+struct PrintRequest;
 
 // "Report Output": the one window where every printed report is previewed,
 // printed, or saved as PDF. Report routines write into its VSPrinter engine and
@@ -36,8 +39,9 @@ class frmOutput : public QWidget {
     void layoutEnded();
     bool stopRequested() const { return stopRequested_; }
 
-    // How the printer is chosen; the system print dialog unless a test says
-    // otherwise. False when the user cancels.
+    // How the printer is chosen: the system print dialog, or with no printer
+    // the offer to save a PDF file, unless a test says otherwise. False when
+    // nothing is to be printed.
     void setPrinterChooser(std::function<bool(QPrinter&)> chooser) {
         chooser_ = std::move(chooser);
     }
@@ -51,6 +55,10 @@ class frmOutput : public QWidget {
     void cmdPrint_Click();
     void cmdSavePdf_Click();
     void printDocument();
+    // Each says where the pages went, or nothing after telling the user why
+    // they could not go.
+    std::optional<QString> printToFile(QPrinter& printer, const QList<int>& pages);
+    std::optional<QString> sendToQueue(const PrintRequest& request, const QList<int>& pages);
     void updatePageLabel();
 
     AppState& app_;
