@@ -150,16 +150,10 @@ bool writeQueuedPages(QIODevice& file, PageQueue& queue) {
 }  // namespace
 
 bool WritePdf(const VSPrinter& engine, const QString& path, QString* error) {
-    QString problem;
-    const bool written = WriteOutputFile(
-        path,
-        [&](QIODevice& file) {
-            QPdfWriter writer(&file);
-            setUpWriter(writer, engine.title(), engine.pageSize());
-            return PaintDocument(writer, engine);
-        },
-        &problem);
-    return reportWritten(written, problem, error);
+    QList<int> pages;
+    for (int i = 0; i < engine.pageCount(); ++i)
+        pages.append(i);
+    return WritePdfPages(engine, pages, DocumentLayout(engine), path, error);
 }
 
 bool WritePdfPages(const VSPrinter& engine, const QList<int>& pages, const QPageLayout& layout,
