@@ -159,29 +159,43 @@ void AssignmentDialog::addKeyFilter() {
     column->addWidget(txtFilter);
     column->addWidget(lstKeys, 1);
     layout_->addLayout(column, 1, 0, 4, 1);
+    // Typing starts in the filter: in the list it would go to the list's own
+    // search by first letters, and a Down after it would move past the key.
     setTabOrder(txtFilter, lstKeys);
+    txtFilter->setFocus();
     connect(txtFilter, &QLineEdit::textChanged, this, &AssignmentDialog::txtFilter_Change);
 }
 
 void AssignmentDialog::txtFilter_Change() {
     const QString wanted = txtFilter->text().trimmed();
+    int firstMatch = -1;
     for (int i = 0; i < lstKeys->count(); ++i) {
         QListWidgetItem* item = lstKeys->item(i);
         item->setHidden(!item->data(Qt::UserRole).toString().contains(wanted, Qt::CaseInsensitive));
         if (item->isHidden() && item->isSelected())
             item->setSelected(false);
+        if (!item->isHidden() && firstMatch < 0)
+            firstMatch = i;
     }
+    // What is typed highlights the first key that holds it, with what it opens.
+    if (!wanted.isEmpty() && firstMatch >= 0)
+        lstKeys->setCurrentRow(firstMatch);
 }
 
 bool AssignmentDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtFilter && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
-        for (int i = 0; i < lstKeys->count(); ++i)
-            if (!lstKeys->item(i)->isHidden()) {
-                lstKeys->setCurrentRow(i);
-                lstKeys->setFocus();
-                return true;
-            }
+        // Into the list at the key highlighted, else at the first one shown.
+        QListWidgetItem* current = lstKeys->currentItem();
+        if (!current || current->isHidden() || !current->isSelected()) {
+            for (int i = 0; i < lstKeys->count(); ++i)
+                if (!lstKeys->item(i)->isHidden()) {
+                    lstKeys->setCurrentRow(i);
+                    break;
+                }
+        }
+        lstKeys->setFocus();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

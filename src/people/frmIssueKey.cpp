@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include "Assignments.h"
@@ -30,7 +31,8 @@ void frmIssueKey::Form_Load() {
 }
 
 bool frmIssueKey::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lstKeys && event->type() == QEvent::KeyPress) {
+    // Enter issues the key highlighted, from the list or from the filter.
+    if ((watched == lstKeys || watched == txtFilter) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             cmdOk_Click();

@@ -72,6 +72,7 @@ class TestKeyDialogs : public QObject {
     Q_OBJECT
   private slots:
     void issueListsEveryKeyAndTheClickedKeysFunctions();
+    void issueFromTheKeyboardIssuesTheKeyHighlighted();
     void issueWritesOneRowPerIssue();
     void issueListShowsWhatIsOutAndFilters();
     void issueWithoutSelectionOrKeys();
@@ -144,6 +145,43 @@ void TestKeyDialogs::issueListShowsWhatIsOutAndFilters() {
                          {f.person, QDate(2025, 1, 2)})
                  .toString(),
              "AB-9");
+}
+
+void TestKeyDialogs::issueFromTheKeyboardIssuesTheKeyHighlighted() {
+    DialogFixture f;
+    for (const char* code : {"A-20", "A-200", "A-201", "B-1"})
+        f.reg.addKey(code, {QString("Room %1").arg(code)});
+    const auto issued = [&] {
+        return f.reg.joined(
+            "SELECT KeyID FROM PeoplesKeys WHERE ReturnedDate IS NULL ORDER BY "
+            "PeopKeysID",
+            ", ");
+    };
+    // Typed, Down, Enter: the key typed, not the one after it.
+    auto dialog = f.open<frmIssueKey>();
+    QCOMPARE(QApplication::focusWidget(), dialog->findChild<QLineEdit*>("txtFilter"));
+    QTest::keyClicks(QApplication::focusWidget(), "A-20");
+    QCOMPARE(entries(dialog.get(), "List2"), QStringList{"Room A-20"});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), dialog->findChild<QListWidget*>("List1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(issued(), "A-20");
+
+    // Enter in the filter issues the first key that holds what was typed.
+    dialog = f.open<frmIssueKey>();
+    QTest::keyClicks(QApplication::focusWidget(), "201");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(issued(), "A-20, A-201");
+
+    // Typing that matches nothing leaves nothing to issue, and says so.
+    dialog = f.open<frmIssueKey>();
+    QTest::keyClicks(QApplication::focusWidget(), "Z");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.reg.dialogs.messageTexts().last(),
+             "You need to click on the key to be issued so that it appears highlighted.");
+    QCOMPARE(issued(), "A-20, A-201");
 }
 
 void TestKeyDialogs::issueWritesOneRowPerIssue() {
