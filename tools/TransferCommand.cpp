@@ -105,6 +105,19 @@ QString columnsBeyondFile(const ImportColumns& columns, qsizetype width) {
     return {};
 }
 
+QString unknownHeadingsMessage(const ImportRequest& request, const QStringList& firstRow) {
+    const bool people = request.kind == ImportKind::People;
+    //: %1 is the file, %2 its first row's cells; the lines after it list the
+    //: names known, then %3 is an example such as 2,1,0
+    return QCoreApplication::translate(
+               "TransferCommand",
+               "the first row of %1 looks like column names (%2), but none of them is a name "
+               "the import knows. It knows:\n%4\nName the file's column for each field with "
+               "--columns (such as %3), and add --header to leave out the first row.")
+        .arg(request.file, firstRow.join("; "), people ? "2,1,0" : "1,2",
+             "  " + KnownHeadingsText(request.kind).join("\n  "));
+}
+
 // What the tool says of the CSV file it wrote.
 QString wroteMessage(ExportKind kind) {
     switch (kind) {
@@ -168,6 +181,11 @@ int RunImportCommandLine(const QStringList& args, const LockWait& wait, QTextStr
     }
     const ImportColumns columns =
         request.columns.value_or(GuessImportColumns(request.kind, scan.firstRow));
+    // Stored as data, such a row would become a person or a key.
+    if (columns.unknownHeadings) {
+        err << "brasswick-admin import: " << unknownHeadingsMessage(request, scan.firstRow) << "\n";
+        return 1;
+    }
     // Each row frees what it used at the top of the heap; handed back to the
     // system every time, the same memory was asked for again a million times
     // (a third of a large import went on that). This short-lived process

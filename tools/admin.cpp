@@ -67,6 +67,28 @@ int usage() {
     return 2;
 }
 
+// One command's lines of the usage, with what every command shares; empty
+// for a command the tool does not have.
+QString commandUsageText(const QString& command) {
+    const QStringList lines = usageText().split(u'\n');
+    QStringList picked{lines.first()};
+    bool found = false, inCommand = false, shared = false;
+    for (const QString& line : lines.mid(1)) {
+        static const QString kCommandLine = "  brasswick-admin ";
+        if (line.startsWith(kCommandLine)) {
+            const QString name = line.mid(kCommandLine.size()).section(u' ', 0, 0);
+            // The notes on DIR and --server stand under demo, and hold for init.
+            inCommand = name == command || (command == "init" && name == "demo");
+            found = found || name == command;
+        } else if (!line.isEmpty() && !line.startsWith(u' ')) {
+            shared = true;
+        }
+        if (inCommand || shared)
+            picked << line;
+    }
+    return found ? picked.join(u'\n') : QString();
+}
+
 // Takes "--server URI" out of the arguments. False when it is given without a
 // value or twice.
 bool takeServer(QStringList& args, std::optional<QString>& server) {
@@ -189,6 +211,13 @@ int main(int argc, char* argv[]) {
     if (args.isEmpty())
         return usage();
     const QString command = args.takeFirst();
+    if (args.contains("--help") || args.contains("-h")) {
+        const QString help = commandUsageText(command);
+        if (help.isEmpty())
+            return usage();
+        out << help;
+        return 0;
+    }
     int waitSeconds = bw::LockWait::kDefaultSeconds;
     QString problem;
     if (!bw::LockWait::takeOption(args, waitSeconds, problem)) {

@@ -2046,6 +2046,15 @@
         <source>could not write %1: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>the first row of %1 looks like column names (%2), but none of them is a name the import knows. It knows:
+%4
+Name the file&apos;s column for each field with --columns (such as %3), and add --header to leave out the first row.</source>
+        <extracomment>%1 is the file, %2 its first row&apos;s cells; the lines after it list the names known, then %3 is an example such as 2,1,0</extracomment>
+        <translation>die erste Zeile von %1 sieht wie Spaltennamen aus (%2), aber keiner davon ist ein Name, den der Import kennt. Er kennt:
+%4
+Geben Sie mit --columns die Spalte der Datei für jedes Feld an (etwa %3), und fügen Sie --header hinzu, um die erste Zeile auszulassen.</translation>
+    </message>
 </context>
 <context>
     <name>TransferCommands</name>
@@ -3035,6 +3044,14 @@ Befehlszeile.
     <message>
         <source>No row is checked, so there is nothing to import.</source>
         <translation>Keine Zeile ist angehakt, daher gibt es nichts zu importieren.</translation>
+    </message>
+    <message>
+        <source>The first row of the file looks like column names (%1), but Brasswick does not know them.
+
+Is the first row column names? Yes leaves it out, and you choose the column for each field below.</source>
+        <translation>Die erste Zeile der Datei sieht wie Spaltennamen aus (%1), aber Brasswick kennt sie nicht.
+
+Enthält die erste Zeile Spaltennamen? Ja lässt sie aus, und Sie wählen unten die Spalte für jedes Feld.</translation>
     </message>
 </context>
 <context>

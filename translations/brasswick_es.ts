@@ -2047,6 +2047,15 @@
         <source>could not write %1: %2</source>
         <translation>no se ha podido escribir %1: %2</translation>
     </message>
+    <message>
+        <source>the first row of %1 looks like column names (%2), but none of them is a name the import knows. It knows:
+%4
+Name the file&apos;s column for each field with --columns (such as %3), and add --header to leave out the first row.</source>
+        <extracomment>%1 is the file, %2 its first row&apos;s cells; the lines after it list the names known, then %3 is an example such as 2,1,0</extracomment>
+        <translation>la primera fila de %1 parece contener nombres de columnas (%2), pero ninguno es un nombre que la importación conozca. Conoce:
+%4
+Indique la columna del archivo para cada campo con --columns (por ejemplo %3), y añada --header para omitir la primera fila.</translation>
+    </message>
 </context>
 <context>
     <name>TransferCommands</name>
@@ -3032,6 +3041,14 @@ comandos es incorrecta.
     <message>
         <source>No row is checked, so there is nothing to import.</source>
         <translation>No hay ninguna fila marcada, así que no hay nada que importar.</translation>
+    </message>
+    <message>
+        <source>The first row of the file looks like column names (%1), but Brasswick does not know them.
+
+Is the first row column names? Yes leaves it out, and you choose the column for each field below.</source>
+        <translation>La primera fila del archivo parece contener nombres de columnas (%1), pero Brasswick no los conoce.
+
+¿Contiene la primera fila nombres de columnas? Sí la omite, y usted elige abajo la columna de cada campo.</translation>
     </message>
 </context>
 <context>

@@ -2050,6 +2050,15 @@
         <source>could not write %1: %2</source>
         <translation>impossible d&apos;écrire %1 : %2</translation>
     </message>
+    <message>
+        <source>the first row of %1 looks like column names (%2), but none of them is a name the import knows. It knows:
+%4
+Name the file&apos;s column for each field with --columns (such as %3), and add --header to leave out the first row.</source>
+        <extracomment>%1 is the file, %2 its first row&apos;s cells; the lines after it list the names known, then %3 is an example such as 2,1,0</extracomment>
+        <translation>la première ligne de %1 ressemble à des noms de colonnes (%2), mais aucun n&apos;est un nom que l&apos;importation connaît. Elle connaît :
+%4
+Indiquez la colonne du fichier pour chaque champ avec --columns (par exemple %3), et ajoutez --header pour laisser de côté la première ligne.</translation>
+    </message>
 </context>
 <context>
     <name>TransferCommands</name>
@@ -3039,6 +3048,14 @@ ligne de commande incorrecte.
     <message>
         <source>No row is checked, so there is nothing to import.</source>
         <translation>Aucune ligne n&apos;est cochée ; il n&apos;y a donc rien à importer.</translation>
+    </message>
+    <message>
+        <source>The first row of the file looks like column names (%1), but Brasswick does not know them.
+
+Is the first row column names? Yes leaves it out, and you choose the column for each field below.</source>
+        <translation>La première ligne du fichier ressemble à des noms de colonnes (%1), mais Brasswick ne les connaît pas.
+
+La première ligne contient-elle des noms de colonnes ? Oui la laisse de côté, et vous choisissez ci-dessous la colonne de chaque champ.</translation>
     </message>
 </context>
 <context>

@@ -2047,6 +2047,15 @@
         <source>could not write %1: %2</source>
         <translation>kon %1 niet schrijven: %2</translation>
     </message>
+    <message>
+        <source>the first row of %1 looks like column names (%2), but none of them is a name the import knows. It knows:
+%4
+Name the file&apos;s column for each field with --columns (such as %3), and add --header to leave out the first row.</source>
+        <extracomment>%1 is the file, %2 its first row&apos;s cells; the lines after it list the names known, then %3 is an example such as 2,1,0</extracomment>
+        <translation>de eerste rij van %1 lijkt kolomnamen te bevatten (%2), maar geen daarvan is een naam die de import kent. Hij kent:
+%4
+Geef met --columns de kolom van het bestand voor elk veld (bijvoorbeeld %3), en voeg --header toe om de eerste rij over te slaan.</translation>
+    </message>
 </context>
 <context>
     <name>TransferCommands</name>
@@ -3033,6 +3042,14 @@ Afsluitstatus: 0 = gelukt, 1 = het werk is mislukt, 2 = onjuiste opdrachtregel.
     <message>
         <source>No row is checked, so there is nothing to import.</source>
         <translation>Er is geen rij aangevinkt, dus er is niets te importeren.</translation>
+    </message>
+    <message>
+        <source>The first row of the file looks like column names (%1), but Brasswick does not know them.
+
+Is the first row column names? Yes leaves it out, and you choose the column for each field below.</source>
+        <translation>De eerste rij van het bestand lijkt kolomnamen te bevatten (%1), maar Brasswick kent ze niet.
+
+Bevat de eerste rij kolomnamen? Ja slaat haar over, en u kiest hieronder de kolom voor elk veld.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 #include "KeyCatalogue.h"
@@ -15,23 +16,159 @@ namespace bw {
 
 namespace {
 
-// The names a spreadsheet's heading may give each field, folded and without
-// blanks, dashes or underscores.
+// The names a spreadsheet's heading may give each field, in English, German,
+// French, Spanish and Dutch, whatever the program's language: written as
+// headingKey leaves them (folded, without accents, blanks or punctuation).
 const QList<QStringList>& headingNames(ImportKind kind) {
     static const QList<QStringList> people{
-        {"firstname", "first", "givenname", "given", "forename", "forenames"},
-        {"lastname", "last", "surname", "familyname", "family"},
-        {"comments", "comment", "notes", "note", "remarks"}};
-    static const QList<QStringList> keys{
-        {"keycode", "key", "keyid", "code"},
-        {"opens", "function", "functions", "description", "door", "doors", "lock", "room"}};
+        {"firstname", "first", "givenname", "given", "forename", "forenames", "christianname",
+         "vorname", "vornamen", "rufname", "prenom", "prenoms", "nombre", "nombres", "nombredepila",
+         "voornaam", "voornamen", "roepnaam"},
+        {"lastname", "last", "surname", "familyname", "family", "name", "nachname", "familienname",
+         "zuname", "nom", "nomdefamille", "nomfamille", "apellido", "apellidos", "primerapellido",
+         "achternaam", "familienaam", "naam"},
+        {"comments",  "comment",     "notes",       "note",        "remarks",       "remark",
+         "bemerkung", "bemerkungen", "kommentar",   "kommentare",  "anmerkung",     "anmerkungen",
+         "notiz",     "notizen",     "hinweis",     "commentaire", "commentaires",  "remarque",
+         "remarques", "comentario",  "comentarios", "observacion", "observaciones", "nota",
+         "notas",     "opmerking",   "opmerkingen", "commentaar",  "notitie",       "notities"}};
+    static const QList<QStringList> keys{{"keycode",
+                                          "key",
+                                          "keyid",
+                                          "code",
+                                          "keynumber",
+                                          "keyno",
+                                          "number",
+                                          "no",
+                                          "schlussel",
+                                          "schluessel",
+                                          "schlusselnr",
+                                          "schluesselnr",
+                                          "schlusselnummer",
+                                          "schluesselnummer",
+                                          "schlusselcode",
+                                          "schluesselcode",
+                                          "nr",
+                                          "nummer",
+                                          "cle",
+                                          "codecle",
+                                          "numerocle",
+                                          "ncle",
+                                          "nocle",
+                                          "numero",
+                                          "llave",
+                                          "codigo",
+                                          "codigollave",
+                                          "numerollave",
+                                          "nllave",
+                                          "clave",
+                                          "sleutel",
+                                          "sleutelcode",
+                                          "sleutelnr",
+                                          "sleutelnummer"},
+                                         {"opens",
+                                          "function",
+                                          "functions",
+                                          "description",
+                                          "door",
+                                          "doors",
+                                          "lock",
+                                          "room",
+                                          "offnet",
+                                          "oeffnet",
+                                          "schliessbereich",
+                                          "bereich",
+                                          "tur",
+                                          "tuer",
+                                          "turen",
+                                          "tueren",
+                                          "raum",
+                                          "raume",
+                                          "raeume",
+                                          "schloss",
+                                          "funktion",
+                                          "beschreibung",
+                                          "ouvre",
+                                          "porte",
+                                          "portes",
+                                          "fonction",
+                                          "piece",
+                                          "salle",
+                                          "serrure",
+                                          "local",
+                                          "abre",
+                                          "puerta",
+                                          "puertas",
+                                          "funcion",
+                                          "descripcion",
+                                          "sala",
+                                          "cerradura",
+                                          "habitacion",
+                                          "opent",
+                                          "deur",
+                                          "deuren",
+                                          "functie",
+                                          "omschrijving",
+                                          "beschrijving",
+                                          "ruimte",
+                                          "kamer",
+                                          "slot"}};
     return kind == ImportKind::People ? people : keys;
 }
 
+// Other names spreadsheets give their columns: a first row made only of these
+// and the fields' own names is a row of headings, whichever import it is.
+const QSet<QString>& otherHeadingNames() {
+    static const QSet<QString> names{
+        "id",       "email",          "emailaddress", "mail",     "phone",     "telephone",
+        "tel",      "mobile",         "department",   "dept",     "company",   "title",
+        "date",     "address",        "city",         "building", "position",  "role",
+        "status",   "issued",         "returned",     "fullname", "telefon",   "abteilung",
+        "firma",    "titel",          "datum",        "adresse",  "ort",       "gebaude",
+        "gebaeude", "personalnummer", "courriel",     "service",  "societe",   "ville",
+        "batiment", "telefono",       "departamento", "empresa",  "direccion", "ciudad",
+        "edificio", "fecha",          "correo",       "telefoon", "afdeling",  "bedrijf",
+        "adres",    "plaats",         "gebouw"};
+    return names;
+}
+
+// A heading as the lists above spell it: "Schlüssel-Nr." is "schlusselnr".
 QString headingKey(const QString& heading) {
-    QString key = heading.toCaseFolded();
-    key.removeIf([](QChar c) { return c.isSpace() || c == u'_' || c == u'-'; });
+    QString key;
+    for (const QChar c : heading.normalized(QString::NormalizationForm_D).toCaseFolded()) {
+        if (c == u'\u00DF')
+            key += "ss";
+        else if (c.isLetterOrNumber() && c.category() != QChar::Mark_NonSpacing)
+            key += c;
+    }
     return key;
+}
+
+// The longest heading a spreadsheet's first row is taken to hold.
+constexpr qsizetype kLongestHeading = 30;
+
+bool isKnownHeading(const QString& key) {
+    if (otherHeadingNames().contains(key))
+        return true;
+    for (const ImportKind kind : {ImportKind::People, ImportKind::Keys})
+        for (const QStringList& names : headingNames(kind))
+            if (names.contains(key))
+                return true;
+    return false;
+}
+
+// A first row none of whose names is a field's, yet every one a heading.
+bool looksLikeHeadings(const QStringList& first) {
+    bool any = false;
+    for (const QString& cell : first) {
+        const QString text = cell.trimmed();
+        if (text.isEmpty())
+            continue;
+        if (text.size() > kLongestHeading || !isKnownHeading(headingKey(text)))
+            return false;
+        any = true;
+    }
+    return any;
 }
 
 bool holdsControl(const QString& text, bool lineBreaksAllowed) {
@@ -215,10 +352,29 @@ ImportColumns GuessImportColumns(ImportKind kind, const QStringList& first) {
     }
     if (guess.headerRow)
         return guess;
-    const qsizetype width = first.size();
-    for (int field = 0; field < names.size(); ++field)
-        guess.columns[field] = field < width ? field : -1;
-    return guess;
+    if (looksLikeHeadings(first)) {
+        guess.unknownHeadings = true;
+        return guess;
+    }
+    return ColumnsInOrder(kind, first.size());
+}
+
+ImportColumns ColumnsInOrder(ImportKind kind, qsizetype width) {
+    ImportColumns columns;
+    for (int field = 0; field < headingNames(kind).size(); ++field)
+        columns.columns.append(field < width ? field : -1);
+    return columns;
+}
+
+QStringList KnownHeadingsText(ImportKind kind) {
+    // Words of the files, not of the program: the same in every language.
+    if (kind == ImportKind::People)
+        return {"First Name (Given Name, Forename, Vorname, Prénom, Nombre, Voornaam)",
+                "Last Name (Surname, Family Name, Nachname, Name, Nom, Apellidos, Achternaam)",
+                "Comments (Notes, Remarks, Bemerkungen, Commentaires, Observaciones, "
+                "Opmerkingen)"};
+    return {"Key Code (Key, Code, Schlüssel-Nr., Code clé, Código, Sleutelnummer)",
+            "Opens (Door, Room, Function, Schließbereich, Öffnet, Porte, Puerta, Deur)"};
 }
 
 QList<ImportRow> PlanImport(Database& db, ImportKind kind, const CsvTable& table,

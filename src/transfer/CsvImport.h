@@ -69,12 +69,21 @@ struct ImportColumns {
     bool headerRow = false;
     // For each of the fields, the file's column it comes from, or -1.
     QList<int> columns;
+    // The first row looks like headings, but names none of the fields: no
+    // column is chosen, and the first row is not to be stored as data.
+    bool unknownHeadings = false;
 };
 
 // The columns a file's first row names, and whether it is a row of names at
-// all; otherwise the fields in the order of the columns.
+// all; otherwise the fields in the order of the columns. The names are known
+// in English, German, French, Spanish and Dutch.
 ImportColumns GuessImportColumns(ImportKind kind, const CsvTable& table);
 ImportColumns GuessImportColumns(ImportKind kind, const QStringList& firstRow);
+// The fields from the file's columns in their order, without a heading row.
+ImportColumns ColumnsInOrder(ImportKind kind, qsizetype width);
+// The names the first row may give each field, a few of each language, for
+// messages and help: "First Name (Vorname, Prénom, Nombre, Voornaam)".
+QStringList KnownHeadingsText(ImportKind kind);
 
 enum class RowStatus { New, Duplicate, Bad };
 

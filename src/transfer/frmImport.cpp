@@ -127,7 +127,10 @@ frmImport::frmImport(AppState& app, ImportKind kind, const QString& path, Import
     planTimer_->setSingleShot(true);
     connect(planTimer_, &QTimer::timeout, this, &frmImport::planSlice);
     fillPreview();
-    const ImportColumns guess = GuessImportColumns(kind, firstRow_);
+    ImportColumns guess = GuessImportColumns(kind, firstRow_);
+    // Names no field has: taken for data, they would be stored as a row.
+    if (guess.unknownHeadings)
+        guess = askAboutHeadings(guess);
     chkHeaderRow->setChecked(guess.headerRow);
     fillColumnChoices();
     for (int i = 0; i < cboColumn.size(); ++i)
@@ -145,6 +148,19 @@ frmImport::frmImport(AppState& app, ImportKind kind, const QString& path, Import
 }
 
 frmImport::~frmImport() = default;
+
+ImportColumns frmImport::askAboutHeadings(ImportColumns guess) {
+    const MsgResult answer = app_.dialogs().message(
+        tr("The first row of the file looks like column names (%1), but Brasswick does not "
+           "know them.\n\nIs the first row column names? Yes leaves it out, and you choose the "
+           "column for each field below.")
+            .arg(firstRow_.join("; ")),
+        ImportTitle(kind_), MsgButtons::YesNo, MsgIcon::Question);
+    if (answer != MsgResult::Yes)
+        return ColumnsInOrder(kind_, firstRow_.size());
+    guess.headerRow = true;
+    return guess;
+}
 
 void frmImport::fillPreview() {
     CsvReader reader(text_.text);

@@ -48,6 +48,8 @@ class frmImport : public QDialog {
     void showSummary();
     void cmdImport_Click();
     ImportColumns chosenColumns() const;
+    // The first row looks like headings no field has: asks whether it is one.
+    ImportColumns askAboutHeadings(ImportColumns guess);
 
     AppState& app_;
     ImportKind kind_;

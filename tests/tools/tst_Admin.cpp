@@ -125,6 +125,7 @@ class TestAdmin : public QObject {
     void customErrorsAreClearAndLeaveNothing_data();
     void customErrorsAreClearAndLeaveNothing();
     void importAndExportAsTheFileMenuDoes();
+    void spreadsheetsOfOtherLanguagesImportRightOrNotAtAll();
     void transferErrorsAreClear_data();
     void transferErrorsAreClear();
     void failedOutputsLeaveTheOldFileAndSaySo_data();
@@ -487,6 +488,53 @@ void TestAdmin::importAndExportAsTheFileMenuDoes() {
     QCOMPARE(bw::test::readFileBytes(out),
              "\xEF\xBB\xBFKey Code,Opens\r\nK-1,Gate\r\nK-1,\"Store, east\"\r\n");
     QVERIFY(admin({"--help"}).output.contains("brasswick-admin import DIR"));
+}
+
+void TestAdmin::spreadsheetsOfOtherLanguagesImportRightOrNotAtAll() {
+    bw::test::RegisterFixture reg;
+    reg.closeDb();
+    const QString dir = reg.dir();
+    // A German office's staff list, saved as CSV by a spreadsheet program.
+    const QString staff = dir + "mitarbeiter.csv";
+    QVERIFY(bw::test::writeFileBytes(staff,
+                                     "Nachname;Vorname;Bemerkung\r\nM\xFCller;J\xFCrgen;"
+                                     "Werk 2\r\nBrown;Bea;\r\n"));
+    Run run = admin({"import", dir, "--people", staff});
+    QCOMPARE(run.output, "2 people were added.\n");
+    QCOMPARE(reg.joined(
+                 "SELECT FirstName || ' ' || LastName || ' ' || coalesce(Comments, '') FROM People "
+                 "ORDER BY LastName",
+                 ", "),
+             QString::fromUtf8("Bea Brown , Jürgen Müller Werk 2"));
+
+    // A row of headings, but of keys: refused, not stored as a person.
+    const QString keys = dir + "schluessel.csv";
+    QVERIFY(bw::test::writeFileBytes(keys,
+                                     "Schl\xFCssel-Nr.;Schlie\xDF"
+                                     "bereich\r\nA-1;Tor\r\n"));
+    run = admin({"import", dir, "--people", keys});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.output.startsWith(QString::fromUtf8(
+                 "brasswick-admin import: the first row of " + keys.toUtf8() +
+                 " looks like column names (Schlüssel-Nr.; Schließbereich), but none of them is "
+                 "a name the import knows. It knows:\n  First Name (")),
+             qPrintable(run.output));
+    QVERIFY2(run.output.contains("--columns (such as 2,1,0), and add --header"),
+             qPrintable(run.output));
+    QCOMPARE(reg.scalar("SELECT count(*) FROM People").toInt(), 2);
+    QCOMPARE(admin({"import", dir, "--keys", keys}).output, "1 key and 1 function were added.\n");
+
+    // Each command explains itself.
+    for (const QString& help : {QString("--help"), QString("-h")}) {
+        run = admin({"export", help});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.output.startsWith("Usage:\n  brasswick-admin export DIR"),
+                 qPrintable(run.output));
+        QVERIFY(!run.output.contains("brasswick-admin import"));
+        QVERIFY(run.output.contains("--wait SECONDS"));
+    }
+    QVERIFY(admin({"init", "--help"}).output.contains("--server URI  keep the register"));
+    QCOMPARE(admin({"nonsense", "--help"}).exitCode, 2);
 }
 
 void TestAdmin::transferErrorsAreClear_data() {

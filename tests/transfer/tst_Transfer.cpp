@@ -62,6 +62,9 @@ class TestTransfer : public QObject {
     void refusesWhatIsNotTextInOneEncoding_data();
     void refusesWhatIsNotTextInOneEncoding();
     void invisibleCharactersAreDroppedAndIgnoredInDuplicates();
+    void headingsInFiveLanguagesChooseTheColumns_data();
+    void headingsInFiveLanguagesChooseTheColumns();
+    void aRowOfHeadingsItDoesNotKnowIsAsked();
     void writtenFieldsReadBackUnchanged();
     void importPeopleShowsDuplicatesAndBadRows();
     void importKeepsTheOpenWindowsRight();
@@ -206,6 +209,97 @@ void TestTransfer::invisibleCharactersAreDroppedAndIgnoredInDuplicates() {
     QCOMPARE(reg.joined("SELECT KeyID || ':' || FunctDesc FROM Functions ORDER BY FunctID", ", "),
              "A-1:Gate, A-1:Store");
     QCOMPARE(reg.scalar("SELECT count(*) FROM Keys").toInt(), 1);
+}
+
+void TestTransfer::headingsInFiveLanguagesChooseTheColumns_data() {
+    QTest::addColumn<bool>("people");
+    QTest::addColumn<QString>("csv");
+    QTest::addColumn<QString>("planned");  // the first data row's fields
+    const QString peopleRow = "Able;Ann;x\n";
+    const QString keyRow = "A-1;Gate\n";
+    QTest::newRow("German") << true << "Nachname;Vorname;Bemerkungen\n" + peopleRow << "Ann|Able|x";
+    QTest::newRow("German, Name") << true << "Name;Vorname\n" + peopleRow << "Ann|Able|";
+    QTest::newRow("French") << true << QString::fromUtf8("Nom;Prénom;Remarques\n") + peopleRow
+                            << "Ann|Able|x";
+    QTest::newRow("French, no accent, odd case")
+        << true << " NOM DE FAMILLE ; prenom \n" + peopleRow << "Ann|Able|";
+    QTest::newRow("Spanish") << true << "Apellidos;Nombre;Observaciones\n" + peopleRow
+                             << "Ann|Able|x";
+    QTest::newRow("Dutch") << true << "Achternaam;Voornaam;Opmerkingen\n" + peopleRow
+                           << "Ann|Able|x";
+    QTest::newRow("English variants")
+        << true << "Surname;Forename;E-mail\n" + peopleRow << "Ann|Able|";
+    QTest::newRow("English, family and given")
+        << true << "Family_Name;Given Name;Notes\n" + peopleRow << "Ann|Able|x";
+    QTest::newRow("German keys") << false
+                                 << QString::fromUtf8("Schlüssel-Nr.;Schließbereich\n") + keyRow
+                                 << "A-1|Gate";
+    QTest::newRow("German keys, spelt out")
+        << false << "Schluessel-Nummer;Tuer\n" + keyRow << "A-1|Gate";
+    QTest::newRow("French keys") << false << QString::fromUtf8("Code clé;Porte\n") + keyRow
+                                 << "A-1|Gate";
+    QTest::newRow("Spanish keys") << false << QString::fromUtf8("Código;Puerta\n") + keyRow
+                                  << "A-1|Gate";
+    QTest::newRow("Dutch keys") << false << "Sleutelnummer;Deur\n" + keyRow << "A-1|Gate";
+    QTest::newRow("keys, opens first") << false << "Room;Key\nGate;A-1\n"
+                                       << "A-1|Gate";
+}
+
+void TestTransfer::headingsInFiveLanguagesChooseTheColumns() {
+    QFETCH(bool, people);
+    QFETCH(QString, csv);
+    QFETCH(QString, planned);
+    const bw::ImportKind kind = people ? bw::ImportKind::People : bw::ImportKind::Keys;
+    RegisterFixture reg;
+    const bw::CsvTable table = bw::ReadCsv(csv);
+    const bw::ImportColumns columns = bw::GuessImportColumns(kind, table);
+    QVERIFY(columns.headerRow);
+    const QList<bw::ImportRow> rows = bw::PlanImport(reg.db(), kind, table, columns);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].values().join('|'), planned);
+}
+
+void TestTransfer::aRowOfHeadingsItDoesNotKnowIsAsked() {
+    // Headings of a key list, or of columns the import has no field for.
+    for (const char* first : {"Schl\xC3\xBCssel;T\xC3\xBCr", "Abteilung;E-Mail;Telefon"}) {
+        const QStringList row = QString::fromUtf8(first).split(';');
+        const bw::ImportColumns guess = bw::GuessImportColumns(bw::ImportKind::People, row);
+        QVERIFY(guess.unknownHeadings && !guess.headerRow);
+        QCOMPARE(guess.columns, QList<int>({-1, -1, -1}));
+    }
+    // Names are data, and so is a heading-like word beside one.
+    for (const char* first : {"Brown;Bea", "Brown;Door", "Key;A very long sentence of comments"})
+        QVERIFY(!bw::GuessImportColumns(bw::ImportKind::People, QString(first).split(';'))
+                     .unknownHeadings);
+
+    MainWindowFixture m;
+    m.start();
+    const QString file = m.reg.dir() + "staff.csv";
+    writeFile(file, "Schl\xFCssel;T\xFCr\r\nBrown;Bea\r\n");
+    for (const bw::MsgResult answer : {bw::MsgResult::Yes, bw::MsgResult::No}) {
+        m.reg.dialogs.answerText(file);
+        m.reg.dialogs.answer(answer);
+        bool headings = false;
+        QStringList boxes;
+        m.reg.dialogs.onModal([&](QDialog& dialog) {
+            headings = dialog.findChild<QCheckBox*>("chkHeaderRow")->isChecked();
+            for (const char* name : {"cboFirstName", "cboLastName"})
+                boxes << dialog.findChild<QComboBox*>(name)->currentText();
+            bw::test::click(&dialog, "cmdCancel");
+        });
+        m.window->findChild<QAction*>("mnuImportPeople")->trigger();
+        QCOMPARE(m.reg.dialogs.messageTexts().last(),
+                 QString::fromUtf8("The first row of the file looks like column names "
+                                   "(Schlüssel; Tür), but Brasswick does not know them.\n\nIs "
+                                   "the first row column names? Yes leaves it out, and you "
+                                   "choose the column for each field below."));
+        QCOMPARE(headings, answer == bw::MsgResult::Yes);
+        QCOMPARE(boxes, answer == bw::MsgResult::Yes
+                            ? QStringList({"(none)", "(none)"})
+                            : QStringList({QString::fromUtf8("Column 1 (such as Schlüssel)"),
+                                           QString::fromUtf8("Column 2 (such as Tür)")}));
+    }
+    QCOMPARE(m.reg.scalar("SELECT count(*) FROM People").toInt(), 0);
 }
 
 void TestTransfer::writtenFieldsReadBackUnchanged() {
