@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <mutex>
 
 namespace bw {
@@ -78,6 +79,13 @@ QAccessibleInterface* windowInterface(const QString&, QObject* object) {
 }
 
 }  // namespace
+
+void CloseOnEscapeAndCtrlW(QWidget* window) {
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        QObject::connect(new QShortcut(keys, window), &QShortcut::activated, window,
+                         &QWidget::close);
+}
 
 void AnnounceAsWindow(QWidget* window) {
     static std::once_flag installed;

@@ -36,4 +36,8 @@ bool IsForbidden(const QObject* control);
 // of one.
 void AnnounceAsWindow(QWidget* window);
 
+// Esc and Ctrl+W close a window that is not a dialog, as they close dialogs
+// and documents elsewhere on the desktop.
+void CloseOnEscapeAndCtrlW(QWidget* window);
+
 }  // namespace bw

@@ -88,6 +88,7 @@ frmOutput::frmOutput(AppState& app, QWidget* parent)
     setObjectName("frmOutput");
     RememberPlacement(this);
     AnnounceAsWindow(this);
+    CloseOnEscapeAndCtrlW(this);
     SetHelp(this, HelpTopic::kReportOutput);
     setWindowTitle(tr("Report Output"));
     VSPrinter_ = new VSPrinter(this);
@@ -104,6 +105,7 @@ frmOutput::frmOutput(AppState& app, QWidget* parent)
     cmdPreviousPage = navButton(this, "cmdPreviousPage", Qt::LeftArrow, {}, tr("Previous page"));
     lblPage = new QLabel(this);
     lblPage->setObjectName("lblPage");
+    lblPage->setAlignment(Qt::AlignCenter);
     cmdNextPage = navButton(this, "cmdNextPage", Qt::RightArrow, {}, tr("Next page"));
     cmdLastPage = navButton(this, "cmdLastPage", Qt::NoArrow, ">|", tr("Last page"));
     cmdZoom = navButton(this, "cmdZoom", Qt::NoArrow, tr("&Zoom"), tr("Zoom"));
@@ -235,6 +237,12 @@ void frmOutput::closeEvent(QCloseEvent* event) {
 void frmOutput::updatePageLabel() {
     const int pages = VSPrinter_->finishedPageCount();
     const QString text = layingOut_ ? tr("Page %1 of %2 so far") : tr("Page %1 of %2");
+    // As wide as the longest number of this many pages needs, centred, so
+    // that the buttons beside it stay put as the page number grows.
+    const QString widest = QString(QString::number(pages).size(), u'8');
+    const int width =
+        lblPage->fontMetrics().horizontalAdvance(tr("Page %1 of %2 so far").arg(widest, widest));
+    lblPage->setMinimumWidth(std::max(lblPage->minimumWidth(), width));
     lblPage->setText(text.arg(pages ? preview_->currentPage() + 1 : 0).arg(pages));
 }
 

@@ -82,6 +82,7 @@ QString workingCollection(QString& problem) {
 HelpWindow::HelpWindow(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), app_(app) {
     setObjectName("HelpWindow");
     AnnounceAsWindow(this);
+    CloseOnEscapeAndCtrlW(this);
     SetHelp(this, HelpTopic::kUsingHelp);
     setWindowTitle(tr("Brasswick Help"));
     const QString collection = workingCollection(problem_);

@@ -30,4 +30,13 @@ QList<Volume> WritableVolumes() {
     return volumes;
 }
 
+bool IsSystemRoot(const QString& path) {
+    return QFileInfo(path).canonicalFilePath() == "/";
+}
+
+QList<Volume> BackupDestinations(QList<Volume> volumes) {
+    volumes.removeIf([](const Volume& volume) { return IsSystemRoot(volume.rootPath); });
+    return volumes;
+}
+
 }  // namespace bw

@@ -17,4 +17,10 @@ struct Volume {
 // ones come first.
 QList<Volume> WritableVolumes();
 
+// The top folder of the system disk, under any name a link gives it: never a
+// place for a backup, though a root user may write to it.
+bool IsSystemRoot(const QString& path);
+// The volumes a backup may go to: all but the system's root.
+QList<Volume> BackupDestinations(QList<Volume> volumes);
+
 }  // namespace bw

@@ -16,21 +16,25 @@
 
 namespace bw {
 
+namespace {
+
+const char* const kDestinationSetting = "backup/destination";
+
+}  // namespace
+
 frmBackup::frmBackup(AppState& app, QList<Volume> volumes, QWidget* parent)
-    : QDialog(parent), app_(app), volumes_(std::move(volumes)) {
+    : QDialog(parent), app_(app), volumes_(BackupDestinations(std::move(volumes))) {
     setObjectName("frmBackup");
     setWindowTitle(tr("Backup the Brasswick Database"));
     SetHelp(this, 38);
-    lblDrives =
-        MakeLabel(this, "Label1", tr("Select the drive to which the database should be copied."));
+    lblDrives = MakeLabel(this, "Label1",
+                          tr("Select the drive or folder to which the database should be copied."));
     lstDrives = new QListWidget(this);
     lstDrives->setObjectName("Drive1");
     LabelFor(lblDrives, lstDrives);
     for (const Volume& volume : volumes_)
         lstDrives->addItem(volume.label);
-    // The first removable volume (they come first), or the first there is.
-    if (lstDrives->count() > 0)
-        lstDrives->setCurrentRow(0);
+    preselectDestination();
     cmdOk = MakeButton(this, "cmdOk", tr("&Ok"));
     cmdCancel = MakeButton(this, "cmdCancel", tr("&Cancel"));
     cmdFolder = MakeButton(this, "cmdFolder", tr("Choose &Folder..."), 38);
@@ -71,16 +75,43 @@ frmBackup::frmBackup(AppState& app, QList<Volume> volumes, QWidget* parent)
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void frmBackup::cmdFolder_Click() {
-    const QString folder =
-        app_.dialogs().folderName(tr("Choose the Folder for the Backup"), QDir::homePath());
-    if (folder.isEmpty())
+// The place the last backup went, while it is there; else a removable
+// volume (they come first); else nothing, for the user to choose.
+void frmBackup::preselectDestination() {
+    const QString last = QSettings().value(kDestinationSetting).toString();
+    for (int row = 0; row < int(volumes_.size()); ++row)
+        if (!last.isEmpty() && volumes_[row].rootPath == last) {
+            lstDrives->setCurrentRow(row);
+            return;
+        }
+    if (!last.isEmpty() && QFileInfo(last).isDir() && !IsSystemRoot(last)) {
+        addFolder(last);
         return;
+    }
+    if (!volumes_.isEmpty() && volumes_.first().removable)
+        lstDrives->setCurrentRow(0);
+}
+
+void frmBackup::addFolder(const QString& folder) {
     const QString place = QDir::toNativeSeparators(QDir::cleanPath(folder));
     //: %1 is a folder the user chose to back up into
     volumes_.append({tr("Folder (%1)").arg(place), folder, false});
     lstDrives->addItem(volumes_.last().label);
     lstDrives->setCurrentRow(lstDrives->count() - 1);
+}
+
+void frmBackup::cmdFolder_Click() {
+    const QString folder =
+        app_.dialogs().folderName(tr("Choose the Folder for the Backup"), QDir::homePath());
+    if (folder.isEmpty())
+        return;
+    if (IsSystemRoot(folder)) {
+        app_.dialogs().message(
+            tr("A backup cannot go into the top folder of the system disk. "
+               "Choose another drive or folder."));
+        return;
+    }
+    addFolder(folder);
 }
 
 QString frmBackup::backUpInto(const QString& folder) {
@@ -110,11 +141,17 @@ QString frmBackup::backUpInto(const QString& folder) {
 }
 
 void frmBackup::cmdOk_Click() {
-    const int row = lstDrives->currentRow();
+    const int row = lstDrives->currentItem() && lstDrives->currentItem()->isSelected()
+                        ? lstDrives->currentRow()
+                        : -1;
+    if (row < 0) {
+        app_.dialogs().message(tr("Choose the drive or folder for the backup."));
+        return;
+    }
     bool copied = false;
     QString refused;
     QString done;
-    if (row >= 0 && app_.KeyDatabase) {
+    if (app_.KeyDatabase) {
         app_.dialogs().setBusy(true);
         // Another copy writing for a moment makes the copy wait, not fail.
         try {
@@ -129,6 +166,8 @@ void frmBackup::cmdOk_Click() {
     QSettings settings;
     settings.setValue("backup/dated", chkDated->isChecked());
     settings.setValue("backup/keep", spnKeep->value());
+    if (copied)
+        settings.setValue(kDestinationSetting, volumes_[row].rootPath);
     if (!refused.isEmpty())
         app_.dialogs().message(refused);
     else if (!copied)

@@ -25,6 +25,9 @@ class frmBackup : public QDialog {
   private:
     void cmdOk_Click();
     void cmdFolder_Click();
+    void preselectDestination();
+    // Lists a folder the user chose, and selects it.
+    void addFolder(const QString& folder);
     // The copy into the folder picked, by the options; the message to show.
     QString backUpInto(const QString& folder);
 

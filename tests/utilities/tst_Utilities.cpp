@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
@@ -122,6 +123,8 @@ class TestUtilities : public QObject {
     void f1OpensThePageOfTheControlWithTheFocus();
     void f1OpensThePageOfEveryWindow_data();
     void f1OpensThePageOfEveryWindow();
+    void escAndCtrlWCloseTheOutputAndHelpWindows_data();
+    void escAndCtrlWCloseTheOutputAndHelpWindows();
     void inputBoxesOpenTheirOwnHelpPages();
     void everyControlHasANameAndEveryWindowARole_data();
     void everyControlHasANameAndEveryWindowARole();
@@ -131,6 +134,7 @@ class TestUtilities : public QObject {
     void backupCopiesTheRegisterWhileAnotherCopyHasItOpen();
     void failedBackupLeavesTheOldOneAndSaysSo();
     void backupRefusesToReplaceTheRegisterItself();
+    void backupNeverOffersTheSystemRootAndGoesWhereItWentLast();
     void cancelledBackupStillShowsTheFirstPerson();
     void datedBackupsIntoAChosenFolderKeepTheNewest();
     void aboutBoxAndTutorial();
@@ -145,7 +149,7 @@ void TestUtilities::everyHelpContextHasAPage() {
     numbers += helpContexts(&calendar);
     frmMaintKeys keys(m.reg.app);
     numbers += helpContexts(&keys);
-    frmNoRegister offer(m.reg.dir());
+    frmNoRegister offer(m.reg.dir(), QString());
     numbers += helpContexts(&offer);
     numbers.remove(0);
     QVERIFY(numbers.size() >= 20);
@@ -356,6 +360,27 @@ void TestUtilities::windowsFitASmallScreenAndGrow() {
     QSettings().remove("windows");
 }
 
+void TestUtilities::escAndCtrlWCloseTheOutputAndHelpWindows_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QKeySequence>("keys");
+    for (const char* window : {"frmOutput", "HelpWindow"}) {
+        QTest::addRow("%s, Esc", window) << window << QKeySequence(Qt::Key_Escape);
+        QTest::addRow("%s, Ctrl+W", window) << window << QKeySequence(Qt::CTRL | Qt::Key_W);
+    }
+}
+
+void TestUtilities::escAndCtrlWCloseTheOutputAndHelpWindows() {
+    QFETCH(QString, window);
+    QFETCH(QKeySequence, keys);
+    MainWindowFixture m;
+    QPointer<QWidget> shown = showOverOnePerson(m, window);
+    QVERIFY(shown);
+    QApplication::setActiveWindow(shown);
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    QTest::keySequence(shown, keys);
+    QTRY_VERIFY(!shown || !shown->isVisible());
+}
+
 void TestUtilities::inputBoxesOpenTheirOwnHelpPages() {
     MainWindowFixture m;
     m.reg.addPerson("Able", "Ann");
@@ -444,7 +469,10 @@ void TestUtilities::backupRefusesToReplaceTheRegisterItself() {
     QVERIFY(QFile::link(QFileInfo(b.reg.dir()).canonicalFilePath(), volume));
     b.window->setVolumes([&] { return QList<Volume>{{"Volume (" + volume + ")", volume, false}}; });
     const QByteArray before = bw::test::readFileBytes(b.reg.path());
-    b.backUp([](QDialog& dialog) { bw::test::click(&dialog, "cmdOk"); });
+    b.backUp([](QDialog& dialog) {
+        dialog.findChild<QListWidget*>("Drive1")->setCurrentRow(0);
+        bw::test::click(&dialog, "cmdOk");
+    });
     QCOMPARE(b.reg.dialogs.messageTexts(),
              QStringList{"The backup cannot be written to " + volume +
                          "/brasswick.mdb: that is the register in use itself. Choose another "
@@ -508,6 +536,54 @@ void TestUtilities::datedBackupsIntoAChosenFolderKeepTheNewest() {
         bw::test::click(&dialog, "cmdCancel");
     });
     QCOMPARE(b.text("txtLastName"), "Able");
+}
+
+void TestUtilities::backupNeverOffersTheSystemRootAndGoesWhereItWentLast() {
+    Backup b;
+    b.window->setVolumes([&] {
+        return QList<Volume>{{"Root (/)", "/", false},
+                             {"Disk (" + b.disk.path() + ")", b.disk.path(), false}};
+    });
+    const auto listed = [](QDialog& dialog) {
+        auto* places = dialog.findChild<QListWidget*>("Drive1");
+        QStringList texts;
+        for (int i = 0; i < places->count(); ++i)
+            texts << (places->item(i)->isSelected() ? "> " : "") + places->item(i)->text();
+        return texts;
+    };
+    // Nothing chosen for the user: Ok asks for a place and waits.
+    b.backUp([&](QDialog& dialog) {
+        QCOMPARE(dialog.findChild<QLabel*>("Label1")->text(),
+                 "Select the drive or folder to which the database should be copied.");
+        QCOMPARE(listed(dialog), QStringList{"Disk (" + b.disk.path() + ")"});
+        bw::test::click(&dialog, "cmdOk");
+        QCOMPARE(b.reg.dialogs.messageTexts().last(), "Choose the drive or folder for the backup.");
+        QVERIFY(dialog.isVisible());
+        dialog.findChild<QListWidget*>("Drive1")->setCurrentRow(0);
+        bw::test::click(&dialog, "cmdOk");
+    });
+    QVERIFY(QFile::exists(b.disk.filePath("brasswick.mdb")));
+    // The next backup starts where this one went; a folder chosen is kept too.
+    QTemporaryDir chosen;
+    b.reg.dialogs.answerText(chosen.path());
+    b.backUp([&](QDialog& dialog) {
+        QCOMPARE(listed(dialog), QStringList{"> Disk (" + b.disk.path() + ")"});
+        bw::test::click(&dialog, "cmdFolder");
+        bw::test::click(&dialog, "cmdOk");
+    });
+    QVERIFY(QFile::exists(QDir(chosen.path()).filePath("brasswick.mdb")));
+    b.backUp([&](QDialog& dialog) {
+        QCOMPARE(listed(dialog),
+                 (QStringList{"Disk (" + b.disk.path() + ")", "> Folder (" + chosen.path() + ")"}));
+        // The top of the system disk is refused as a folder too.
+        b.reg.dialogs.answerText("/");
+        bw::test::click(&dialog, "cmdFolder");
+        QCOMPARE(b.reg.dialogs.messageTexts().last(),
+                 "A backup cannot go into the top folder of the system disk. Choose another "
+                 "drive or folder.");
+        QCOMPARE(dialog.findChild<QListWidget*>("Drive1")->count(), 2);
+        bw::test::click(&dialog, "cmdCancel");
+    });
 }
 
 void TestUtilities::cancelledBackupStillShowsTheFirstPerson() {
