@@ -5,7 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-scripts/build.sh
+# Only what runs here: the program, the tool that makes the demo register,
+# the help pages and the translations; ./test.sh builds the rest.
+scripts/build.sh brasswick brasswick-admin brasswick_data brasswick_translations
 
 data_dir=""
 if [ "${1:-}" = "-d" ]; then

@@ -45,7 +45,7 @@ QList<MenuEntry> fileMenu() {
         menu(1, "mnuRecent", QT_TRANSLATE_NOOP("MainMenus", "&Recent Registers"),
              HelpTopic::kRegisters),
         separator("mnuDash10"),
-        item(1, "mnuBackup", QT_TRANSLATE_NOOP("MainMenus", "&Backup"), 38),
+        item(1, "mnuBackup", QT_TRANSLATE_NOOP("MainMenus", "&Backup..."), 38),
         separator("mnuDash8"),
         menu(1, "mnuImport", QT_TRANSLATE_NOOP("MainMenus", "&Import"), 50),
         item(2, "mnuImportPeople", QT_TRANSLATE_NOOP("MainMenus", "&People from CSV...")),
@@ -61,18 +61,19 @@ QList<MenuEntry> fileMenu() {
 }
 
 QList<MenuEntry> keysMenu() {
-    return {menu(0, "mnuKeys", QT_TRANSLATE_NOOP("MainMenus", "&Keys"), 11),
-            item(1, "mnuMaintKeys", QT_TRANSLATE_NOOP("MainMenus", "&Maintain Keys"), 11),
-            item(1, "mnuKeybyFunction", QT_TRANSLATE_NOOP("MainMenus", "&Find Key by Function"),
-                 HelpTopic::kFindKey),
-            separator("mnuDash7"),
-            item(1, "mnuReturnAll",
-                 QT_TRANSLATE_NOOP("MainMenus", "&Return All Keys of This Person"), 18),
-            item(1, "mnuLostKey", QT_TRANSLATE_NOOP("MainMenus", "Mark a Key &Lost or Stolen"), 18),
-            separator("mnuDash9"),
-            item(1, "mnuReceipt",
-                 QT_TRANSLATE_NOOP("MainMenus", "&Print Receipt for the Selected Key"), 51),
-            item(1, "mnuReceiptTerms", QT_TRANSLATE_NOOP("MainMenus", "Receipt &Terms..."), 51)};
+    return {
+        menu(0, "mnuKeys", QT_TRANSLATE_NOOP("MainMenus", "&Keys"), 11),
+        item(1, "mnuMaintKeys", QT_TRANSLATE_NOOP("MainMenus", "&Maintain Keys"), 11),
+        item(1, "mnuKeybyFunction", QT_TRANSLATE_NOOP("MainMenus", "&Find Key by Function"),
+             HelpTopic::kFindKey),
+        separator("mnuDash7"),
+        item(1, "mnuReturnAll",
+             QT_TRANSLATE_NOOP("MainMenus", "&Return All Keys of This Person..."), 18),
+        item(1, "mnuLostKey", QT_TRANSLATE_NOOP("MainMenus", "Mark a Key &Lost or Stolen..."), 18),
+        separator("mnuDash9"),
+        item(1, "mnuReceipt", QT_TRANSLATE_NOOP("MainMenus", "&Print Receipt for the Selected Key"),
+             51),
+        item(1, "mnuReceiptTerms", QT_TRANSLATE_NOOP("MainMenus", "Receipt &Terms..."), 51)};
 }
 
 QList<MenuEntry> reportsMenu() {
@@ -108,9 +109,9 @@ QList<MenuEntry> reportsMenu() {
             << menu(1, "mnuCustomReportsMenu", QT_TRANSLATE_NOOP("MainMenus", "Custo&m Reports"),
                     HelpTopic::kCustomReports);
     entries << numbered(2, "mnuRptCustom",
-                        {QT_TRANSLATE_NOOP("MainMenus", "&People and Their Keys"),
-                         QT_TRANSLATE_NOOP("MainMenus", "Peoples &Names"),
-                         QT_TRANSLATE_NOOP("MainMenus", "&Keys and Functions")},
+                        {QT_TRANSLATE_NOOP("MainMenus", "&People and Their Keys..."),
+                         QT_TRANSLATE_NOOP("MainMenus", "Peoples &Names..."),
+                         QT_TRANSLATE_NOOP("MainMenus", "&Keys and Functions...")},
                         {HelpTopic::kCustomReports});
     return entries;
 }

@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
@@ -231,6 +232,11 @@ void frmMain::buildMenus() {
         return items;
     };
     mnuFormat = numbered("mnuFormat", 3, &frmMain::mnuFormat_Click);
+    // One choice of three, shown as one: the menu draws them as radio items.
+    auto* formats = new QActionGroup(this);
+    formats->setExclusive(true);
+    for (QAction* item : mnuFormat)
+        formats->addAction(item);
     mnuReport = numbered("mnuReport", 7, &frmMain::mnuReport_Click);
     mnuReport << actions.value("mnuOverdue") << actions.value("mnuLostKeys")
               << numbered("mnuRptCustom", 3, &frmMain::mnuRptCustom_Click);
@@ -273,16 +279,25 @@ bool frmMain::Form_Load() {
     const QString lastUsed = RecentRegisters().last();
     const QString folder = DataDirectoryFromCommandLine(
         commandLine_, lastUsed.isEmpty() ? QDir::currentPath() : lastUsed);
-    if (openRegisterIn(folder) || HoldsRegister(folder) || app_.programEnded())
+    QString missing;
+    if (openRegisterIn(folder, &missing) || HoldsRegister(folder) || app_.programEnded())
         return true;
-    return offerToCreateOrOpen(folder);
+    return offerToCreateOrOpen(folder, missing);
 }
 
-bool frmMain::openRegisterIn(const QString& folder) {
+bool frmMain::openRegisterIn(const QString& folder, QString* missing) {
     search_->forgetNames();
     app_.setDataDirectory(folder);
     app_.KeyDatabase.reset();
-    app_.Guarded([&] { app_.KeyDatabase = Database::open(app_.DatabasePath); });
+    if (missing && !HoldsRegister(folder)) {
+        try {
+            app_.KeyDatabase = Database::open(app_.DatabasePath);
+        } catch (const DbError& error) {
+            *missing = error.text();
+        }
+    } else {
+        app_.Guarded([&] { app_.KeyDatabase = Database::open(app_.DatabasePath); });
+    }
     // A folder without a register has been reported; what follows is the
     // offer to create one, not a message for each step that needed it.
     if (app_.KeyDatabase || HoldsRegister(folder))
@@ -348,9 +363,11 @@ void frmMain::enableRegisterCommands(bool available) {
     people_->applyRole(role);
 }
 
-bool frmMain::offerToCreateOrOpen(const QString& folder) {
+bool frmMain::offerToCreateOrOpen(const QString& folder, QString reason) {
     for (;;) {
-        frmNoRegister offer(folder, this);
+        frmNoRegister offer(folder, reason, this);
+        // Said once; the offer comes back after another folder failed.
+        reason.clear();
         RunModal(app_.dialogs(), offer);
         switch (offer.choice()) {
             case frmNoRegister::Choice::NewEmpty:

@@ -59,12 +59,14 @@ class frmMain : public QMainWindow {
     // Opens the register in a folder as start-up does and shows its first
     // person; true when it is open. With no register open, nothing that would
     // touch one stays available.
-    bool openRegisterIn(const QString& folder);
+    // `missing`, when given, takes the reason a folder without a register
+    // could not be opened, for the offer that follows, instead of a message.
+    bool openRegisterIn(const QString& folder, QString* missing = nullptr);
     void enableRegisterCommands(bool available);
     // The status bar: the register's people, keys and keys out.
     void showSummary();
     // The folder holds no register: create one there, or open another.
-    bool offerToCreateOrOpen(const QString& folder);
+    bool offerToCreateOrOpen(const QString& folder, QString reason);
     // Creates a register (and its report catalogue) in a folder and opens it;
     // false after a message when it cannot be created.
     bool createRegisterIn(const QString& folder, bool demo);

@@ -10,14 +10,18 @@
 
 namespace bw {
 
-frmNoRegister::frmNoRegister(const QString& folder, QWidget* parent) : QDialog(parent) {
+frmNoRegister::frmNoRegister(const QString& folder, const QString& reason, QWidget* parent)
+    : QDialog(parent) {
     setObjectName("frmNoRegister");
     setWindowTitle(tr("No Register in This Folder"));
     SetHelp(this, HelpTopic::kRegisters);
-    lblNoRegister =
-        MakeLabel(this, "lblNoRegister",
-                  tr("There is no Brasswick register in %1.\n\nWhat would you like to do?")
-                      .arg(QDir::toNativeSeparators(QDir::cleanPath(folder))));
+    const QString place = QDir::toNativeSeparators(QDir::cleanPath(folder));
+    lblNoRegister = MakeLabel(
+        this, "lblNoRegister",
+        reason.isEmpty()
+            ? tr("There is no Brasswick register in %1.\n\nWhat would you like to do?").arg(place)
+            : tr("There is no Brasswick register in %1.\n\n%2\n\nWhat would you like to do?")
+                  .arg(place, reason));
     lblNoRegister->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblNoRegister);

@@ -14,7 +14,8 @@ class frmNoRegister : public QDialog {
   public:
     enum class Choice { NewEmpty, NewDemo, OpenOther, Exit };
 
-    explicit frmNoRegister(const QString& folder, QWidget* parent = nullptr);
+    // `reason` is why the folder's register could not be opened, if known.
+    frmNoRegister(const QString& folder, const QString& reason, QWidget* parent = nullptr);
 
     // Exit until the user picks something else; closing the window is Exit.
     Choice choice() const { return choice_; }

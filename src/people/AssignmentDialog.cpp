@@ -63,6 +63,7 @@ AssignmentDialog::AssignmentDialog(AppState& app, qint64 peopleId, const QString
     layout_->setColumnStretch(1, 1);
     resize(460, 300);
 
+    lstKeys->installEventFilter(this);
     connect(lstKeys, &QListWidget::itemSelectionChanged, this, &AssignmentDialog::lstKeys_Click);
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -196,6 +197,13 @@ bool AssignmentDialog::eventFilter(QObject* watched, QEvent* event) {
         }
         lstKeys->setFocus();
         return true;
+    }
+    if (watched == lstKeys && event->type() == QEvent::KeyPress && enterPressesOk()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            cmdOk_Click();
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -58,6 +58,9 @@ class AssignmentDialog : public QDialog {
     // "Nothing Selected", with the dialog's own wording.
     void nothingSelected(const QString& text);
     virtual void cmdOk_Click() = 0;
+    // Whether Enter in the key list presses Ok now: never, unless the dialog
+    // says so (once a key is chosen, say).
+    virtual bool enterPressesOk() const { return false; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     AppState& app_;

@@ -93,7 +93,11 @@ void PeopleSearchBox::txtSearch_Change() {
         }))
         return;
     for (const FoundPerson& person : std::as_const(result.people)) {
-        auto* item = new QListWidgetItem(foundText(person), lstFound);
+        //: %1 is a found person's line, %2 what tells namesakes apart
+        const QString text = person.hint.isEmpty()
+                                 ? foundText(person)
+                                 : tr("%1  \u2013 %2").arg(foundText(person), person.hint);
+        auto* item = new QListWidgetItem(text, lstFound);
         item->setData(Qt::UserRole, person.peopleId);
     }
     if (lstFound->count() > 0)

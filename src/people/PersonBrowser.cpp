@@ -492,6 +492,7 @@ void PersonBrowser::cmdAdd_Click() {
     if (!PeopleRs)
         return;
     if (editor_->mode() != RecordEditor::Mode::Adding) {
+        shownBeforeAdding_ = hasPeople() ? shownPeopleId_ : 0;
         if (hasPeople())
             app_.Guarded([&] { PeopleRs->moveLast(); });
         ClearPersonFields();
@@ -542,10 +543,14 @@ void PersonBrowser::cmdUpdate_Click() {
 }
 
 void PersonBrowser::cmdCancel_Click() {
+    const bool adding = editor_->mode() == RecordEditor::Mode::Adding;
     if (PeopleRs)
         PeopleRs->cancelUpdate();
-    // After Add New this is the last person in name order, where Add New moved.
     if (hasPeople()) {
+        // Add New moved to the last person; the one shown before comes back,
+        // unless another desk has deleted them meanwhile.
+        if (adding && shownBeforeAdding_)
+            app_.Guarded([&] { PeopleRs->findFirst("PeopleID = ?", {shownBeforeAdding_}); });
         editor_->setMode(RecordEditor::Mode::Browsing);
         ShowCurrentPerson();
     } else {

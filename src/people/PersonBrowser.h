@@ -151,6 +151,8 @@ class PersonBrowser : public QWidget {
     bool programFilling_ = false;
     // The person whose record the window shows (0: none).
     qint64 shownPeopleId_ = 0;
+    // Who was shown when Add New was pressed, for Cancel to go back to.
+    qint64 shownBeforeAdding_ = 0;
     bool filling_ = false;
     bool refill_ = false;
     int replacedListener_ = 0;

@@ -19,7 +19,6 @@ frmIssueKey::frmIssueKey(AppState& app, qint64 peopleId, QWidget* parent)
     dcIssueDate = addDateField("dcIssueDate", tr("Issue Date"));
     addReceiptBox(app_.PrintIssueReceipt);
     addKeyFilter();
-    lstKeys->installEventFilter(this);
 }
 
 void frmIssueKey::Form_Load() {

@@ -36,6 +36,10 @@ void frmReturnAll::Form_Load() {
         lstKeys->setCurrentRow(0);
 }
 
+bool frmReturnAll::enterPressesOk() const {
+    return lstKeys->count() > 0;
+}
+
 void frmReturnAll::cmdOk_Click() {
     const std::optional<QDate> returned = requiredDate(
         *dcReturnDate,

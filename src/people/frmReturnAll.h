@@ -21,6 +21,8 @@ class frmReturnAll : public AssignmentDialog {
 
   private:
     void cmdOk_Click() override;
+    // Every key still out comes back: Enter returns them once there are any.
+    bool enterPressesOk() const override;
     // The question before the keys are dated: which come back, which stay.
     bool confirmed(const QStringList& back, const QStringList& kept, const QDate& returned);
     DateField* dcReturnDate;

@@ -15,6 +15,7 @@ class frmReturnKey : public AssignmentDialog {
 
   private:
     void cmdOk_Click() override;
+    bool enterPressesOk() const override { return selectedKey().has_value(); }
     DateField* dcReturnDate;
 };
 

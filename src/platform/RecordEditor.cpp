@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QPalette>
 #include <QVariant>
 #include <QWidget>
 
@@ -17,6 +18,18 @@ bool heldBack(const QWidget* control) {
 }
 
 }  // namespace
+
+RecordEditor::RecordEditor(Controls controls) : controls_(std::move(controls)) {
+    // A field that only takes typing while adding shows its value the rest of
+    // the time: in the text's own colour, not the faint grey of a disabled
+    // control, which is hard to read.
+    for (QWidget* field : controls_.entryFields) {
+        QPalette palette = field->palette();
+        for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
+            palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+        field->setPalette(palette);
+    }
+}
 
 void RecordEditor::setMode(Mode mode) {
     mode_ = mode;

@@ -40,7 +40,7 @@ class RecordEditor {
         QAbstractButton* add = nullptr;
     };
 
-    explicit RecordEditor(Controls controls) : controls_(std::move(controls)) {}
+    explicit RecordEditor(Controls controls);
 
     void setMode(Mode mode);
     Mode mode() const { return mode_; }

@@ -1,9 +1,11 @@
 #include "PeopleSearch.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 
 #include "PeopleRegister.h"
+#include "TextLimits.h"
 
 namespace bw {
 
@@ -39,6 +41,59 @@ void PeopleSearch::clear() {
     people_.clear();
     loaded_ = false;
 }
+
+namespace {
+
+// The longest hint a namesake's line is given.
+constexpr qsizetype kHintLength = 30;
+
+// Namesakes shown together get a hint each, read for them alone.
+void tellNamesakesApart(Database& db, QList<FoundPerson>& people) {
+    QHash<QString, int> sameName;
+    const auto nameKey = [](const FoundPerson& person) {
+        return CaseBlindKey(person.lastName) + QChar(0x1F) + CaseBlindKey(person.firstName);
+    };
+    for (const FoundPerson& person : std::as_const(people))
+        ++sameName[nameKey(person)];
+    QStringList marks;
+    Params ids;
+    for (const FoundPerson& person : std::as_const(people))
+        if (sameName.value(nameKey(person)) > 1) {
+            marks << "?";
+            ids << person.peopleId;
+        }
+    if (ids.isEmpty())
+        return;
+    QHash<qint64, QString> comments;
+    auto rows = db.openCursor("SELECT PeopleID, Comments FROM People WHERE PeopleID IN (" +
+                                  marks.join(", ") + ")",
+                              ids);
+    while (rows->next()) {
+        const QString text = rows->value(1).toString().section(u'\n', 0, 0).simplified();
+        comments.insert(rows->value(0).toLongLong(),
+                        text.size() > kHintLength ? text.left(kHintLength - 1) + QChar(0x2026)
+                                                  : text);
+    }
+    QHash<qint64, QStringList> keys;
+    rows = db.openCursor("SELECT PeopleID, KeyID FROM PeoplesKeys WHERE ReturnedDate IS NULL AND "
+                         "PeopleID IN (" +
+                             marks.join(", ") + ") ORDER BY KeyID",
+                         ids);
+    while (rows->next())
+        keys[rows->value(0).toLongLong()] << rows->value(1).toString();
+    for (FoundPerson& person : people) {
+        if (sameName.value(nameKey(person)) < 2)
+            continue;
+        const QString comment = comments.value(person.peopleId);
+        const QStringList held = keys.value(person.peopleId);
+        person.hint = !comment.isEmpty() ? comment
+                      : !held.isEmpty()  ? held.join(", ")
+                                         : QCoreApplication::translate("PeopleSearch", "ID %1")
+                                              .arg(person.peopleId);
+    }
+}
+
+}  // namespace
 
 SearchResult PeopleSearch::find(Database& db, const TextOrder& order, const QString& text,
                                 int limit) const {
@@ -82,6 +137,7 @@ SearchResult PeopleSearch::find(Database& db, const TextOrder& order, const QStr
         counts.insert(rows->value(0).toLongLong(), rows->value(1).toInt());
     for (FoundPerson& person : result.people)
         person.keysHeld = counts.value(person.peopleId);
+    tellNamesakesApart(db, result.people);
     std::stable_sort(result.people.begin(), result.people.end(),
                      [&](const FoundPerson& a, const FoundPerson& b) {
                          if (a.heldKey.isEmpty() != b.heldKey.isEmpty())

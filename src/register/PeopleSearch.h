@@ -15,6 +15,9 @@ struct FoundPerson {
     QString lastName;
     int keysHeld = 0;
     QString heldKey;
+    // For one of namesakes shown together: what tells them apart (the start
+    // of the comments, else the keys held, else the person's number).
+    QString hint;
 };
 
 struct SearchResult {

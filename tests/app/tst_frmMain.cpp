@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -147,12 +148,12 @@ void TestFrmMain::emptyRegisterOpensWithThePersonFieldsDisabled() {
 
 void TestFrmMain::startUpProblemsAreReportedAndNothingIsLost_data() {
     QTest::addColumn<QString>("problem");
-    QTest::addColumn<QString>("firstMessage");
-    QTest::addColumn<bool>("offered");  // to create a register or open another
+    QTest::addColumn<QString>("firstMessage");  // or, when offered, what the offer says
+    QTest::addColumn<bool>("offered");          // to create a register or open another
     QTest::newRow("folder missing") << "folder"
-                                    << "3044  " << true;
+                                    << "' is not a valid path." << true;
     QTest::newRow("register missing") << "missing"
-                                      << "3024  Could not find file" << true;
+                                      << "\n\nCould not find file '" << true;
     QTest::newRow("register of the Windows program") << "jet"
                                                      << "3344  " << false;
     QTest::newRow("not a register") << "text"
@@ -188,17 +189,21 @@ void TestFrmMain::startUpProblemsAreReportedAndNothingIsLost() {
     s.reg.closeDb();
     s.window = std::make_unique<frmMain>(s.reg.app, "-d " + directory);
     s.reg.dialogs.onMessage = [&](const auto&) { QVERIFY(!s.window->isVisible()); };
+    QString offerText;
     if (offered)
-        s.reg.dialogs.onModal([](QDialog& offer) { bw::test::click(&offer, "cmdExit"); });
+        s.reg.dialogs.onModal([&](QDialog& offer) {
+            offerText = offer.findChild<QLabel*>("lblNoRegister")->text();
+            bw::test::click(&offer, "cmdExit");
+        });
     const bool started = s.window->startUp();
     s.reg.dialogs.onMessage = nullptr;
 
     const QStringList shown = s.reg.dialogs.messageTexts();
-    QVERIFY2(!shown.isEmpty() && shown[0].startsWith(firstMessage), qPrintable(shown.join('\n')));
     if (offered) {
-        // After the message, the offer; leaving there leaves at once, with
+        // The offer at once, saying why; leaving there leaves at once, with
         // nothing made.
-        QCOMPARE(shown.size(), 1);
+        QVERIFY2(offerText.contains(firstMessage), qPrintable(offerText));
+        QCOMPARE(shown, QStringList());
         QCOMPARE(s.reg.dialogs.calls.last().kind, "modal");
         QCOMPARE(s.reg.dialogs.calls.last().text, "frmNoRegister");
         QVERIFY(!started && !s.window->isVisible());
@@ -206,6 +211,7 @@ void TestFrmMain::startUpProblemsAreReportedAndNothingIsLost() {
         QVERIFY(!QFileInfo::exists(directory + "/rptspec.mdb"));
         return;
     }
+    QVERIFY2(!shown.isEmpty() && shown[0].startsWith(firstMessage), qPrintable(shown.join('\n')));
     QVERIFY(started && s.window->isVisible());
     // The steps that need the register say so, and the window stays up with
     // nothing that would touch a register that never opened.
@@ -264,7 +270,6 @@ void TestFrmMain::aFolderWithoutARegisterOffersToCreateOrOpenOne() {
         });
     if (!picked.isEmpty() || choices.contains("cmdOpenOther"))
         dialogs.answerText(folders.value(picked));
-    dialogs.answer(MsgResult::Ok);  // "3024  Could not find file ..."
     dialogs.answer(createThere ? MsgResult::Yes : MsgResult::No);
     auto window = std::make_unique<frmMain>(app, "-d " + home.path());
     const bool started = window->startUp();
@@ -449,6 +454,16 @@ void TestFrmMain::menuTreeIsComplete() {
     QCOMPARE(s.window->findChild<QAction*>("mnuReport(5)")->text(),
              "People && Keys && Functions && Comme&nts");
     QVERIFY(s.window->findChild<QAction*>("mnuExit")->isEnabled());
+    // A command that opens a window to ask before it acts says so with "...".
+    for (const char* name : {"mnuBackup", "mnuReturnAll", "mnuLostKey", "mnuHistory",
+                             "mnuRptCustom(1)", "mnuRptCustom(2)", "mnuRptCustom(3)"})
+        QVERIFY2(s.window->findChild<QAction*>(name)->text().endsWith("..."), name);
+    // The report formats are one choice: radio items.
+    QActionGroup* formats = s.window->findChild<QAction*>("mnuFormat(1)")->actionGroup();
+    QVERIFY(formats && formats->isExclusive());
+    QCOMPARE(formats->actions().size(), 3);
+    s.window->findChild<QAction*>("mnuFormat(2)")->trigger();
+    QCOMPARE(formats->checkedAction()->objectName(), "mnuFormat(2)");
 }
 
 void TestFrmMain::tabOrderAndAccessibleNames() {

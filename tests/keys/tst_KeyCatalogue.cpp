@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <cmath>
 
 #include "LimitedLineEdit.h"
 #include "WindowDriver.h"
@@ -67,12 +68,44 @@ struct Catalogue {
     }
 };
 
+double luminance(QRgb pixel) {
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) +
+           0.0722 * channel(qBlue(pixel));
+}
+
+// The contrast of a field's text against its background, as it is drawn: the
+// commonest colour inside its frame against the one furthest from it.
+double drawnContrast(QWidget* field) {
+    const QImage image = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 4; y < image.height() - 4; ++y)
+        for (int x = 4; x < image.width() - 4; ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(background))
+            background = it.key();
+    double text = luminance(background);
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (std::abs(luminance(it.key()) - luminance(background)) >
+            std::abs(text - luminance(background)))
+            text = luminance(it.key());
+    const double lighter = std::max(text, luminance(background));
+    const double darker = std::min(text, luminance(background));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
 }  // namespace
 
 class TestKeyCatalogue : public QObject {
     Q_OBJECT
   private slots:
     void emptyCatalogue();
+    void theKeyCodeReadsClearlyWhileBrowsing();
     void navigationBeepsAtEitherEnd();
     void findMatchesTheStartOfTheCode_data();
     void findMatchesTheStartOfTheCode();
@@ -107,6 +140,17 @@ void TestKeyCatalogue::emptyCatalogue() {
     QCOMPARE(c.reg.dialogs.messages().size(), 1);
     QCOMPARE(c.reg.dialogs.messages()[0].title, "No Keys Entered");
     QCOMPARE(c.reg.dialogs.messages()[0].text, "No Keys have been entered to find.");
+}
+
+void TestKeyCatalogue::theKeyCodeReadsClearlyWhileBrowsing() {
+    Catalogue c;
+    c.reg.addKey("K-1", {"Gate"});
+    c.open();
+    auto* code = c.window->findChild<QLineEdit*>("txtKeyID");
+    QCOMPARE(code->text(), "K-1");
+    QVERIFY(!code->isEnabled());  // typed only while adding
+    const double contrast = drawnContrast(code);
+    QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
 }
 
 void TestKeyCatalogue::navigationBeepsAtEitherEnd() {

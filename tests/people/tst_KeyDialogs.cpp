@@ -8,6 +8,7 @@
 #include "WindowDriver.h"
 #include "frmDeleteKey.h"
 #include "frmIssueKey.h"
+#include "frmReturnAll.h"
 #include "frmReturnKey.h"
 
 using namespace bw;
@@ -80,6 +81,7 @@ class TestKeyDialogs : public QObject {
     void dateFieldsRefuseWhatIsNoDate();
     void issueMeetsDeletionsByAnotherCopy();
     void returnListsOutstandingKeysAndDatesTheRightRow();
+    void enterPressesOkOnceAKeyIsChosen();
     void returnNeedsADate();
     void returnMeetsAReturnByAnotherCopy();
     void deleteListsEveryAssignmentAndLeavesANote_data();
@@ -347,6 +349,47 @@ void TestKeyDialogs::returnListsOutstandingKeysAndDatesTheRightRow() {
     QCOMPARE(f.reg.app.DefaultReturnDate, "1/2/2025");
 }
 
+void TestKeyDialogs::enterPressesOkOnceAKeyIsChosen() {
+    DialogFixture f;
+    for (const char* code : {"K-1", "K-2", "K-3"}) {
+        f.reg.addKey(code);
+        f.reg.assign(f.person, code, QDate(2024, 1, 1));
+    }
+    const auto keysOut = [&] {
+        return f.reg.joined(
+            "SELECT KeyID FROM PeoplesKeys WHERE ReturnedDate IS NULL ORDER BY "
+            "KeyID",
+            ", ");
+    };
+    const auto enterIn = [](QWidget* dialog, const char* control) {
+        QWidget* target = dialog->findChild<QWidget*>(control);
+        target->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    // Return a Key: nothing chosen, Enter waits; a key chosen, Enter returns it.
+    auto dialog = f.open<frmReturnKey>();
+    enterIn(dialog.get(), "List1");
+    QVERIFY(dialog->isVisible());
+    QVERIFY(f.reg.dialogs.messages().isEmpty());
+    select(dialog.get(), 0);
+    enterIn(dialog.get(), "List1");
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(keysOut(), "K-2, K-3");
+    dialog = f.open<frmReturnKey>();
+    select(dialog.get(), 1);
+    enterIn(dialog.get(), "List1");
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(keysOut(), "K-2");
+
+    // Return All: Enter asks, as Ok does, and returns what is left.
+    f.reg.dialogs.answer(MsgResult::Yes);
+    auto all = f.open<frmReturnAll>();
+    enterIn(all.get(), "List1");
+    QCOMPARE(all->result(), int(QDialog::Accepted));
+    QVERIFY(f.reg.dialogs.messages().last().text.startsWith("Record these keys as returned on"));
+    QCOMPARE(keysOut(), QString());
+}
+
 void TestKeyDialogs::returnNeedsADate() {
     DialogFixture f;
     f.reg.addKey("K-1");
@@ -446,9 +489,9 @@ void TestKeyDialogs::enterRunsOkOnlyWhereTheDialogSaysSo() {
     QTest::keyClick(deletion->findChild<QListWidget*>("List1"), Qt::Key_Return);
     QTest::keyClick(deletion->findChild<QWidget*>("Check1"), Qt::Key_Return);
     QVERIFY(deletion->isVisible());
+    // The date field: Enter settles the date, and runs nothing.
     auto giveBack = f.open<frmReturnKey>();
     select(giveBack.get(), 0);
-    QTest::keyClick(giveBack->findChild<QListWidget*>("List1"), Qt::Key_Return);
     QTest::keyClick(giveBack->findChild<QWidget*>("dcReturnDate"), Qt::Key_Return);
     QVERIFY(giveBack->isVisible());
     QCOMPARE(f.reg.scalar("SELECT count(*) FROM PeoplesKeys WHERE ReturnedDate IS NULL").toInt(),

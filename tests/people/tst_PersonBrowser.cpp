@@ -47,7 +47,7 @@ class TestPersonBrowser : public QObject {
     Q_OBJECT
   private slots:
     void firstPersonAddedToAnEmptyRegister();
-    void addNewThenCancelShowsTheLastPerson();
+    void addNewThenCancelShowsThePersonShownBefore();
     void enterInTheLastNameSavesTheNewPerson();
     void editingAndUpdating();
     void updateWithoutANameIsRefused();
@@ -70,6 +70,7 @@ class TestPersonBrowser : public QObject {
     void namesAreCutBetweenCharacters();
     void aCommitRefusedByAReaderIsRetriedWhole();
     void searchFindsAnyoneByANameOrAKeyTheyHold();
+    void namesakesAreToldApartInTheSearchList();
     void aLeaverMayNotHandBackEveryKey();
 };
 
@@ -97,18 +98,24 @@ void TestPersonBrowser::firstPersonAddedToAnEmptyRegister() {
         QVERIFY2(m.shown(button) && m.enabled(button), qPrintable(button));
 }
 
-void TestPersonBrowser::addNewThenCancelShowsTheLastPerson() {
+void TestPersonBrowser::addNewThenCancelShowsThePersonShownBefore() {
     MainWindowFixture m;
     m.reg.addPerson("Carter", "Cy");
     m.reg.addPerson("Able", "Ann");
     m.reg.addPerson("Baker", "Bea");
     m.start();
-    QCOMPARE(shownName(m), "Ann Able");
+    m.click("cmdNext");
+    QCOMPARE(shownName(m), "Bea Baker");
     m.click("cmdAdd");
     m.click("cmdCancel");
-    QCOMPARE(shownName(m), "Cy Carter");
+    QCOMPARE(shownName(m), "Bea Baker");
     QCOMPARE(state(m), "browsing");
     QCOMPARE(m.reg.scalar("SELECT count(*) FROM People").toInt(), 3);
+    // Gone from another desk meanwhile: the last person, where Add New went.
+    m.click("cmdAdd");
+    m.reg.db().execute("DELETE FROM People WHERE LastName = 'Baker'");
+    m.click("cmdCancel");
+    QCOMPARE(shownName(m), "Cy Carter");
 }
 
 void TestPersonBrowser::enterInTheLastNameSavesTheNewPerson() {
@@ -666,6 +673,27 @@ void TestPersonBrowser::aCommitRefusedByAReaderIsRetriedWhole() {
     }
     QCOMPARE(order, QStringList({"Able", "Baker", "Baker"}));
     QCOMPARE(m.window->peopleRs()->recordCount(), 2);
+}
+
+void TestPersonBrowser::namesakesAreToldApartInTheSearchList() {
+    MainWindowFixture m;
+    m.reg.addPerson("Martin", "Aisha", "Night porter, east gate\nsecond line");
+    const qint64 holder = m.reg.addPerson("Martin", "Aisha");
+    m.reg.addPerson("MARTIN", "aisha");
+    m.reg.addPerson("Martin", "Bea");
+    m.reg.addKey("K-9");
+    m.reg.addKey("A-2");
+    m.reg.assign(holder, "K-9", QDate(2024, 1, 5));
+    m.reg.assign(holder, "A-2", QDate(2024, 1, 5));
+    m.start();
+    m.type("txtSearch", "martin");
+    const QString dash = QString::fromUtf8("  \u2013 ");
+    QStringList found = bw::test::listTexts(m.window.get(), "lstFound");
+    found.sort();
+    QCOMPARE(found, (QStringList{"MARTIN, aisha  (no keys)" + dash + "ID 3",
+                                 "Martin, Aisha  (2 keys)" + dash + "A-2, K-9",
+                                 "Martin, Aisha  (no keys)" + dash + "Night porter, east gate",
+                                 "Martin, Bea  (no keys)"}));
 }
 
 void TestPersonBrowser::searchFindsAnyoneByANameOrAKeyTheyHold() {

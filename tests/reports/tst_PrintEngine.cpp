@@ -712,9 +712,13 @@ void TestPrintEngine::previewMovesThroughALongDocument() {
     auto* label = out.window->findChild<QLabel*>("lblPage");
     PagePreview* preview = out.window->preview();
     const auto painted = [&] { return !preview->viewport()->grab().toImage().isNull(); };
+    // The buttons keep their places as "Page 1" becomes "Page 130".
+    const auto* next = out.window->findChild<QWidget*>("cmdNextPage");
+    const QPoint nextAt = next->pos();
     bw::test::click(out.window, "cmdLastPage");
     QVERIFY(painted());
     QCOMPARE(label->text(), QString("Page %1 of %1").arg(pages));
+    QCOMPARE(next->pos(), nextAt);
     QVERIFY(cellTexts({out.engine().page(pages - 1)}).contains("R6000"));
     out.window->findChild<QAction*>("zoomThumbnail")->trigger();
     bw::test::click(out.window, "cmdFirstPage");

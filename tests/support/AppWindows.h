@@ -64,7 +64,8 @@ inline QWidget* OpenWindow(MainWindowFixture& m, const QString& window) {
          }},
         {"frmHistoryPeriod", [&] { return new frmHistoryPeriod(m.reg.app, m.window.get()); }},
         {"frmBackup", [&] { return new frmBackup(m.reg.app, {}, m.window.get()); }},
-        {"frmNoRegister", [&] { return new frmNoRegister(m.reg.dir(), m.window.get()); }},
+        {"frmNoRegister",
+         [&] { return new frmNoRegister(m.reg.dir(), QString(), m.window.get()); }},
         {"frmServerPassword",
          [&] {
              return new frmServerPassword("clerk for keys on this computer", false, m.window.get());
