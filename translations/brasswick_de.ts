@@ -793,10 +793,6 @@
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
-        <source>&amp;Backup</source>
-        <translation>Daten&amp;sicherung</translation>
-    </message>
-    <message>
         <source>&amp;Import</source>
         <translation>&amp;Importieren</translation>
     </message>
@@ -839,14 +835,6 @@
     <message>
         <source>&amp;Find Key by Function</source>
         <translation>Schlüssel nach Schließbereich &amp;suchen</translation>
-    </message>
-    <message>
-        <source>&amp;Return All Keys of This Person</source>
-        <translation>&amp;Rückgabe aller Schlüssel dieser Person</translation>
-    </message>
-    <message>
-        <source>Mark a Key &amp;Lost or Stolen</source>
-        <translation>Verlust oder Diebstahl &amp;erfassen</translation>
     </message>
     <message>
         <source>&amp;Print Receipt for the Selected Key</source>
@@ -929,18 +917,6 @@
         <translation>&amp;Eigene Berichte</translation>
     </message>
     <message>
-        <source>&amp;People and Their Keys</source>
-        <translation>&amp;Personen und ihre Schlüssel</translation>
-    </message>
-    <message>
-        <source>Peoples &amp;Names</source>
-        <translation>&amp;Namen der Personen</translation>
-    </message>
-    <message>
-        <source>&amp;Keys and Functions</source>
-        <translation>&amp;Schlüssel und Schließbereiche</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -963,6 +939,30 @@
     <message>
         <source>&amp;About Brasswick</source>
         <translation>Ü&amp;ber Brasswick</translation>
+    </message>
+    <message>
+        <source>&amp;Backup...</source>
+        <translation>Daten&amp;sicherung...</translation>
+    </message>
+    <message>
+        <source>&amp;Return All Keys of This Person...</source>
+        <translation>&amp;Rückgabe aller Schlüssel dieser Person...</translation>
+    </message>
+    <message>
+        <source>Mark a Key &amp;Lost or Stolen...</source>
+        <translation>Verlust oder Diebstahl &amp;erfassen...</translation>
+    </message>
+    <message>
+        <source>&amp;People and Their Keys...</source>
+        <translation>&amp;Personen und ihre Schlüssel...</translation>
+    </message>
+    <message>
+        <source>Peoples &amp;Names...</source>
+        <translation>&amp;Namen der Personen...</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and Functions...</source>
+        <translation>&amp;Schlüssel und Schließbereiche...</translation>
     </message>
 </context>
 <context>
@@ -1026,6 +1026,13 @@
     <message>
         <source>The pages could not be drawn.</source>
         <translation>Die Seiten konnten nicht gezeichnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PeopleSearch</name>
+    <message>
+        <source>ID %1</source>
+        <translation>Nr. %1</translation>
     </message>
 </context>
 <context>
@@ -2479,6 +2486,11 @@ Befehlszeile.
         <source>%1 people</source>
         <translation>%1 Personen</translation>
     </message>
+    <message>
+        <source>%1  – %2</source>
+        <extracomment>%1 is a found person&apos;s line, %2 what tells namesakes apart</extracomment>
+        <translation>%1  – %2</translation>
+    </message>
 </context>
 <context>
     <name>bw::PersonBrowser</name>
@@ -2755,10 +2767,6 @@ Befehlszeile.
         <translation>Brasswick-Datenbank sichern</translation>
     </message>
     <message>
-        <source>Select the drive to which the database should be copied.</source>
-        <translation>Wählen Sie das Laufwerk, auf das die Datenbank kopiert werden soll.</translation>
-    </message>
-    <message>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
     </message>
@@ -2799,6 +2807,18 @@ Befehlszeile.
     <message>
         <source>Backup could not be Performed.  Make sure a formatted disk is in the selected drive.</source>
         <translation>Die Sicherung konnte nicht durchgeführt werden. Prüfen Sie, ob ein formatierter Datenträger im gewählten Laufwerk liegt.</translation>
+    </message>
+    <message>
+        <source>Select the drive or folder to which the database should be copied.</source>
+        <translation>Wählen Sie das Laufwerk oder den Ordner, auf das bzw. in den die Datenbank kopiert werden soll.</translation>
+    </message>
+    <message>
+        <source>A backup cannot go into the top folder of the system disk. Choose another drive or folder.</source>
+        <translation>Eine Sicherung kann nicht in den obersten Ordner des Systemlaufwerks gehen. Wählen Sie ein anderes Laufwerk oder einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Choose the drive or folder for the backup.</source>
+        <translation>Wählen Sie das Laufwerk oder den Ordner für die Sicherung.</translation>
     </message>
 </context>
 <context>
@@ -3445,6 +3465,18 @@ Was möchten Sie tun?</translation>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>There is no Brasswick register in %1.
+
+%2
+
+What would you like to do?</source>
+        <translation>In %1 gibt es kein Brasswick-Schlüsselbuch.
+
+%2
+
+Was möchten Sie tun?</translation>
     </message>
 </context>
 <context>

@@ -796,10 +796,6 @@
         <translation>Registros &amp;recientes</translation>
     </message>
     <message>
-        <source>&amp;Backup</source>
-        <translation>&amp;Copia de seguridad</translation>
-    </message>
-    <message>
         <source>&amp;Import</source>
         <translation>&amp;Importar</translation>
     </message>
@@ -842,14 +838,6 @@
     <message>
         <source>&amp;Find Key by Function</source>
         <translation>&amp;Buscar llave por acceso</translation>
-    </message>
-    <message>
-        <source>&amp;Return All Keys of This Person</source>
-        <translation>&amp;Devolver todas las llaves de esta persona</translation>
-    </message>
-    <message>
-        <source>Mark a Key &amp;Lost or Stolen</source>
-        <translation>Marcar una llave como &amp;perdida o robada</translation>
     </message>
     <message>
         <source>&amp;Print Receipt for the Selected Key</source>
@@ -932,18 +920,6 @@
         <translation>Informes &amp;personalizados</translation>
     </message>
     <message>
-        <source>&amp;People and Their Keys</source>
-        <translation>&amp;Personas y sus llaves</translation>
-    </message>
-    <message>
-        <source>Peoples &amp;Names</source>
-        <translation>&amp;Nombres de personas</translation>
-    </message>
-    <message>
-        <source>&amp;Keys and Functions</source>
-        <translation>&amp;Llaves y accesos</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
@@ -966,6 +942,30 @@
     <message>
         <source>&amp;About Brasswick</source>
         <translation>&amp;Acerca de Brasswick</translation>
+    </message>
+    <message>
+        <source>&amp;Backup...</source>
+        <translation>&amp;Copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>&amp;Return All Keys of This Person...</source>
+        <translation>&amp;Devolver todas las llaves de esta persona...</translation>
+    </message>
+    <message>
+        <source>Mark a Key &amp;Lost or Stolen...</source>
+        <translation>Marcar una llave como &amp;perdida o robada...</translation>
+    </message>
+    <message>
+        <source>&amp;People and Their Keys...</source>
+        <translation>&amp;Personas y sus llaves...</translation>
+    </message>
+    <message>
+        <source>Peoples &amp;Names...</source>
+        <translation>&amp;Nombres de personas...</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and Functions...</source>
+        <translation>&amp;Llaves y accesos...</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1029,13 @@
     <message>
         <source>The pages could not be drawn.</source>
         <translation>No se han podido dibujar las páginas.</translation>
+    </message>
+</context>
+<context>
+    <name>PeopleSearch</name>
+    <message>
+        <source>ID %1</source>
+        <translation>N.º %1</translation>
     </message>
 </context>
 <context>
@@ -2476,6 +2483,11 @@ comandos es incorrecta.
         <source>%1 people</source>
         <translation>%1 personas</translation>
     </message>
+    <message>
+        <source>%1  – %2</source>
+        <extracomment>%1 is a found person&apos;s line, %2 what tells namesakes apart</extracomment>
+        <translation>%1  – %2</translation>
+    </message>
 </context>
 <context>
     <name>bw::PersonBrowser</name>
@@ -2752,10 +2764,6 @@ comandos es incorrecta.
         <translation>Copia de seguridad de la base de datos de Brasswick</translation>
     </message>
     <message>
-        <source>Select the drive to which the database should be copied.</source>
-        <translation>Seleccione la unidad en la que se copiará la base de datos.</translation>
-    </message>
-    <message>
         <source>&amp;Ok</source>
         <translation>&amp;Aceptar</translation>
     </message>
@@ -2796,6 +2804,18 @@ comandos es incorrecta.
     <message>
         <source>Backup could not be Performed.  Make sure a formatted disk is in the selected drive.</source>
         <translation>No se ha podido hacer la copia de seguridad. Compruebe que hay un disco formateado en la unidad seleccionada.</translation>
+    </message>
+    <message>
+        <source>Select the drive or folder to which the database should be copied.</source>
+        <translation>Seleccione la unidad o la carpeta a la que se debe copiar la base de datos.</translation>
+    </message>
+    <message>
+        <source>A backup cannot go into the top folder of the system disk. Choose another drive or folder.</source>
+        <translation>Una copia de seguridad no puede ir a la carpeta raíz del disco del sistema. Elija otra unidad u otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Choose the drive or folder for the backup.</source>
+        <translation>Elija la unidad o la carpeta para la copia de seguridad.</translation>
     </message>
 </context>
 <context>
@@ -3442,6 +3462,18 @@ What would you like to do?</source>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>There is no Brasswick register in %1.
+
+%2
+
+What would you like to do?</source>
+        <translation>No hay ningún registro de Brasswick en %1.
+
+%2
+
+¿Qué desea hacer?</translation>
     </message>
 </context>
 <context>

@@ -798,10 +798,6 @@
         <translation>Registres &amp;récents</translation>
     </message>
     <message>
-        <source>&amp;Backup</source>
-        <translation>&amp;Sauvegarde</translation>
-    </message>
-    <message>
         <source>&amp;Import</source>
         <translation>&amp;Importer</translation>
     </message>
@@ -844,14 +840,6 @@
     <message>
         <source>&amp;Find Key by Function</source>
         <translation>&amp;Trouver une clé par accès</translation>
-    </message>
-    <message>
-        <source>&amp;Return All Keys of This Person</source>
-        <translation>&amp;Restituer toutes les clés de cette personne</translation>
-    </message>
-    <message>
-        <source>Mark a Key &amp;Lost or Stolen</source>
-        <translation>Déclarer une clé &amp;perdue ou volée</translation>
     </message>
     <message>
         <source>&amp;Print Receipt for the Selected Key</source>
@@ -934,18 +922,6 @@
         <translation>Rapports per&amp;sonnalisés</translation>
     </message>
     <message>
-        <source>&amp;People and Their Keys</source>
-        <translation>&amp;Personnes et leurs clés</translation>
-    </message>
-    <message>
-        <source>Peoples &amp;Names</source>
-        <translation>&amp;Noms des personnes</translation>
-    </message>
-    <message>
-        <source>&amp;Keys and Functions</source>
-        <translation>&amp;Clés et accès</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -968,6 +944,30 @@
     <message>
         <source>&amp;About Brasswick</source>
         <translation>À &amp;propos de Brasswick</translation>
+    </message>
+    <message>
+        <source>&amp;Backup...</source>
+        <translation>&amp;Sauvegarde...</translation>
+    </message>
+    <message>
+        <source>&amp;Return All Keys of This Person...</source>
+        <translation>&amp;Restituer toutes les clés de cette personne...</translation>
+    </message>
+    <message>
+        <source>Mark a Key &amp;Lost or Stolen...</source>
+        <translation>Déclarer une clé &amp;perdue ou volée...</translation>
+    </message>
+    <message>
+        <source>&amp;People and Their Keys...</source>
+        <translation>&amp;Personnes et leurs clés...</translation>
+    </message>
+    <message>
+        <source>Peoples &amp;Names...</source>
+        <translation>&amp;Noms des personnes...</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and Functions...</source>
+        <translation>&amp;Clés et accès...</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1031,13 @@
     <message>
         <source>The pages could not be drawn.</source>
         <translation>Les pages n&apos;ont pas pu être dessinées.</translation>
+    </message>
+</context>
+<context>
+    <name>PeopleSearch</name>
+    <message>
+        <source>ID %1</source>
+        <translation>N° %1</translation>
     </message>
 </context>
 <context>
@@ -2483,6 +2490,11 @@ ligne de commande incorrecte.
         <source>%1 people</source>
         <translation>%1 personnes</translation>
     </message>
+    <message>
+        <source>%1  – %2</source>
+        <extracomment>%1 is a found person&apos;s line, %2 what tells namesakes apart</extracomment>
+        <translation>%1  – %2</translation>
+    </message>
 </context>
 <context>
     <name>bw::PersonBrowser</name>
@@ -2759,10 +2771,6 @@ ligne de commande incorrecte.
         <translation>Sauvegarder la base de données Brasswick</translation>
     </message>
     <message>
-        <source>Select the drive to which the database should be copied.</source>
-        <translation>Sélectionnez le lecteur sur lequel la base de données doit être copiée.</translation>
-    </message>
-    <message>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
     </message>
@@ -2803,6 +2811,18 @@ ligne de commande incorrecte.
     <message>
         <source>Backup could not be Performed.  Make sure a formatted disk is in the selected drive.</source>
         <translation>La sauvegarde n&apos;a pas pu être effectuée. Vérifiez qu&apos;un disque formaté se trouve dans le lecteur sélectionné.</translation>
+    </message>
+    <message>
+        <source>Select the drive or folder to which the database should be copied.</source>
+        <translation>Sélectionnez le lecteur ou le dossier dans lequel la base de données doit être copiée.</translation>
+    </message>
+    <message>
+        <source>A backup cannot go into the top folder of the system disk. Choose another drive or folder.</source>
+        <translation>Une sauvegarde ne peut pas aller dans le dossier racine du disque système. Choisissez un autre lecteur ou dossier.</translation>
+    </message>
+    <message>
+        <source>Choose the drive or folder for the backup.</source>
+        <translation>Choisissez le lecteur ou le dossier de la sauvegarde.</translation>
     </message>
 </context>
 <context>
@@ -3449,6 +3469,18 @@ Que souhaitez-vous faire ?</translation>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>There is no Brasswick register in %1.
+
+%2
+
+What would you like to do?</source>
+        <translation>Il n&apos;y a pas de registre Brasswick dans %1.
+
+%2
+
+Que souhaitez-vous faire ?</translation>
     </message>
 </context>
 <context>

@@ -795,10 +795,6 @@
         <translation>&amp;Recente registers</translation>
     </message>
     <message>
-        <source>&amp;Backup</source>
-        <translation>&amp;Back-up</translation>
-    </message>
-    <message>
         <source>&amp;Import</source>
         <translation>&amp;Importeren</translation>
     </message>
@@ -841,14 +837,6 @@
     <message>
         <source>&amp;Find Key by Function</source>
         <translation>Sleutel &amp;zoeken op toegang</translation>
-    </message>
-    <message>
-        <source>&amp;Return All Keys of This Person</source>
-        <translation>Alle sleutels van deze persoon &amp;innemen</translation>
-    </message>
-    <message>
-        <source>Mark a Key &amp;Lost or Stolen</source>
-        <translation>Sleutel als &amp;verloren of gestolen markeren</translation>
     </message>
     <message>
         <source>&amp;Print Receipt for the Selected Key</source>
@@ -931,18 +919,6 @@
         <translation>Eigen &amp;rapporten</translation>
     </message>
     <message>
-        <source>&amp;People and Their Keys</source>
-        <translation>&amp;Personen en hun sleutels</translation>
-    </message>
-    <message>
-        <source>Peoples &amp;Names</source>
-        <translation>&amp;Namen van personen</translation>
-    </message>
-    <message>
-        <source>&amp;Keys and Functions</source>
-        <translation>&amp;Sleutels en toegangen</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>
@@ -965,6 +941,30 @@
     <message>
         <source>&amp;About Brasswick</source>
         <translation>&amp;Over Brasswick</translation>
+    </message>
+    <message>
+        <source>&amp;Backup...</source>
+        <translation>&amp;Back-up...</translation>
+    </message>
+    <message>
+        <source>&amp;Return All Keys of This Person...</source>
+        <translation>Alle sleutels van deze persoon &amp;innemen...</translation>
+    </message>
+    <message>
+        <source>Mark a Key &amp;Lost or Stolen...</source>
+        <translation>Sleutel als &amp;verloren of gestolen markeren...</translation>
+    </message>
+    <message>
+        <source>&amp;People and Their Keys...</source>
+        <translation>&amp;Personen en hun sleutels...</translation>
+    </message>
+    <message>
+        <source>Peoples &amp;Names...</source>
+        <translation>&amp;Namen van personen...</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and Functions...</source>
+        <translation>&amp;Sleutels en toegangen...</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1028,13 @@
     <message>
         <source>The pages could not be drawn.</source>
         <translation>De pagina&apos;s konden niet worden getekend.</translation>
+    </message>
+</context>
+<context>
+    <name>PeopleSearch</name>
+    <message>
+        <source>ID %1</source>
+        <translation>Nr. %1</translation>
     </message>
 </context>
 <context>
@@ -2477,6 +2484,11 @@ Afsluitstatus: 0 = gelukt, 1 = het werk is mislukt, 2 = onjuiste opdrachtregel.
         <source>%1 people</source>
         <translation>%1 personen</translation>
     </message>
+    <message>
+        <source>%1  – %2</source>
+        <extracomment>%1 is a found person&apos;s line, %2 what tells namesakes apart</extracomment>
+        <translation>%1  – %2</translation>
+    </message>
 </context>
 <context>
     <name>bw::PersonBrowser</name>
@@ -2753,10 +2765,6 @@ Afsluitstatus: 0 = gelukt, 1 = het werk is mislukt, 2 = onjuiste opdrachtregel.
         <translation>Back-up maken van de Brasswick-database</translation>
     </message>
     <message>
-        <source>Select the drive to which the database should be copied.</source>
-        <translation>Kies het station waarnaar de database moet worden gekopieerd.</translation>
-    </message>
-    <message>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
     </message>
@@ -2797,6 +2805,18 @@ Afsluitstatus: 0 = gelukt, 1 = het werk is mislukt, 2 = onjuiste opdrachtregel.
     <message>
         <source>Backup could not be Performed.  Make sure a formatted disk is in the selected drive.</source>
         <translation>De back-up kon niet worden gemaakt.  Controleer of er een geformatteerde schijf in het gekozen station zit.</translation>
+    </message>
+    <message>
+        <source>Select the drive or folder to which the database should be copied.</source>
+        <translation>Selecteer het station of de map waarnaar de database gekopieerd moet worden.</translation>
+    </message>
+    <message>
+        <source>A backup cannot go into the top folder of the system disk. Choose another drive or folder.</source>
+        <translation>Een back-up kan niet in de hoofdmap van de systeemschijf. Kies een ander station of een andere map.</translation>
+    </message>
+    <message>
+        <source>Choose the drive or folder for the backup.</source>
+        <translation>Kies het station of de map voor de back-up.</translation>
     </message>
 </context>
 <context>
@@ -3443,6 +3463,18 @@ Wat wilt u doen?</translation>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>There is no Brasswick register in %1.
+
+%2
+
+What would you like to do?</source>
+        <translation>Er is geen Brasswick-register in %1.
+
+%2
+
+Wat wilt u doen?</translation>
     </message>
 </context>
 <context>

@@ -65,20 +65,20 @@ void tellNamesakesApart(Database& db, QList<FoundPerson>& people) {
     if (ids.isEmpty())
         return;
     QHash<qint64, QString> comments;
-    auto rows = db.openCursor("SELECT PeopleID, Comments FROM People WHERE PeopleID IN (" +
-                                  marks.join(", ") + ")",
-                              ids);
+    auto rows = db.openCursor(
+        "SELECT PeopleID, Comments FROM People WHERE PeopleID IN (" + marks.join(", ") + ")", ids);
     while (rows->next()) {
         const QString text = rows->value(1).toString().section(u'\n', 0, 0).simplified();
-        comments.insert(rows->value(0).toLongLong(),
-                        text.size() > kHintLength ? text.left(kHintLength - 1) + QChar(0x2026)
-                                                  : text);
+        comments.insert(
+            rows->value(0).toLongLong(),
+            text.size() > kHintLength ? text.left(kHintLength - 1) + QChar(0x2026) : text);
     }
     QHash<qint64, QStringList> keys;
-    rows = db.openCursor("SELECT PeopleID, KeyID FROM PeoplesKeys WHERE ReturnedDate IS NULL AND "
-                         "PeopleID IN (" +
-                             marks.join(", ") + ") ORDER BY KeyID",
-                         ids);
+    rows = db.openCursor(
+        "SELECT PeopleID, KeyID FROM PeoplesKeys WHERE ReturnedDate IS NULL AND "
+        "PeopleID IN (" +
+            marks.join(", ") + ") ORDER BY KeyID",
+        ids);
     while (rows->next())
         keys[rows->value(0).toLongLong()] << rows->value(1).toString();
     for (FoundPerson& person : people) {
@@ -86,10 +86,11 @@ void tellNamesakesApart(Database& db, QList<FoundPerson>& people) {
             continue;
         const QString comment = comments.value(person.peopleId);
         const QStringList held = keys.value(person.peopleId);
-        person.hint = !comment.isEmpty() ? comment
-                      : !held.isEmpty()  ? held.join(", ")
-                                         : QCoreApplication::translate("PeopleSearch", "ID %1")
-                                              .arg(person.peopleId);
+        person.hint =
+            !comment.isEmpty() ? comment
+            : !held.isEmpty()
+                ? held.join(", ")
+                : QCoreApplication::translate("PeopleSearch", "ID %1").arg(person.peopleId);
     }
 }
 
@@ -115,8 +116,12 @@ SearchResult PeopleSearch::find(Database& db, const TextOrder& order, const QStr
             continue;
         ++result.matches;
         if (result.people.size() < limit || byKey)
-            result.people.append({entry.peopleId, entry.firstName, entry.lastName, 0,
-                                  holders.value(entry.peopleId)});
+            result.people.append({entry.peopleId,
+                                  entry.firstName,
+                                  entry.lastName,
+                                  0,
+                                  holders.value(entry.peopleId),
+                                  {}});
     }
     if (result.people.isEmpty())
         return result;
