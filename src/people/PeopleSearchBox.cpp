@@ -1,5 +1,7 @@
 #include "PeopleSearchBox.h"
 
+#include <QApplication>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,22 +44,33 @@ PeopleSearchBox::PeopleSearchBox(AppState& app, QWidget* parent) : QWidget(paren
     txtSearch->setAccessibleName(tr("Search People"));
     txtSearch->setClearButtonEnabled(true);
     SetHelp(txtSearch, HelpTopic::kPeople);
-    lblFound = MakeLabel(this, "lblFound", QString());
-    lstFound = new QListWidget(this);
+    // A child of the window's part the box stands in, outside any layout.
+    results_ = new QFrame(parent ? parent : this);
+    results_->setObjectName("fraFound");
+    results_->setFrameShape(QFrame::StyledPanel);
+    results_->setAutoFillBackground(true);
+    lblFound = MakeLabel(results_, "lblFound", QString());
+    lstFound = new QListWidget(results_);
     lstFound->setObjectName("lstFound");
     lstFound->setAccessibleName(tr("People Found"));
     SetHelp(lstFound, HelpTopic::kPeople);
-    lstFound->setMaximumHeight(7 * lstFound->fontMetrics().height() + 8);
-    lstFound->hide();
-    lblFound->hide();
+    lstFound->setFixedHeight(7 * lstFound->fontMetrics().height() + 8);
+    auto* column = new QVBoxLayout(results_);
+    column->addWidget(lblFound);
+    column->addWidget(lstFound);
+    results_->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(txtSearch);
-    layout->addWidget(lblFound);
-    layout->addWidget(lstFound);
     setTabOrder(txtSearch, lstFound);
     txtSearch->installEventFilter(this);
     lstFound->installEventFilter(this);
+    // Work elsewhere in the window puts the list away, uncovering what it hid.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (results_->isVisible() && now && now != txtSearch && now != lstFound &&
+            now->window() == window())
+            showResults(false);
+    });
     connect(txtSearch, &QLineEdit::textChanged, this, &PeopleSearchBox::txtSearch_Change);
     connect(lstFound, &QListWidget::itemActivated, this, &PeopleSearchBox::pick);
     connect(lstFound, &QListWidget::itemClicked, this, &PeopleSearchBox::pick);
@@ -81,8 +94,7 @@ void PeopleSearchBox::txtSearch_Change() {
     lstFound->clear();
     const QString text = txtSearch->text();
     const bool searching = !text.trimmed().isEmpty() && app_.KeyDatabase;
-    lstFound->setVisible(searching);
-    lblFound->setVisible(searching);
+    showResults(searching);
     if (!searching)
         return;
     SearchResult result;
@@ -115,8 +127,35 @@ void PeopleSearchBox::txtSearch_Change() {
 void PeopleSearchBox::pick(QListWidgetItem* item) {
     if (!item || !showAction_)
         return;
-    if (showAction_(item->data(Qt::UserRole).toLongLong()))
+    if (showAction_(item->data(Qt::UserRole).toLongLong())) {
+        // The person picked is in view again; typing brings the list back.
+        showResults(false);
         txtSearch->setFocus();
+    }
+}
+
+void PeopleSearchBox::showResults(bool show) {
+    if (show)
+        placeResults();
+    results_->setVisible(show);
+    if (show)
+        results_->raise();
+}
+
+void PeopleSearchBox::placeResults() {
+    QWidget* over = results_->parentWidget();
+    const QPoint below = over == this ? QPoint(0, height()) : mapTo(over, QPoint(0, height()));
+    results_->setGeometry(QRect(below, QSize(width(), results_->sizeHint().height())));
+}
+
+void PeopleSearchBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeResults();
+}
+
+void PeopleSearchBox::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    placeResults();
 }
 
 bool PeopleSearchBox::eventFilter(QObject* watched, QEvent* event) {

@@ -6,6 +6,7 @@
 #include "AppState.h"
 #include "PeopleSearch.h"
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -17,7 +18,8 @@ namespace bw {
 // whose first or last name contains the text (letter case and accents aside)
 // or who holds a key with that code, with the number of keys each holds.
 // Enter or a click shows the person picked; Down moves into the list; Esc
-// empties the box.
+// empties the box. The list lies over the window below the box, as a
+// completer's does: nothing moves when it comes and goes.
 class PeopleSearchBox : public QWidget {
     Q_OBJECT
   public:
@@ -36,15 +38,21 @@ class PeopleSearchBox : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     void txtSearch_Change();
     void pick(QListWidgetItem* item);
+    void showResults(bool show);
+    // Under the box, as wide as it.
+    void placeResults();
 
     AppState& app_;
     PeopleSearch search_;
     std::function<bool(qint64)> showAction_;
     QLineEdit* txtSearch;
+    QFrame* results_;
     QLabel* lblFound;
     QListWidget* lstFound;
 };

@@ -716,12 +716,19 @@ void TestPersonBrowser::searchFindsAnyoneByANameOrAKeyTheyHold() {
 
     // Part of a name, letter case and accents aside, in the user's order.
     const auto found = [&] { return bw::test::listTexts(m.window.get(), "lstFound"); };
+    const QSize windowSize = m.window->size();
+    const QPoint addAt = m.get<QWidget>("cmdAdd")->mapTo(m.window.get(), QPoint());
     QTest::keyClicks(box, "MULL");
+    // The list lies over the window: nothing grows or moves.
+    QVERIFY(m.get<QWidget>("lstFound")->isVisible());
+    QCOMPARE(m.window->size(), windowSize);
+    QCOMPARE(m.get<QWidget>("cmdAdd")->mapTo(m.window.get(), QPoint()), addAt);
     QCOMPARE(found(), (QStringList{"Müller, Max  (no keys)", "Mullins, Ann  (no keys)"}));
     QCOMPARE(m.get<QLabel>("lblFound")->text(), "2 people");
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(m.text("txtLastName"), "Müller");
     QCOMPARE(QApplication::focusWidget(), box);
+    QVERIFY(!m.get<QWidget>("lstFound")->isVisible());  // the person in view again
 
     // First and last names together, either way round; a key code held now.
     m.type("txtSearch", "ann able");
