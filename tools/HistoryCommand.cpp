@@ -75,7 +75,7 @@ QString parseHistory(const QStringList& args, HistoryRequest& request) {
     return {};
 }
 
-QByteArray historyBytes(const QList<HistoryEntry>& entries, bool csv) {
+QByteArray historyBytes(Database& db, const QList<HistoryEntry>& entries, bool csv) {
     if (csv) {
         QList<QStringList> rows{HistoryCsvHeadings()};
         for (const HistoryEntry& entry : entries)
@@ -83,7 +83,8 @@ QByteArray historyBytes(const QList<HistoryEntry>& entries, bool csv) {
         return WriteCsv(rows);
     }
     QByteArray text;
-    for (const QString& line : HistoryTextLines(entries))
+    const RegionalDates dates;
+    for (const QString& line : HistoryTextLines(entries, HistoryNames::Read(db, entries), dates))
         text += line.toUtf8() + "\r\n";
     return text;
 }
@@ -97,13 +98,13 @@ QString HistoryCommandUsage() {
         "  brasswick-admin history DIR [--person ID | --key CODE] [--since DATE]\n"
         "                 [--until DATE] [--format text|csv] [-o FILE]\n"
         "      every change to the register, oldest first: when (UTC), who, which\n"
-        "      desk, what, the action, and the values before and after\n"
+        "      desk, whom or which key, and what changed, told in a sentence\n"
         "      --person ID    only the changes about this person (their PeopleID)\n"
         "      --key CODE     only the changes about this key\n"
         "      --since DATE, --until DATE\n"
         "                     only the changes from, or up to, this day (YYYY-MM-DD, UTC)\n"
         "      --format F     text, a line per change (the default), or csv with the\n"
-        "                     values before and after as JSON\n"
+        "                     stored values before and after as JSON\n"
         "      -o FILE        write to FILE (- for standard output, a device or a pipe)\n");
 }
 
@@ -117,7 +118,7 @@ int RunHistoryCommand(const QStringList& args, const LockWait& wait, QTextStream
     QByteArray bytes;
     try {
         auto db = wait.openForReading(RegisterPathIn(request.dir));
-        wait.run([&] { bytes = historyBytes(ReadHistory(*db, request.filter), request.csv); });
+        wait.run([&] { bytes = historyBytes(*db, ReadHistory(*db, request.filter), request.csv); });
     } catch (const DbError& e) {
         err << "brasswick-admin history: " << wait.explain(e) << "\n";
         return 1;

@@ -460,37 +460,38 @@
         <translation>&apos;%1 %2&apos; wird nicht verstanden (oder ist doppelt angegeben).</translation>
     </message>
     <message>
+        <source>could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
         <source>  brasswick-admin history DIR [--person ID | --key CODE] [--since DATE]
                  [--until DATE] [--format text|csv] [-o FILE]
       every change to the register, oldest first: when (UTC), who, which
-      desk, what, the action, and the values before and after
+      desk, whom or which key, and what changed, told in a sentence
       --person ID    only the changes about this person (their PeopleID)
       --key CODE     only the changes about this key
       --since DATE, --until DATE
                      only the changes from, or up to, this day (YYYY-MM-DD, UTC)
       --format F     text, a line per change (the default), or csv with the
-                     values before and after as JSON
+                     stored values before and after as JSON
       -o FILE        write to FILE (- for standard output, a device or a pipe)
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
         <translation>  brasswick-admin history DIR [--person ID | --key CODE] [--since DATE]
                  [--until DATE] [--format text|csv] [-o FILE]
       jede Änderung am Schlüsselbuch, älteste zuerst: wann (UTC), wer, an
-      welchem Arbeitsplatz, was, die Aktion und die Werte vorher und nachher
+      welchem Arbeitsplatz, wen oder welchen Schlüssel sie betrifft und was
+      sich geändert hat, als Satz erzählt
       --person ID    nur die Änderungen zu dieser Person (ihre PeopleID)
       --key CODE     nur die Änderungen zu diesem Schlüssel
       --since DATE, --until DATE
                      nur die Änderungen ab bzw. bis zu diesem Tag
                      (YYYY-MM-DD, UTC)
       --format F     text, eine Zeile je Änderung (Standard), oder csv mit
-                     den Werten vorher und nachher als JSON
+                     den gespeicherten Werten vorher und nachher als JSON
       -o FILE        nach FILE schreiben (- für die Standardausgabe, ein
                      Gerät oder eine Pipe)
 </translation>
-    </message>
-    <message>
-        <source>could not write %1: %2</source>
-        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -499,21 +500,6 @@
         <source>(empty)</source>
         <extracomment>A field of the register that holds no value</extracomment>
         <translation>(leer)</translation>
-    </message>
-    <message>
-        <source>person %1, key %2</source>
-        <extracomment>%1 is a person&apos;s number, %2 a key&apos;s code</extracomment>
-        <translation>Person %1, Schlüssel %2</translation>
-    </message>
-    <message>
-        <source>person %1</source>
-        <extracomment>%1 is a person&apos;s number</extracomment>
-        <translation>Person %1</translation>
-    </message>
-    <message>
-        <source>key %1</source>
-        <extracomment>%1 is a key&apos;s code</extracomment>
-        <translation>Schlüssel %1</translation>
     </message>
     <message>
         <source>Brasswick History of Changes</source>
@@ -538,18 +524,9 @@
         <translation>Arbeitsplatz</translation>
     </message>
     <message>
-        <source>What</source>
-        <extracomment>What was changed, and how</extracomment>
-        <translation>Was</translation>
-    </message>
-    <message>
         <source>About</source>
         <extracomment>Whom or which key a change is about</extracomment>
         <translation>Betrifft</translation>
-    </message>
-    <message>
-        <source>Changes</source>
-        <translation>Änderungen</translation>
     </message>
     <message>
         <source>No change is recorded for these.</source>
@@ -646,6 +623,249 @@
     <message>
         <source>counter deleted</source>
         <translation>Zähler gelöscht</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <extracomment>What was changed, and how</extracomment>
+        <translation>Änderung</translation>
+    </message>
+</context>
+<context>
+    <name>HistorySentence</name>
+    <message>
+        <source>Last name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Key code</source>
+        <translation>Schlüssel-Nr.</translation>
+    </message>
+    <message>
+        <source>Function number</source>
+        <translation>Schließbereich-Nr.</translation>
+    </message>
+    <message>
+        <source>Opens</source>
+        <extracomment>What a key opens: a door, a room or a thing</extracomment>
+        <translation>Öffnet</translation>
+    </message>
+    <message>
+        <source>Issue number</source>
+        <translation>Ausgabe-Nr.</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>Ausgabedatum</translation>
+    </message>
+    <message>
+        <source>Return date</source>
+        <translation>Rückgabedatum</translation>
+    </message>
+    <message>
+        <source>Lost or stolen</source>
+        <extracomment>Whether a key was lost or stolen</extracomment>
+        <translation>Verloren oder gestohlen</translation>
+    </message>
+    <message>
+        <source>Date lost</source>
+        <translation>Verlustdatum</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Next person number</source>
+        <translation>Nächste Personennummer</translation>
+    </message>
+    <message>
+        <source>Next function number</source>
+        <translation>Nächste Schließbereichsnummer</translation>
+    </message>
+    <message>
+        <source>Next issue number</source>
+        <translation>Nächste Ausgabenummer</translation>
+    </message>
+    <message>
+        <source>Receipt terms</source>
+        <translation>Quittungsbedingungen</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <extracomment>A field of the register that holds no value</extracomment>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>stolen</source>
+        <translation>gestohlen</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>verloren</translation>
+    </message>
+    <message>
+        <source>%1 set to %2</source>
+        <extracomment>%1 is a field&apos;s caption, %2 its new value</extracomment>
+        <translation>%1 auf %2 gesetzt</translation>
+    </message>
+    <message>
+        <source>%1 cleared (was %2)</source>
+        <extracomment>%1 is a field&apos;s caption, %2 the value it held</extracomment>
+        <translation>%1 geleert (war %2)</translation>
+    </message>
+    <message>
+        <source>%1 changed from %2 to %3</source>
+        <extracomment>%1 is a field&apos;s caption, %2 and %3 its values before and after</extracomment>
+        <translation>%1 von %2 in %3 geändert</translation>
+    </message>
+    <message>
+        <source>Person %1 added</source>
+        <extracomment>%1 is a person&apos;s name</extracomment>
+        <translation>Person %1 angelegt</translation>
+    </message>
+    <message>
+        <source>Person %1 added (comments: %2)</source>
+        <extracomment>%1 is a person&apos;s name, %2 the comments typed about them</extracomment>
+        <translation>Person %1 angelegt (Bemerkungen: %2)</translation>
+    </message>
+    <message>
+        <source>Person %1 deleted</source>
+        <extracomment>%1 is a person&apos;s name</extracomment>
+        <translation>Person %1 gelöscht</translation>
+    </message>
+    <message>
+        <source>Key %1 added</source>
+        <extracomment>%1 is a key&apos;s code</extracomment>
+        <translation>Schlüssel %1 angelegt</translation>
+    </message>
+    <message>
+        <source>Key %1 deleted</source>
+        <extracomment>%1 is a key&apos;s code</extracomment>
+        <translation>Schlüssel %1 gelöscht</translation>
+    </message>
+    <message>
+        <source>Key %1 now opens %2</source>
+        <extracomment>%1 is a key&apos;s code, %2 a door, room or thing it opens</extracomment>
+        <translation>Schlüssel %1 öffnet jetzt %2</translation>
+    </message>
+    <message>
+        <source>Key %1 no longer opens %2</source>
+        <extracomment>%1 is a key&apos;s code, %2 a door, room or thing it opened</extracomment>
+        <translation>Schlüssel %1 öffnet nicht mehr %2</translation>
+    </message>
+    <message>
+        <source>What key %1 opens changed from %2 to %3</source>
+        <extracomment>%1 is a key&apos;s code, %2 and %3 what it opened before and opens now</extracomment>
+        <translation>Was Schlüssel %1 öffnet, von %2 in %3 geändert</translation>
+    </message>
+    <message>
+        <source>Key %1: %2</source>
+        <extracomment>%1 is a key&apos;s code, %2 what changed</extracomment>
+        <translation>Schlüssel %1: %2</translation>
+    </message>
+    <message>
+        <source>Key %1 issued to %2 on %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 a date</extracomment>
+        <translation>Schlüssel %1 am %3 an %2 ausgegeben</translation>
+    </message>
+    <message>
+        <source>Key %1 returned by %2 on %3 (issued %4)</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 and %4 dates</extracomment>
+        <translation>Schlüssel %1 am %3 von %2 zurückgegeben (ausgegeben am %4)</translation>
+    </message>
+    <message>
+        <source>Issue of key %1 to %2 deleted (issued %3)</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 a date</extracomment>
+        <translation>Ausgabe von Schlüssel %1 an %2 gelöscht (ausgegeben am %3)</translation>
+    </message>
+    <message>
+        <source>Issue of key %1 to %2 deleted (issued %3, returned %4)</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 and %4 dates</extracomment>
+        <translation>Ausgabe von Schlüssel %1 an %2 gelöscht (ausgegeben am %3, zurückgegeben am %4)</translation>
+    </message>
+    <message>
+        <source>Issue of key %1 to %2: %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 what changed</extracomment>
+        <translation>Ausgabe von Schlüssel %1 an %2: %3</translation>
+    </message>
+    <message>
+        <source>Key %1 marked stolen from %2 on %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 a date</extracomment>
+        <translation>Schlüssel %1 von %2 am %3 als gestohlen gemeldet</translation>
+    </message>
+    <message>
+        <source>Key %1 marked lost by %2 on %3</source>
+        <translation>Schlüssel %1 von %2 am %3 als verloren gemeldet</translation>
+    </message>
+    <message>
+        <source>Key %1 no longer marked stolen from %2</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name</extracomment>
+        <translation>Schlüssel %1 von %2 nicht mehr als gestohlen gemeldet</translation>
+    </message>
+    <message>
+        <source>Key %1 no longer marked lost by %2</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name</extracomment>
+        <translation>Schlüssel %1 von %2 nicht mehr als verloren gemeldet</translation>
+    </message>
+    <message>
+        <source>Loss of key %1 by %2: %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 what changed</extracomment>
+        <translation>Verlust von Schlüssel %1 durch %2: %3</translation>
+    </message>
+    <message>
+        <source>Setting %1 removed</source>
+        <extracomment>%1 is the name of a setting of the register</extracomment>
+        <translation>Einstellung %1 entfernt</translation>
+    </message>
+    <message>
+        <source>Setting %1 set to %2</source>
+        <extracomment>%1 is the name of a setting, %2 its value</extracomment>
+        <translation>Einstellung %1 auf %2 gesetzt</translation>
+    </message>
+    <message>
+        <source>Setting %1 changed from %2 to %3</source>
+        <extracomment>%1 is the name of a setting, %2 and %3 its values before and after</extracomment>
+        <translation>Einstellung %1 von %2 in %3 geändert</translation>
+    </message>
+    <message>
+        <source>Counters for new numbers set up</source>
+        <extracomment>The numbers the register gives the next person, function and issue</extracomment>
+        <translation>Zähler für neue Nummern eingerichtet</translation>
+    </message>
+    <message>
+        <source>person %1</source>
+        <extracomment>%1 is a person&apos;s number</extracomment>
+        <translation>Person %1</translation>
+    </message>
+    <message>
+        <source>%1, key %2</source>
+        <extracomment>%1 is a person&apos;s name, %2 a key&apos;s code</extracomment>
+        <translation>%1, Schlüssel %2</translation>
+    </message>
+    <message>
+        <source>key %1</source>
+        <extracomment>%1 is a key&apos;s code</extracomment>
+        <translation>Schlüssel %1</translation>
     </message>
 </context>
 <context>
@@ -2896,16 +3116,8 @@ Befehlszeile.
         <translation>Arbeitsplatz</translation>
     </message>
     <message>
-        <source>What</source>
-        <translation>Was</translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>Betrifft</translation>
-    </message>
-    <message>
-        <source>Changes</source>
-        <translation>Änderungen</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -2918,6 +3130,10 @@ Befehlszeile.
     <message>
         <source>No change is recorded.</source>
         <translation>Keine Änderung verzeichnet.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
     </message>
 </context>
 <context>

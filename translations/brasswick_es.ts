@@ -462,38 +462,38 @@
         <translation>no se entiende &apos;%1 %2&apos; (o se ha indicado dos veces).</translation>
     </message>
     <message>
+        <source>could not write %1: %2</source>
+        <translation>no se ha podido escribir %1: %2</translation>
+    </message>
+    <message>
         <source>  brasswick-admin history DIR [--person ID | --key CODE] [--since DATE]
                  [--until DATE] [--format text|csv] [-o FILE]
       every change to the register, oldest first: when (UTC), who, which
-      desk, what, the action, and the values before and after
+      desk, whom or which key, and what changed, told in a sentence
       --person ID    only the changes about this person (their PeopleID)
       --key CODE     only the changes about this key
       --since DATE, --until DATE
                      only the changes from, or up to, this day (YYYY-MM-DD, UTC)
       --format F     text, a line per change (the default), or csv with the
-                     values before and after as JSON
+                     stored values before and after as JSON
       -o FILE        write to FILE (- for standard output, a device or a pipe)
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
         <translation>  brasswick-admin history DIR [--person ID | --key CODE] [--since DATE]
                  [--until DATE] [--format text|csv] [-o FILE]
       todos los cambios del registro, del más antiguo al más reciente:
-      cuándo (UTC), quién, en qué puesto, qué, la acción y los valores de
-      antes y de después
+      cuándo (UTC), quién, en qué puesto, a quién o a qué llave afecta y
+      qué cambió, contado en una frase
       --person ID    solo los cambios que afectan a esta persona (su PeopleID)
       --key CODE     solo los cambios que afectan a esta llave
       --since DATE, --until DATE
                      solo los cambios desde este día, o hasta este día
                      (YYYY-MM-DD, UTC)
       --format F     text, una línea por cambio (predeterminado), o csv con
-                     los valores de antes y de después en JSON
+                     los valores guardados de antes y de después en JSON
       -o FILE        escribe en FILE (- para la salida estándar, un
                      dispositivo o una tubería)
 </translation>
-    </message>
-    <message>
-        <source>could not write %1: %2</source>
-        <translation>no se ha podido escribir %1: %2</translation>
     </message>
 </context>
 <context>
@@ -502,21 +502,6 @@
         <source>(empty)</source>
         <extracomment>A field of the register that holds no value</extracomment>
         <translation>(vacío)</translation>
-    </message>
-    <message>
-        <source>person %1, key %2</source>
-        <extracomment>%1 is a person&apos;s number, %2 a key&apos;s code</extracomment>
-        <translation>persona %1, llave %2</translation>
-    </message>
-    <message>
-        <source>person %1</source>
-        <extracomment>%1 is a person&apos;s number</extracomment>
-        <translation>persona %1</translation>
-    </message>
-    <message>
-        <source>key %1</source>
-        <extracomment>%1 is a key&apos;s code</extracomment>
-        <translation>llave %1</translation>
     </message>
     <message>
         <source>Brasswick History of Changes</source>
@@ -541,18 +526,9 @@
         <translation>Puesto</translation>
     </message>
     <message>
-        <source>What</source>
-        <extracomment>What was changed, and how</extracomment>
-        <translation>Qué</translation>
-    </message>
-    <message>
         <source>About</source>
         <extracomment>Whom or which key a change is about</extracomment>
         <translation>Afecta a</translation>
-    </message>
-    <message>
-        <source>Changes</source>
-        <translation>Cambios</translation>
     </message>
     <message>
         <source>No change is recorded for these.</source>
@@ -649,6 +625,249 @@
     <message>
         <source>counter deleted</source>
         <translation>contador eliminado</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <extracomment>What was changed, and how</extracomment>
+        <translation>Cambio</translation>
+    </message>
+</context>
+<context>
+    <name>HistorySentence</name>
+    <message>
+        <source>Last name</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>Key code</source>
+        <translation>Código de llave</translation>
+    </message>
+    <message>
+        <source>Function number</source>
+        <translation>Número de acceso</translation>
+    </message>
+    <message>
+        <source>Opens</source>
+        <extracomment>What a key opens: a door, a room or a thing</extracomment>
+        <translation>Abre</translation>
+    </message>
+    <message>
+        <source>Issue number</source>
+        <translation>Número de entrega</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>Fecha de entrega</translation>
+    </message>
+    <message>
+        <source>Return date</source>
+        <translation>Fecha de devolución</translation>
+    </message>
+    <message>
+        <source>Lost or stolen</source>
+        <extracomment>Whether a key was lost or stolen</extracomment>
+        <translation>Perdida o robada</translation>
+    </message>
+    <message>
+        <source>Date lost</source>
+        <translation>Fecha de pérdida</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Next person number</source>
+        <translation>Siguiente número de persona</translation>
+    </message>
+    <message>
+        <source>Next function number</source>
+        <translation>Siguiente número de acceso</translation>
+    </message>
+    <message>
+        <source>Next issue number</source>
+        <translation>Siguiente número de entrega</translation>
+    </message>
+    <message>
+        <source>Receipt terms</source>
+        <translation>Condiciones del recibo</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <extracomment>A field of the register that holds no value</extracomment>
+        <translation>(vacío)</translation>
+    </message>
+    <message>
+        <source>stolen</source>
+        <translation>robada</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>perdida</translation>
+    </message>
+    <message>
+        <source>%1 set to %2</source>
+        <extracomment>%1 is a field&apos;s caption, %2 its new value</extracomment>
+        <translation>%1 puesto a %2</translation>
+    </message>
+    <message>
+        <source>%1 cleared (was %2)</source>
+        <extracomment>%1 is a field&apos;s caption, %2 the value it held</extracomment>
+        <translation>%1 vaciado (era %2)</translation>
+    </message>
+    <message>
+        <source>%1 changed from %2 to %3</source>
+        <extracomment>%1 is a field&apos;s caption, %2 and %3 its values before and after</extracomment>
+        <translation>%1 cambiado de %2 a %3</translation>
+    </message>
+    <message>
+        <source>Person %1 added</source>
+        <extracomment>%1 is a person&apos;s name</extracomment>
+        <translation>Persona %1 añadida</translation>
+    </message>
+    <message>
+        <source>Person %1 added (comments: %2)</source>
+        <extracomment>%1 is a person&apos;s name, %2 the comments typed about them</extracomment>
+        <translation>Persona %1 añadida (comentarios: %2)</translation>
+    </message>
+    <message>
+        <source>Person %1 deleted</source>
+        <extracomment>%1 is a person&apos;s name</extracomment>
+        <translation>Persona %1 eliminada</translation>
+    </message>
+    <message>
+        <source>Key %1 added</source>
+        <extracomment>%1 is a key&apos;s code</extracomment>
+        <translation>Llave %1 añadida</translation>
+    </message>
+    <message>
+        <source>Key %1 deleted</source>
+        <extracomment>%1 is a key&apos;s code</extracomment>
+        <translation>Llave %1 eliminada</translation>
+    </message>
+    <message>
+        <source>Key %1 now opens %2</source>
+        <extracomment>%1 is a key&apos;s code, %2 a door, room or thing it opens</extracomment>
+        <translation>La llave %1 ahora abre %2</translation>
+    </message>
+    <message>
+        <source>Key %1 no longer opens %2</source>
+        <extracomment>%1 is a key&apos;s code, %2 a door, room or thing it opened</extracomment>
+        <translation>La llave %1 ya no abre %2</translation>
+    </message>
+    <message>
+        <source>What key %1 opens changed from %2 to %3</source>
+        <extracomment>%1 is a key&apos;s code, %2 and %3 what it opened before and opens now</extracomment>
+        <translation>Lo que abre la llave %1 cambiado de %2 a %3</translation>
+    </message>
+    <message>
+        <source>Key %1: %2</source>
+        <extracomment>%1 is a key&apos;s code, %2 what changed</extracomment>
+        <translation>Llave %1: %2</translation>
+    </message>
+    <message>
+        <source>Key %1 issued to %2 on %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 a date</extracomment>
+        <translation>Llave %1 entregada a %2 el %3</translation>
+    </message>
+    <message>
+        <source>Key %1 returned by %2 on %3 (issued %4)</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 and %4 dates</extracomment>
+        <translation>Llave %1 devuelta por %2 el %3 (entregada el %4)</translation>
+    </message>
+    <message>
+        <source>Issue of key %1 to %2 deleted (issued %3)</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 a date</extracomment>
+        <translation>Entrega de la llave %1 a %2 eliminada (entregada el %3)</translation>
+    </message>
+    <message>
+        <source>Issue of key %1 to %2 deleted (issued %3, returned %4)</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 and %4 dates</extracomment>
+        <translation>Entrega de la llave %1 a %2 eliminada (entregada el %3, devuelta el %4)</translation>
+    </message>
+    <message>
+        <source>Issue of key %1 to %2: %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 what changed</extracomment>
+        <translation>Entrega de la llave %1 a %2: %3</translation>
+    </message>
+    <message>
+        <source>Key %1 marked stolen from %2 on %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 a date</extracomment>
+        <translation>Llave %1 marcada como robada a %2 el %3</translation>
+    </message>
+    <message>
+        <source>Key %1 marked lost by %2 on %3</source>
+        <translation>Llave %1 marcada como perdida por %2 el %3</translation>
+    </message>
+    <message>
+        <source>Key %1 no longer marked stolen from %2</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name</extracomment>
+        <translation>Llave %1 ya no marcada como robada a %2</translation>
+    </message>
+    <message>
+        <source>Key %1 no longer marked lost by %2</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name</extracomment>
+        <translation>Llave %1 ya no marcada como perdida por %2</translation>
+    </message>
+    <message>
+        <source>Loss of key %1 by %2: %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 what changed</extracomment>
+        <translation>Pérdida de la llave %1 por %2: %3</translation>
+    </message>
+    <message>
+        <source>Setting %1 removed</source>
+        <extracomment>%1 is the name of a setting of the register</extracomment>
+        <translation>Ajuste %1 eliminado</translation>
+    </message>
+    <message>
+        <source>Setting %1 set to %2</source>
+        <extracomment>%1 is the name of a setting, %2 its value</extracomment>
+        <translation>Ajuste %1 puesto a %2</translation>
+    </message>
+    <message>
+        <source>Setting %1 changed from %2 to %3</source>
+        <extracomment>%1 is the name of a setting, %2 and %3 its values before and after</extracomment>
+        <translation>Ajuste %1 cambiado de %2 a %3</translation>
+    </message>
+    <message>
+        <source>Counters for new numbers set up</source>
+        <extracomment>The numbers the register gives the next person, function and issue</extracomment>
+        <translation>Contadores de números nuevos creados</translation>
+    </message>
+    <message>
+        <source>person %1</source>
+        <extracomment>%1 is a person&apos;s number</extracomment>
+        <translation>persona %1</translation>
+    </message>
+    <message>
+        <source>%1, key %2</source>
+        <extracomment>%1 is a person&apos;s name, %2 a key&apos;s code</extracomment>
+        <translation>%1, llave %2</translation>
+    </message>
+    <message>
+        <source>key %1</source>
+        <extracomment>%1 is a key&apos;s code</extracomment>
+        <translation>llave %1</translation>
     </message>
 </context>
 <context>
@@ -2893,16 +3112,8 @@ comandos es incorrecta.
         <translation>Puesto</translation>
     </message>
     <message>
-        <source>What</source>
-        <translation>Qué</translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>Afecta a</translation>
-    </message>
-    <message>
-        <source>Changes</source>
-        <translation>Cambios</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -2915,6 +3126,10 @@ comandos es incorrecta.
     <message>
         <source>No change is recorded.</source>
         <translation>No consta ningún cambio.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambio</translation>
     </message>
 </context>
 <context>

@@ -463,24 +463,28 @@
         <translation>« %1 %2 » n&apos;est pas compris (ou est donné deux fois).</translation>
     </message>
     <message>
+        <source>could not write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
         <source>  brasswick-admin history DIR [--person ID | --key CODE] [--since DATE]
                  [--until DATE] [--format text|csv] [-o FILE]
       every change to the register, oldest first: when (UTC), who, which
-      desk, what, the action, and the values before and after
+      desk, whom or which key, and what changed, told in a sentence
       --person ID    only the changes about this person (their PeopleID)
       --key CODE     only the changes about this key
       --since DATE, --until DATE
                      only the changes from, or up to, this day (YYYY-MM-DD, UTC)
       --format F     text, a line per change (the default), or csv with the
-                     values before and after as JSON
+                     stored values before and after as JSON
       -o FILE        write to FILE (- for standard output, a device or a pipe)
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
         <translation>  brasswick-admin history DIR [--person ID | --key CODE] [--since DATE]
                  [--until DATE] [--format text|csv] [-o FILE]
       toutes les modifications du registre, de la plus ancienne à la plus
-      récente : quand (UTC), qui, depuis quel poste, quoi, l&apos;action, et les
-      valeurs avant et après
+      récente : quand (UTC), qui, depuis quel poste, qui ou quelle clé elle
+      concerne, et ce qui a changé, raconté en une phrase
       --person ID    seulement les modifications concernant cette personne
                      (son PeopleID)
       --key CODE     seulement les modifications concernant cette clé
@@ -488,14 +492,10 @@
                      seulement les modifications à partir de ce jour, ou
                      jusqu&apos;à ce jour (YYYY-MM-DD, UTC)
       --format F     text, une ligne par modification (par défaut), ou csv
-                     avec les valeurs avant et après en JSON
+                     avec les valeurs enregistrées avant et après en JSON
       -o FILE        écrit dans FILE (- pour la sortie standard, un
                      périphérique ou un tube)
 </translation>
-    </message>
-    <message>
-        <source>could not write %1: %2</source>
-        <translation>impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -504,21 +504,6 @@
         <source>(empty)</source>
         <extracomment>A field of the register that holds no value</extracomment>
         <translation>(vide)</translation>
-    </message>
-    <message>
-        <source>person %1, key %2</source>
-        <extracomment>%1 is a person&apos;s number, %2 a key&apos;s code</extracomment>
-        <translation>personne %1, clé %2</translation>
-    </message>
-    <message>
-        <source>person %1</source>
-        <extracomment>%1 is a person&apos;s number</extracomment>
-        <translation>personne %1</translation>
-    </message>
-    <message>
-        <source>key %1</source>
-        <extracomment>%1 is a key&apos;s code</extracomment>
-        <translation>clé %1</translation>
     </message>
     <message>
         <source>Brasswick History of Changes</source>
@@ -543,18 +528,9 @@
         <translation>Poste</translation>
     </message>
     <message>
-        <source>What</source>
-        <extracomment>What was changed, and how</extracomment>
-        <translation>Quoi</translation>
-    </message>
-    <message>
         <source>About</source>
         <extracomment>Whom or which key a change is about</extracomment>
         <translation>Concerne</translation>
-    </message>
-    <message>
-        <source>Changes</source>
-        <translation>Modifications</translation>
     </message>
     <message>
         <source>No change is recorded for these.</source>
@@ -651,6 +627,249 @@
     <message>
         <source>counter deleted</source>
         <translation>compteur supprimé</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <extracomment>What was changed, and how</extracomment>
+        <translation>Modification</translation>
+    </message>
+</context>
+<context>
+    <name>HistorySentence</name>
+    <message>
+        <source>Last name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Personne</translation>
+    </message>
+    <message>
+        <source>Key code</source>
+        <translation>Code de clé</translation>
+    </message>
+    <message>
+        <source>Function number</source>
+        <translation>Numéro d&apos;accès</translation>
+    </message>
+    <message>
+        <source>Opens</source>
+        <extracomment>What a key opens: a door, a room or a thing</extracomment>
+        <translation>Ouvre</translation>
+    </message>
+    <message>
+        <source>Issue number</source>
+        <translation>Numéro de remise</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>Date de remise</translation>
+    </message>
+    <message>
+        <source>Return date</source>
+        <translation>Date de restitution</translation>
+    </message>
+    <message>
+        <source>Lost or stolen</source>
+        <extracomment>Whether a key was lost or stolen</extracomment>
+        <translation>Perdue ou volée</translation>
+    </message>
+    <message>
+        <source>Date lost</source>
+        <translation>Date de perte</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Next person number</source>
+        <translation>Prochain numéro de personne</translation>
+    </message>
+    <message>
+        <source>Next function number</source>
+        <translation>Prochain numéro d&apos;accès</translation>
+    </message>
+    <message>
+        <source>Next issue number</source>
+        <translation>Prochain numéro de remise</translation>
+    </message>
+    <message>
+        <source>Receipt terms</source>
+        <translation>Conditions du reçu</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <extracomment>A field of the register that holds no value</extracomment>
+        <translation>(vide)</translation>
+    </message>
+    <message>
+        <source>stolen</source>
+        <translation>volée</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>perdue</translation>
+    </message>
+    <message>
+        <source>%1 set to %2</source>
+        <extracomment>%1 is a field&apos;s caption, %2 its new value</extracomment>
+        <translation>%1 fixé à %2</translation>
+    </message>
+    <message>
+        <source>%1 cleared (was %2)</source>
+        <extracomment>%1 is a field&apos;s caption, %2 the value it held</extracomment>
+        <translation>%1 effacé (était %2)</translation>
+    </message>
+    <message>
+        <source>%1 changed from %2 to %3</source>
+        <extracomment>%1 is a field&apos;s caption, %2 and %3 its values before and after</extracomment>
+        <translation>%1 modifié de %2 en %3</translation>
+    </message>
+    <message>
+        <source>Person %1 added</source>
+        <extracomment>%1 is a person&apos;s name</extracomment>
+        <translation>Personne %1 ajoutée</translation>
+    </message>
+    <message>
+        <source>Person %1 added (comments: %2)</source>
+        <extracomment>%1 is a person&apos;s name, %2 the comments typed about them</extracomment>
+        <translation>Personne %1 ajoutée (commentaires : %2)</translation>
+    </message>
+    <message>
+        <source>Person %1 deleted</source>
+        <extracomment>%1 is a person&apos;s name</extracomment>
+        <translation>Personne %1 supprimée</translation>
+    </message>
+    <message>
+        <source>Key %1 added</source>
+        <extracomment>%1 is a key&apos;s code</extracomment>
+        <translation>Clé %1 ajoutée</translation>
+    </message>
+    <message>
+        <source>Key %1 deleted</source>
+        <extracomment>%1 is a key&apos;s code</extracomment>
+        <translation>Clé %1 supprimée</translation>
+    </message>
+    <message>
+        <source>Key %1 now opens %2</source>
+        <extracomment>%1 is a key&apos;s code, %2 a door, room or thing it opens</extracomment>
+        <translation>La clé %1 ouvre désormais %2</translation>
+    </message>
+    <message>
+        <source>Key %1 no longer opens %2</source>
+        <extracomment>%1 is a key&apos;s code, %2 a door, room or thing it opened</extracomment>
+        <translation>La clé %1 n&apos;ouvre plus %2</translation>
+    </message>
+    <message>
+        <source>What key %1 opens changed from %2 to %3</source>
+        <extracomment>%1 is a key&apos;s code, %2 and %3 what it opened before and opens now</extracomment>
+        <translation>Ce qu&apos;ouvre la clé %1 modifié de %2 en %3</translation>
+    </message>
+    <message>
+        <source>Key %1: %2</source>
+        <extracomment>%1 is a key&apos;s code, %2 what changed</extracomment>
+        <translation>Clé %1 : %2</translation>
+    </message>
+    <message>
+        <source>Key %1 issued to %2 on %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 a date</extracomment>
+        <translation>Clé %1 remise à %2 le %3</translation>
+    </message>
+    <message>
+        <source>Key %1 returned by %2 on %3 (issued %4)</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 and %4 dates</extracomment>
+        <translation>Clé %1 restituée par %2 le %3 (remise le %4)</translation>
+    </message>
+    <message>
+        <source>Issue of key %1 to %2 deleted (issued %3)</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 a date</extracomment>
+        <translation>Remise de la clé %1 à %2 supprimée (remise le %3)</translation>
+    </message>
+    <message>
+        <source>Issue of key %1 to %2 deleted (issued %3, returned %4)</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 and %4 dates</extracomment>
+        <translation>Remise de la clé %1 à %2 supprimée (remise le %3, restituée le %4)</translation>
+    </message>
+    <message>
+        <source>Issue of key %1 to %2: %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 what changed</extracomment>
+        <translation>Remise de la clé %1 à %2 : %3</translation>
+    </message>
+    <message>
+        <source>Key %1 marked stolen from %2 on %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 a date</extracomment>
+        <translation>Clé %1 déclarée volée à %2 le %3</translation>
+    </message>
+    <message>
+        <source>Key %1 marked lost by %2 on %3</source>
+        <translation>Clé %1 déclarée perdue par %2 le %3</translation>
+    </message>
+    <message>
+        <source>Key %1 no longer marked stolen from %2</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name</extracomment>
+        <translation>Clé %1 n&apos;est plus déclarée volée à %2</translation>
+    </message>
+    <message>
+        <source>Key %1 no longer marked lost by %2</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name</extracomment>
+        <translation>Clé %1 n&apos;est plus déclarée perdue par %2</translation>
+    </message>
+    <message>
+        <source>Loss of key %1 by %2: %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 what changed</extracomment>
+        <translation>Perte de la clé %1 par %2 : %3</translation>
+    </message>
+    <message>
+        <source>Setting %1 removed</source>
+        <extracomment>%1 is the name of a setting of the register</extracomment>
+        <translation>Réglage %1 supprimé</translation>
+    </message>
+    <message>
+        <source>Setting %1 set to %2</source>
+        <extracomment>%1 is the name of a setting, %2 its value</extracomment>
+        <translation>Réglage %1 fixé à %2</translation>
+    </message>
+    <message>
+        <source>Setting %1 changed from %2 to %3</source>
+        <extracomment>%1 is the name of a setting, %2 and %3 its values before and after</extracomment>
+        <translation>Réglage %1 modifié de %2 en %3</translation>
+    </message>
+    <message>
+        <source>Counters for new numbers set up</source>
+        <extracomment>The numbers the register gives the next person, function and issue</extracomment>
+        <translation>Compteurs des nouveaux numéros créés</translation>
+    </message>
+    <message>
+        <source>person %1</source>
+        <extracomment>%1 is a person&apos;s number</extracomment>
+        <translation>personne %1</translation>
+    </message>
+    <message>
+        <source>%1, key %2</source>
+        <extracomment>%1 is a person&apos;s name, %2 a key&apos;s code</extracomment>
+        <translation>%1, clé %2</translation>
+    </message>
+    <message>
+        <source>key %1</source>
+        <extracomment>%1 is a key&apos;s code</extracomment>
+        <translation>clé %1</translation>
     </message>
 </context>
 <context>
@@ -2900,16 +3119,8 @@ ligne de commande incorrecte.
         <translation>Poste</translation>
     </message>
     <message>
-        <source>What</source>
-        <translation>Quoi</translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>Concerne</translation>
-    </message>
-    <message>
-        <source>Changes</source>
-        <translation>Modifications</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -2922,6 +3133,10 @@ ligne de commande incorrecte.
     <message>
         <source>No change is recorded.</source>
         <translation>Aucune modification n&apos;est enregistrée.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modification</translation>
     </message>
 </context>
 <context>

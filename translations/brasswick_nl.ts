@@ -462,37 +462,37 @@
         <translation>&apos;%1 %2&apos; wordt niet begrepen (of is twee keer opgegeven).</translation>
     </message>
     <message>
+        <source>could not write %1: %2</source>
+        <translation>kon %1 niet schrijven: %2</translation>
+    </message>
+    <message>
         <source>  brasswick-admin history DIR [--person ID | --key CODE] [--since DATE]
                  [--until DATE] [--format text|csv] [-o FILE]
       every change to the register, oldest first: when (UTC), who, which
-      desk, what, the action, and the values before and after
+      desk, whom or which key, and what changed, told in a sentence
       --person ID    only the changes about this person (their PeopleID)
       --key CODE     only the changes about this key
       --since DATE, --until DATE
                      only the changes from, or up to, this day (YYYY-MM-DD, UTC)
       --format F     text, a line per change (the default), or csv with the
-                     values before and after as JSON
+                     stored values before and after as JSON
       -o FILE        write to FILE (- for standard output, a device or a pipe)
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
         <translation>  brasswick-admin history DIR [--person ID | --key CODE] [--since DATE]
                  [--until DATE] [--format text|csv] [-o FILE]
       elke wijziging in het register, oudste eerst: wanneer (UTC), wie, welke
-      werkplek, wat, de handeling, en de waarden ervoor en erna
+      werkplek, over wie of welke sleutel, en wat er veranderde, in een zin
       --person ID    alleen de wijzigingen over deze persoon (het PeopleID)
       --key CODE     alleen de wijzigingen over deze sleutel
       --since DATE, --until DATE
                      alleen de wijzigingen vanaf, of tot en met, deze dag
                      (YYYY-MM-DD, UTC)
       --format F     text, een regel per wijziging (de standaard), of csv met
-                     de waarden ervoor en erna als JSON
+                     de opgeslagen waarden ervoor en erna als JSON
       -o FILE        schrijft naar FILE (- voor standaarduitvoer, een apparaat
                      of een pipe)
 </translation>
-    </message>
-    <message>
-        <source>could not write %1: %2</source>
-        <translation>kon %1 niet schrijven: %2</translation>
     </message>
 </context>
 <context>
@@ -501,21 +501,6 @@
         <source>(empty)</source>
         <extracomment>A field of the register that holds no value</extracomment>
         <translation>(leeg)</translation>
-    </message>
-    <message>
-        <source>person %1, key %2</source>
-        <extracomment>%1 is a person&apos;s number, %2 a key&apos;s code</extracomment>
-        <translation>persoon %1, sleutel %2</translation>
-    </message>
-    <message>
-        <source>person %1</source>
-        <extracomment>%1 is a person&apos;s number</extracomment>
-        <translation>persoon %1</translation>
-    </message>
-    <message>
-        <source>key %1</source>
-        <extracomment>%1 is a key&apos;s code</extracomment>
-        <translation>sleutel %1</translation>
     </message>
     <message>
         <source>Brasswick History of Changes</source>
@@ -540,18 +525,9 @@
         <translation>Werkplek</translation>
     </message>
     <message>
-        <source>What</source>
-        <extracomment>What was changed, and how</extracomment>
-        <translation>Wat</translation>
-    </message>
-    <message>
         <source>About</source>
         <extracomment>Whom or which key a change is about</extracomment>
         <translation>Betreft</translation>
-    </message>
-    <message>
-        <source>Changes</source>
-        <translation>Wijzigingen</translation>
     </message>
     <message>
         <source>No change is recorded for these.</source>
@@ -648,6 +624,249 @@
     <message>
         <source>counter deleted</source>
         <translation>teller verwijderd</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <extracomment>What was changed, and how</extracomment>
+        <translation>Wijziging</translation>
+    </message>
+</context>
+<context>
+    <name>HistorySentence</name>
+    <message>
+        <source>Last name</source>
+        <translation>Achternaam</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Voornaam</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Opmerkingen</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persoon</translation>
+    </message>
+    <message>
+        <source>Key code</source>
+        <translation>Sleutelcode</translation>
+    </message>
+    <message>
+        <source>Function number</source>
+        <translation>Toegangsnummer</translation>
+    </message>
+    <message>
+        <source>Opens</source>
+        <extracomment>What a key opens: a door, a room or a thing</extracomment>
+        <translation>Opent</translation>
+    </message>
+    <message>
+        <source>Issue number</source>
+        <translation>Uitgiftenummer</translation>
+    </message>
+    <message>
+        <source>Issue date</source>
+        <translation>Uitgiftedatum</translation>
+    </message>
+    <message>
+        <source>Return date</source>
+        <translation>Inleverdatum</translation>
+    </message>
+    <message>
+        <source>Lost or stolen</source>
+        <extracomment>Whether a key was lost or stolen</extracomment>
+        <translation>Verloren of gestolen</translation>
+    </message>
+    <message>
+        <source>Date lost</source>
+        <translation>Datum verloren</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notitie</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Instelling</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Next person number</source>
+        <translation>Volgend persoonsnummer</translation>
+    </message>
+    <message>
+        <source>Next function number</source>
+        <translation>Volgend toegangsnummer</translation>
+    </message>
+    <message>
+        <source>Next issue number</source>
+        <translation>Volgend uitgiftenummer</translation>
+    </message>
+    <message>
+        <source>Receipt terms</source>
+        <translation>Voorwaarden ontvangstbewijs</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <extracomment>A field of the register that holds no value</extracomment>
+        <translation>(leeg)</translation>
+    </message>
+    <message>
+        <source>stolen</source>
+        <translation>gestolen</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>verloren</translation>
+    </message>
+    <message>
+        <source>%1 set to %2</source>
+        <extracomment>%1 is a field&apos;s caption, %2 its new value</extracomment>
+        <translation>%1 ingesteld op %2</translation>
+    </message>
+    <message>
+        <source>%1 cleared (was %2)</source>
+        <extracomment>%1 is a field&apos;s caption, %2 the value it held</extracomment>
+        <translation>%1 gewist (was %2)</translation>
+    </message>
+    <message>
+        <source>%1 changed from %2 to %3</source>
+        <extracomment>%1 is a field&apos;s caption, %2 and %3 its values before and after</extracomment>
+        <translation>%1 gewijzigd van %2 in %3</translation>
+    </message>
+    <message>
+        <source>Person %1 added</source>
+        <extracomment>%1 is a person&apos;s name</extracomment>
+        <translation>Persoon %1 toegevoegd</translation>
+    </message>
+    <message>
+        <source>Person %1 added (comments: %2)</source>
+        <extracomment>%1 is a person&apos;s name, %2 the comments typed about them</extracomment>
+        <translation>Persoon %1 toegevoegd (opmerkingen: %2)</translation>
+    </message>
+    <message>
+        <source>Person %1 deleted</source>
+        <extracomment>%1 is a person&apos;s name</extracomment>
+        <translation>Persoon %1 verwijderd</translation>
+    </message>
+    <message>
+        <source>Key %1 added</source>
+        <extracomment>%1 is a key&apos;s code</extracomment>
+        <translation>Sleutel %1 toegevoegd</translation>
+    </message>
+    <message>
+        <source>Key %1 deleted</source>
+        <extracomment>%1 is a key&apos;s code</extracomment>
+        <translation>Sleutel %1 verwijderd</translation>
+    </message>
+    <message>
+        <source>Key %1 now opens %2</source>
+        <extracomment>%1 is a key&apos;s code, %2 a door, room or thing it opens</extracomment>
+        <translation>Sleutel %1 opent nu %2</translation>
+    </message>
+    <message>
+        <source>Key %1 no longer opens %2</source>
+        <extracomment>%1 is a key&apos;s code, %2 a door, room or thing it opened</extracomment>
+        <translation>Sleutel %1 opent niet meer %2</translation>
+    </message>
+    <message>
+        <source>What key %1 opens changed from %2 to %3</source>
+        <extracomment>%1 is a key&apos;s code, %2 and %3 what it opened before and opens now</extracomment>
+        <translation>Wat sleutel %1 opent gewijzigd van %2 in %3</translation>
+    </message>
+    <message>
+        <source>Key %1: %2</source>
+        <extracomment>%1 is a key&apos;s code, %2 what changed</extracomment>
+        <translation>Sleutel %1: %2</translation>
+    </message>
+    <message>
+        <source>Key %1 issued to %2 on %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 a date</extracomment>
+        <translation>Sleutel %1 op %3 uitgegeven aan %2</translation>
+    </message>
+    <message>
+        <source>Key %1 returned by %2 on %3 (issued %4)</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 and %4 dates</extracomment>
+        <translation>Sleutel %1 op %3 ingeleverd door %2 (uitgegeven op %4)</translation>
+    </message>
+    <message>
+        <source>Issue of key %1 to %2 deleted (issued %3)</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 a date</extracomment>
+        <translation>Uitgifte van sleutel %1 aan %2 verwijderd (uitgegeven op %3)</translation>
+    </message>
+    <message>
+        <source>Issue of key %1 to %2 deleted (issued %3, returned %4)</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 and %4 dates</extracomment>
+        <translation>Uitgifte van sleutel %1 aan %2 verwijderd (uitgegeven op %3, ingeleverd op %4)</translation>
+    </message>
+    <message>
+        <source>Issue of key %1 to %2: %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 what changed</extracomment>
+        <translation>Uitgifte van sleutel %1 aan %2: %3</translation>
+    </message>
+    <message>
+        <source>Key %1 marked stolen from %2 on %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 a date</extracomment>
+        <translation>Sleutel %1 van %2 op %3 als gestolen gemeld</translation>
+    </message>
+    <message>
+        <source>Key %1 marked lost by %2 on %3</source>
+        <translation>Sleutel %1 door %2 op %3 als verloren gemeld</translation>
+    </message>
+    <message>
+        <source>Key %1 no longer marked stolen from %2</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name</extracomment>
+        <translation>Sleutel %1 van %2 niet meer als gestolen gemeld</translation>
+    </message>
+    <message>
+        <source>Key %1 no longer marked lost by %2</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name</extracomment>
+        <translation>Sleutel %1 van %2 niet meer als verloren gemeld</translation>
+    </message>
+    <message>
+        <source>Loss of key %1 by %2: %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 what changed</extracomment>
+        <translation>Verlies van sleutel %1 door %2: %3</translation>
+    </message>
+    <message>
+        <source>Setting %1 removed</source>
+        <extracomment>%1 is the name of a setting of the register</extracomment>
+        <translation>Instelling %1 verwijderd</translation>
+    </message>
+    <message>
+        <source>Setting %1 set to %2</source>
+        <extracomment>%1 is the name of a setting, %2 its value</extracomment>
+        <translation>Instelling %1 ingesteld op %2</translation>
+    </message>
+    <message>
+        <source>Setting %1 changed from %2 to %3</source>
+        <extracomment>%1 is the name of a setting, %2 and %3 its values before and after</extracomment>
+        <translation>Instelling %1 gewijzigd van %2 in %3</translation>
+    </message>
+    <message>
+        <source>Counters for new numbers set up</source>
+        <extracomment>The numbers the register gives the next person, function and issue</extracomment>
+        <translation>Tellers voor nieuwe nummers aangemaakt</translation>
+    </message>
+    <message>
+        <source>person %1</source>
+        <extracomment>%1 is a person&apos;s number</extracomment>
+        <translation>persoon %1</translation>
+    </message>
+    <message>
+        <source>%1, key %2</source>
+        <extracomment>%1 is a person&apos;s name, %2 a key&apos;s code</extracomment>
+        <translation>%1, sleutel %2</translation>
+    </message>
+    <message>
+        <source>key %1</source>
+        <extracomment>%1 is a key&apos;s code</extracomment>
+        <translation>sleutel %1</translation>
     </message>
 </context>
 <context>
@@ -2894,16 +3113,8 @@ Afsluitstatus: 0 = gelukt, 1 = het werk is mislukt, 2 = onjuiste opdrachtregel.
         <translation>Werkplek</translation>
     </message>
     <message>
-        <source>What</source>
-        <translation>Wat</translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>Betreft</translation>
-    </message>
-    <message>
-        <source>Changes</source>
-        <translation>Wijzigingen</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -2916,6 +3127,10 @@ Afsluitstatus: 0 = gelukt, 1 = het werk is mislukt, 2 = onjuiste opdrachtregel.
     <message>
         <source>No change is recorded.</source>
         <translation>Er is geen wijziging vastgelegd.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Wijziging</translation>
     </message>
 </context>
 <context>

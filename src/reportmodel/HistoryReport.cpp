@@ -42,23 +42,6 @@ QStringList fieldNames(const QString& json) {
 
 }  // namespace
 
-QString HistoryAbout(const HistoryEntry& entry) {
-    const bool person = !entry.peopleId.isNull();
-    const bool key = !entry.keyId.isEmpty();
-    if (person && key)
-        //: %1 is a person's number, %2 a key's code
-        return QCoreApplication::translate("HistoryReport", "person %1, key %2")
-            .arg(entry.peopleId.toString(), entry.keyId);
-    if (person)
-        //: %1 is a person's number
-        return QCoreApplication::translate("HistoryReport", "person %1")
-            .arg(entry.peopleId.toString());
-    if (key)
-        //: %1 is a key's code
-        return QCoreApplication::translate("HistoryReport", "key %1").arg(entry.keyId);
-    return "-";
-}
-
 QList<HistoryEntry> ReadHistory(Database& db, const HistoryFilter& filter) {
     QStringList where;
     Params params;
@@ -127,15 +110,15 @@ QString DescribeHistoryChange(const HistoryEntry& entry) {
     return parts.join(", ");
 }
 
-QStringList HistoryTextLines(const QList<HistoryEntry>& entries) {
+QStringList HistoryTextLines(const QList<HistoryEntry>& entries, const HistoryNames& names,
+                             const RegionalDates& dates) {
     QStringList lines;
     for (const HistoryEntry& entry : entries) {
         QString when = entry.changedAt.left(19);
         when.replace('T', ' ');
-        lines << QString("%1 UTC  %2  %3  %4 %5  %6  %7")
+        lines << QString("%1 UTC  %2  %3  %4  %5")
                      .arg(when, entry.changedBy, entry.desk.isEmpty() ? "-" : entry.desk,
-                          entry.subject, entry.action, HistoryAbout(entry),
-                          DescribeHistoryChange(entry));
+                          HistoryAboutNamed(entry, names), HistorySentence(entry, names, dates));
     }
     return lines;
 }
@@ -182,13 +165,11 @@ QString ShownChange(const HistoryEntry& entry) {
     return stored;
 }
 
-QStringList HistoryRowCells(const HistoryEntry& entry, const RegionalDates& dates) {
-    return {HistoryLocalTime(entry, dates),
-            entry.changedBy,
-            entry.desk.isEmpty() ? "-" : entry.desk,
-            ShownChange(entry),
-            HistoryAbout(entry),
-            DescribeHistoryChange(entry)};
+QStringList HistoryRowCells(const HistoryEntry& entry, const HistoryNames& names,
+                            const RegionalDates& dates) {
+    return {HistoryLocalTime(entry, dates), entry.changedBy,
+            entry.desk.isEmpty() ? "-" : entry.desk, HistoryAboutNamed(entry, names),
+            HistorySentence(entry, names, dates)};
 }
 
 QString HistoryReportTitle() {
@@ -200,9 +181,8 @@ void RunHistoryReport(Database& db, const RegionalDates& dates, const HistoryFil
     const QList<ReportColumn> columns{{1700, false, dates.widestShortDate() + " 00:00:00"},
                                       {1100, false},
                                       {1100, false},
-                                      {1500, false},
-                                      {1200, false},
-                                      {3400, false}};
+                                      {1700, false},
+                                      {4400, false}};
     sink.begin({dates.format(today, "ddddd"), HistoryReportTitle(),
                 //: %d is the page number
                 QCoreApplication::translate("HistoryReport", "Page %d"), subtitle},
@@ -211,14 +191,14 @@ void RunHistoryReport(Database& db, const RegionalDates& dates, const HistoryFil
                  QCoreApplication::translate("HistoryReport", "Who"),
                  //: The computer a change was made at
                  QCoreApplication::translate("HistoryReport", "Desk"),
-                 //: What was changed, and how
-                 QCoreApplication::translate("HistoryReport", "What"),
                  //: Whom or which key a change is about
                  QCoreApplication::translate("HistoryReport", "About"),
-                 QCoreApplication::translate("HistoryReport", "Changes")}});
+                 //: What was changed, and how
+                 QCoreApplication::translate("HistoryReport", "Change")}});
     const QList<HistoryEntry> entries = ReadHistory(db, filter);
+    const HistoryNames names = HistoryNames::Read(db, entries);
     for (const HistoryEntry& entry : entries)
-        sink.row(columns, HistoryRowCells(entry, dates));
+        sink.row(columns, HistoryRowCells(entry, names, dates));
     if (entries.isEmpty())
         sink.line(QCoreApplication::translate("HistoryReport", "No change is recorded for these."));
     sink.end();

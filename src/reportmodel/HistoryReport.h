@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "Engine.h"
+#include "HistorySentences.h"
 #include "RegionalDates.h"
 #include "ReportSink.h"
 
@@ -44,21 +45,21 @@ QList<HistoryEntry> ReadHistory(Database& db, const HistoryFilter& filter);
 // for a change, the values for something added or deleted.
 QString DescribeHistoryChange(const HistoryEntry& entry);
 
-// One line per change: when, who, desk, what, action, whom or which key it is
-// about, and what changed.
-QStringList HistoryTextLines(const QList<HistoryEntry>& entries);
+// One line per change: when (UTC), who, desk, whom or which key it is about,
+// and the change as a sentence.
+QStringList HistoryTextLines(const QList<HistoryEntry>& entries, const HistoryNames& names,
+                             const RegionalDates& dates);
 
 // When a change was made, in the desk's own time and short-date format.
 QString HistoryLocalTime(const HistoryEntry& entry, const RegionalDates& dates);
-// Whom or which key a change is about ("person 12, key A1"), "-" for neither.
-QString HistoryAbout(const HistoryEntry& entry);
 
 // What a change did ("key issued"), in the user's language.
 QString ShownChange(const HistoryEntry& entry);
 
 // A change as a row of the History window and report: when (the desk's
-// time), who, desk, what and action, whom or which key, what changed.
-QStringList HistoryRowCells(const HistoryEntry& entry, const RegionalDates& dates);
+// time), who, desk, whom or which key, and the change as a sentence.
+QStringList HistoryRowCells(const HistoryEntry& entry, const HistoryNames& names,
+                            const RegionalDates& dates);
 
 QString HistoryReportTitle();
 // The History report: the changes the filter lets through as a table, under

@@ -23,13 +23,13 @@ frmHistory::frmHistory(AppState& app, HistorySubject subject, QWidget* parent)
     setWindowTitle(tr("History - %1").arg(subject_.name));
 
     lblChanges = MakeLabel(this, "lblChanges", tr("&Changes, Newest First"));
-    grdHistory = new HeadingGrid(6, this, false);
+    grdHistory = new HeadingGrid(5, this, false);
     grdHistory->setObjectName("grdHistory");
     grdHistory->setHeadings({tr("When"), tr("Who"),
                              //: The computer a change was made from
-                             tr("Desk"), tr("What"), tr("About"), tr("Changes")});
-    grdHistory->setColumnWidthsTwips({1900, 1200, 1200, 1700, 1500, 4000});
-    grdHistory->setFillColumn(5);
+                             tr("Desk"), tr("About"), tr("Change")});
+    grdHistory->setColumnWidthsTwips({1900, 1200, 1200, 1800, 5600});
+    grdHistory->setFillColumn(4);
     grdHistory->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdHistory->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LabelFor(lblChanges, grdHistory);
@@ -56,14 +56,18 @@ bool frmHistory::Form_Load() {
     HistoryFilter newestFirst = subject_.filter;
     newestFirst.newestFirst = true;
     QList<HistoryEntry> entries;
-    if (!app_.KeyDatabase ||
-        !app_.Guarded([&] { entries = ReadHistory(*app_.KeyDatabase, newestFirst); }))
+    HistoryNames names;
+    if (!app_.KeyDatabase || !app_.Guarded([&] {
+            entries = ReadHistory(*app_.KeyDatabase, newestFirst);
+            names = HistoryNames::Read(*app_.KeyDatabase, entries);
+        }))
         return false;
     grdHistory->setRowCount(0);
     for (const HistoryEntry& entry : entries)
-        grdHistory->AddItem(HistoryRowCells(entry, app_.dates()));
+        grdHistory->AddItem(HistoryRowCells(entry, names, app_.dates()));
     if (entries.isEmpty())
-        grdHistory->AddItem({QString(), QString(), QString(), tr("No change is recorded.")});
+        grdHistory->AddItem(
+            {QString(), QString(), QString(), QString(), tr("No change is recorded.")});
     grdHistory->widenColumnsToContents();
     cmdPrint->setEnabled(!entries.isEmpty());
     return true;

@@ -417,12 +417,14 @@ void TestReportWindows::historyOfAPersonAndAKeyNewestFirst() {
     const QStringList rows = gridRows(history->findChild<HeadingGrid*>("grdHistory"));
     QVERIFY2(rows.size() >= 2, qPrintable(rows.join("\n")));
     const QString who = " | " + writer() + " | ";
-    QVERIFY2(rows[0].contains(who + HistoryDesk() + " | person changed | person ") &&
-                 rows[0].endsWith(R"(Comments: "Works nights.\nHolds a master key." -> )"
-                                  R"("Days only.")"),
+    // Told in sentences, about the person by name.
+    QVERIFY2(rows[0].endsWith(who + HistoryDesk() +
+                              " | Ann Abel | Comments changed from Works nights. / Holds a "
+                              "master key. to Days only."),
              qPrintable(rows[0]));
-    QVERIFY2(rows[1].contains(who) && rows[1].endsWith(R"(LastName: "Able" -> "Abel")"),
-             qPrintable(rows[1]));
+    QVERIFY2(
+        rows[1].endsWith(who + HistoryDesk() + " | Ann Abel | Last name changed from Able to Abel"),
+        qPrintable(rows[1]));
     // Today, in the desk's own short-date format.
     QVERIFY(rows[0].startsWith(m.reg.app.dates().format(QDate::currentDate(), "ddddd") + " "));
 
@@ -431,7 +433,7 @@ void TestReportWindows::historyOfAPersonAndAKeyNewestFirst() {
     const QStringList page = m.textsOnPage(0);
     QVERIFY(page.contains("Brasswick History of Changes"));
     QVERIFY(page.contains("Ann Abel"));
-    QVERIFY(m.cellsOnPage(0).contains(R"(LastName: "Able" -> "Abel")"));
+    QVERIFY(m.cellsOnPage(0).contains("Last name changed from Able to Abel"));
     QTest::keyClick(history, Qt::Key_Escape);
     QVERIFY(!historyWindow());
 
@@ -452,9 +454,11 @@ void TestReportWindows::historyOfAPersonAndAKeyNewestFirst() {
     QVERIFY(history);
     QCOMPARE(history->windowTitle(), "History - key B-2");
     const QStringList keyRows = gridRows(history->findChild<HeadingGrid*>("grdHistory"));
-    QVERIFY2(keyRows[0].contains(who + HistoryDesk() + " | assignment issued | person ") &&
-                 keyRows[0].contains(", key B-2 | "),
-             qPrintable(keyRows.join("\n")));
+    QVERIFY2(
+        keyRows[0].endsWith(who + HistoryDesk() +
+                            " | Ann Abel, key B-2 | Key B-2 (Boiler room) issued to Ann Abel on " +
+                            m.reg.app.dates().format(QDate::currentDate(), "ddddd")),
+        qPrintable(keyRows.join("\n")));
     keys->close();
     history->close();
     delete m.output();
@@ -488,7 +492,7 @@ void TestReportWindows::historyReportAsksForAPeriod() {
     QVERIFY(m.textsOnPage(0).contains("Changes from the first to " + today));
     // Oldest first: the change made last ends the report.
     QCOMPARE(m.cellsOnPage(m.output()->engine().pageCount() - 1).last(),
-             R"(LastName: "Able" -> "Abel")");
+             "Last name changed from Able to Abel");
 
     // A period with no changes says so.
     m.reg.dialogs.onModal([&](QDialog& period) {

@@ -1,6 +1,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "HistoryReport.h"
 #include "LostKeysReport.h"
 #include "OverdueReport.h"
 #include "ReceiptReport.h"
@@ -24,6 +25,7 @@ class TestStandardReports : public QObject {
     void singleRecordReports();
     void overdueKeysOldestFirst();
     void lostAndStolenKeys();
+    void historyIsToldInSentences();
     void everyHolderOfEveryCodeIsListed_data();
     void everyHolderOfEveryCodeIsListed();
     void functionsSortWithoutRegardToCase();
@@ -409,6 +411,67 @@ void TestStandardReports::lostAndStolenKeys() {
     RunOverdueReport(r.reg.db(), r.reg.app.dates(), 949, ReportForm::List, overdue,
                      QDate(2026, 12, 12));
     QVERIFY(!overdue.lines.join('\n').contains("5/6/2024"));
+}
+
+void TestStandardReports::historyIsToldInSentences() {
+    bw::test::RegisterFixture reg;
+    reg.app.dates().ChkDateFmt();
+    const qint64 ann = reg.addPerson("Able", "Ann", "Works nights.\r\nHolds a master key.");
+    reg.addKey("A-113", {"Room 113"});
+    reg.db().execute("UPDATE People SET LastName = 'Abel', Comments = NULL WHERE PeopleID = ?",
+                     {ann});
+    const qint64 issue = reg.assign(ann, "A-113", QDate(2026, 12, 14));
+    reg.db().execute("UPDATE PeoplesKeys SET ReturnedDate = ? WHERE PeopKeysID = ?",
+                     {QDate(2026, 12, 15), issue});
+    reg.db().execute("UPDATE Functions SET FunctDesc = 'Room 113a' WHERE KeyID = 'A-113'");
+    const qint64 lost = reg.assign(ann, "A-113", QDate(2026, 12, 16));
+    reg.db().execute("INSERT INTO LostKeys VALUES (?, 'Lost', ?, 'On the bus\nto the depot')",
+                     {lost, QDate(2026, 12, 17)});
+    reg.db().execute("DELETE FROM LostKeys");
+    reg.db().execute("DELETE FROM PeoplesKeys WHERE PeopKeysID = ?", {lost});
+    // A person deleted since is named as the history last knew them.
+    const qint64 bob = reg.addPerson("Bates", "Bob");
+    reg.db().execute("DELETE FROM People WHERE PeopleID = ?", {bob});
+    reg.db().execute("DELETE FROM Functions WHERE KeyID = 'A-113'");
+    reg.db().execute("DELETE FROM Keys WHERE KeyID = 'A-113'");
+
+    const QList<HistoryEntry> entries = ReadHistory(reg.db(), {});
+    const HistoryNames names = HistoryNames::Read(reg.db(), entries);
+    QStringList told;
+    for (const HistoryEntry& entry : entries)
+        if (entry.subject != "counter")
+            told << HistoryAboutNamed(entry, names) + " | " +
+                        HistorySentence(entry, names, reg.app.dates());
+    QCOMPARE(told,
+             QStringList({
+                 "Ann Abel | Person Ann Able added (comments: Works nights. / Holds a master key.)",
+                 "key A-113 | Key A-113 added",
+                 "key A-113 | Key A-113 now opens Room 113",
+                 "Ann Abel | Last name changed from Able to Abel; Comments cleared (was Works "
+                 "nights. / Holds a master key.)",
+                 "Ann Abel, key A-113 | Key A-113 issued to Ann Abel on 12/14/2026",
+                 "Ann Abel, key A-113 | Key A-113 returned by Ann Abel on 12/15/2026 (issued "
+                 "12/14/2026)",
+                 "key A-113 | What key A-113 opens changed from Room 113 to Room 113a",
+                 "Ann Abel, key A-113 | Key A-113 issued to Ann Abel on 12/16/2026",
+                 "Ann Abel, key A-113 | Key A-113 marked lost by Ann Abel on 12/17/2026: On the "
+                 "bus / to the depot",
+                 "Ann Abel, key A-113 | Key A-113 no longer marked lost by Ann Abel",
+                 "Ann Abel, key A-113 | Issue of key A-113 to Ann Abel deleted (issued "
+                 "12/16/2026)",
+                 "Bob Bates | Person Bob Bates added",
+                 "Bob Bates | Person Bob Bates deleted",
+                 "key A-113 | Key A-113 no longer opens Room 113a",
+                 "key A-113 | Key A-113 deleted",
+             }));
+    // While the key opens something, the sentences say what.
+    reg.addKey("B-2", {"Boiler room", "Yard", "Store", "Roof"});
+    reg.assign(ann, "B-2", QDate(2026, 12, 18));
+    HistoryFilter aboutB2;
+    aboutB2.keyId = "b-2";
+    const QList<HistoryEntry> b2 = ReadHistory(reg.db(), aboutB2);
+    QCOMPARE(HistorySentence(b2.last(), HistoryNames::Read(reg.db(), b2), reg.app.dates()),
+             "Key B-2 (Boiler room, Yard, Store, ...) issued to Ann Abel on 12/18/2026");
 }
 
 void TestStandardReports::everyHolderOfEveryCodeIsListed_data() {

@@ -15,6 +15,7 @@
 #include "CustomReport.h"
 #include "Engine.h"
 #include "OverdueReport.h"
+#include "RegionalDates.h"
 #include "RegisterFixture.h"
 #include "ReportFixture.h"
 #include "ServerRegister.h"
@@ -886,11 +887,14 @@ void TestAdmin::historyListsEveryChange() {
     QCOMPARE(admin({"history", dir, "--person", QString::number(ann)}, &text).exitCode, 0);
     QStringList lines = QString::fromUtf8(text).split("\r\n", Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
-    QVERIFY2(lines[0].startsWith(today + " ") && lines[0].contains("  person added  person 1  ") &&
-                 lines[0].contains("LastName: \"Able\""),
-             qPrintable(lines[0]));
-    QVERIFY2(lines[1].contains("  assignment issued  person 1, key K-1  "), qPrintable(lines[1]));
-    QVERIFY2(lines[2].endsWith("  person changed  person 1  LastName: \"Able\" -> \"Abel\""),
+    // Whom it is about by name, what happened as a sentence, dates as the desk writes them.
+    QVERIFY2(
+        lines[0].startsWith(today + " ") && lines[0].endsWith("  Ann Abel  Person Ann Able added"),
+        qPrintable(lines[0]));
+    QVERIFY2(lines[1].endsWith("  Ann Abel, key K-1  Key K-1 (Room 1) issued to Ann Abel on " +
+                               RegionalDates().format(QDate(2024, 3, 15), "ddddd")),
+             qPrintable(lines[1]));
+    QVERIFY2(lines[2].endsWith("  Ann Abel  Last name changed from Able to Abel"),
              qPrintable(lines[2]));
 
     QCOMPARE(admin({"history", dir, "--key", "k-1", "--format", "csv"}, &text).exitCode, 0);

@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 
 #include "AppWindows.h"
+#include "HistoryReport.h"
 #include "OverdueReport.h"
 #include "ReportFixture.h"
 #include "Translations.h"
@@ -206,6 +207,17 @@ void TestTranslations::programSpeaksEachLanguage() {
     QVERIFY(keyCode != "Key Code");
     QVERIFY2(cells.contains(keyCode), qPrintable(cells.join(", ")));
     delete ExistingOutputWindow();
+    // A change in the history, told in the language with names and the desk's dates.
+    HistoryFilter aboutAnn;
+    aboutAnn.peopleId = 1;
+    const QList<HistoryEntry> changes = ReadHistory(m.reg.db(), aboutAnn);
+    QCOMPARE(changes[1].subject, "assignment");
+    const QString told =
+        HistorySentence(changes[1], HistoryNames::Read(m.reg.db(), changes), m.reg.app.dates());
+    const QString issued =
+        QCoreApplication::translate("HistorySentence", "Key %1 issued to %2 on %3");
+    QVERIFY(issued != "Key %1 issued to %2 on %3");
+    QCOMPARE(told, issued.arg("A-1 (Main entrance, Store; north | yard)", "Ann Able", "1/5/2024"));
 }
 
 void TestTranslations::englishNeedsNoTranslation() {
