@@ -1866,6 +1866,14 @@
     </message>
 </context>
 <context>
+    <name>ReportSink</name>
+    <message>
+        <source>%1 (continued)</source>
+        <extracomment>%1 is a person&apos;s name or a key&apos;s code repeated at the top of a page, where the rows about them go on from the page before</extracomment>
+        <translation>%1 (vervolg)</translation>
+    </message>
+</context>
+<context>
     <name>SaveToChosenFile</name>
     <message>
         <source>Save As</source>

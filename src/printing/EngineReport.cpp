@@ -26,6 +26,7 @@ double EngineReportSink::cellWidthFor(const QString& text, int font) const {
 
 void EngineReportSink::begin(const PageSections& header, const RepeatedHeading& heading) {
     headingMinimums_.clear();
+    groups_.clear();
     for (qsizetype i = 0; i < heading.columns.size(); ++i) {
         double longest = 0;
         for (const QString& word : heading.captions.value(i).split(' ', Qt::SkipEmptyParts))
@@ -62,7 +63,7 @@ void EngineReportSink::lowerHalfOfPage(const QStringList& divider, const QString
 }
 
 void EngineReportSink::row(const QList<ReportColumn>& columns, const QStringList& cells) {
-    engine_.addTableRow(tableColumns(columns), cells);
+    engine_.addTableRow(tableColumns(columns), cells, QColor(), groups_.atPageTop(columns, cells));
     afterLine();
 }
 

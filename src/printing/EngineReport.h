@@ -10,7 +10,8 @@ namespace bw {
 
 // A report laid out by the print engine, for the preview, the printer and
 // PDF: lines as appended text, rows as table rows, the heading row shaded at
-// the top of every page.
+// the top of every page, and a group that goes on at the top of a page named
+// again there.
 class EngineReportSink : public ReportSink {
   public:
     // orientation: 0 portrait, 1 landscape.
@@ -42,6 +43,7 @@ class EngineReportSink : public ReportSink {
             betweenLines_();
     }
     QList<double> headingMinimums_;
+    GroupedRows groups_;
     std::function<void()> betweenLines_;
     VSPrinter& engine_;
     QColor shade_;

@@ -347,14 +347,14 @@ void VSPrinter::setRepeatedHeading(const QList<TableColumn>& columns, const QStr
 }
 
 void VSPrinter::addTableRow(const QList<TableColumn>& columns, const QStringList& cells,
-                            const QColor& shade) {
-    addRowInFont(columns, cells, shade, kTextFont);
+                            const QColor& shade, const QStringList& atPageTop) {
+    addRowInFont(columns, cells, shade, kTextFont, atPageTop);
 }
 
 void VSPrinter::addRowInFont(const QList<TableColumn>& columns, const QStringList& cells,
-                             const QColor& shade, int font) {
+                             const QColor& shade, int font, const QStringList& atPageTop) {
     startTable();
-    placeRow(fitToPage(columns), cells, shade, font);
+    placeRow(fitToPage(columns), cells, shade, font, atPageTop);
     x_ = left();
 }
 
@@ -436,22 +436,35 @@ QStringList VSPrinter::wrapLines(const QString& text, double width, int font) co
 }
 
 void VSPrinter::placeRow(const QList<TableColumn>& columns, const QStringList& cells,
-                         const QColor& shade, int font) {
+                         const QColor& shade, int font, const QStringList& atPageTop) {
     std::vector<QStringList> wrapped(size_t(columns.size()));
     int lines = 1;
     const double lineHeight = this->lineHeight(font);
-    for (qsizetype c = 0; c < columns.size(); ++c) {
-        const QString text = c < cells.size() ? cells[c] : QString();
-        // Measuring is only needed when the text might not fit on one line.
-        const double room = columns[c].width - 2 * kCellPadX;
-        const bool oneLine = !text.contains('\n') && !text.contains('\r');
-        if (oneLine && ((font == kTextFont && text.size() * widestCharacter_ <= room) ||
-                        textWidth(text, font) <= room))
-            wrapped[size_t(c)] = QStringList{text};
-        else
-            wrapped[size_t(c)] = wrapLines(text, room, font);
-        lines = std::max(lines, int(wrapped[size_t(c)].size()));
-    }
+    const auto wrap = [&](const QStringList& texts) {
+        lines = 1;
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            const QString text = c < texts.size() ? texts[c] : QString();
+            // Measuring is only needed when the text might not fit on one line.
+            const double room = columns[c].width - 2 * kCellPadX;
+            const bool oneLine = !text.contains('\n') && !text.contains('\r');
+            if (oneLine && ((font == kTextFont && text.size() * widestCharacter_ <= room) ||
+                            textWidth(text, font) <= room))
+                wrapped[size_t(c)] = QStringList{text};
+            else
+                wrapped[size_t(c)] = wrapLines(text, room, font);
+            lines = std::max(lines, int(wrapped[size_t(c)].size()));
+        }
+    };
+    // The row as it reads first on a page, once: it may need more lines.
+    bool readsAsAtPageTop = false;
+    const auto atTopOfPage = [&] {
+        if (!atPageTop.isEmpty() && !readsAsAtPageTop && atPageTop != cells)
+            wrap(atPageTop);
+        readsAsAtPageTop = true;
+    };
+    wrap(cells);
+    if (!inPageStart_ && y_ <= pageBodyTop_ + 0.5)
+        atTopOfPage();
     // A row that does not fit moves to the next page whole when it fits on a
     // page; a taller row continues there, line by line, below the heading row.
     int done = 0;
@@ -461,6 +474,8 @@ void VSPrinter::placeRow(const QList<TableColumn>& columns, const QStringList& c
         if (!inPageStart_ && fit < rest && y_ > pageBodyTop_ + 0.5 &&
             (fit < 1 || rest * lineHeight + 2 * kCellPadY <= bottom() - pageBodyTop_)) {
             newPage();
+            if (done == 0)
+                atTopOfPage();
             continue;
         }
         const int take = inPageStart_ ? rest : std::clamp(fit, 1, rest);

@@ -107,8 +107,10 @@ class VSPrinter : public QObject {
     void AddTable(const QString& format, const QString& header, const QString& body,
                   const QColor& headerShade, const QColor& bodyShade, bool);
     // One table row of real cells: the cells' own text, "|" and ";" included.
+    // A row that comes first on a page shows `atPageTop` instead when given
+    // (the group it goes on with, named again).
     void addTableRow(const QList<TableColumn>& columns, const QStringList& cells,
-                     const QColor& shade = QColor());
+                     const QColor& shade = QColor(), const QStringList& atPageTop = {});
 
     // The laid-out document, what the preview paints and the printer prints:
     // its pages' size in twips, in the document's orientation, and each page,
@@ -166,9 +168,9 @@ class VSPrinter : public QObject {
                     const QColor& firstRowShade, const QColor& shade, bool firstRowIsHeader);
     void startTable();
     void placeRow(const QList<TableColumn>& columns, const QStringList& cells, const QColor& shade,
-                  int font = kTextFont);
+                  int font = kTextFont, const QStringList& atPageTop = {});
     void addRowInFont(const QList<TableColumn>& columns, const QStringList& cells,
-                      const QColor& shade, int font);
+                      const QColor& shade, int font, const QStringList& atPageTop = {});
     // A text broken into lines no wider than `width`: at blanks, at line
     // breaks, and between characters of a word that is wider on its own.
     QStringList wrapLines(const QString& text, double width, int font = kTextFont) const;

@@ -37,10 +37,14 @@ void RunLostKeysReport(Database& db, const RegionalDates& dates, ReportForm form
     const bool table = form == ReportForm::Table;
     const QStringList queries = LostKeysReportQueries(db);
     // The key code and the day it went missing are never broken across lines.
+    // Rows after a key's first go on with it and with whom it went missing from.
     QList<ReportColumn> columns{
-        {1000, false}, {1500, false, ShownLostMark("Stolen") + " " + dates.widestShortDate()},
-        {1800, false}, {2200, false},
-        {2200, false}, {2400, false}};
+        Grouping({1000, false}),
+        {1500, false, ShownLostMark("Stolen") + " " + dates.widestShortDate()},
+        Grouping({1800, false}),
+        {2200, false},
+        {2200, false},
+        {2400, false}};
     RepeatedHeading heading;
     if (table) {
         auto longest = db.openCursor(queries[3]);

@@ -32,11 +32,12 @@ QString NoOverdueKeysLine(int days) {
 void RunOverdueReport(Database& db, const RegionalDates& dates, int days, ReportForm form,
                       ReportSink& sink, const QDate& today) {
     const bool table = form == ReportForm::Table;
-    // The date and the days out are never broken across lines.
+    // The date and the days out are never broken across lines; the rows after
+    // an issue's first go on with its holder and key.
     QList<ReportColumn> columns{{1440, false, dates.widestShortDate()},
                                 {1000, true, QString::number(kLongestOverdueDays * 10)},
-                                {2880, false},
-                                {1440, false},
+                                Grouping({2880, false}),
+                                Grouping({1440, false}),
                                 {3600, false}};
     RepeatedHeading heading;
     if (table) {

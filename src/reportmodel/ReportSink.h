@@ -18,6 +18,29 @@ struct ReportColumn {
     double width;
     bool rightAligned;
     QString widest;
+    // A column that names the group its rows belong to (the person, the key):
+    // a row leaves the cell empty while it goes on with the group above.
+    bool grouping = false;
+};
+
+// The column, naming the group its rows belong to.
+inline ReportColumn Grouping(ReportColumn column) {
+    column.grouping = true;
+    return column;
+}
+
+// Follows the groups of a table's rows, for outputs with pages: a row that
+// goes on with a group at the top of a page repeats the group's cells there.
+class GroupedRows {
+  public:
+    // The row as it reads at the top of a page: the grouping cells it leaves
+    // empty filled from the group it goes on with, the widest of them marked
+    // "(continued)". The row itself when it starts its groups afresh.
+    QStringList atPageTop(const QList<ReportColumn>& columns, const QStringList& cells);
+    void clear() { groups_.clear(); }
+
+  private:
+    QStringList groups_;  // the cells of the groups the rows are in, by column
 };
 
 // The page header's three sections; "%d" in a section is the page number,

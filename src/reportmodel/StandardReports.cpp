@@ -17,6 +17,9 @@ struct ReportShape {
     const char* title;
     QList<double> widths;
     QList<const char*> captions;
+    // The first columns name the group a row belongs to; a row leaves them
+    // empty while it goes on with the group above.
+    int grouping;
 };
 
 const ReportShape& shapeOf(int report) {
@@ -29,25 +32,32 @@ const ReportShape& shapeOf(int report) {
     static const ReportShape shapes[kStandardReportCount] = {
         {QT_TRANSLATE_NOOP("StandardReports", "Brasswick Report of Keys and Functions"),
          {2000, 4320},
-         {keyCode, function}},
+         {keyCode, function},
+         1},
         {QT_TRANSLATE_NOOP("StandardReports", "Brasswick Report of Keys, Functions and People"),
          {2000, 4320, 4320},
-         {keyCode, function, name}},
+         {keyCode, function, name},
+         1},
         {QT_TRANSLATE_NOOP("StandardReports", "Brasswick Report of People and Keys"),
          {2880, 2880},
-         {name, keyCode}},
+         {name, keyCode},
+         1},
         {QT_TRANSLATE_NOOP("StandardReports", "Brasswick Report of People, Keys and Functions"),
          {2880, 2880, 4320},
-         {name, keyCode, function}},
+         {name, keyCode, function},
+         2},
         {QT_TRANSLATE_NOOP("StandardReports", "Brasswick Report of People, Keys and Functions"),
          {2880, 2880, 4320},
-         {name, keyCode, function}},
+         {name, keyCode, function},
+         2},
         {QT_TRANSLATE_NOOP("StandardReports", "Brasswick Report of Functions and Keys"),
          {4320, 2880},
-         {function, keyCode}},
+         {function, keyCode},
+         1},
         {QT_TRANSLATE_NOOP("StandardReports", "Brasswick Report of Functions, Keys and People"),
          {4320, 2000, 3200},
-         {function, keyCode, name}},
+         {function, keyCode, name},
+         2},
     };
     return shapes[std::clamp(report, 1, kStandardReportCount) - 1];
 }
@@ -63,10 +73,10 @@ QStringList captionsOf(int report) {
     return captions;
 }
 
-QList<ReportColumn> columnsOf(const QList<double>& widths) {
+QList<ReportColumn> columnsOf(const ReportShape& shape) {
     QList<ReportColumn> columns;
-    for (const double width : widths)
-        columns.append(ReportColumn(width));
+    for (const double width : shape.widths)
+        columns.append(columns.size() < shape.grouping ? Grouping(width) : ReportColumn(width));
     return columns;
 }
 
@@ -178,7 +188,7 @@ class Report {
           dates_(dates),
           options_(options),
           sink_(sink),
-          columns_(columnsOf(shapeOf(options.report).widths)) {}
+          columns_(columnsOf(shapeOf(options.report))) {}
 
     void run(const QDate& today) {
         RepeatedHeading heading;
@@ -435,7 +445,7 @@ QString StandardReportTitle(int report) {
 }
 
 RepeatedHeading StandardReportHeading(int report) {
-    return {columnsOf(shapeOf(report).widths), captionsOf(report)};
+    return {columnsOf(shapeOf(report)), captionsOf(report)};
 }
 
 void RunStandardReport(Database& db, const RegionalDates& dates, const ReportOptions& options,

@@ -153,6 +153,8 @@ class TestPrintEngine : public QObject {
     void previewMovesThroughALongDocument();
     void pagesSayWhatReportTheyAre();
     void cellsKeepEveryLine();
+    void groupsGoingOnNameThemselvesAtThePageTop_data();
+    void groupsGoingOnNameThemselvesAtThePageTop();
     void plainLineFeedsEndLines();
     void wideTablesFitThePage();
     void datesCodesAndNumbersAreNeverBroken();
@@ -785,6 +787,86 @@ void TestPrintEngine::pagesSayWhatReportTheyAre() {
     QVERIFY2(pdfInfo(pdf).contains(QRegularExpression("Title: +" + title + "\\n")),
              qPrintable(pdfInfo(pdf)));
     QVERIFY(pdfText(pdf).contains("Returned keys left out; issue dates shown."));
+}
+
+void TestPrintEngine::groupsGoingOnNameThemselvesAtThePageTop_data() {
+    QTest::addColumn<int>("report");  // a standard report; 0 lost keys, -1 overdue keys
+    QTest::addColumn<QStringList>("pageTop");
+    QTest::addColumn<QStringList>("rowAfter");
+    // Ann holds A-1, which opens 70 rooms (marked lost for the lost keys); Bo
+    // holds it too, and B-2, which opens 70 zones; for report 7, 70 more hold A-1.
+    QTest::newRow("4 people, keys and functions")
+        << 4 << QStringList{"Ann Able (continued)", "A-1  1/5/2024-"} << QStringList{"", ""};
+    QTest::newRow("2 keys, functions and people")
+        << 2 << QStringList{"A-1 (continued)"} << QStringList{""};
+    QTest::newRow("7 functions, keys and people")
+        << 7 << QStringList{"Room 001 (continued)", "A-1"} << QStringList{"", ""};
+    QTest::newRow("lost keys") << 0 << QStringList{"A-1", "", "Ann Able (continued)", ""}
+                               << QStringList{"", "", "", ""};
+    QTest::newRow("overdue keys") << -1 << QStringList{"", "", "Ann Able (continued)", "A-1"}
+                                  << QStringList{"", "", "", ""};
+}
+
+// A person's or key's rows that go on over a page name them again at its top,
+// marked as continued; the file form stays as it was.
+void TestPrintEngine::groupsGoingOnNameThemselvesAtThePageTop() {
+    QFETCH(int, report);
+    QFETCH(QStringList, pageTop);
+    QFETCH(QStringList, rowAfter);
+    Output out;
+    const qint64 ann = out.reg.addPerson("Able", "Ann");
+    const qint64 bo = out.reg.addPerson("Baker", "Bo");
+    QStringList rooms, moreRooms;
+    for (int room = 1; room <= 70; ++room) {
+        rooms << QString("Room %1").arg(room, 3, 10, QChar('0'));
+        moreRooms << QString("Zone %1").arg(room, 3, 10, QChar('0'));
+    }
+    out.reg.addKey("A-1", rooms);
+    out.reg.addKey("B-2", moreRooms);
+    const qint64 lost = out.reg.assign(ann, "A-1", QDate(2024, 1, 5));
+    out.reg.assign(bo, "B-2", QDate(2024, 1, 6));
+    out.reg.assign(bo, "A-1", QDate(2024, 1, 7));
+    if (report == 7) {
+        // Many holders of one room's key.
+        for (int i = 0; i < 70; ++i)
+            out.reg.assign(out.reg.addPerson(QString("Holder %1").arg(i, 2, 10, QChar('0')), "H"),
+                           "A-1", QDate(2024, 2, 1));
+    }
+    if (report == 0)
+        out.reg.db().execute("INSERT INTO LostKeys VALUES (?, 'Lost', '2024-06-01', NULL)", {lost});
+    out.reg.app.dates().ChkDateFmt();
+    EngineReportSink sink(out.engine(), kGrey);
+    const QDate today(2026, 12, 12);
+    if (report > 0)
+        RunStandardReport(out.reg.db(), out.reg.app.dates(),
+                          {report, ReportForm::Table, true, false}, sink, today);
+    else if (report == 0)
+        RunLostKeysReport(out.reg.db(), out.reg.app.dates(), ReportForm::Table, sink, today);
+    else
+        RunOverdueReport(out.reg.db(), out.reg.app.dates(), 30, ReportForm::Table, sink, today);
+    const std::vector<PrintPage> pages = out.pages();
+    QVERIFY(pages.size() >= 2);
+    // The first two rows of the body of page 2, cell by cell from the left.
+    QMap<double, QMap<double, QString>> rows;
+    for (const PlacedText& item : pages[1].items)
+        if (item.cell && !item.shade.isValid())
+            rows[item.rect.top()][item.rect.left()] = item.text;
+    QVERIFY(rows.size() >= 2);
+    // A narrow column wraps the mark at its blank.
+    QCOMPARE(rows.first().values().mid(0, pageTop.size()).replaceInStrings("\n", " "), pageTop);
+    QCOMPARE(rows[rows.keys()[1]].values().mid(0, rowAfter.size()), rowAfter);
+    // Page 1 starts with groups of its own.
+    for (const PlacedText& item : pages[0].items)
+        QVERIFY2(!item.text.contains("(continued)"), qPrintable(item.text));
+
+    if (report > 0) {
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        TextReportWriter writer(file);
+        RunStandardReport(out.reg.db(), out.reg.app.dates(),
+                          {report, ReportForm::File, true, false}, writer, today);
+        QVERIFY(!file.data().contains("continued"));
+    }
 }
 
 void TestPrintEngine::cellsKeepEveryLine() {
