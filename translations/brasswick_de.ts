@@ -1697,6 +1697,107 @@
         <source>The report catalogue shipped with the program is missing.</source>
         <translation>Der mit dem Programm gelieferte Berichtskatalog fehlt.</translation>
     </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Key Code</source>
+        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
+        <translation>Schlüssel-Nr.</translation>
+    </message>
+    <message>
+        <source>Opens</source>
+        <extracomment>What a key opens: a door, a room or a thing</extracomment>
+        <translation>Öffnet</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <extracomment>The day a key was issued</extracomment>
+        <translation>Ausgegeben</translation>
+    </message>
+    <message>
+        <source>Returned</source>
+        <extracomment>The day a key was returned</extracomment>
+        <translation>Zurückgegeben</translation>
+    </message>
+    <message>
+        <source>Returned (Yes or No)</source>
+        <translation>Zurückgegeben (Ja oder Nein)</translation>
+    </message>
+    <message>
+        <source>Days Out</source>
+        <translation>Tage ausgegeben</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>Person Number</source>
+        <translation>Personennummer</translation>
+    </message>
+    <message>
+        <source>Assignment Number</source>
+        <translation>Ausgabenummer</translation>
+    </message>
+    <message>
+        <source>Keys the Person Holds Now</source>
+        <translation>Schlüssel, die die Person jetzt hat</translation>
+    </message>
+    <message>
+        <source>People Holding the Key Now</source>
+        <translation>Personen, die den Schlüssel jetzt haben</translation>
+    </message>
+    <message>
+        <source>Lost or Stolen</source>
+        <translation>Verloren oder gestohlen</translation>
+    </message>
+    <message>
+        <source>Held Now (Yes or No)</source>
+        <translation>Jetzt ausgegeben (Ja oder Nein)</translation>
+    </message>
+    <message>
+        <source>Keys Held Now</source>
+        <translation>Schlüssel jetzt</translation>
+    </message>
+    <message>
+        <source>Keys Ever Issued</source>
+        <translation>Schlüssel je ausgegeben</translation>
+    </message>
+    <message>
+        <source>Holds Keys Now (Yes or No)</source>
+        <translation>Hat jetzt Schlüssel (Ja oder Nein)</translation>
+    </message>
+    <message>
+        <source>Last Key Issued</source>
+        <translation>Letzte Schlüsselausgabe</translation>
+    </message>
+    <message>
+        <source>Function Number</source>
+        <extracomment>The number of a thing a key opens</extracomment>
+        <translation>Schließbereich-Nr.</translation>
+    </message>
+    <message>
+        <source>People Holding It Now</source>
+        <translation>Personen, die ihn jetzt haben</translation>
+    </message>
+    <message>
+        <source>Times Issued</source>
+        <translation>Anzahl Ausgaben</translation>
+    </message>
+    <message>
+        <source>Out Now (Yes or No)</source>
+        <translation>Jetzt ausgegeben (Ja oder Nein)</translation>
+    </message>
+    <message>
+        <source>Last Issued</source>
+        <translation>Zuletzt ausgegeben</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>

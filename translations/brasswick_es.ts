@@ -1699,6 +1699,107 @@
         <source>The report catalogue shipped with the program is missing.</source>
         <translation>Falta el catálogo de informes que se instala con el programa.</translation>
     </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Key Code</source>
+        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
+        <translation>Código de llave</translation>
+    </message>
+    <message>
+        <source>Opens</source>
+        <extracomment>What a key opens: a door, a room or a thing</extracomment>
+        <translation>Abre</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <extracomment>The day a key was issued</extracomment>
+        <translation>Entregada</translation>
+    </message>
+    <message>
+        <source>Returned</source>
+        <extracomment>The day a key was returned</extracomment>
+        <translation>Devuelta</translation>
+    </message>
+    <message>
+        <source>Returned (Yes or No)</source>
+        <translation>Devuelta (sí o no)</translation>
+    </message>
+    <message>
+        <source>Days Out</source>
+        <translation>Días fuera</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>Person Number</source>
+        <translation>Número de persona</translation>
+    </message>
+    <message>
+        <source>Assignment Number</source>
+        <translation>Número de entrega</translation>
+    </message>
+    <message>
+        <source>Keys the Person Holds Now</source>
+        <translation>Llaves que tiene ahora la persona</translation>
+    </message>
+    <message>
+        <source>People Holding the Key Now</source>
+        <translation>Personas que tienen ahora la llave</translation>
+    </message>
+    <message>
+        <source>Lost or Stolen</source>
+        <translation>Perdida o robada</translation>
+    </message>
+    <message>
+        <source>Held Now (Yes or No)</source>
+        <translation>En posesión ahora (sí o no)</translation>
+    </message>
+    <message>
+        <source>Keys Held Now</source>
+        <translation>Llaves que tiene ahora</translation>
+    </message>
+    <message>
+        <source>Keys Ever Issued</source>
+        <translation>Llaves entregadas en total</translation>
+    </message>
+    <message>
+        <source>Holds Keys Now (Yes or No)</source>
+        <translation>Tiene llaves ahora (sí o no)</translation>
+    </message>
+    <message>
+        <source>Last Key Issued</source>
+        <translation>Última llave entregada</translation>
+    </message>
+    <message>
+        <source>Function Number</source>
+        <extracomment>The number of a thing a key opens</extracomment>
+        <translation>Número de acceso</translation>
+    </message>
+    <message>
+        <source>People Holding It Now</source>
+        <translation>Personas que la tienen ahora</translation>
+    </message>
+    <message>
+        <source>Times Issued</source>
+        <translation>Veces entregada</translation>
+    </message>
+    <message>
+        <source>Out Now (Yes or No)</source>
+        <translation>Fuera ahora (sí o no)</translation>
+    </message>
+    <message>
+        <source>Last Issued</source>
+        <translation>Última entrega</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>

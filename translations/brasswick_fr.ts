@@ -1701,6 +1701,107 @@
         <source>The report catalogue shipped with the program is missing.</source>
         <translation>Le catalogue des rapports fourni avec le programme est manquant.</translation>
     </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Key Code</source>
+        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
+        <translation>Code de clé</translation>
+    </message>
+    <message>
+        <source>Opens</source>
+        <extracomment>What a key opens: a door, a room or a thing</extracomment>
+        <translation>Ouvre</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <extracomment>The day a key was issued</extracomment>
+        <translation>Remise le</translation>
+    </message>
+    <message>
+        <source>Returned</source>
+        <extracomment>The day a key was returned</extracomment>
+        <translation>Restituée le</translation>
+    </message>
+    <message>
+        <source>Returned (Yes or No)</source>
+        <translation>Restituée (oui ou non)</translation>
+    </message>
+    <message>
+        <source>Days Out</source>
+        <translation>Jours dehors</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Person Number</source>
+        <translation>Numéro de personne</translation>
+    </message>
+    <message>
+        <source>Assignment Number</source>
+        <translation>Numéro de remise</translation>
+    </message>
+    <message>
+        <source>Keys the Person Holds Now</source>
+        <translation>Clés détenues par la personne</translation>
+    </message>
+    <message>
+        <source>People Holding the Key Now</source>
+        <translation>Personnes détenant la clé</translation>
+    </message>
+    <message>
+        <source>Lost or Stolen</source>
+        <translation>Perdue ou volée</translation>
+    </message>
+    <message>
+        <source>Held Now (Yes or No)</source>
+        <translation>Détenue (oui ou non)</translation>
+    </message>
+    <message>
+        <source>Keys Held Now</source>
+        <translation>Clés détenues</translation>
+    </message>
+    <message>
+        <source>Keys Ever Issued</source>
+        <translation>Clés remises en tout</translation>
+    </message>
+    <message>
+        <source>Holds Keys Now (Yes or No)</source>
+        <translation>Détient des clés (oui ou non)</translation>
+    </message>
+    <message>
+        <source>Last Key Issued</source>
+        <translation>Dernière clé remise</translation>
+    </message>
+    <message>
+        <source>Function Number</source>
+        <extracomment>The number of a thing a key opens</extracomment>
+        <translation>Numéro d&apos;accès</translation>
+    </message>
+    <message>
+        <source>People Holding It Now</source>
+        <translation>Personnes la détenant</translation>
+    </message>
+    <message>
+        <source>Times Issued</source>
+        <translation>Nombre de remises</translation>
+    </message>
+    <message>
+        <source>Out Now (Yes or No)</source>
+        <translation>Dehors (oui ou non)</translation>
+    </message>
+    <message>
+        <source>Last Issued</source>
+        <translation>Dernière remise</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>

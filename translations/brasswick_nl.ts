@@ -1698,6 +1698,107 @@
         <source>The report catalogue shipped with the program is missing.</source>
         <translation>De rapportcatalogus die bij het programma hoort, ontbreekt.</translation>
     </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Achternaam</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Voornaam</translation>
+    </message>
+    <message>
+        <source>Key Code</source>
+        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
+        <translation>Sleutelcode</translation>
+    </message>
+    <message>
+        <source>Opens</source>
+        <extracomment>What a key opens: a door, a room or a thing</extracomment>
+        <translation>Opent</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <extracomment>The day a key was issued</extracomment>
+        <translation>Uitgegeven</translation>
+    </message>
+    <message>
+        <source>Returned</source>
+        <extracomment>The day a key was returned</extracomment>
+        <translation>Ingeleverd</translation>
+    </message>
+    <message>
+        <source>Returned (Yes or No)</source>
+        <translation>Ingeleverd (ja of nee)</translation>
+    </message>
+    <message>
+        <source>Days Out</source>
+        <translation>Dagen uit</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Opmerkingen</translation>
+    </message>
+    <message>
+        <source>Person Number</source>
+        <translation>Persoonsnummer</translation>
+    </message>
+    <message>
+        <source>Assignment Number</source>
+        <translation>Uitgiftenummer</translation>
+    </message>
+    <message>
+        <source>Keys the Person Holds Now</source>
+        <translation>Sleutels die de persoon nu heeft</translation>
+    </message>
+    <message>
+        <source>People Holding the Key Now</source>
+        <translation>Personen die de sleutel nu hebben</translation>
+    </message>
+    <message>
+        <source>Lost or Stolen</source>
+        <translation>Verloren of gestolen</translation>
+    </message>
+    <message>
+        <source>Held Now (Yes or No)</source>
+        <translation>Nu in bezit (ja of nee)</translation>
+    </message>
+    <message>
+        <source>Keys Held Now</source>
+        <translation>Sleutels nu in bezit</translation>
+    </message>
+    <message>
+        <source>Keys Ever Issued</source>
+        <translation>Sleutels ooit uitgegeven</translation>
+    </message>
+    <message>
+        <source>Holds Keys Now (Yes or No)</source>
+        <translation>Heeft nu sleutels (ja of nee)</translation>
+    </message>
+    <message>
+        <source>Last Key Issued</source>
+        <translation>Laatste sleuteluitgifte</translation>
+    </message>
+    <message>
+        <source>Function Number</source>
+        <extracomment>The number of a thing a key opens</extracomment>
+        <translation>Toegangsnummer</translation>
+    </message>
+    <message>
+        <source>People Holding It Now</source>
+        <translation>Personen die hem nu hebben</translation>
+    </message>
+    <message>
+        <source>Times Issued</source>
+        <translation>Keren uitgegeven</translation>
+    </message>
+    <message>
+        <source>Out Now (Yes or No)</source>
+        <translation>Nu uit (ja of nee)</translation>
+    </message>
+    <message>
+        <source>Last Issued</source>
+        <translation>Laatst uitgegeven</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>

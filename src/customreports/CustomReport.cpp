@@ -1,6 +1,8 @@
 #include "CustomReport.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -8,27 +10,45 @@ namespace bw {
 
 namespace {
 
-QString fromClause(const QString& kind) {
+// The tables of a kind. What keys open is joined only for a design that
+// reads it: each key has a row for every thing it opens.
+QString fromClause(const QString& kind, bool withFunctions) {
+    const QString functions =
+        withFunctions ? QString(" left join functions on keys.keyid=functions.keyid") : QString();
     if (kind == "peopleskeys")
         return "((peopleskeys left join people on peopleskeys.peopleid=people.peopleid) left join "
-               "keys on peopleskeys.keyid=keys.keyid) left join functions on "
-               "keys.keyid=functions.keyid";
+               "keys on peopleskeys.keyid=keys.keyid)" +
+               functions;
     if (kind == "people")
         return "people";
     if (kind == "keys")
-        return "keys left join functions on keys.keyid=functions.keyid";
+        return "keys" + functions;
     return {};
 }
 
 // The columns that tell one row of a kind's join from another.
-QStringList rowKeys(const QString& kind) {
+QStringList rowKeys(const QString& kind, bool withFunctions) {
+    QStringList keys;
     if (kind == "peopleskeys")
-        return {"peopleskeys.PeopKeysID NULLS FIRST", "functions.FunctID NULLS FIRST"};
-    if (kind == "people")
-        return {"people.PeopleID"};
-    if (kind == "keys")
-        return {"keys.KeyID", "functions.FunctID NULLS FIRST"};
-    return {};
+        keys << "peopleskeys.PeopKeysID NULLS FIRST";
+    else if (kind == "people")
+        keys << "people.PeopleID";
+    else if (kind == "keys")
+        keys << "keys.KeyID";
+    if (withFunctions && kind != "people")
+        keys << "functions.FunctID NULLS FIRST";
+    return keys;
+}
+
+// Whether a field of the design, shown, hidden or only selecting, reads what
+// keys open.
+bool readsFunctions(const ReportDesign& design, const ReportCatalogue& catalogue) {
+    static const QRegularExpression functionsColumn("\\bfunctions\\.",
+                                                    QRegularExpression::CaseInsensitiveOption);
+    return std::any_of(design.fields.begin(), design.fields.end(), [&](int id) {
+        const FieldSpec* field = catalogue.find(id);
+        return field && field->fieldName.contains(functionsColumn);
+    });
 }
 
 // The query for a register file that sorts the rows' keys before any column
@@ -40,22 +60,21 @@ QStringList rowKeys(const QString& kind) {
 // query of its own that "sorted" copies whole. ("LIMIT -1" kept it too, but
 // made SQLite sort through a temporary B-tree with a small cache of its own,
 // reading and writing its file tens of times as often as its sorter does.)
-QString sortedFirst(const QString& kind, const QStringList& select, const QStringList& where,
-                    const QStringList& order) {
+QString sortedFirst(const QString& from, const QStringList& keyColumns, const QStringList& select,
+                    const QStringList& where, const QStringList& order) {
     QStringList keys, matches;
-    const QStringList keyColumns = rowKeys(kind);
     for (qsizetype i = 0; i < keyColumns.size(); ++i) {
         const QString column = keyColumns[i].section(' ', 0, 0);
         keys << QString("%1 AS sortedKey%2").arg(column).arg(i);
         matches << QString("%1 IS sorted.sortedKey%2").arg(column).arg(i);
     }
-    QString sorted = "SELECT " + keys.join(", ") + " FROM " + fromClause(kind);
+    QString sorted = "SELECT " + keys.join(", ") + " FROM " + from;
     if (!where.isEmpty())
         sorted += " WHERE " + where.join(" AND ");
     sorted += " ORDER BY " + order.join(", ");
     return "WITH ordered AS (" + sorted +
            "), sorted AS MATERIALIZED (SELECT * FROM ordered) SELECT " + select.join(", ") +
-           " FROM sorted CROSS JOIN " + fromClause(kind) + " WHERE " + matches.join(" AND ");
+           " FROM sorted CROSS JOIN " + from + " WHERE " + matches.join(" AND ");
 }
 
 // A date or time criterion as the register stores its values.
@@ -241,7 +260,7 @@ std::optional<CustomQuery> BuildCustomQuery(const ReportDesign& design,
                         return refuse(
                             QCoreApplication::translate(
                                 "CustomReport", "The selection for \"%1\" is not a number: %2")
-                                .arg(field->caption, text));
+                                .arg(field->shown(), text));
                     where << QString("%1 %2 ?").arg(column, op);
                     query.params << *value;
                 }
@@ -271,7 +290,9 @@ std::optional<CustomQuery> BuildCustomQuery(const ReportDesign& design,
             "CustomReport",
             "Every field of this report is hidden, so it has no column to show. Show "
             "at least one field, or add one."));
-    query.sql = "SELECT " + select.join(", ") + " FROM " + fromClause(design.kind);
+    const bool withFunctions = readsFunctions(design, catalogue);
+    const QString from = fromClause(design.kind, withFunctions);
+    query.sql = "SELECT " + select.join(", ") + " FROM " + from;
     if (!where.isEmpty())
         query.sql += " WHERE " + where.join(" AND ");
     const QList<int> sortable = SortableFields(catalogue);
@@ -280,13 +301,16 @@ std::optional<CustomQuery> BuildCustomQuery(const ReportDesign& design,
         if (position >= 0 && position < sortable.size())
             // Empty values first, on every engine.
             order << catalogue.find(sortable[position])->fieldName + " NULLS FIRST";
+    // Without a sort, the rows come in the order of the first field.
+    if (order.isEmpty())
+        if (const FieldSpec* first = catalogue.find(design.fields.first()))
+            order << first->fieldName + " NULLS FIRST";
     // Rows that tie come in the order the tables keep them, whichever engine
     // holds the register.
-    if (!order.isEmpty()) {
-        order += rowKeys(design.kind);
-        query.sql += " ORDER BY " + order.join(", ");
-        query.sortedFirstSql = sortedFirst(design.kind, select, where, order);
-    }
+    order += rowKeys(design.kind, withFunctions);
+    query.sql += " ORDER BY " + order.join(", ");
+    query.sortedFirstSql =
+        sortedFirst(from, rowKeys(design.kind, withFunctions), select, where, order);
     return query;
 }
 
@@ -297,7 +321,7 @@ qint64 RunCustomPages(Database& db, const ReportDesign& design, const CustomQuer
         heading.columns << ReportColumn{twipsPerUnit(design) * design.setting(field.specId).width,
                                         field.dataType == 2,
                                         widestCell(design, field, context.dates)};
-        heading.captions << field.caption;
+        heading.captions << field.shown();
     }
     // The page number stands where the design says: centred in the footer
     // ("At Bottom"), at the right of the header ("In Header"), or nowhere.
@@ -351,7 +375,7 @@ qint64 RunCustomHtml(Database& db, const ReportDesign& design, const CustomQuery
     write(out, QString("<tr><th colspan = %1>").arg(query.columns.size()) + title + "</th></tr>");
     write(out, "<tr>");
     for (const FieldSpec& field : query.columns)
-        write(out, "<th>" + field.caption.toHtmlEscaped() + "</th>");
+        write(out, "<th>" + field.shown().toHtmlEscaped() + "</th>");
     write(out, "</tr>");
     RowWalk walk(design, query, context.dates);
     const qint64 found = walk.run(db, [&](const QStringList& cells) {

@@ -34,6 +34,40 @@ QString shippedScript() {
     return QString::fromUtf8(shipped.readAll());
 }
 
+// The captions of the catalogue the program ships, for the translators: the
+// file keeps them in English.
+[[maybe_unused]] const char* const kShippedCaptions[] = {
+    QT_TRANSLATE_NOOP("ReportCatalogue", "Last Name"),
+    QT_TRANSLATE_NOOP("ReportCatalogue", "First Name"),
+    //: Key Code is the short code stamped on a physical key
+    QT_TRANSLATE_NOOP("ReportCatalogue", "Key Code"),
+    //: What a key opens: a door, a room or a thing
+    QT_TRANSLATE_NOOP("ReportCatalogue", "Opens"),
+    //: The day a key was issued
+    QT_TRANSLATE_NOOP("ReportCatalogue", "Issued"),
+    //: The day a key was returned
+    QT_TRANSLATE_NOOP("ReportCatalogue", "Returned"),
+    QT_TRANSLATE_NOOP("ReportCatalogue", "Returned (Yes or No)"),
+    QT_TRANSLATE_NOOP("ReportCatalogue", "Days Out"),
+    QT_TRANSLATE_NOOP("ReportCatalogue", "Comments"),
+    QT_TRANSLATE_NOOP("ReportCatalogue", "Person Number"),
+    QT_TRANSLATE_NOOP("ReportCatalogue", "Assignment Number"),
+    QT_TRANSLATE_NOOP("ReportCatalogue", "Keys the Person Holds Now"),
+    QT_TRANSLATE_NOOP("ReportCatalogue", "People Holding the Key Now"),
+    QT_TRANSLATE_NOOP("ReportCatalogue", "Lost or Stolen"),
+    QT_TRANSLATE_NOOP("ReportCatalogue", "Held Now (Yes or No)"),
+    QT_TRANSLATE_NOOP("ReportCatalogue", "Keys Held Now"),
+    QT_TRANSLATE_NOOP("ReportCatalogue", "Keys Ever Issued"),
+    QT_TRANSLATE_NOOP("ReportCatalogue", "Holds Keys Now (Yes or No)"),
+    QT_TRANSLATE_NOOP("ReportCatalogue", "Last Key Issued"),
+    //: The number of a thing a key opens
+    QT_TRANSLATE_NOOP("ReportCatalogue", "Function Number"),
+    QT_TRANSLATE_NOOP("ReportCatalogue", "People Holding It Now"),
+    QT_TRANSLATE_NOOP("ReportCatalogue", "Times Issued"),
+    QT_TRANSLATE_NOOP("ReportCatalogue", "Out Now (Yes or No)"),
+    QT_TRANSLATE_NOOP("ReportCatalogue", "Last Issued"),
+};
+
 // The rows of a kind in a catalogue, in the order of their captions.
 QList<FieldSpec> rowsOf(Database& db, const QString& kind) {
     auto rows = db.openCursor(
@@ -46,6 +80,8 @@ QList<FieldSpec> rowsOf(Database& db, const QString& kind) {
         FieldSpec field;
         field.specId = int(rows->number(0));
         field.caption = rows->text(1);
+        field.translated =
+            QCoreApplication::translate("ReportCatalogue", field.caption.toUtf8().constData());
         field.fieldName = rows->text(2);
         field.dataType = int(rows->number(3));
         field.isMemo = rows->number(4) != 0;
@@ -91,6 +127,14 @@ std::optional<ReportCatalogue> ReadCatalogue(const QString& path, const QString&
     for (const FieldSpec& field : fields)
         catalogue.maxSpecId = std::max(catalogue.maxSpecId, field.specId);
     return catalogue;
+}
+
+QList<FieldSpec> FieldsAsShown(const ReportCatalogue& catalogue) {
+    QList<FieldSpec> fields = catalogue.fields;
+    std::stable_sort(fields.begin(), fields.end(), [](const FieldSpec& a, const FieldSpec& b) {
+        return a.shown().compare(b.shown(), Qt::CaseInsensitive) < 0;
+    });
+    return fields;
 }
 
 }  // namespace bw

@@ -9,16 +9,21 @@ namespace bw {
 // One column a custom report may use: a row of RptSpec.
 struct FieldSpec {
     int specId = 0;
-    QString caption;    // Desc
+    QString caption;    // Desc, as the catalogue file holds it
     QString fieldName;  // the column as the query writes it
     int dataType = 1;   // 1 text, 2 number, 3 date, 4 yes/no, 5 time
     bool isMemo = false;
-    double defaultWidth = 1;  // defwidth, in the design's unit; 1 when Null
+    double defaultWidth = 1;  // defwidth, in inches; 1 when Null
     bool isCurrency = false;
+    QString translated;  // the caption in the user's language, where the program has it
+
+    // The caption as the user reads it.
+    const QString& shown() const { return translated.isEmpty() ? caption : translated; }
 };
 
 // The columns of one kind of report ("peopleskeys", "people", "keys"), in the
-// order of their captions.
+// order of their captions in the file (saved designs name sorts by place in
+// it).
 struct ReportCatalogue {
     QString kind;
     QList<FieldSpec> fields;
@@ -41,6 +46,9 @@ struct ReportCatalogue {
 // The yes/no column of people and their keys that tells the keys held now:
 // not returned, and not lost or stolen.
 constexpr const char* kHeldNowCaption = "Held Now (Yes or No)";
+
+// The fields in the order of the captions the user reads.
+QList<FieldSpec> FieldsAsShown(const ReportCatalogue& catalogue);
 
 // The report catalogue "rptspec.mdb" in a data folder.
 QString CataloguePath(const QString& dataDirectory);

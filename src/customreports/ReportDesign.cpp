@@ -48,13 +48,17 @@ bool isDateCriterion(double serial) {
 
 }  // namespace
 
-void ReportDesign::reset(const ReportCatalogue& catalogue) {
+void ReportDesign::reset(const ReportCatalogue& catalogue, WidthUnit unit) {
     const QString keptKind = catalogue.kind;
     *this = ReportDesign();
     kind = keptKind;
+    widthUnit = unit;
     settings = QList<FieldSettings>(catalogue.maxSpecId + 1);
     for (const FieldSpec& field : catalogue.fields) {
-        settings[field.specId].width = float(field.defaultWidth);
+        // The catalogue's widths are in inches; in centimetres to a millimetre.
+        settings[field.specId].width = unit == WidthUnit::Inches
+                                           ? float(field.defaultWidth)
+                                           : float(std::round(field.defaultWidth * 25.4) / 10);
         settings[field.specId].isCurrency = field.isCurrency;
     }
 }

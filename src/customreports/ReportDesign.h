@@ -53,8 +53,9 @@ struct ReportDesign {
     int maxSpecId() const { return int(settings.size()) - 1; }
     // A field's settings; the defaults for a number the kind does not use.
     FieldSettings setting(int specId) const { return settings.value(specId); }
-    // Every setting back to its default over the kind's catalogue.
-    void reset(const ReportCatalogue& catalogue);
+    // Every setting back to its default over the kind's catalogue, with the
+    // columns' widths in `unit`.
+    void reset(const ReportCatalogue& catalogue, WidthUnit unit = WidthUnit::Inches);
 };
 
 // The SpecIDs the sort lists offer, in their list order: every field that is

@@ -77,6 +77,12 @@ std::optional<QDateTime> readMoment(const RegionalDates& dates, const QString& t
     return std::nullopt;
 }
 
+void keepRoomWhenHidden(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
 }  // namespace
 
 frmRptSpec::frmRptSpec(AppState& app, const QString& kind, ReportOutput preferred, QWidget* parent)
@@ -176,8 +182,13 @@ void frmRptSpec::buildFieldDetails(QWidget* page) {
     details->addWidget(lblWidth, 0, 0);
     details->addWidget(txtWidth, 0, 1);
     details->addWidget(chkHide, 0, 2);
-    for (int i = 1; i <= 5; ++i)
+    // The box keeps its room while hidden, and the room of the largest
+    // criteria, so that no control of the page moves as it comes and goes.
+    for (int i = 1; i <= 5; ++i) {
         details->addWidget(fraCriteria[i], 1, 0, 1, 3);
+        keepRoomWhenHidden(fraCriteria[i]);
+    }
+    keepRoomWhenHidden(fraDetails);
     fraDetails->hide();
 }
 
@@ -391,11 +402,11 @@ QWidget* frmRptSpec::buildSortingTab() {
     // The first entry of each list is no sort at all.
     connect(cmbSort1, &QComboBox::activated, this, [this](int entry) {
         changed();
-        design_.sort1 = entry - 1;
+        design_.sort1 = cmbSort1->itemData(entry).toInt();
     });
     connect(cmbSort2, &QComboBox::activated, this, [this](int entry) {
         changed();
-        design_.sort2 = entry - 1;
+        design_.sort2 = cmbSort2->itemData(entry).toInt();
     });
     auto* layout = new QGridLayout(page);
     layout->addWidget(lblSort1, 0, 0);
@@ -485,7 +496,10 @@ void frmRptSpec::ResetDesigner() {
     fraDetails->hide();
     fraCriteria[ShownCriteria]->hide();
     ShownCriteria = 1;
-    design_.reset(catalogue_);
+    // Desks that measure in metres start in centimetres.
+    design_.reset(catalogue_, app_.dates().locale().measurementSystem() == QLocale::MetricSystem
+                                  ? WidthUnit::Centimetres
+                                  : WidthUnit::Inches);
     // The output the main menu would rather have is chosen, then Screen/Printer,
     // as every new design starts.
     design_.output = preferredOutput_;
@@ -506,14 +520,14 @@ void frmRptSpec::fillFieldLists() {
     showing_ = true;
     lstAvailable->clear();
     lstChosen->clear();
-    for (const FieldSpec& field : catalogue_.fields) {
+    for (const FieldSpec& field : FieldsAsShown(catalogue_)) {
         if (design_.fields.contains(field.specId))
             continue;
-        auto* entry = new QListWidgetItem(field.caption, lstAvailable);
+        auto* entry = new QListWidgetItem(field.shown(), lstAvailable);
         entry->setData(Qt::UserRole, field.specId);
     }
     for (const int id : design_.fields) {
-        auto* entry = new QListWidgetItem(catalogue_.find(id)->caption, lstChosen);
+        auto* entry = new QListWidgetItem(catalogue_.find(id)->shown(), lstChosen);
         entry->setData(Qt::UserRole, id);
     }
     lstChosen->setCurrentRow(-1);
@@ -525,13 +539,16 @@ void frmRptSpec::showDesign() {
     showing_ = true;
     cmbSort1->clear();
     cmbSort2->clear();
+    // A design names its sorts by their place among the sortable fields.
+    const QList<int> sortable = SortableFields(catalogue_);
     for (QComboBox* sort : {cmbSort1, cmbSort2}) {
-        sort->addItem(tr(kNoSort), 0);
-        for (const int id : SortableFields(catalogue_))
-            sort->addItem(catalogue_.find(id)->caption, id);
+        sort->addItem(tr(kNoSort), -1);
+        for (const FieldSpec& field : FieldsAsShown(catalogue_))
+            if (sortable.contains(field.specId))
+                sort->addItem(field.shown(), sortable.indexOf(field.specId));
     }
-    cmbSort1->setCurrentIndex(design_.sort1 + 1);
-    cmbSort2->setCurrentIndex(design_.sort2 + 1);
+    cmbSort1->setCurrentIndex(std::max(0, cmbSort1->findData(design_.sort1)));
+    cmbSort2->setCurrentIndex(std::max(0, cmbSort2->findData(design_.sort2)));
     txtTitle->setText(design_.title);
     optReportTo[int(design_.output)]->setChecked(true);
     optOrient[int(design_.orientation)]->setChecked(true);

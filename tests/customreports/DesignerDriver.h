@@ -11,21 +11,15 @@
 
 namespace bw::test {
 
-// Lines as report files and text outputs write them.
-inline QByteArray crlf(const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += line.toUtf8() + "\r\n";
-    return bytes;
-}
-
 // The main window over a register, and the designer it opens from the Custom
 // Reports menu. `fill` adds the register's rows before the program starts.
 struct Designer : MainWindowFixture {
     QTemporaryDir files;
     frmRptSpec* designer = nullptr;
 
-    explicit Designer(int menu = 2, const std::function<void(RegisterFixture&)>& fill = {}) {
+    explicit Designer(int menu = 2, const std::function<void(RegisterFixture&)>& fill = {},
+                      const QLocale& locale = QLocale(QLocale::English, QLocale::UnitedStates))
+        : MainWindowFixture(locale) {
         if (fill)
             fill(reg);
         start();

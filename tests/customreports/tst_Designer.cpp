@@ -23,6 +23,7 @@ class TestDesigner : public QObject {
     void designIsSavedByteForByte();
     void savedDesignOpensAsItWasSaved();
     void fieldButtonsAndTheirMessages();
+    void controlsKeepTheirPlacesAsDetailsAppear();
     void detailsRefuseWhatTheyCannotHold();
     void refusedFileLeavesNoPathBehind();
     void designOfAnotherKindSwitchesTheDesigner();
@@ -195,6 +196,36 @@ void TestDesigner::fieldButtonsAndTheirMessages() {
     QTest::mouseClick(available->viewport(), Qt::LeftButton, {}, first.center());
     QTest::mouseDClick(available->viewport(), Qt::LeftButton, {}, first.center());
     QCOMPARE(d.entries("List2").size(), 4);
+}
+
+void TestDesigner::controlsKeepTheirPlacesAsDetailsAppear() {
+    Designer d(1);  // people and their keys: fields of every type
+    d.designer->show();
+    QApplication::processEvents();
+    const auto places = [&] {
+        QStringList where;
+        for (const char* name : {"cmdAdd", "cmdRemove", "cmdUp", "cmdDown", "List1", "List2"}) {
+            const QWidget* control = d.at<QWidget>(name);
+            where << QString("%1 %2,%3 %4x%5")
+                         .arg(name)
+                         .arg(control->mapTo(d.designer, QPoint()).x())
+                         .arg(control->mapTo(d.designer, QPoint()).y())
+                         .arg(control->width())
+                         .arg(control->height());
+        }
+        return where;
+    };
+    const QStringList before = places();
+    // A text, a date, a number and a yes/no field: each shows its own criteria.
+    for (const QString field : {"Last Name", "Issued", "Days Out", "Returned (Yes or No)"}) {
+        d.add(field);
+        QApplication::processEvents();
+        QVERIFY(d.at<QWidget>("frame1")->isVisible());
+        QCOMPARE(places(), before);
+    }
+    bw::test::click(d.designer, "cmdRemove");
+    QApplication::processEvents();
+    QCOMPARE(places(), before);
 }
 
 void TestDesigner::detailsRefuseWhatTheyCannotHold() {

@@ -52,7 +52,8 @@ void fillHostile(RegisterFixture& reg) {
 // for every assignment: the keys held now, which a new design starts with,
 // and the returned ones too.
 struct Generator : Designer {
-    Generator() : Designer(1, fillHostile) {
+    explicit Generator(const std::function<void(RegisterFixture&)>& fill = fillHostile)
+        : Designer(1, fill) {
         select(kHeldNowCaption);
         bw::test::click(designer, "cmdRemove");
     }
@@ -108,6 +109,7 @@ class TestGenerator : public QObject {
     void criteria();
     void sorts_data();
     void sorts();
+    void rowsComeOncePerIssueInTheFirstFieldsOrder();
     void noRowsStillCreateTheFile();
     void noAndCancelLeaveTheFileAlone();
     void designsThatCannotRunSaySo();
@@ -274,6 +276,38 @@ void TestGenerator::sorts() {
         for (QString& line : written)
             line = line.section('\t', first.isEmpty() ? 1 : 0, first.isEmpty() ? 1 : 0);
     QCOMPARE(written, lines);
+}
+
+// A key that opens two things gives its issues two rows only when the design
+// shows what keys open; without a sort, the first field orders the rows.
+void TestGenerator::rowsComeOncePerIssueInTheFirstFieldsOrder() {
+    Generator g([](RegisterFixture& reg) {
+        const qint64 zoe = reg.addPerson("Zed", "Zoe");
+        const qint64 ann = reg.addPerson("Able", "Ann");
+        reg.addKey("A-1", {"Main door", "Store"});
+        reg.addKey("B-2", {"Yard"});
+        reg.assign(zoe, "A-1", QDate(2024, 1, 5));
+        reg.assign(ann, "B-2", QDate(2024, 1, 6));
+        reg.assign(ann, "A-1", QDate(2024, 1, 7));
+    });
+    g.add("Last Name");
+    g.add("First Name");
+    g.add("Key Code");
+    g.output(2);
+    QCOMPARE(g.textLines(), QStringList({"Able\tAnn\tB-2", "Able\tAnn\tA-1", "Zed\tZoe\tA-1"}));
+    g.tab(0);
+    g.add("Opens");
+    g.reg.dialogs.answer(MsgResult::Yes);  // replace the file
+    QCOMPARE(g.textLines(), QStringList({"Able\tAnn\tB-2\tYard", "Able\tAnn\tA-1\tMain door",
+                                         "Able\tAnn\tA-1\tStore", "Zed\tZoe\tA-1\tMain door",
+                                         "Zed\tZoe\tA-1\tStore"}));
+    // A hidden field that selects by what keys open multiplies them too.
+    g.tab(0);
+    g.select("Opens");
+    bw::test::click(g.designer, "chkHide");
+    g.type("txtStarting", "S");
+    g.reg.dialogs.answer(MsgResult::Yes);
+    QCOMPARE(g.textLines(), QStringList({"Able\tAnn\tA-1", "Zed\tZoe\tA-1"}));
 }
 
 void TestGenerator::noRowsStillCreateTheFile() {

@@ -76,12 +76,4 @@ struct ReportRegister {
     }
 };
 
-// Lines as the file form writes them.
-inline QByteArray crlf(const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += line.toUtf8() + "\r\n";
-    return bytes;
-}
-
 }  // namespace bw::test

@@ -50,6 +50,14 @@ class RegisterFixture {
 // SQLite's group_concat gives, on either engine.
 QString JoinedRows(Database& db, const QString& sql, const QString& separator = ",");
 
+// Lines as report files and text outputs write them.
+inline QByteArray crlf(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    return bytes;
+}
+
 // A file's bytes; empty when it cannot be read.
 QByteArray readFileBytes(const QString& path);
 // Writes bytes over a file from `offset`, or as the whole file when offset is -1.

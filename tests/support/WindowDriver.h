@@ -54,6 +54,10 @@ inline QStringList listTexts(QWidget* window, const QString& list) {
 
 // The main window over a fixture register, started as the program starts.
 struct MainWindowFixture {
+    MainWindowFixture() = default;
+    // A desk whose regional settings are the locale's.
+    explicit MainWindowFixture(const QLocale& locale) : reg(locale) {}
+
     RegisterFixture reg;
     std::unique_ptr<frmMain> window;
 

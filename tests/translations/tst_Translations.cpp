@@ -1,8 +1,10 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -10,6 +12,7 @@
 #include <QXmlStreamReader>
 
 #include "AppWindows.h"
+#include "DesignerDriver.h"
 #include "HistoryReport.h"
 #include "OverdueReport.h"
 #include "ReportFixture.h"
@@ -139,6 +142,7 @@ class TestTranslations : public QObject {
     void programSpeaksEachLanguage();
     void englishNeedsNoTranslation();
     void germanTextsAreNotCutOff();
+    void germanCustomReportsSpeakGermanInCentimetres();
     void helpSaysItsPagesAreEnglish();
     void commandLineSpeaksTheLanguageLangAsks();
 };
@@ -246,6 +250,33 @@ void TestTranslations::germanTextsAreNotCutOff() {
         if (shown != m.window.get())
             delete shown;
     }
+}
+
+void TestTranslations::germanCustomReportsSpeakGermanInCentimetres() {
+    QCOMPARE(InstallTranslations(QLocale(QLocale::German, QLocale::Germany)), "de");
+    const auto english = qScopeGuard([] { RemoveTranslations(); });
+    bw::test::Designer d(1, {}, QLocale(QLocale::German, QLocale::Germany));
+    QVERIFY(d.designer);
+    const QString lastName = QCoreApplication::translate("ReportCatalogue", "Last Name");
+    QVERIFY(lastName != "Last Name");
+    QVERIFY(d.entries("List1").contains(lastName));
+    QVERIFY(!d.entries("List1").contains("Last Name"));
+    // In the order German readers look for them.
+    QStringList sorted = d.entries("List1");
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    QCOMPARE(d.entries("List1"), sorted);
+    // A new design measures in centimetres: 1.4 inches are 3.6 cm.
+    d.add(lastName);
+    QCOMPARE(d.at<QLineEdit>("txtWidth")->text(), "3,6");
+    QVERIFY(d.at<QRadioButton>("optWidth(1)")->isChecked());
+    // The sort lists name the fields in German too, and a sort chosen there
+    // is the field's.
+    d.choose("cmbSort1", lastName);
+    QCOMPARE(d.designer->design().sort1,
+             SortableFields(d.designer->catalogue())
+                 .indexOf(d.designer->catalogue().findCaption("Last Name")->specId));
 }
 
 void TestTranslations::helpSaysItsPagesAreEnglish() {
