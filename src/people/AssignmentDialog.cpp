@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Assignments.h"
 #include "Controls.h"
@@ -61,6 +63,8 @@ AssignmentDialog::AssignmentDialog(AppState& app, qint64 peopleId, const QString
     layout_->setRowStretch(1, 1);
     layout_->setColumnStretch(0, 1);
     layout_->setColumnStretch(1, 1);
+    // The key list's caption stands well apart from the one beside it.
+    layout_->setHorizontalSpacing(2 * layout_->horizontalSpacing());
     resize(460, 300);
 
     lstKeys->installEventFilter(this);
@@ -134,16 +138,39 @@ void AssignmentDialog::fillKeyList(const QStringList& keys) {
     lstKeys->clear();
     lstFunctions->clear();
     lstKeys->addItems(keys);
+    fitKeyColumn(keys);
+}
+
+void AssignmentDialog::fitKeyColumn(const QStringList& entries) {
+    const QFontMetrics metrics = lstKeys->fontMetrics();
+    int widest = 0;
+    for (const QString& entry : entries)
+        widest = std::max(widest, metrics.horizontalAdvance(entry));
+    const QStyle* style = lstKeys->style();
+    // The list's frame, an item's margins and the scroll bar beside them.
+    int needed = widest + 2 * lstKeys->frameWidth() +
+                 2 * style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lstKeys) +
+                 style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lstKeys) + 8;
+    needed = std::max(needed, lblKeys->sizeHint().width());
+    if (txtFilter)
+        // The hint in the filter box is read whole, beside its clear button.
+        needed = std::max(needed,
+                          txtFilter->fontMetrics().horizontalAdvance(txtFilter->placeholderText()) +
+                              style->pixelMetric(QStyle::PM_SmallIconSize) + 24);
+    lstKeys->setMinimumWidth(needed);
 }
 
 void AssignmentDialog::fillKeyListWithStates(const QStringList& keys,
                                              const QHash<QString, KeyState>& states) {
     lstKeys->clear();
     lstFunctions->clear();
+    QStringList shown;
     for (const QString& code : keys) {
         auto* item = new QListWidgetItem(KeyWithState(code, states.value(code.toLower())), lstKeys);
         item->setData(Qt::UserRole, code);
+        shown << item->text();
     }
+    fitKeyColumn(shown);
     if (txtFilter)
         txtFilter_Change();
 }

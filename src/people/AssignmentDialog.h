@@ -75,6 +75,9 @@ class AssignmentDialog : public QDialog {
     QPushButton* cmdCancel;
 
   private:
+    // The key list wide enough for its widest entry, its caption and the
+    // filter's hint: read whole, without a scroll bar across.
+    void fitKeyColumn(const QStringList& entries);
     void lstKeys_Click();
     void txtFilter_Change();
     QGridLayout* layout_;

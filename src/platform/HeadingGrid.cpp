@@ -1,6 +1,8 @@
 #include "HeadingGrid.h"
 
 #include <QHeaderView>
+#include <algorithm>
+#include <numeric>
 
 namespace bw {
 
@@ -18,21 +20,44 @@ HeadingGrid::HeadingGrid(int columns, QWidget* parent, bool fixedFirstColumn)
 
 void HeadingGrid::setHeadings(const QStringList& headings) {
     setHorizontalHeaderLabels(headings);
+    fitHeadings();
+}
+
+void HeadingGrid::fitHeadings() {
+    for (int c = 0; c < setWidths_.size(); ++c)
+        setWidths_[c] = std::max(setWidths_[c], headingWidth(c));
+    // What longer headings add is taken from the fill column, down to its own
+    // heading's width, so that the grid keeps the width it was laid out for.
+    if (fillColumn_ >= 0 && fillColumn_ < setWidths_.size()) {
+        const int total = std::accumulate(setWidths_.begin(), setWidths_.end(), 0);
+        const int excess = total - designedWidth_;
+        if (excess > 0)
+            setWidths_[fillColumn_] =
+                std::max(headingWidth(fillColumn_), setWidths_[fillColumn_] - excess);
+    }
+    ownWidths_ = setWidths_;
+    for (int c = 0; c < ownWidths_.size(); ++c)
+        setColumnWidth(c, ownWidths_[c]);
+    fillWidth();
+}
+
+int HeadingGrid::headingWidth(int column) const {
+    return horizontalHeader()->sectionSizeHint(column);
 }
 
 void HeadingGrid::setColumnWidthsTwips(const QList<int>& twips) {
     setWidths_.clear();
+    designedWidth_ = 0;
     for (int c = 0; c < twips.size() && c < columnCount(); ++c) {
-        setColumnWidth(c, twips[c] / 15);
         setWidths_.append(twips[c] / 15);
+        designedWidth_ += twips[c] / 15;
     }
-    ownWidths_ = setWidths_;
-    fillWidth();
+    fitHeadings();
 }
 
 void HeadingGrid::widenColumnsToContents() {
     for (int c = 0; c < setWidths_.size(); ++c) {
-        ownWidths_[c] = std::max(setWidths_[c], sizeHintForColumn(c));
+        ownWidths_[c] = std::max({setWidths_[c], sizeHintForColumn(c), headingWidth(c)});
         setColumnWidth(c, ownWidths_[c]);
     }
     fillWidth();
@@ -40,7 +65,7 @@ void HeadingGrid::widenColumnsToContents() {
 
 void HeadingGrid::setFillColumn(int column) {
     fillColumn_ = column;
-    fillWidth();
+    fitHeadings();
 }
 
 void HeadingGrid::resizeEvent(QResizeEvent* event) {

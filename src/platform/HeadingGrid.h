@@ -15,12 +15,15 @@ class HeadingGrid : public QTableWidget {
 
     // Number of rows, the heading row included.
     int Rows() const { return rowCount() + 1; }
+    // The headings; no column is narrower than its heading's text.
     void setHeadings(const QStringList& headings);
-    // Width of each column in twips (15 twips to the pixel on a 96 dpi screen).
+    // Width of each column in twips (15 twips to the pixel on a 96 dpi screen),
+    // or its heading's width where that is wider.
     void setColumnWidthsTwips(const QList<int>& twips);
     // Widens columns whose text would be cut; never narrows below the set widths.
     void widenColumnsToContents();
-    // The column that takes whatever width the grid has beyond the others.
+    // The column that takes whatever width the grid has beyond the others, and
+    // gives what longer headings need.
     void setFillColumn(int column);
     QString cellText(int row, int column) const;
     void setCellText(int row, int column, const QString& text);
@@ -34,10 +37,14 @@ class HeadingGrid : public QTableWidget {
 
   private:
     void styleFixedColumn(int row);
+    int headingWidth(int column) const;
+    // The set widths widened for the headings, the fill column narrowed for them.
+    void fitHeadings();
     // The fill column at its own width, or wider to reach the grid's edge.
     void fillWidth();
     bool fixedFirstColumn_;
     QList<int> setWidths_;
+    int designedWidth_ = 0;
     QList<int> ownWidths_;
     int fillColumn_ = -1;
 };

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -7,6 +8,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -102,10 +104,13 @@ QString menuText(MainWindowFixture& m, const QString& name) {
     return m.window->findChild<QAction*>(name)->text();
 }
 
-// Controls whose text is wider than the room they were given; a label made to
-// give way, with its whole text in its tooltip, aside.
+// Controls whose text is wider than the room they were given (a label made to
+// give way, with its whole text in its tooltip, aside), headings of grids
+// narrower than their text, hints cut in boxes, lists that must be scrolled
+// across, and captions that run into the one beside them.
 QStringList cutOffTexts(QWidget* window) {
     QStringList cut;
+    QList<QLabel*> labels;
     for (QWidget* control : window->findChildren<QWidget*>()) {
         if (!control->isVisible())
             continue;
@@ -114,6 +119,8 @@ QStringList cutOffTexts(QWidget* window) {
             text = label->text();
             if (label->toolTip() == text)
                 continue;
+            if (!text.isEmpty())
+                labels << label;
             if (label->wordWrap()) {
                 if (!text.isEmpty() && label->height() < label->heightForWidth(label->width()))
                     cut << text;
@@ -121,6 +128,22 @@ QStringList cutOffTexts(QWidget* window) {
             }
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             text = button->text();
+        } else if (auto* header = qobject_cast<QHeaderView*>(control)) {
+            for (int i = 0; i < header->count(); ++i)
+                if (!header->isSectionHidden(i) && header->orientation() == Qt::Horizontal &&
+                    header->sectionSize(i) < header->sectionSizeHint(i))
+                    cut << QString("heading %1 (%2 of %3 pixels)")
+                               .arg(header->model()->headerData(i, Qt::Horizontal).toString())
+                               .arg(header->sectionSize(i))
+                               .arg(header->sectionSizeHint(i));
+        } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            const QString hint = box->placeholderText();
+            if (box->text().isEmpty() && !hint.isEmpty() &&
+                box->fontMetrics().horizontalAdvance(hint) > box->width() - 30)
+                cut << "hint " + hint;
+        } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+            if (list->horizontalScrollBar()->maximum() > 0)
+                cut << list->objectName() + " must be scrolled across";
         }
         if (!text.isEmpty() && control->width() < control->sizeHint().width())
             cut << QString("%1 (%2 of %3 pixels)")
@@ -128,6 +151,19 @@ QStringList cutOffTexts(QWidget* window) {
                        .arg(control->width())
                        .arg(control->sizeHint().width());
     }
+    // Captions side by side keep a gap that shows where one ends.
+    constexpr int kLeastGap = 10;
+    for (QLabel* left : labels)
+        for (QLabel* right : labels) {
+            const QRect a = left->geometry(), b = right->geometry();
+            if (left == right || left->parentWidget() != right->parentWidget() ||
+                a.bottom() < b.top() || b.bottom() < a.top() || b.left() <= a.left())
+                continue;
+            const int textEnd =
+                a.left() + left->fontMetrics().horizontalAdvance(QString(left->text()).remove('&'));
+            if (b.left() - textEnd < kLeastGap)
+                cut << QString("'%1' runs into '%2'").arg(left->text(), right->text());
+        }
     return cut;
 }
 
@@ -141,7 +177,8 @@ class TestTranslations : public QObject {
     void programSpeaksEachLanguage_data();
     void programSpeaksEachLanguage();
     void englishNeedsNoTranslation();
-    void germanTextsAreNotCutOff();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
     void germanCustomReportsSpeakGermanInCentimetres();
     void helpSaysItsPagesAreEnglish();
     void commandLineSpeaksTheLanguageLangAsks();
@@ -230,18 +267,43 @@ void TestTranslations::englishNeedsNoTranslation() {
     QCOMPARE(QCoreApplication::translate("MainMenus", "&Keys"), "&Keys");
 }
 
-// German texts are the longest: every label and button of the main window and
-// the key dialogs has the room its text needs.
-void TestTranslations::germanTextsAreNotCutOff() {
-    QCOMPARE(InstallTranslations(QLocale(QLocale::German, QLocale::Germany)), "de");
+void TestTranslations::textsFitInEveryLanguage_data() {
+    everyTextIsTranslated_data();
+}
+
+// Every label, button, heading and hint of the main window and the key
+// dialogs has the room its text needs, in every language and the desk's own
+// date format.
+void TestTranslations::textsFitInEveryLanguage() {
+    QFETCH(QString, language);
+    const QLocale locale(language);
+    QCOMPARE(InstallTranslations(locale), language);
     const auto english = qScopeGuard([] { RemoveTranslations(); });
     for (const QString window :
          {"frmMain", "frmIssueKey", "frmReturnKey", "frmDeleteKey", "frmReturnAll", "frmLostKey",
           "frmMaintKeys", "frmAddFunct", "frmKeyByFunction"}) {
-        MainWindowFixture m;
-        m.reg.addPerson("Able", "Ann");
+        MainWindowFixture m(locale);
+        const qint64 ann = m.reg.addPerson("Able", "Ann");
         m.reg.addKey("K-1", {"Gate"});
+        m.reg.addKey("WORKSHOP-12", {"Workshop"});
+        // A key out many times, and lost: the longest entry of the key lists.
+        for (int i = 0; i < 12; ++i)
+            m.reg.assign(m.reg.addPerson(QString("Holder %1").arg(i), "H"), "WORKSHOP-12",
+                         QDate(2024, 12, 28));
+        m.reg.db().execute("INSERT INTO LostKeys VALUES (1, 'Stolen', '2024-12-28', NULL)");
+        m.reg.assign(ann, "K-1", QDate(2024, 12, 28));
         m.start();
+        if (window == "frmIssueKey") {
+            // As the user opens it: for the person on display, keys listed.
+            m.reg.dialogs.onModal([&](QDialog& issue) {
+                QApplication::processEvents();
+                const QStringList cut = cutOffTexts(&issue);
+                QVERIFY2(cut.isEmpty(), qPrintable(window + ": " + cut.join("; ")));
+                bw::test::click(&issue, "cmdCancel");
+            });
+            m.click("cmdAddKey");
+            continue;
+        }
         QWidget* shown = window == "frmMain" ? m.window.get() : bw::test::OpenWindow(m, window);
         shown->show();
         QApplication::processEvents();
