@@ -57,6 +57,8 @@ void HeadingGrid::setColumnWidthsTwips(const QList<int>& twips) {
 
 void HeadingGrid::widenColumnsToContents() {
     for (int c = 0; c < setWidths_.size(); ++c) {
+        if (fillWraps_ && c == fillColumn_)
+            continue;
         ownWidths_[c] = std::max({setWidths_[c], sizeHintForColumn(c), headingWidth(c)});
         setColumnWidth(c, ownWidths_[c]);
     }
@@ -66,6 +68,15 @@ void HeadingGrid::widenColumnsToContents() {
 void HeadingGrid::setFillColumn(int column) {
     fillColumn_ = column;
     fitHeadings();
+}
+
+void HeadingGrid::setFillColumnWraps(bool wraps) {
+    fillWraps_ = wraps;
+    setWordWrap(wraps);
+    // Rows grow as their texts wrap: a scroll bar that came and went with
+    // them would change the width they wrap in.
+    setVerticalScrollBarPolicy(wraps ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    fillWidth();
 }
 
 void HeadingGrid::resizeEvent(QResizeEvent* event) {
@@ -80,7 +91,11 @@ void HeadingGrid::fillWidth() {
     for (int c = 0; c < columnCount(); ++c)
         if (c != fillColumn_)
             others += columnWidth(c);
-    setColumnWidth(fillColumn_, std::max(ownWidths_[fillColumn_], viewport()->width() - others));
+    // A column that wraps needs no more than its heading.
+    const int least = fillWraps_ ? headingWidth(fillColumn_) : ownWidths_[fillColumn_];
+    setColumnWidth(fillColumn_, std::max(least, viewport()->width() - others));
+    if (fillWraps_)
+        resizeRowsToContents();
 }
 
 QString HeadingGrid::cellText(int row, int column) const {

@@ -25,6 +25,9 @@ class HeadingGrid : public QTableWidget {
     // The column that takes whatever width the grid has beyond the others, and
     // gives what longer headings need.
     void setFillColumn(int column);
+    // The fill column's texts wrap onto as many lines as they need, rather
+    // than widen the grid past its window.
+    void setFillColumnWraps(bool wraps);
     QString cellText(int row, int column) const;
     void setCellText(int row, int column, const QString& text);
     void AddItem(const QStringList& cells);
@@ -47,6 +50,7 @@ class HeadingGrid : public QTableWidget {
     int designedWidth_ = 0;
     QList<int> ownWidths_;
     int fillColumn_ = -1;
+    bool fillWraps_ = false;
 };
 
 }  // namespace bw

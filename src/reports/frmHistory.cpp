@@ -30,6 +30,7 @@ frmHistory::frmHistory(AppState& app, HistorySubject subject, QWidget* parent)
                              tr("Desk"), tr("About"), tr("Change")});
     grdHistory->setColumnWidthsTwips({1900, 1200, 1200, 1800, 5600});
     grdHistory->setFillColumn(4);
+    grdHistory->setFillColumnWraps(true);
     grdHistory->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdHistory->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LabelFor(lblChanges, grdHistory);

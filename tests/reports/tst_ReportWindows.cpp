@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -425,6 +426,13 @@ void TestReportWindows::historyOfAPersonAndAKeyNewestFirst() {
     QVERIFY2(
         rows[1].endsWith(who + HistoryDesk() + " | Ann Abel | Last name changed from Able to Abel"),
         qPrintable(rows[1]));
+    // A narrow window wraps the sentences rather than hide their ends.
+    auto* grid = history->findChild<HeadingGrid*>("grdHistory");
+    history->show();
+    history->resize(600, 400);
+    QApplication::processEvents();
+    QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(grid->rowHeight(0) > grid->rowHeight(1));
     // Today, in the desk's own short-date format.
     QVERIFY(rows[0].startsWith(m.reg.app.dates().format(QDate::currentDate(), "ddddd") + " "));
 

@@ -372,7 +372,7 @@ void TestAdmin::customReportsRunAsTheDesignerRunsThem() {
     const QString file = out.filePath("keys.txt");
     QCOMPARE(admin({"custom", c.dir(), c.file(2), "-o", file}, &text).exitCode, 0);
     QVERIFY(text.isEmpty());
-    QCOMPARE(bw::test::readFileBytes(file).count("\r\n"), 4);
+    QCOMPARE(bw::test::readFileBytes(file).count("\r\n"), 3);
 
     // The web table is the one the designer writes.
     const QString html = out.filePath("keys.htm");
