@@ -165,15 +165,13 @@ std::shared_ptr<Database> Database::openAs(const QString& path, bool exclusive, 
     requireRegisterFile(path, !readOnly, what);
     const int lockFd = holdRegister(path, exclusive, readOnly);
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(
-        QFile::encodeName(path).constData(), &db,
-        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        const DbError error = errorFromSqlite(db, rc, path);
-        sqlite3_close_v2(db);
+    try {
+        db = OpenSqliteFile(path, (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                                      SQLITE_OPEN_NOMUTEX);
+    } catch (...) {
         if (lockFd >= 0)
             ::close(lockFd);
-        throw error;
+        throw;
     }
     auto conn = std::make_shared<SqliteConnection>(path, db, lockFd);
     // Reading the schema is the first touch of the file's pages: damage shows here.
@@ -191,15 +189,8 @@ std::shared_ptr<Database> Database::openAs(const QString& path, bool exclusive, 
 }
 
 std::shared_ptr<Database> Database::inMemory(const QString& script) {
-    sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        const DbError error = errorFromSqlite(db, rc, ":memory:");
-        sqlite3_close_v2(db);
-        throw error;
-    }
-    auto conn = std::make_shared<SqliteConnection>(":memory:", db, -1);
+    auto conn = std::make_shared<SqliteConnection>(
+        ":memory:", OpenSqliteFile(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX), -1);
     conn->runScript(script);
     return std::shared_ptr<Database>(new Database(conn, false));
 }
@@ -376,15 +367,8 @@ void Database::backupTo(const QString& destination, const std::function<void()>&
     QFile::remove(building);
     try {
         {
-            sqlite3* raw = nullptr;
-            const int rc = sqlite3_open_v2(QFile::encodeName(building).constData(), &raw,
-                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-            if (rc != SQLITE_OK) {
-                const DbError error = errorFromSqlite(raw, rc, building);
-                sqlite3_close_v2(raw);
-                throw error;
-            }
-            SqliteConnection copy(building, raw, -1);
+            SqliteConnection copy(
+                building, OpenSqliteFile(building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), -1);
             if (isServer())
                 copyServerRegister(*conn_, copy);
             else

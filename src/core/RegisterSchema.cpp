@@ -275,13 +275,9 @@ void CreateNewFile(const QString& path, const std::function<void(Connection&)>& 
                           .arg(path));
     const QString building = path + ".new";
     QFile::remove(building);
-    sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(building).constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     try {
-        SqliteConnection conn(building, db, -1);
-        if (rc != SQLITE_OK)
-            throw errorFromSqlite(db, rc, building);
+        SqliteConnection conn(
+            building, OpenSqliteFile(building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), -1);
         conn.inTransaction([&] { fill(conn); });
     } catch (...) {
         QFile::remove(building);
@@ -418,12 +414,12 @@ QStringList checkRegister(const QString& path, int waitMilliseconds, QString* ch
     const bool writable =
         QFileInfo(path).isWritable() && QFileInfo(QFileInfo(path).absolutePath()).isWritable();
     sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                        writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr);
+    try {
+        db = OpenSqliteFile(path, writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
+    } catch (const DbError& error) {
+        return {error.text()};
+    }
     SqliteConnection conn(path, db, -1);
-    if (rc != SQLITE_OK)
-        return {errorFromSqlite(db, rc, path).text()};
     conn.setBusyTimeout(waitMilliseconds);
     if (!writable && QFileInfo::exists(path + "-journal"))
         return {QCoreApplication::translate(

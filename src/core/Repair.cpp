@@ -238,17 +238,6 @@ void copyWithJournal(const QString& from, const QString& to) {
                           .arg(from));
 }
 
-sqlite3* openFile(const QString& path, int flags) {
-    sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        DbError error = errorFromSqlite(db, rc, path);
-        sqlite3_close_v2(db);
-        throw error;
-    }
-    return db;
-}
-
 }  // namespace
 
 QString Database::repair(const QString& path) {
@@ -272,9 +261,9 @@ QString Database::repair(const QString& path) {
     try {
         copyWithJournal(path, scratch);
         removeFile(building);
-        SqliteConnection from(scratch, openFile(scratch, SQLITE_OPEN_READWRITE), -1);
+        SqliteConnection from(scratch, OpenSqliteFile(scratch, SQLITE_OPEN_READWRITE), -1);
         SqliteConnection to(building,
-                            openFile(building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), -1);
+                            OpenSqliteFile(building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), -1);
         to.inTransaction([&] {
             createRegisterSchema(to);
             const QList<qint64> counters = readCounters(from);

@@ -128,6 +128,17 @@ DbError errorFromSqlite(sqlite3* db, int rc, const QString& path, bool reading) 
     }
 }
 
+sqlite3* OpenSqliteFile(const QString& path, int flags) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const DbError error = errorFromSqlite(db, rc, path);
+        sqlite3_close_v2(db);
+        throw error;
+    }
+    return db;
+}
+
 // ---------------------------------------------------------------- statements
 
 namespace {

@@ -19,6 +19,10 @@ namespace bw {
 // a failed update.
 DbError errorFromSqlite(sqlite3* db, int rc, const QString& path, bool reading = false);
 
+// An SQLite file (or ":memory:") opened with sqlite3_open_v2's `flags`; the
+// handle is the caller's. Raises the error SQLite gives, with nothing left open.
+sqlite3* OpenSqliteFile(const QString& path, int flags);
+
 // A register file, or another SQLite file of the program's, open through
 // SQLite's C API.
 class SqliteConnection final : public Connection {
