@@ -124,7 +124,7 @@ void BM_CustomReportToPdf(benchmark::State& state) {
     {
         QElapsedTimer timer;
         timer.start();
-        bw::VSPrinter engine;
+        bw::PrintDocument engine;
         bw::EngineReportSink sink(engine, QColor(200, 200, 200), int(report.design.orientation));
         report.layOut(sink);
         layoutSeconds = timer.nsecsElapsed() / 1e9;
@@ -136,7 +136,7 @@ void BM_CustomReportToPdf(benchmark::State& state) {
     // ...and end to end as the program writes it, each page as it is laid out.
     int pages = 0;
     for (auto _ : state) {
-        bw::VSPrinter engine;
+        bw::PrintDocument engine;
         bw::EngineReportSink sink(engine, QColor(200, 200, 200), int(report.design.orientation));
         const auto layOut = [&] {
             report.layOut(sink);

@@ -33,9 +33,8 @@ struct Fixture {
 
     void tableReport(int rows) {
         const QString format = "1500|3500|1500|>1500;";
-        bw::VSPrinter& e = window.engine();
-        e.setPreview(true);
-        e.Action(bw::VSPrinter::kStartDoc);
+        bw::PrintDocument& e = window.engine();
+        e.startDocument();
         e.setRepeatedHeading(bw::ParseTableFormat(format),
                              {"Key Code", "Function", "Issued", "Returned"}, Qt::lightGray);
         e.setHeader("Keys and Functions||Page %d");
@@ -43,17 +42,17 @@ struct Fixture {
         for (int i = 0; i < rows; ++i)
             e.setTableString(format +
                              QString("A-%1|Room %1, north wing|3/15/2024|4/1/2024;").arg(i));
-        e.Action(bw::VSPrinter::kEndDoc);
+        e.endDocument();
     }
 
     void textReport(int pages) {
-        bw::VSPrinter& e = window.engine();
-        e.Action(bw::VSPrinter::kStartDoc);
+        bw::PrintDocument& e = window.engine();
+        e.startDocument();
         e.setHeader("People and Keys||Page %d");
         for (int line = 0; e.pageCount() < pages || line == 0; ++line)
             e.appendText(
                 QString("Smith, Ann J.   A-%1  Room %1   Issued: 3/15/2024\r\n").arg(line));
-        e.Action(bw::VSPrinter::kEndDoc);
+        e.endDocument();
     }
 };
 
@@ -61,7 +60,7 @@ void BM_TableReportLayout(benchmark::State& state) {
     Fixture f;
     double documentMegabytes = 0;
     for (auto _ : state) {
-        f.window.engine().Action(bw::VSPrinter::kStartDoc);
+        f.window.engine().startDocument();
         const double before = heapMegabytes();
         f.tableReport(60000);
         documentMegabytes = heapMegabytes() - before;

@@ -93,7 +93,7 @@ void BM_Report4TableToPdf(benchmark::State& state) {
     {
         QElapsedTimer timer;
         timer.start();
-        bw::VSPrinter engine;
+        bw::PrintDocument engine;
         bw::EngineReportSink sink(engine, QColor(200, 200, 200));
         layOut(sink);
         layoutSeconds = timer.nsecsElapsed() / 1e9;
@@ -105,7 +105,7 @@ void BM_Report4TableToPdf(benchmark::State& state) {
     // ...and end to end as the program writes it, each page as it is laid out.
     int pages = 0;
     for (auto _ : state) {
-        bw::VSPrinter engine;
+        bw::PrintDocument engine;
         bw::EngineReportSink sink(engine, QColor(200, 200, 200));
         if (!bw::WritePdfWhileLayingOut(
                 engine, [&] { return layOut(sink); }, pdf))

@@ -160,7 +160,7 @@ int RunCustomCommand(const QStringList& args, const LockWait& wait, QTextStream&
         const CustomReportContext context{dates, QDate::currentDate(), kWebsite};
         qint64 found = 0;
         if (design->output == ReportOutput::ScreenPrinter) {
-            VSPrinter engine;
+            PrintDocument engine;
             EngineReportSink pages(engine, QColor(200, 200, 200), int(design->orientation));
             const auto layOut = [&] {
                 found = RunCustomPages(*db, *design, *query, context, pages);

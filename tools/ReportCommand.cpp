@@ -214,7 +214,7 @@ int RunReportCommand(const QStringList& args, const LockWait& wait, QTextStream&
         QString problem;
         out.flush();
         if (!request.pdfPath.isEmpty()) {
-            VSPrinter engine;
+            PrintDocument engine;
             EngineReportSink sink(engine, QColor(200, 200, 200));
             const auto layOut = [&] {
                 produce(*db, dates, request, person, sink, request.form);

@@ -21,7 +21,7 @@ QList<TableColumn> EngineReportSink::tableColumns(const QList<ReportColumn>& col
 }
 
 double EngineReportSink::cellWidthFor(const QString& text, int font) const {
-    return engine_.textWidth(text, font) + 2 * VSPrinter::kCellPadX + 1;
+    return engine_.textWidth(text, font) + 2 * PrintDocument::kCellPadX + 1;
 }
 
 void EngineReportSink::begin(const PageSections& header, const RepeatedHeading& heading) {
@@ -30,13 +30,11 @@ void EngineReportSink::begin(const PageSections& header, const RepeatedHeading& 
     for (qsizetype i = 0; i < heading.columns.size(); ++i) {
         double longest = 0;
         for (const QString& word : heading.captions.value(i).split(' ', Qt::SkipEmptyParts))
-            longest = std::max(longest, cellWidthFor(word, VSPrinter::kHeadingFont));
+            longest = std::max(longest, cellWidthFor(word, PrintDocument::kHeadingFont));
         headingMinimums_.append(longest);
     }
-    engine_.setPreview(true);
-    engine_.setPreDocument(3);
     engine_.setOrientation(orientation_);
-    engine_.Action(VSPrinter::kStartDoc);
+    engine_.startDocument();
     engine_.setHeaderSections({header.left, header.centre, header.right, header.subtitle});
     engine_.setTitle(header.centre);
     engine_.setRepeatedHeading(tableColumns(heading.columns), heading.captions, shade_);
@@ -68,7 +66,7 @@ void EngineReportSink::row(const QList<ReportColumn>& columns, const QStringList
 }
 
 void EngineReportSink::end() {
-    engine_.Action(VSPrinter::kEndDoc);
+    engine_.endDocument();
 }
 
 }  // namespace bw

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <functional>
 
-#include "PrintEngine.h"
+#include "PrintDocument.h"
 #include "ReportSink.h"
 
 namespace bw {
@@ -15,7 +15,7 @@ namespace bw {
 class EngineReportSink : public ReportSink {
   public:
     // orientation: 0 portrait, 1 landscape.
-    EngineReportSink(VSPrinter& engine, const QColor& shade, int orientation = 0)
+    EngineReportSink(PrintDocument& engine, const QColor& shade, int orientation = 0)
         : engine_(engine), shade_(shade), orientation_(orientation) {}
 
     void begin(const PageSections& header, const RepeatedHeading& heading) override;
@@ -37,7 +37,7 @@ class EngineReportSink : public ReportSink {
 
   private:
     // How wide a cell must be to hold a text on one line.
-    double cellWidthFor(const QString& text, int font = VSPrinter::kTextFont) const;
+    double cellWidthFor(const QString& text, int font = PrintDocument::kTextFont) const;
     void afterLine() const {
         if (betweenLines_)
             betweenLines_();
@@ -45,7 +45,7 @@ class EngineReportSink : public ReportSink {
     QList<double> headingMinimums_;
     GroupedRows groups_;
     std::function<void()> betweenLines_;
-    VSPrinter& engine_;
+    PrintDocument& engine_;
     QColor shade_;
     int orientation_;
 };

@@ -60,7 +60,8 @@ QList<QLineF> joinedBorders(const std::vector<QRectF>& cells) {
 
 }  // namespace
 
-void PaintPage(QPainter& painter, const VSPrinter& engine, int pageIndex, const QRectF& target) {
+void PaintPage(QPainter& painter, const PrintDocument& engine, int pageIndex,
+               const QRectF& target) {
     if (pageIndex < 0 || pageIndex >= engine.pageCount())
         return;
     PaintPrintPage(painter, engine.page(pageIndex), engine.pageSize(), engine.fonts(), target);
@@ -96,8 +97,8 @@ void PaintPrintPage(QPainter& painter, const PrintPage& page, const QSizeF& page
             continue;
         QRectF area = item.rect;
         if (item.cell)
-            area.adjust(VSPrinter::kCellPadX, VSPrinter::kCellPadY, -VSPrinter::kCellPadX,
-                        -VSPrinter::kCellPadY);
+            area.adjust(PrintDocument::kCellPadX, PrintDocument::kCellPadY,
+                        -PrintDocument::kCellPadX, -PrintDocument::kCellPadY);
         // The engine has broken the text into lines already: each is drawn at
         // its place, without laying it out again.
         double baseline = area.top() + fonts.ascent(item.font);
@@ -120,7 +121,7 @@ void PaintPrintPage(QPainter& painter, const PrintPage& page, const QSizeF& page
     painter.restore();
 }
 
-QPageLayout DocumentLayout(const VSPrinter& engine) {
+QPageLayout DocumentLayout(const PrintDocument& engine) {
     return PageLayoutFor(engine.pageSize());
 }
 
@@ -140,7 +141,7 @@ QRectF PaperArea(const QPainter& painter, const QSizeF& pageSize) {
     return QRectF(paper.center() - QPointF(size.width(), size.height()) / 2, size);
 }
 
-bool PaintDocument(QPagedPaintDevice& device, const VSPrinter& engine, int first, int last) {
+bool PaintDocument(QPagedPaintDevice& device, const PrintDocument& engine, int first, int last) {
     if (last < 0 || last >= engine.pageCount())
         last = engine.pageCount() - 1;
     QList<int> pages;
@@ -149,7 +150,8 @@ bool PaintDocument(QPagedPaintDevice& device, const VSPrinter& engine, int first
     return PaintDocument(device, engine, pages);
 }
 
-bool PaintDocument(QPagedPaintDevice& device, const VSPrinter& engine, const QList<int>& pages) {
+bool PaintDocument(QPagedPaintDevice& device, const PrintDocument& engine,
+                   const QList<int>& pages) {
     const QSizeF page = engine.pageSize();
     QPainter painter;
     if (!painter.begin(&device))

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QRectF>
 
-#include "PrintEngine.h"
+#include "PrintDocument.h"
 
 class QPainter;
 class QPagedPaintDevice;
@@ -14,7 +14,7 @@ namespace bw {
 // Paints one page of a laid-out document into a target rectangle (device
 // units), scaling twips to fit: the one renderer behind the preview, the
 // printer and PDF files.
-void PaintPage(QPainter& painter, const VSPrinter& engine, int pageIndex, const QRectF& target);
+void PaintPage(QPainter& painter, const PrintDocument& engine, int pageIndex, const QRectF& target);
 // The same for a page at hand, of `pageSize` twips, with fonts of the
 // painting thread's own.
 void PaintPrintPage(QPainter& painter, const PrintPage& page, const QSizeF& pageSize,
@@ -23,7 +23,7 @@ void PaintPrintPage(QPainter& painter, const PrintPage& page, const QSizeF& page
 QRectF PaperArea(const QPainter& painter, const QSizeF& pageSize);
 
 // The document's paper and orientation, for a device that should match it.
-QPageLayout DocumentLayout(const VSPrinter& engine);
+QPageLayout DocumentLayout(const PrintDocument& engine);
 QPageLayout PageLayoutFor(const QSizeF& pageSize);
 
 // Prints pages `first` to `last` (from 0; -1 for the last page) on a printer or
@@ -31,9 +31,9 @@ QPageLayout PageLayoutFor(const QSizeF& pageSize);
 // device's paper, as the device is set up: the caller decides whether that is
 // the document's own layout or the one the user chose. False when the device
 // could not be painted on.
-bool PaintDocument(QPagedPaintDevice& device, const VSPrinter& engine, int first = 0,
+bool PaintDocument(QPagedPaintDevice& device, const PrintDocument& engine, int first = 0,
                    int last = -1);
 // The same for the pages listed (from 0), in the order listed.
-bool PaintDocument(QPagedPaintDevice& device, const VSPrinter& engine, const QList<int>& pages);
+bool PaintDocument(QPagedPaintDevice& device, const PrintDocument& engine, const QList<int>& pages);
 
 }  // namespace bw

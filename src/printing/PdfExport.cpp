@@ -13,7 +13,7 @@
 
 #include "OutputFile.h"
 #include "PageRenderer.h"
-#include "PrintEngine.h"
+#include "PrintDocument.h"
 
 namespace bw {
 
@@ -149,14 +149,14 @@ bool writeQueuedPages(QIODevice& file, PageQueue& queue) {
 
 }  // namespace
 
-bool WritePdf(const VSPrinter& engine, const QString& path, QString* error) {
+bool WritePdf(const PrintDocument& engine, const QString& path, QString* error) {
     QList<int> pages;
     for (int i = 0; i < engine.pageCount(); ++i)
         pages.append(i);
     return WritePdfPages(engine, pages, DocumentLayout(engine), path, error);
 }
 
-bool WritePdfPages(const VSPrinter& engine, const QList<int>& pages, const QPageLayout& layout,
+bool WritePdfPages(const PrintDocument& engine, const QList<int>& pages, const QPageLayout& layout,
                    const QString& path, QString* error) {
     QString problem;
     const bool written = WriteOutputFile(
@@ -171,7 +171,7 @@ bool WritePdfPages(const VSPrinter& engine, const QList<int>& pages, const QPage
     return reportWritten(written, problem, error);
 }
 
-bool WritePdfWhileLayingOut(VSPrinter& engine, const std::function<bool()>& layOut,
+bool WritePdfWhileLayingOut(PrintDocument& engine, const std::function<bool()>& layOut,
                             const QString& path, QString* error) {
     PageQueue queue;
     bool written = false;
@@ -197,7 +197,7 @@ bool WritePdfWhileLayingOut(VSPrinter& engine, const std::function<bool()>& layO
         }
         // A document left open ends here, so its last page is written too.
         if (engine.laidOutSoFar())
-            engine.Action(VSPrinter::kEndDoc);
+            engine.endDocument();
     } catch (...) {
         giveUp();
         throw;
@@ -208,7 +208,7 @@ bool WritePdfWhileLayingOut(VSPrinter& engine, const std::function<bool()>& layO
     return reportWritten(written, problem, error);
 }
 
-QString PdfFileName(const VSPrinter& engine) {
+QString PdfFileName(const PrintDocument& engine) {
     QString name = engine.title();
     name.replace(QRegularExpression(R"([/\\:*?"<>|\x00-\x1f])"), " ");
     name = name.simplified();

@@ -12,7 +12,7 @@ namespace bw {
 struct PlacedText {
     QRectF rect;
     QString text;  // a cell's wrapped lines are joined by '\n'
-    int font = 0;  // VSPrinter::kTextFont, kTitleFont or kHeadingFont
+    int font = 0;  // PrintDocument::kTextFont, kTitleFont or kHeadingFont
     Qt::Alignment alignment = Qt::AlignLeft;
     QColor shade;  // invalid: no background
     bool cell = false;

@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "PageRenderer.h"
-#include "PrintEngine.h"
+#include "PrintDocument.h"
 
 namespace bw {
 
-PagePreview::PagePreview(const VSPrinter& engine, QWidget* parent)
+PagePreview::PagePreview(const PrintDocument& engine, QWidget* parent)
     : QAbstractScrollArea(parent), engine_(engine) {
     setBackgroundRole(QPalette::Dark);
     viewport()->setBackgroundRole(QPalette::Dark);

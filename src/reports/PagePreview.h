@@ -4,7 +4,7 @@
 
 namespace bw {
 
-class VSPrinter;
+class PrintDocument;
 
 // The on-screen preview of the engine's document. Pages are painted from the
 // document model when they scroll into view; nothing is rendered ahead, so a
@@ -15,7 +15,7 @@ class PagePreview : public QAbstractScrollArea {
   public:
     enum class Zoom { WholePage, PageWidth, TwoPages, Thumbnail };
 
-    explicit PagePreview(const VSPrinter& engine, QWidget* parent = nullptr);
+    explicit PagePreview(const PrintDocument& engine, QWidget* parent = nullptr);
 
     void setZoom(Zoom zoom);
     Zoom zoom() const { return zoom_; }
@@ -51,7 +51,7 @@ class PagePreview : public QAbstractScrollArea {
     bool inView(int page) const;
     void setCurrent(int page);
 
-    const VSPrinter& engine_;
+    const PrintDocument& engine_;
     // The finished pages the view was last told of.
     int pagesKnown_ = 0;
     Zoom zoom_ = Zoom::PageWidth;

@@ -32,11 +32,11 @@ void ShowInOutputWindow(AppState& app, const std::function<bool(ReportSink&)>& p
         try {
             // What was laid out before an error is still shown.
             if (!app.Guarded([&] { show = produce(sink); }) && window)
-                window->engine().Action(VSPrinter::kEndDoc);
+                window->engine().endDocument();
         } catch (const ReportStopped&) {
             stopped = true;
             if (window)
-                window->engine().Action(VSPrinter::kEndDoc);
+                window->engine().endDocument();
         }
         shownEarly = pacing.shown();
     }

@@ -91,13 +91,13 @@ frmOutput::frmOutput(AppState& app, QWidget* parent)
     CloseOnEscapeAndCtrlW(this);
     SetHelp(this, HelpTopic::kReportOutput);
     setWindowTitle(tr("Report Output"));
-    VSPrinter_ = new VSPrinter(this);
-    VSPrinter_->setObjectName("VSPrinter");
+    document_ = new PrintDocument(this);
+    document_->setObjectName("VSPrinter");
     // Documents are laid out on the default printer's paper, when there is one.
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
     if (!printer.isNull() && printer.defaultPageSize().isValid())
-        VSPrinter_->setPaperSize(printer.defaultPageSize());
-    preview_ = new PagePreview(*VSPrinter_, this);
+        document_->setPaperSize(printer.defaultPageSize());
+    preview_ = new PagePreview(*document_, this);
     preview_->setObjectName("VSPrinterPreview");
     preview_->setAccessibleName(tr("Report preview"));
 
@@ -171,14 +171,14 @@ frmOutput::frmOutput(AppState& app, QWidget* parent)
     const QRect screen = this->screen()->availableGeometry();
     resize(std::min(960, screen.width() * 9 / 10), std::min(1100, screen.height() * 9 / 10));
 
-    VSPrinter_->setPrintHandler([this] { printDocument(); });
+    document_->setPrintHandler([this] { printDocument(); });
     connect(cmdFirstPage, &QToolButton::clicked, this, [this] { preview_->showPage(0); });
     connect(cmdPreviousPage, &QToolButton::clicked, this,
             [this] { preview_->showPage(preview_->currentPage() - preview_->columns()); });
     connect(cmdNextPage, &QToolButton::clicked, this,
             [this] { preview_->showPage(preview_->currentPage() + preview_->columns()); });
     connect(cmdLastPage, &QToolButton::clicked, this,
-            [this] { preview_->showPage(VSPrinter_->pageCount() - 1); });
+            [this] { preview_->showPage(document_->pageCount() - 1); });
     connect(preview_, &PagePreview::currentPageChanged, this, &frmOutput::updatePageLabel);
     connect(cmdPrint, &QPushButton::clicked, this, &frmOutput::cmdPrint_Click);
     connect(cmdSavePdf, &QPushButton::clicked, this, &frmOutput::cmdSavePdf_Click);
@@ -235,7 +235,7 @@ void frmOutput::closeEvent(QCloseEvent* event) {
 }
 
 void frmOutput::updatePageLabel() {
-    const int pages = VSPrinter_->finishedPageCount();
+    const int pages = document_->finishedPageCount();
     const QString text = layingOut_ ? tr("Page %1 of %2 so far") : tr("Page %1 of %2");
     // As wide as the longest number of this many pages needs, centred, so
     // that the buttons beside it stay put as the page number grows.
@@ -247,24 +247,24 @@ void frmOutput::updatePageLabel() {
 }
 
 void frmOutput::cmdPrint_Click() {
-    VSPrinter_->Action(VSPrinter::kPrintDoc);
+    document_->print();
 }
 
 void frmOutput::printDocument() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(VSPrinter_->title().isEmpty() ? windowTitle() : VSPrinter_->title());
+    printer.setDocName(document_->title().isEmpty() ? windowTitle() : document_->title());
     // The dialog starts from the report's own paper and pages; whatever the
     // user then picks (paper, orientation, page range) is what gets printed.
     printer.setFullPage(true);
-    printer.setPageLayout(DocumentLayout(*VSPrinter_));
-    printer.setFromTo(1, std::max(1, VSPrinter_->pageCount()));
+    printer.setPageLayout(DocumentLayout(*document_));
+    printer.setFromTo(1, std::max(1, document_->pageCount()));
     if (!chooser_(printer))
         return;
     const PrintRequest request = ReadPrintRequest(printer, preview_->currentPage() + 1);
-    const QList<int> pages = ChosenPages(request.pages, VSPrinter_->pageCount());
+    const QList<int> pages = ChosenPages(request.pages, document_->pageCount());
     if (pages.isEmpty()) {
         app_.dialogs().message(tr("None of the pages chosen is in the report; its last page is %1.")
-                                   .arg(VSPrinter_->pageCount()));
+                                   .arg(document_->pageCount()));
         return;
     }
     app_.dialogs().setBusy(true);
@@ -278,7 +278,7 @@ void frmOutput::printDocument() {
 }
 
 std::optional<QString> frmOutput::printToFile(QPrinter& printer, const QList<int>& pages) {
-    if (!PaintDocument(printer, *VSPrinter_, pages)) {
+    if (!PaintDocument(printer, *document_, pages)) {
         app_.dialogs().message(tr("The report could not be printed."));
         return std::nullopt;
     }
@@ -293,7 +293,7 @@ std::optional<QString> frmOutput::sendToQueue(const PrintRequest& request,
     PrintJob job = request.job;
     job.file = folder.filePath("report.pdf");
     QString error;
-    if (!folder.isValid() || !WritePdfPages(*VSPrinter_, pages, request.layout, job.file, &error) ||
+    if (!folder.isValid() || !WritePdfPages(*document_, pages, request.layout, job.file, &error) ||
         SendToPrintQueue(job, &error) == 0) {
         app_.dialogs().message(
             tr("The report could not be sent to the printer %1: %2").arg(job.queue, error));
@@ -305,7 +305,7 @@ std::optional<QString> frmOutput::sendToQueue(const PrintRequest& request,
 
 void frmOutput::cmdSavePdf_Click() {
     QString path = app_.dialogs().saveFileName(
-        tr("Save Report as PDF"), tr("PDF Files (*.pdf)|*.pdf"), PdfFileName(*VSPrinter_));
+        tr("Save Report as PDF"), tr("PDF Files (*.pdf)|*.pdf"), PdfFileName(*document_));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -321,7 +321,7 @@ void frmOutput::cmdSavePdf_Click() {
 bool frmOutput::SaveAsPdf(const QString& path) {
     app_.dialogs().setBusy(true);
     QString error;
-    const bool written = WritePdf(*VSPrinter_, path, &error);
+    const bool written = WritePdf(*document_, path, &error);
     app_.dialogs().setBusy(false);
     if (!written)
         app_.dialogs().message(tr("The PDF file %1 could not be written: %2").arg(path, error));

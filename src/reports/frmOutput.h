@@ -6,7 +6,7 @@
 
 #include "AppState.h"
 #include "PagePreview.h"
-#include "PrintEngine.h"
+#include "PrintDocument.h"
 
 class QLabel;
 class QPrinter;
@@ -18,7 +18,7 @@ namespace bw {
 struct PrintRequest;
 
 // "Report Output": the one window where every printed report is previewed,
-// printed, or saved as PDF. Report routines write into its VSPrinter engine and
+// printed, or saved as PDF. Report routines write into its PrintDocument engine and
 // then call ShowOutput.
 class frmOutput : public QWidget {
     Q_OBJECT
@@ -26,7 +26,7 @@ class frmOutput : public QWidget {
     explicit frmOutput(AppState& app, QWidget* parent = nullptr);
     ~frmOutput() override;
 
-    VSPrinter& engine() { return *VSPrinter_; }
+    PrintDocument& engine() { return *document_; }
     PagePreview* preview() const { return preview_; }
     // Shows the finished document, modeless.
     void ShowOutput();
@@ -63,7 +63,7 @@ class frmOutput : public QWidget {
 
     AppState& app_;
     int endListener_;
-    VSPrinter* VSPrinter_;
+    PrintDocument* document_;
     PagePreview* preview_;
     QToolButton* cmdFirstPage;
     QToolButton* cmdPreviousPage;

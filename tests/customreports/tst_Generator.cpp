@@ -476,7 +476,7 @@ void TestGenerator::screenOutputInTheOutputWindow() {
     bw::test::click(g.designer, "optOrient(1)");
     bw::test::click(g.designer, "cmdGenerate");
     QVERIFY(g.outputWindow() && g.outputWindow()->isVisible());
-    VSPrinter& engine = g.outputWindow()->engine();
+    PrintDocument& engine = g.outputWindow()->engine();
     QCOMPARE(engine.orientation(), 1);
     QVERIFY(engine.pageSize().width() > engine.pageSize().height());
     QCOMPARE(engine.pageCount(), 1);

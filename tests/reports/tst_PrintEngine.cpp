@@ -49,7 +49,7 @@ struct Output {
         engine().setPaperSize(QPageSize(QPageSize::Letter));
     }
     ~Output() { delete ExistingOutputWindow(); }
-    VSPrinter& engine() { return window->engine(); }
+    PrintDocument& engine() { return window->engine(); }
     void setHeading(const QString& format, const QString& heading) {
         QString captions = heading;
         captions.chop(1);
@@ -58,15 +58,13 @@ struct Output {
     std::vector<PrintPage> pages() { return bw::test::AllPages(engine()); }
     void tableReport(const QString& format, const QString& heading, int rows,
                      const QString& rowText = "K-%1|Room %1;") {
-        engine().setPreview(true);
-        engine().setPreDocument(3);
-        engine().Action(VSPrinter::kStartDoc);
+        engine().startDocument();
         setHeading(format, heading);
         engine().setHeader("Key Report||Page %d");
         // One table string per row, as the table-format reports write them.
         for (int i = 1; i <= rows; ++i)
             engine().setTableString(format + rowText.arg(i));
-        engine().Action(VSPrinter::kEndDoc);
+        engine().endDocument();
     }
 };
 
@@ -74,7 +72,7 @@ struct Output {
 std::vector<PlacedText> body(const PrintPage& page) {
     std::vector<PlacedText> items;
     for (const PlacedText& item : page.items)
-        if (item.rect.top() >= VSPrinter::kMargin - 1 && item.rect.top() < 15840 - 1440)
+        if (item.rect.top() >= PrintDocument::kMargin - 1 && item.rect.top() < 15840 - 1440)
             items.push_back(item);
     std::stable_sort(items.begin(), items.end(),
                      [](const auto& a, const auto& b) { return a.rect.top() < b.rect.top(); });
@@ -107,9 +105,9 @@ QString pdfText(const QString& path) {
 
 // A table of a dozen pages in several scripts, shaded rows and cells that
 // wrap, under a header with `pageNumber` at its right.
-void layOutLongTable(VSPrinter& engine, const QString& pageNumber) {
+void layOutLongTable(PrintDocument& engine, const QString& pageNumber) {
     engine.setPaperSize(QPageSize(QPageSize::Letter));
-    engine.Action(VSPrinter::kStartDoc);
+    engine.startDocument();
     engine.setHeaderSections({"Keys", "People && Keys", pageNumber});
     engine.setTitle("People && Keys");
     const QList<TableColumn> columns{
@@ -122,7 +120,7 @@ void layOutLongTable(VSPrinter& engine, const QString& pageNumber) {
                            {QString("K-%1").arg(row), names[row % names.size()],
                             QString("%1/1/2024").arg(row % 12 + 1)},
                            row % 5 == 0 ? kGrey : QColor());
-    engine.Action(VSPrinter::kEndDoc);
+    engine.endDocument();
 }
 
 }  // namespace
@@ -180,13 +178,14 @@ void TestPrintEngine::headingRowOpensEveryPage() {
         QCOMPARE(items[0].text, "Key Code");
         QCOMPARE(items[1].text, "Function");
         QCOMPARE(items[0].shade, kGrey);
-        QCOMPARE(items[0].rect.top(), VSPrinter::kMargin);
+        QCOMPARE(items[0].rect.top(), PrintDocument::kMargin);
         // The row that overflowed onto this page follows the heading.
         QCOMPARE(items[2].text, QString("K-%1").arg(bodyRows + 1));
         QVERIFY(items[2].rect.top() >= items[0].rect.bottom() - 0.01);
         QVERIFY(!items[2].shade.isValid());
         for (const PlacedText& item : items)
-            QVERIFY(item.rect.bottom() <= out.engine().PageHeight() - VSPrinter::kMargin + 0.01);
+            QVERIFY(item.rect.bottom() <=
+                    out.engine().PageHeight() - PrintDocument::kMargin + 0.01);
         bodyRows += int(items.size() - 2) / 2;
     }
     QCOMPARE(bodyRows, 150);
@@ -209,11 +208,11 @@ void TestPrintEngine::secondTableReportUsesItsOwnHeading() {
 
 void TestPrintEngine::textPagesOpenWithTheHeadingToo() {
     Output out;
-    out.engine().Action(VSPrinter::kStartDoc);
+    out.engine().startDocument();
     out.setHeading("4000;", "Heading;");
     for (int i = 0; i < 120; ++i)
         out.engine().appendText(QString("Line %1\r\n").arg(i));
-    out.engine().Action(VSPrinter::kEndDoc);
+    out.engine().endDocument();
     QVERIFY(out.pages().size() >= 2);
     for (const PrintPage& page : out.pages())
         QCOMPARE(body(page)[0].text, "Heading");
@@ -223,11 +222,11 @@ void TestPrintEngine::textPagesOpenWithTheHeadingToo() {
 
 void TestPrintEngine::listFormatHasNoHeading() {
     Output out;
-    out.engine().Action(VSPrinter::kStartDoc);
+    out.engine().startDocument();
     out.setHeading("4000;", "Heading;");
-    out.engine().Action(VSPrinter::kStartDoc);  // a new document has no heading of its own
+    out.engine().startDocument();  // a new document has no heading of its own
     out.engine().appendText("Only text");
-    out.engine().Action(VSPrinter::kEndDoc);
+    out.engine().endDocument();
     QCOMPARE(out.pages().size(), size_t(1));
     const auto items = body(out.pages()[0]);
     QCOMPARE(items.size(), size_t(1));
@@ -236,12 +235,12 @@ void TestPrintEngine::listFormatHasNoHeading() {
 
 void TestPrintEngine::headerAndFooterSections() {
     Output out;
-    out.engine().Action(VSPrinter::kStartDoc);
+    out.engine().startDocument();
     out.engine().setHeader("Keys|Centre|Page %d");
     out.engine().setFooter("|Page %d|");
     for (int i = 0; i < 80; ++i)
         out.engine().appendText("x\r\n");
-    out.engine().Action(VSPrinter::kEndDoc);
+    out.engine().endDocument();
     QCOMPARE(out.pages().size(), size_t(2));
     const PrintPage second = out.pages()[1];
     QStringList header, footer;
@@ -249,9 +248,9 @@ void TestPrintEngine::headerAndFooterSections() {
         const QString where = item.alignment & Qt::AlignRight     ? "right"
                               : item.alignment & Qt::AlignHCenter ? "centre"
                                                                   : "left";
-        if (item.rect.top() < VSPrinter::kMargin)
+        if (item.rect.top() < PrintDocument::kMargin)
             header << where + ":" + item.text;
-        else if (item.rect.top() > out.engine().PageHeight() - VSPrinter::kMargin)
+        else if (item.rect.top() > out.engine().PageHeight() - PrintDocument::kMargin)
             footer << where + ":" + item.text;
     }
     QCOMPARE(header, QStringList({"left:Keys", "centre:Centre", "right:Page 2"}));
@@ -260,32 +259,32 @@ void TestPrintEngine::headerAndFooterSections() {
 
 void TestPrintEngine::columnsAlignAndCellsWrap() {
     Output out;
-    out.engine().Action(VSPrinter::kStartDoc);
+    out.engine().startDocument();
     const QString longText = "The quick brown fox jumps over the lazy dog near the boiler room";
     out.engine().setTableString(">1500|2500;12|" + longText + ";|;");
-    out.engine().Action(VSPrinter::kEndDoc);
+    out.engine().endDocument();
     const auto items = body(out.pages()[0]);
     QCOMPARE(items.size(), size_t(4));
     QCOMPARE(items[0].alignment, Qt::AlignRight);
     QCOMPARE(items[1].alignment, Qt::AlignLeft);
-    QCOMPARE(items[0].rect.left(), VSPrinter::kMargin);
-    QCOMPARE(items[1].rect.left(), VSPrinter::kMargin + 1500);
+    QCOMPARE(items[0].rect.left(), PrintDocument::kMargin);
+    QCOMPARE(items[1].rect.left(), PrintDocument::kMargin + 1500);
     const QStringList lines = items[1].text.split('\n');
     QVERIFY(lines.size() >= 3);
     QCOMPARE(lines.join(' '), longText);  // wrapped at word boundaries
     const QFontMetricsF metrics(out.engine().font(0));
     for (const QString& line : lines)
-        QVERIFY(metrics.horizontalAdvance(line) <= 2500 - 2 * VSPrinter::kCellPadX + 0.5);
+        QVERIFY(metrics.horizontalAdvance(line) <= 2500 - 2 * PrintDocument::kCellPadX + 0.5);
     QCOMPARE(items[0].rect.height(),
-             lines.size() * out.engine().lineHeight() + 2 * VSPrinter::kCellPadY);
+             lines.size() * out.engine().lineHeight() + 2 * PrintDocument::kCellPadY);
     QCOMPARE(items[2].text, QString());  // an empty row keeps its blank cells
     QCOMPARE(items[2].rect.top(), items[0].rect.bottom());
 }
 
 void TestPrintEngine::textContinuesWrapsAndBreaksAtCrLf() {
     Output out;
-    VSPrinter& e = out.engine();
-    e.Action(VSPrinter::kStartDoc);
+    PrintDocument& e = out.engine();
+    e.startDocument();
     e.appendText("Key A-1");
     e.appendText(" opens Room 1\r\nNext line");
     QString longLine;
@@ -293,7 +292,7 @@ void TestPrintEngine::textContinuesWrapsAndBreaksAtCrLf() {
         longLine += QString("word%1 ").arg(i);
     e.appendText("\r\n" + longLine.trimmed());
     e.appendText("\r\n" + QString(300, 'W'));  // a word longer than a line
-    e.Action(VSPrinter::kEndDoc);
+    e.endDocument();
     const auto items = body(out.pages()[0]);
     QCOMPARE(items[0].text, "Key A-1");
     QCOMPARE(items[1].text, " opens Room 1");
@@ -301,21 +300,21 @@ void TestPrintEngine::textContinuesWrapsAndBreaksAtCrLf() {
     QCOMPARE(items[1].rect.left(), items[0].rect.right());
     QCOMPARE(items[2].text, "Next line");
     QCOMPARE(items[2].rect.top(), items[0].rect.top() + e.lineHeight());
-    QCOMPARE(items[2].rect.left(), VSPrinter::kMargin);
+    QCOMPARE(items[2].rect.left(), PrintDocument::kMargin);
     QStringList wrapped;
     double lastTop = items[2].rect.top();
     for (size_t i = 3; i < items.size() && !items[i].text.startsWith('W'); ++i) {
         QVERIFY(items[i].rect.top() > lastTop);  // each run on a line of its own
         lastTop = items[i].rect.top();
         wrapped << items[i].text.trimmed();
-        QVERIFY(items[i].rect.right() <= e.PageWidth() - VSPrinter::kMargin + 0.5);
+        QVERIFY(items[i].rect.right() <= e.PageWidth() - PrintDocument::kMargin + 0.5);
     }
     QVERIFY(wrapped.size() >= 3);
     QCOMPARE(wrapped.join(' '), longLine.trimmed());
     QString broken;
     for (const PlacedText& item : items)
         if (item.text.startsWith('W')) {
-            QVERIFY(item.rect.right() <= e.PageWidth() - VSPrinter::kMargin + 0.5);
+            QVERIFY(item.rect.right() <= e.PageWidth() - PrintDocument::kMargin + 0.5);
             broken += item.text;
         }
     QCOMPARE(broken, QString(300, 'W'));
@@ -325,9 +324,9 @@ void TestPrintEngine::newDocumentDiscardsTheOldOne() {
     Output out;
     out.tableReport("2000;", "H;", 200, "R%1;");
     QVERIFY(out.pages().size() > 2);
-    out.engine().Action(VSPrinter::kStartDoc);
+    out.engine().startDocument();
     out.engine().appendText("Fresh");
-    out.engine().Action(VSPrinter::kEndDoc);
+    out.engine().endDocument();
     QCOMPARE(out.pages().size(), size_t(1));
     QCOMPARE(body(out.pages()[0]).size(), size_t(1));
     QCOMPARE(out.pages()[0].items.size(), size_t(1));  // the old header went too
@@ -340,16 +339,16 @@ void TestPrintEngine::landscapeSwapsTheSides() {
     out.engine().setOrientation(1);
     QCOMPARE(out.engine().PageWidth(), 15840.0);
     QCOMPARE(out.engine().PageHeight(), 12240.0);
-    out.engine().Action(VSPrinter::kStartDoc);
+    out.engine().startDocument();
     out.engine().setTableString("13000;wide;");
-    out.engine().Action(VSPrinter::kEndDoc);
+    out.engine().endDocument();
     QCOMPARE(out.engine().pageSize(), QSizeF(15840, 12240));
     out.engine().setPaperSize(QPageSize(QPageSize::A4));
     QCOMPARE(out.engine().PageWidth(), 16840.0);  // A4 is 842 points wide in landscape
 }
 
 void TestPrintEngine::fontsAreArialOrItsMetricTwin() {
-    VSPrinter engine;
+    PrintDocument engine;
     const QString family = QFontInfo(engine.font(0)).family();
     QVERIFY2(family == "Arial" || family == "Liberation Sans", qPrintable(family));
     QCOMPARE(engine.font(0).pixelSize(), 240);  // 12 pt in twips
@@ -418,11 +417,11 @@ void TestPrintEngine::linesDrawnAgainLookTheSame() {
 void TestPrintEngine::pagesKeptOnDiskComeBackExactly() {
     // The same long document twice: its finished pages kept in a temporary
     // file, and kept in memory because the temporary folder cannot be used.
-    const auto layOut = [](VSPrinter& engine) { layOutLongTable(engine, "Page %d of %n"); };
+    const auto layOut = [](PrintDocument& engine) { layOutLongTable(engine, "Page %d of %n"); };
     const QByteArray temp = qgetenv("TMPDIR");
     QTemporaryDir pagesDir;
     qputenv("TMPDIR", QFile::encodeName(pagesDir.path()));
-    VSPrinter onDisk;
+    PrintDocument onDisk;
     layOut(onDisk);
     // The file has no name (it goes when the program does, however it ends),
     // but the process holds it open in the temporary folder.
@@ -436,7 +435,7 @@ void TestPrintEngine::pagesKeptOnDiskComeBackExactly() {
             ++openInPagesDir;
     }
     QCOMPARE(openInPagesDir, 1);
-    VSPrinter inMemory;
+    PrintDocument inMemory;
     qputenv("TMPDIR", "/nonexistent/brasswick");
     layOut(inMemory);
     qputenv("TMPDIR", temp);
@@ -504,9 +503,9 @@ void TestPrintEngine::pdfHoldsTheReportText() {
 
 void TestPrintEngine::pdfThatCannotBeWrittenLeavesNothing() {
     Output out;
-    out.engine().Action(VSPrinter::kStartDoc);
+    out.engine().startDocument();
     out.engine().appendText("x");
-    out.engine().Action(VSPrinter::kEndDoc);
+    out.engine().endDocument();
     QTemporaryDir dir;
     const QString path = dir.filePath("missing-folder/report.pdf");
     QVERIFY(!out.window->SaveAsPdf(path));
@@ -527,10 +526,10 @@ void TestPrintEngine::pdfWrittenWhileLaidOutIsTheSame() {
     QFETCH(QString, pageNumber);
     QTemporaryDir dir;
     const QString whole = dir.filePath("whole.pdf"), streamed = dir.filePath("streamed.pdf");
-    VSPrinter laidOut;
+    PrintDocument laidOut;
     layOutLongTable(laidOut, pageNumber);
     QVERIFY(WritePdf(laidOut, whole));
-    VSPrinter engine;
+    PrintDocument engine;
     QString error;
     QVERIFY(WritePdfWhileLayingOut(
         engine,
@@ -565,7 +564,7 @@ void TestPrintEngine::pdfWhileLaidOutWritesNothingWhenTheLayoutGivesUp() {
     QVERIFY(earlier.open(QIODevice::WriteOnly));
     earlier.write("an earlier report");
     earlier.close();
-    VSPrinter engine;
+    PrintDocument engine;
     QVERIFY(!WritePdfWhileLayingOut(
         engine, [] { return false; }, path));
     QVERIFY_THROWS_EXCEPTION(DbError, WritePdfWhileLayingOut(
@@ -594,7 +593,7 @@ void TestPrintEngine::pdfWhileLaidOutWritesNothingWhenTheLayoutGivesUp() {
     QVERIFY(WritePdfWhileLayingOut(
         engine,
         [&] {
-            engine.Action(VSPrinter::kStartDoc);
+            engine.startDocument();
             for (int line = 1; line <= 120; ++line)
                 engine.appendText(QString("Line %1\r\n").arg(line));
             return true;
@@ -770,12 +769,13 @@ void TestPrintEngine::pagesSayWhatReportTheyAre() {
     QMap<QString, int> fonts;
     for (const PlacedText& item : out.engine().page(0).items)
         fonts.insert(item.text, item.font);
-    QCOMPARE(fonts.value(title, -1), VSPrinter::kTitleFont);
-    QCOMPARE(fonts.value("Returned keys left out; issue dates shown.", -1), VSPrinter::kTextFont);
-    QCOMPARE(fonts.value("Name", -1), VSPrinter::kHeadingFont);
-    QCOMPARE(fonts.value("Ann Able", -1), VSPrinter::kTextFont);
-    QVERIFY(out.engine().font(VSPrinter::kTitleFont).bold());
-    QVERIFY(out.engine().font(VSPrinter::kHeadingFont).bold());
+    QCOMPARE(fonts.value(title, -1), PrintDocument::kTitleFont);
+    QCOMPARE(fonts.value("Returned keys left out; issue dates shown.", -1),
+             PrintDocument::kTextFont);
+    QCOMPARE(fonts.value("Name", -1), PrintDocument::kHeadingFont);
+    QCOMPARE(fonts.value("Ann Able", -1), PrintDocument::kTextFont);
+    QVERIFY(out.engine().font(PrintDocument::kTitleFont).bold());
+    QVERIFY(out.engine().font(PrintDocument::kHeadingFont).bold());
 
     // Saved as a PDF: the name offered and the PDF's own title are the report's.
     QTemporaryDir dir;
@@ -871,8 +871,8 @@ void TestPrintEngine::groupsGoingOnNameThemselvesAtThePageTop() {
 
 void TestPrintEngine::cellsKeepEveryLine() {
     Output out;
-    VSPrinter& e = out.engine();
-    e.Action(VSPrinter::kStartDoc);
+    PrintDocument& e = out.engine();
+    e.startDocument();
     const QList<TableColumn> columns{{1000, Qt::AlignLeft}, {3000, Qt::AlignLeft}};
     // A short cell with line breaks of every kind, a word wider than its cell,
     // and a row taller than a whole page.
@@ -883,14 +883,14 @@ void TestPrintEngine::cellsKeepEveryLine() {
     for (int i = 1; i <= 120; ++i)
         many << QString("Line %1").arg(i);
     e.addTableRow(columns, {"B-2", many.join('\n')});
-    e.Action(VSPrinter::kEndDoc);
+    e.endDocument();
 
     const QStringList cells = cellTexts(out.pages());
     QCOMPARE(cells[1], "First line\nSecond\nThird\nFourth");
     QCOMPARE(QString(cells[2]).remove('\n'), word);
     const QFontMetricsF metrics(e.font(0));
     for (const QString& piece : cells[2].split('\n'))
-        QVERIFY(metrics.horizontalAdvance(piece) <= 1000 - 2 * VSPrinter::kCellPadX + 0.5);
+        QVERIFY(metrics.horizontalAdvance(piece) <= 1000 - 2 * PrintDocument::kCellPadX + 0.5);
     QStringList continued;
     for (int i = 5; i < cells.size(); i += 2)
         continued << cells[i].split('\n');
@@ -899,14 +899,14 @@ void TestPrintEngine::cellsKeepEveryLine() {
     for (const PrintPage& page : out.pages())
         for (const PlacedText& item : page.items)
             if (item.cell)
-                QVERIFY(item.rect.bottom() <= e.PageHeight() - VSPrinter::kMargin + 0.5);
+                QVERIFY(item.rect.bottom() <= e.PageHeight() - PrintDocument::kMargin + 0.5);
 }
 
 void TestPrintEngine::plainLineFeedsEndLines() {
     Output out;
-    out.engine().Action(VSPrinter::kStartDoc);
+    out.engine().startDocument();
     out.engine().appendText("Typed here\nand here\rand there\r\nend");
-    out.engine().Action(VSPrinter::kEndDoc);
+    out.engine().endDocument();
     const auto items = body(out.pages()[0]);
     QCOMPARE(items.size(), size_t(4));
     for (size_t i = 1; i < items.size(); ++i)
@@ -917,7 +917,7 @@ void TestPrintEngine::plainLineFeedsEndLines() {
 void TestPrintEngine::wideTablesFitThePage() {
     Output out;
     out.tableReport("2000|4320|4320;", "Key Code|Function|Name;", 3, "K-%1|Room %1|Ann Able;");
-    const double right = out.engine().PageWidth() - VSPrinter::kMargin;
+    const double right = out.engine().PageWidth() - PrintDocument::kMargin;
     for (const PlacedText& item : out.engine().page(0).items)
         if (item.cell)
             QVERIFY2(item.rect.right() <= right + 0.5, qPrintable(item.text));
@@ -936,7 +936,7 @@ void TestPrintEngine::datesCodesAndNumbersAreNeverBroken() {
                        {lost, "Taken from a locked car in the staff car park overnight"});
     const QDate today(2026, 12, 12);
     for (const bool overdue : {true, false}) {
-        VSPrinter engine;
+        PrintDocument engine;
         engine.setPaperSize(QPageSize(QPageSize::Letter));
         EngineReportSink sink(engine, kGrey);
         if (overdue)
@@ -948,7 +948,7 @@ void TestPrintEngine::datesCodesAndNumbersAreNeverBroken() {
                                           : QStringList{"Stolen 12/28/2021", "B-2"};
         for (const QString& text : whole)
             QVERIFY2(cells.contains(text), qPrintable(text + " in " + cells.join(" / ")));
-        const double right = engine.PageWidth() - VSPrinter::kMargin;
+        const double right = engine.PageWidth() - PrintDocument::kMargin;
         for (const PlacedText& item : engine.page(0).items)
             QVERIFY(!item.cell || item.rect.right() <= right + 0.5);
     }
@@ -956,7 +956,7 @@ void TestPrintEngine::datesCodesAndNumbersAreNeverBroken() {
 
 void TestPrintEngine::receiptCopiesStayWhole() {
     // The text of each page, header and all.
-    const auto pageTexts = [](const VSPrinter& engine) {
+    const auto pageTexts = [](const PrintDocument& engine) {
         QStringList texts;
         for (const PrintPage& page : bw::test::AllPages(engine)) {
             QStringList items;
@@ -977,7 +977,7 @@ void TestPrintEngine::receiptCopiesStayWhole() {
     for (const bool longTerms : {false, true}) {
         receipt.terms = longTerms ? QString("The holder keeps this key safe. ").repeated(62)
                                   : QString("Keys remain our property.");
-        VSPrinter engine;
+        PrintDocument engine;
         engine.setPaperSize(QPageSize(QPageSize::Letter));
         EngineReportSink sink(engine, kGrey);
         WriteReceipt(receipt, dates, sink, QDate(2026, 12, 12));
@@ -1015,7 +1015,7 @@ void TestPrintEngine::rightToLeftNamesKeepTheirPlace() {
     reg.addKey("A-1", {"Gate"});
     reg.assign(reg.addPerson(QString::fromUtf8("العربي"), QString::fromUtf8("محمد")), "A-1",
                QDate(2026, 5, 27));
-    VSPrinter engine;
+    PrintDocument engine;
     EngineReportSink sink(engine, kGrey);
     RunStandardReport(reg.db(), reg.app.dates(), {report, ReportForm(form), true, false}, sink,
                       QDate(2026, 12, 12));
@@ -1039,24 +1039,24 @@ void TestPrintEngine::rightToLeftNamesKeepTheirPlace() {
 
 void TestPrintEngine::longHeaderSectionsDoNotOverprint() {
     Output out;
-    VSPrinter& e = out.engine();
-    e.Action(VSPrinter::kStartDoc);
+    PrintDocument& e = out.engine();
+    e.startDocument();
     const QString title =
         "Brasswick Report of People, Keys and Functions for the North "
         "Campus and the Old Library Annexe";
     e.setHeader("Wednesday, 30 September 1998|" + title + "|Page %d of the report");
     e.appendText("x");
-    e.Action(VSPrinter::kEndDoc);
+    e.endDocument();
     QList<PlacedText> header;
     for (const PlacedText& item : out.engine().page(0).items)
-        if (item.rect.top() < VSPrinter::kMargin)
+        if (item.rect.top() < PrintDocument::kMargin)
             header << item;
     QCOMPARE(header.size(), 3);
     QString joined;
     for (int i = 0; i < 3; ++i) {
         joined += header[i].text.replace('\n', ' ') + "|";
         QVERIFY(header[i].rect.top() >= 0);
-        QVERIFY(header[i].rect.bottom() <= VSPrinter::kMargin);
+        QVERIFY(header[i].rect.bottom() <= PrintDocument::kMargin);
         for (int j = i + 1; j < 3; ++j)
             QVERIFY(!header[i].rect.intersects(header[j].rect));
     }
@@ -1067,17 +1067,17 @@ void TestPrintEngine::aLongNameWrapsTheHeaderDownInsideTheMargin() {
     RegisterFixture reg;
     const QString first = "Maximiliana Evangeline Wilhelmina Joanna";
     const QString last = "Fotheringham-Cholmondeley-Featherstonehaugh";
-    VSPrinter engine;
+    PrintDocument engine;
     engine.setPaperSize(QPageSize(QPageSize::Letter));
     EngineReportSink sink(engine, kGrey);
     RunPersonReport(reg.db(), reg.app.dates(), {1, first, last.left(40), "Works nights."}, sink,
                     QDate(2026, 12, 12));
     QStringList texts;
     for (const PlacedText& item : engine.page(0).items) {
-        if (item.rect.top() >= VSPrinter::kMargin)
+        if (item.rect.top() >= PrintDocument::kMargin)
             continue;
         // Inside the top margin, clear of the paper's edge.
-        QVERIFY2(item.rect.top() >= 360 - 0.5 && item.rect.bottom() <= VSPrinter::kMargin + 0.5,
+        QVERIFY2(item.rect.top() >= 360 - 0.5 && item.rect.bottom() <= PrintDocument::kMargin + 0.5,
                  qPrintable(item.text));
         texts << QString(item.text).replace('\n', ' ');
     }

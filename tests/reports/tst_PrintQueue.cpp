@@ -126,16 +126,15 @@ struct PrintedReport {
     PrintedReport() {
         reg.app.setNoticeShower([this](const QString& text) { notice = text; });
         window = &OutputWindow(reg.app);
-        VSPrinter& engine = window->engine();
+        PrintDocument& engine = window->engine();
         engine.setPaperSize(QPageSize(QPageSize::Letter));
-        engine.setPreview(true);
-        engine.Action(VSPrinter::kStartDoc);
+        engine.startDocument();
         engine.setHeader("Key Report||Page %d");
         for (int page = 1; page <= kPages; ++page) {
             engine.startNewPage();
             engine.appendText(QString("Sheet %1").arg(page));
         }
-        engine.Action(VSPrinter::kEndDoc);
+        engine.endDocument();
         window->ShowOutput();
     }
     ~PrintedReport() { delete ExistingOutputWindow(); }

@@ -298,7 +298,7 @@ void TestReportWindows::receiptsPrintTwoCopiesOnOnePage() {
     m.click("cmdAddKey");
     // The copy to keep starts at the middle of the page: fold and cut there.
     QVERIFY(output());
-    const VSPrinter& receipt = output()->engine();
+    const PrintDocument& receipt = output()->engine();
     double cutAt = 0;
     for (const PlacedText& item : receipt.page(0).items)
         if (item.text.contains("cut here"))

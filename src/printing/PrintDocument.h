@@ -31,12 +31,9 @@ QList<TableColumn> ParseTableFormat(const QString& formatRow);
 // The print engine behind every printed report: it lays out text and tables
 // onto pages as the report routine writes them, and raises NewPage as each page
 // opens, before the content that overflowed onto it.
-class VSPrinter : public QObject {
+class PrintDocument : public QObject {
     Q_OBJECT
   public:
-    static constexpr int kStartDoc = 3;
-    static constexpr int kEndDoc = 6;
-    static constexpr int kPrintDoc = 12;
     static constexpr double kMargin = 1440;
     static constexpr double kCellPadX = 60;
     static constexpr double kCellPadY = 30;
@@ -46,12 +43,8 @@ class VSPrinter : public QObject {
     static constexpr int kTitleFont = PageFonts::kTitle;
     static constexpr int kHeadingFont = PageFonts::kHeading;
 
-    explicit VSPrinter(QObject* parent = nullptr);
+    explicit PrintDocument(QObject* parent = nullptr);
 
-    void setPreview(bool on) { preview_ = on; }
-    bool preview() const { return preview_; }
-    // The setting callers make before every document; nothing depends on it.
-    void setPreDocument(int value) { preDocument_ = value; }
     // 0 portrait, 1 landscape; set before the document starts.
     void setOrientation(int orientation);
     int orientation() const { return orientation_; }
@@ -59,9 +52,13 @@ class VSPrinter : public QObject {
     double PageWidth() const;
     double PageHeight() const;
 
-    // 3 starts a new document (the old one is discarded), 6 ends it, 12 prints.
-    void Action(int action);
-    // Called for action 12; the output window prints through it.
+    // A new document; the old one is discarded.
+    void startDocument();
+    // The document as laid out is final: its last page and the page numbers.
+    void endDocument();
+    // Prints the document through the handler the output window sets.
+    void print();
+    // Called by print(); the output window prints through it.
     void setPrintHandler(std::function<void()> handler) { printHandler_ = std::move(handler); }
     // Hands over each page of the next document once it is final, with its
     // header and footer: as soon as it is finished when they show no number
@@ -152,8 +149,6 @@ class VSPrinter : public QObject {
     double bottom() const { return pageSize_.height() - kMargin; }
     QSizeF orientedSize() const;
 
-    void startDocument();
-    void endDocument();
     void newPage();
     void newLine();
     void ensurePage();
@@ -191,8 +186,6 @@ class VSPrinter : public QObject {
     PrintPage lastPage_;
     bool hasLastPage_ = false;
     QPageSize paper_;
-    bool preview_ = false;
-    int preDocument_ = 0;
     int orientation_ = 0;
     bool open_ = false;
     bool inPageStart_ = false;

@@ -1,4 +1,4 @@
-#include "PrintEngine.h"
+#include "PrintDocument.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -26,7 +26,7 @@ QPageSize DefaultPaper() {
                : QPageSize(QPageSize::A4);
 }
 
-VSPrinter::VSPrinter(QObject* parent)
+PrintDocument::PrintDocument(QObject* parent)
     : QObject(parent),
       paper_(DefaultPaper()),
       lineHeight_(fonts_.lineHeight(kTextFont)),
@@ -35,49 +35,37 @@ VSPrinter::VSPrinter(QObject* parent)
     pageSize_ = orientedSize();
 }
 
-QSizeF VSPrinter::orientedSize() const {
+QSizeF PrintDocument::orientedSize() const {
     const QSizeF points = paper_.size(QPageSize::Point);
     const QSizeF twips(points.width() * kTwipsPerPoint, points.height() * kTwipsPerPoint);
     return orientation_ == 1 ? twips.transposed() : twips;
 }
 
-void VSPrinter::setOrientation(int orientation) {
+void PrintDocument::setOrientation(int orientation) {
     orientation_ = orientation;
     if (!open_)
         pageSize_ = orientedSize();
 }
 
-void VSPrinter::setPaperSize(const QPageSize& size) {
+void PrintDocument::setPaperSize(const QPageSize& size) {
     paper_ = size;
     if (!open_)
         pageSize_ = orientedSize();
 }
 
-double VSPrinter::PageWidth() const {
+double PrintDocument::PageWidth() const {
     return orientedSize().width();
 }
-double VSPrinter::PageHeight() const {
+double PrintDocument::PageHeight() const {
     return orientedSize().height();
 }
 
-void VSPrinter::Action(int action) {
-    switch (action) {
-        case kStartDoc:
-            startDocument();
-            break;
-        case kEndDoc:
-            endDocument();
-            break;
-        case kPrintDoc:
-            if (printHandler_)
-                printHandler_();
-            break;
-        default:
-            break;
-    }
+void PrintDocument::print() {
+    if (printHandler_)
+        printHandler_();
 }
 
-void VSPrinter::startDocument() {
+void PrintDocument::startDocument() {
     passedOn_ = 0;
     stored_.clear();
     lastPage_ = PrintPage();
@@ -93,7 +81,7 @@ void VSPrinter::startDocument() {
     newPage();
 }
 
-void VSPrinter::endDocument() {
+void PrintDocument::endDocument() {
     if (!open_)
         return;
     open_ = false;
@@ -102,23 +90,23 @@ void VSPrinter::endDocument() {
             handOff(i, laidOutPage(i));
 }
 
-bool VSPrinter::showsPageCount() const {
+bool PrintDocument::showsPageCount() const {
     return (header_ + footer_).join(QString()).contains("%n");
 }
 
-void VSPrinter::handOff(int pageIndex, PrintPage page) {
+void PrintDocument::handOff(int pageIndex, PrintPage page) {
     placeHeaderAndFooter(page, pageIndex);
     handOff_(page);
     handedOff_ = pageIndex + 1;
 }
 
-PrintPage VSPrinter::laidOutPage(int index) const {
+PrintPage PrintDocument::laidOutPage(int index) const {
     if (index < passedOn_)
         return {};
     return index < finishedPages() ? stored_.at(index - passedOn_) : lastPage_;
 }
 
-PrintPage VSPrinter::page(int index) const {
+PrintPage PrintDocument::page(int index) const {
     if (index < 0 || index >= pageCount() || index < passedOn_)
         return {};
     PrintPage page = laidOutPage(index);
@@ -128,7 +116,7 @@ PrintPage VSPrinter::page(int index) const {
     return page;
 }
 
-void VSPrinter::newPage() {
+void PrintDocument::newPage() {
     if (hasLastPage_) {
         const int finished = finishedPages();
         const bool handOver = handOff_ && !showsPageCount();
@@ -153,23 +141,23 @@ void VSPrinter::newPage() {
     pageBodyTop_ = y_;
 }
 
-void VSPrinter::ensurePage() {
+void PrintDocument::ensurePage() {
     if (!hasLastPage_)
         startDocument();
 }
 
 // Lines advance freely; a page opens only when something is placed below the
 // last line that fits, so a document never ends on an empty page.
-void VSPrinter::newLine() {
+void PrintDocument::newLine() {
     x_ = left();
     y_ += lineHeight_;
 }
 
-void VSPrinter::place(const PlacedText& item) {
+void PrintDocument::place(const PlacedText& item) {
     lastPage_.items.push_back(item);
 }
 
-void VSPrinter::placeRun(const QString& text, double width) {
+void PrintDocument::placeRun(const QString& text, double width) {
     if (text.isEmpty())
         return;
     if (!inPageStart_ && y_ + lineHeight_ > bottom() + 0.5)
@@ -178,7 +166,7 @@ void VSPrinter::placeRun(const QString& text, double width) {
     x_ += width;
 }
 
-void VSPrinter::appendText(const QString& text) {
+void PrintDocument::appendText(const QString& text) {
     ensurePage();
     const QStringList segments = unifiedLineBreaks(text).split('\n');
     for (int i = 0; i < segments.size(); ++i) {
@@ -188,7 +176,7 @@ void VSPrinter::appendText(const QString& text) {
     }
 }
 
-bool VSPrinter::moveToLowerHalf(const QStringList& lines) {
+bool PrintDocument::moveToLowerHalf(const QStringList& lines) {
     ensurePage();
     // The paper's middle, where it is folded or cut.
     const double middle = pageSize_.height() / 2;
@@ -203,7 +191,7 @@ bool VSPrinter::moveToLowerHalf(const QStringList& lines) {
     return true;
 }
 
-void VSPrinter::startNewPage() {
+void PrintDocument::startNewPage() {
     ensurePage();
     if (x_ > left() + 0.5)
         newLine();
@@ -213,7 +201,7 @@ void VSPrinter::startNewPage() {
 
 // Greedy word wrap: words join the current run while they fit; a word wider
 // than a whole line is broken between characters.
-void VSPrinter::appendSegment(const QString& segment) {
+void PrintDocument::appendSegment(const QString& segment) {
     QString run;
     double runWidth = 0;
     int i = 0;
@@ -314,7 +302,7 @@ QStringList tableRows(const QString& table) {
 
 }  // namespace
 
-void VSPrinter::setTableString(const QString& table) {
+void PrintDocument::setTableString(const QString& table) {
     QStringList rows = tableRows(table);
     if (rows.isEmpty())
         return;
@@ -322,8 +310,8 @@ void VSPrinter::setTableString(const QString& table) {
     placeTable(columns, rows, QColor(), QColor(), false);
 }
 
-void VSPrinter::AddTable(const QString& format, const QString& header, const QString& body,
-                         const QColor& headerShade, const QColor& bodyShade, bool) {
+void PrintDocument::AddTable(const QString& format, const QString& header, const QString& body,
+                             const QColor& headerShade, const QColor& bodyShade, bool) {
     QStringList rows = tableRows(body);
     const bool hasHeader = !header.isEmpty();
     if (hasHeader)
@@ -332,8 +320,8 @@ void VSPrinter::AddTable(const QString& format, const QString& header, const QSt
                hasHeader);
 }
 
-void VSPrinter::setRepeatedHeading(const QList<TableColumn>& columns, const QStringList& captions,
-                                   const QColor& shade) {
+void PrintDocument::setRepeatedHeading(const QList<TableColumn>& columns,
+                                       const QStringList& captions, const QColor& shade) {
     headingColumns_ = columns;
     headingCaptions_ = captions;
     headingShade_ = shade;
@@ -346,19 +334,19 @@ void VSPrinter::setRepeatedHeading(const QList<TableColumn>& columns, const QStr
     }
 }
 
-void VSPrinter::addTableRow(const QList<TableColumn>& columns, const QStringList& cells,
-                            const QColor& shade, const QStringList& atPageTop) {
+void PrintDocument::addTableRow(const QList<TableColumn>& columns, const QStringList& cells,
+                                const QColor& shade, const QStringList& atPageTop) {
     addRowInFont(columns, cells, shade, kTextFont, atPageTop);
 }
 
-void VSPrinter::addRowInFont(const QList<TableColumn>& columns, const QStringList& cells,
-                             const QColor& shade, int font, const QStringList& atPageTop) {
+void PrintDocument::addRowInFont(const QList<TableColumn>& columns, const QStringList& cells,
+                                 const QColor& shade, int font, const QStringList& atPageTop) {
     startTable();
     placeRow(fitToPage(columns), cells, shade, font, atPageTop);
     x_ = left();
 }
 
-QList<TableColumn> VSPrinter::fitToPage(QList<TableColumn> columns) const {
+QList<TableColumn> PrintDocument::fitToPage(QList<TableColumn> columns) const {
     double total = 0, minimums = 0;
     for (const TableColumn& column : columns) {
         total += column.width;
@@ -376,15 +364,15 @@ QList<TableColumn> VSPrinter::fitToPage(QList<TableColumn> columns) const {
     return columns;
 }
 
-void VSPrinter::startTable() {
+void PrintDocument::startTable() {
     ensurePage();
     if (x_ > left() + 0.5)
         newLine();
 }
 
-void VSPrinter::placeTable(const QList<TableColumn>& columns, const QStringList& rows,
-                           const QColor& firstRowShade, const QColor& shade,
-                           bool firstRowIsHeader) {
+void PrintDocument::placeTable(const QList<TableColumn>& columns, const QStringList& rows,
+                               const QColor& firstRowShade, const QColor& shade,
+                               bool firstRowIsHeader) {
     startTable();
     const QList<TableColumn> fitted = fitToPage(columns);
     for (int r = 0; r < rows.size(); ++r) {
@@ -395,7 +383,7 @@ void VSPrinter::placeTable(const QList<TableColumn>& columns, const QStringList&
     x_ = left();
 }
 
-QStringList VSPrinter::breakWord(const QString& word, double width, int font) const {
+QStringList PrintDocument::breakWord(const QString& word, double width, int font) const {
     QStringList pieces;
     QString rest = word;
     while (!rest.isEmpty()) {
@@ -411,7 +399,7 @@ QStringList VSPrinter::breakWord(const QString& word, double width, int font) co
     return pieces;
 }
 
-QStringList VSPrinter::wrapLines(const QString& text, double width, int font) const {
+QStringList PrintDocument::wrapLines(const QString& text, double width, int font) const {
     QStringList lines;
     for (const QString& paragraph : unifiedLineBreaks(text).split('\n')) {
         QString line;
@@ -435,8 +423,8 @@ QStringList VSPrinter::wrapLines(const QString& text, double width, int font) co
     return lines;
 }
 
-void VSPrinter::placeRow(const QList<TableColumn>& columns, const QStringList& cells,
-                         const QColor& shade, int font, const QStringList& atPageTop) {
+void PrintDocument::placeRow(const QList<TableColumn>& columns, const QStringList& cells,
+                             const QColor& shade, int font, const QStringList& atPageTop) {
     std::vector<QStringList> wrapped(size_t(columns.size()));
     int lines = 1;
     const double lineHeight = this->lineHeight(font);
@@ -500,8 +488,8 @@ void VSPrinter::placeRow(const QList<TableColumn>& columns, const QStringList& c
 // title wraps in as few lines as it can. A fourth section stands under the
 // centre. A header starts near the top of the margin and grows downwards,
 // never above the printable edge; a footer grows downwards below the body.
-void VSPrinter::placeSections(PrintPage& page, QStringList parts, bool header,
-                              int pageNumber) const {
+void PrintDocument::placeSections(PrintPage& page, QStringList parts, bool header,
+                                  int pageNumber) const {
     while (parts.size() < 4)
         parts.append(QString());
     const int fonts[4] = {kTextFont, header ? kTitleFont : kTextFont, kTextFont, kTextFont};
@@ -560,7 +548,7 @@ void VSPrinter::placeSections(PrintPage& page, QStringList parts, bool header,
     }
 }
 
-void VSPrinter::placeHeaderAndFooter(PrintPage& page, int pageIndex) const {
+void PrintDocument::placeHeaderAndFooter(PrintPage& page, int pageIndex) const {
     if (!header_.join(QString()).isEmpty())
         placeSections(page, header_, true, pageIndex + 1);
     if (!footer_.join(QString()).isEmpty())
