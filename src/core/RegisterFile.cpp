@@ -166,8 +166,8 @@ std::shared_ptr<Database> Database::openAs(const QString& path, bool exclusive, 
     const int lockFd = holdRegister(path, exclusive, readOnly);
     sqlite3* db = nullptr;
     try {
-        db = OpenSqliteFile(path, (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
-                                      SQLITE_OPEN_NOMUTEX);
+        db = OpenSqliteFile(
+            path, (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX);
     } catch (...) {
         if (lockFd >= 0)
             ::close(lockFd);

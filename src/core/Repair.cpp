@@ -262,8 +262,8 @@ QString Database::repair(const QString& path) {
         copyWithJournal(path, scratch);
         removeFile(building);
         SqliteConnection from(scratch, OpenSqliteFile(scratch, SQLITE_OPEN_READWRITE), -1);
-        SqliteConnection to(building,
-                            OpenSqliteFile(building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), -1);
+        SqliteConnection to(
+            building, OpenSqliteFile(building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), -1);
         to.inTransaction([&] {
             createRegisterSchema(to);
             const QList<qint64> counters = readCounters(from);

@@ -366,8 +366,8 @@ void TestAdmin::customReportsRunAsTheDesignerRunsThem() {
     QCOMPARE(admin({"custom", c.dir(), c.file(2)}, &text).exitCode, 0);
     // Key A-1 opens two things; a design that does not show them lists its
     // issue once.
-    QCOMPARE(text, bw::test::crlf({"Able\tB-2\t2/1/2024", "Dunn\tA-1\t5/6/2024",
-                                   "Dunn\tZ-9\t4/2/2024"}));
+    QCOMPARE(text,
+             bw::test::crlf({"Able\tB-2\t2/1/2024", "Dunn\tA-1\t5/6/2024", "Dunn\tZ-9\t4/2/2024"}));
     QTemporaryDir out;
     const QString file = out.filePath("keys.txt");
     QCOMPARE(admin({"custom", c.dir(), c.file(2), "-o", file}, &text).exitCode, 0);
