@@ -58,4 +58,25 @@ qint64 Connection::run(const QString& sql, const Params& params) {
     return statement.changes();
 }
 
+void Connection::inTransaction(const std::function<void()>& work) {
+    if (transactionDepth_ == 0) {
+        runOutermostTransaction(work);
+        return;
+    }
+    // A part of a larger write: when it fails, what it wrote is undone, so a
+    // caller that catches the failure never commits half of the part.
+    const QString savepoint = QString("part%1").arg(transactionDepth_);
+    run("SAVEPOINT " + savepoint);
+    ++transactionDepth_;
+    try {
+        work();
+    } catch (...) {
+        --transactionDepth_;
+        undoPart(savepoint);
+        throw;
+    }
+    --transactionDepth_;
+    run("RELEASE SAVEPOINT " + savepoint);
+}
+
 }  // namespace bw

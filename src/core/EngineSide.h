@@ -97,7 +97,7 @@ class Connection {
                             const std::function<bool(Params&)>& next);
     // One write transaction; nested calls join the outer one, and a failed
     // nested part undoes only itself.
-    virtual void inTransaction(const std::function<void()>& work) = 0;
+    void inTransaction(const std::function<void()>& work);
 
     // Runs reads that must see the register as it stood at one moment (a copy
     // of it), whatever other desks write meanwhile.
@@ -127,7 +127,18 @@ class Connection {
 
   protected:
     explicit Connection(QString path) : path_(std::move(path)) {}
+    // The outermost write transaction: begins, runs `work` with
+    // transactionDepth_ at 1, commits; on any failure rolls back, sets the
+    // depth to 0 and rethrows.
+    virtual void runOutermostTransaction(const std::function<void()>& work) = 0;
+    // Undoes what a failed nested part wrote since its savepoint, where the
+    // transaction is still there to undo it in.
+    virtual void undoPart(const QString& savepoint) = 0;
+
     QString path_;
+    // 0 outside a transaction, 1 in the outermost one, one more for each
+    // nested part.
+    int transactionDepth_ = 0;
 };
 
 }  // namespace bw

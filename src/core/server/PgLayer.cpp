@@ -782,23 +782,12 @@ void PgConnection::commitWrite() {
     }
 }
 
-void PgConnection::inTransaction(const std::function<void()>& work) {
-    if (transactionDepth_ > 0) {
-        const QString savepoint = QString("part%1").arg(transactionDepth_);
-        run("SAVEPOINT " + savepoint);
-        ++transactionDepth_;
-        try {
-            work();
-        } catch (...) {
-            --transactionDepth_;
-            if (pg_ && PQstatus(pg_) == CONNECTION_OK)
-                PQclear(PQexec(pg_, ("ROLLBACK TO SAVEPOINT " + savepoint).toUtf8().constData()));
-            throw;
-        }
-        --transactionDepth_;
-        run("RELEASE SAVEPOINT " + savepoint);
-        return;
-    }
+void PgConnection::undoPart(const QString& savepoint) {
+    if (pg_ && PQstatus(pg_) == CONNECTION_OK)
+        PQclear(PQexec(pg_, ("ROLLBACK TO SAVEPOINT " + savepoint).toUtf8().constData()));
+}
+
+void PgConnection::runOutermostTransaction(const std::function<void()>& work) {
     // Serializable, as the file's writes are: two desks that read and then
     // write the same rows cannot both succeed; the loser's write is retried.
     run("BEGIN ISOLATION LEVEL SERIALIZABLE");

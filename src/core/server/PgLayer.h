@@ -31,7 +31,6 @@ class PgConnection final : public Connection {
     // Through COPY: one stream instead of a round trip for every row.
     void insertRows(const QString& table, const QStringList& columns,
                     const std::function<bool(Params&)>& next) override;
-    void inTransaction(const std::function<void()>& work) override;
     void readConsistently(const std::function<void()>& work) override;
     // Reads never wait for another desk's writes on the server, only for a
     // lock that keeps readers out too (a schema change, LOCK TABLE by hand):
@@ -54,6 +53,10 @@ class PgConnection final : public Connection {
     QString encryptedPassword(const QString& user, const QString& password);
     // The number a prepared statement's name is made from.
     int nextStatementNumber() { return ++statements_; }
+
+  protected:
+    void runOutermostTransaction(const std::function<void()>& work) override;
+    void undoPart(const QString& savepoint) override;
 
   private:
     // A lock another desk holds is reported soon to the retried write, which
@@ -81,7 +84,6 @@ class PgConnection final : public Connection {
 
     QString conninfo_;
     PGconn* pg_;
-    int transactionDepth_ = 0;
     int lockTimeoutMs_ = kRetriedWriteLockTimeoutMs;
     int statements_ = 0;
     RegisterRole role_ = RegisterRole::None;

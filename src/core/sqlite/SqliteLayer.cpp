@@ -463,28 +463,14 @@ bool SqliteConnection::keepsHistory() {
     return keepsHistory_;
 }
 
-void SqliteConnection::inTransaction(const std::function<void()>& work) {
-    if (transactionDepth_ > 0) {
-        // A part of a larger write: when it fails, what it wrote is undone, so
-        // a caller that catches the failure never commits half of the part.
-        const QString savepoint = QString("part%1").arg(transactionDepth_);
-        run("SAVEPOINT " + savepoint);
-        ++transactionDepth_;
-        try {
-            work();
-        } catch (...) {
-            --transactionDepth_;
-            if (!sqlite3_get_autocommit(db_)) {
-                const QByteArray undo =
-                    ("ROLLBACK TO " + savepoint + "; RELEASE " + savepoint).toUtf8();
-                sqlite3_exec(db_, undo.constData(), nullptr, nullptr, nullptr);
-            }
-            throw;
-        }
-        --transactionDepth_;
-        run("RELEASE " + savepoint);
-        return;
+void SqliteConnection::undoPart(const QString& savepoint) {
+    if (!sqlite3_get_autocommit(db_)) {
+        const QByteArray undo = ("ROLLBACK TO " + savepoint + "; RELEASE " + savepoint).toUtf8();
+        sqlite3_exec(db_, undo.constData(), nullptr, nullptr, nullptr);
     }
+}
+
+void SqliteConnection::runOutermostTransaction(const std::function<void()>& work) {
     // A write that meets another copy's lock fails at once; the retried write
     // decides how long to wait.
     sqlite3_busy_timeout(db(), 0);

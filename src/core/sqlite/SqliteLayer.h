@@ -37,7 +37,6 @@ class SqliteConnection final : public Connection {
 
     std::unique_ptr<StatementSide> prepare(const QString& sql, const Params& params) override;
     void runScript(const QString& script) override;
-    void inTransaction(const std::function<void()>& work) override;
     void readConsistently(const std::function<void()>& work) override;
     // SQLite itself waits this long; tools that have no retry loop of their
     // own rely on it.
@@ -54,10 +53,13 @@ class SqliteConnection final : public Connection {
     // one of its own to do so.
     void rollBackHotJournal();
 
+  protected:
+    void runOutermostTransaction(const std::function<void()>& work) override;
+    void undoPart(const QString& savepoint) override;
+
   private:
     sqlite3* db_;
     int lockFd_;
-    int transactionDepth_ = 0;
     bool readsScanTables_ = false;
     // The program waits and retries in its own loop, where its windows keep
     // painting; tools that have no such loop wait here.
