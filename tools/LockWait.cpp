@@ -11,7 +11,7 @@ namespace {
 // A lock another copy holds, or a register's server that is away for a
 // moment (restarting, failing over): both pass, and the command waits.
 bool isHeldByAnotherCopy(const DbError& error) {
-    return error.isLockConflict() || error.number() == DbErr::FileInUse || error.isConnectionLost();
+    return error.isLockConflict() || error.kind() == DbErr::FileInUse || error.isConnectionLost();
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ std::shared_ptr<Database> LockWait::openForReading(const QString& path) const {
 }
 
 QString LockWait::explain(const DbError& error) const {
-    if (error.number() == DbErr::FileInUse)
+    if (error.kind() == DbErr::FileInUse)
         return QCoreApplication::translate(
                    "LockWait",
                    "waited %1 s for another copy of the program that has the register to "

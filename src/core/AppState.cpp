@@ -108,7 +108,7 @@ void AppState::HandleDbError(const DbError& error) {
         dialogs_.message(error.text(), QCoreApplication::translate("AppState", "Not Allowed"));
         return;
     }
-    switch (error.number()) {
+    switch (error.kind()) {
         case DbErr::RecordLocked:
         case DbErr::PageLocked:
             retryWanted_ = true;
@@ -152,7 +152,7 @@ void AppState::repairAndReopen() {
     } catch (const DbError& failure) {
         // A register that cannot be repaired is reported, never repaired again in
         // a loop.
-        if (failure.number() == DbErr::Damaged)
+        if (failure.kind() == DbErr::Damaged)
             dialogs_.message(QString::number(failure.number()) + "  " + failure.text());
         else
             HandleDbError(failure);

@@ -6,36 +6,37 @@
 
 namespace bw {
 
-// Numbered errors raised by the engine layer. The numbers are the ones the
-// error handler and the windows rely on.
-namespace DbErr {
-constexpr int NoCurrentRecord = 3021;
-constexpr int DuplicateKey = 3022;
-constexpr int FileNotFound = 3024;
-constexpr int ReadOnly = 3027;
-constexpr int DiskError = 3043;
-constexpr int PathNotFound = 3044;
-constexpr int FileInUse = 3045;
-constexpr int BackupOntoRegister = 3046;
-constexpr int Damaged = 3049;
-constexpr int NoPermission = 3051;
-constexpr int SyntaxError = 3075;
-constexpr int DataTypeConversion = 3421;
-constexpr int RecordDeleted = 3167;
-constexpr int RecordLocked = 3168;
-constexpr int DataChanged = 3197;
-constexpr int PageLocked = 3260;
-constexpr int ItemNotFound = 3265;
-constexpr int UnrecognisedFormat = 3343;
-constexpr int JetRegister = 3344;
-constexpr int ObjectClosed = 3420;
-constexpr int Other = 3000;
-}  // namespace DbErr
+// The kinds of error the engine layer raises. Their numbers are the ones
+// messages show beside the text ("3024  Could not find file ...").
+enum class DbErr {
+    None = 0,
+    NoCurrentRecord = 3021,
+    DuplicateKey = 3022,
+    FileNotFound = 3024,
+    ReadOnly = 3027,
+    DiskError = 3043,
+    PathNotFound = 3044,
+    FileInUse = 3045,
+    BackupOntoRegister = 3046,
+    Damaged = 3049,
+    NoPermission = 3051,
+    SyntaxError = 3075,
+    DataTypeConversion = 3421,
+    RecordDeleted = 3167,
+    RecordLocked = 3168,
+    DataChanged = 3197,
+    PageLocked = 3260,
+    ItemNotFound = 3265,
+    UnrecognisedFormat = 3343,
+    JetRegister = 3344,
+    ObjectClosed = 3420,
+    Other = 3000,
+};
 
 class DbError : public std::exception {
   public:
-    DbError(int number, QString text)
-        : number_(number), text_(std::move(text)), what_(text_.toUtf8()) {}
+    DbError(DbErr kind, QString text)
+        : kind_(kind), text_(std::move(text)), what_(text_.toUtf8()) {}
     // The connection to the register's server broke; whatever was under way
     // did not land, and a new connection may well succeed.
     static DbError connectionLost(QString text) {
@@ -52,18 +53,20 @@ class DbError : public std::exception {
         return error;
     }
 
-    int number() const { return number_; }
+    DbErr kind() const { return kind_; }
+    // The kind's number, as messages show it.
+    int number() const { return int(kind_); }
     const QString& text() const { return text_; }
     const char* what() const noexcept override { return what_.constData(); }
 
     bool isLockConflict() const {
-        return number_ == DbErr::RecordLocked || number_ == DbErr::PageLocked;
+        return kind_ == DbErr::RecordLocked || kind_ == DbErr::PageLocked;
     }
     bool isConnectionLost() const { return connectionLost_; }
     bool isRefusedToRole() const { return refusedToRole_; }
 
   private:
-    int number_;
+    DbErr kind_;
     QString text_;
     QByteArray what_;
     bool connectionLost_ = false;

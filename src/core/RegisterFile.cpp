@@ -150,7 +150,7 @@ std::shared_ptr<Database> Database::openOtherFile(const QString& path, const QSt
         return openAs(path, false, true, false, what);
     } catch (const DbError& error) {
         // The engine speaks of registers; this file is something else.
-        if (error.number() == DbErr::Damaged)
+        if (error.kind() == DbErr::Damaged)
             throw DbError(
                 DbErr::Damaged,
                 //: %1 names the file's kind, such as "report catalogue"

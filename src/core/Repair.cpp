@@ -53,7 +53,7 @@ bool hasTable(Connection& conn, const char* name) {
 }
 
 bool isDamage(const DbError& e) {
-    return e.number() == DbErr::Damaged;
+    return e.kind() == DbErr::Damaged;
 }
 
 // Rows of a damaged stretch narrower than this are looked up one by one.

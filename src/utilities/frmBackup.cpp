@@ -158,7 +158,7 @@ void frmBackup::cmdOk_Click() {
             done = backUpInto(volumes_[row].rootPath);
             copied = true;
         } catch (const DbError& error) {
-            if (error.number() == DbErr::BackupOntoRegister)
+            if (error.kind() == DbErr::BackupOntoRegister)
                 refused = error.text();
         }
         app_.dialogs().setBusy(false);

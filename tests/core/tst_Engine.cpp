@@ -26,13 +26,13 @@ using bw::test::SecondCopy;
 
 namespace {
 
-int errorNumber(const std::function<void()>& action) {
+DbErr errorKind(const std::function<void()>& action) {
     try {
         action();
     } catch (const DbError& e) {
-        return e.number();
+        return e.kind();
     }
-    return 0;
+    return DbErr::None;
 }
 
 const char* kPeopleInOrder = "SELECT * FROM People ORDER BY LastName, FirstName";
@@ -150,7 +150,7 @@ void TestEngine::dynasetMovesStopAtEitherEnd() {
     QCOMPARE(people->text("LastName"), "Smith");
     people->moveNext();
     QVERIFY(people->eof());
-    QCOMPARE(errorNumber([&] { people->value("LastName"); }), DbErr::NoCurrentRecord);
+    QCOMPARE(errorKind([&] { people->value("LastName"); }), DbErr::NoCurrentRecord);
     people->movePrevious();
     QCOMPARE(people->text("LastName"), "Smith");
     people->moveFirst();
@@ -206,7 +206,7 @@ void TestEngine::editAndDeleteFollowTheRowPositionRules() {
              "Changed");
 
     people->deleteCurrent();
-    QCOMPARE(errorNumber([&] { people->value("LastName"); }), DbErr::NoCurrentRecord);
+    QCOMPARE(errorKind([&] { people->value("LastName"); }), DbErr::NoCurrentRecord);
     QCOMPARE(people->recordCount(), 2);
     people->moveNext();
     QCOMPARE(people->text("LastName"), "Cole");
@@ -230,14 +230,14 @@ void TestEngine::dynasetSeesWhatAnotherCopyDid() {
 
     people->moveFirst();
     f.db().execute("DELETE FROM People WHERE PeopleID = ?", {able});
-    QCOMPARE(errorNumber([&] { people->edit(); }), DbErr::RecordDeleted);
+    QCOMPARE(errorKind([&] { people->edit(); }), DbErr::RecordDeleted);
 
     people->moveFirst();
     QCOMPARE(people->text("LastName"), "Cole");
     people->edit();
     people->setValue("Comments", "mine");
     f.db().execute("UPDATE People SET Comments = 'theirs' WHERE LastName = 'Cole'");
-    QCOMPARE(errorNumber([&] { people->update(); }), DbErr::DataChanged);
+    QCOMPARE(errorKind([&] { people->update(); }), DbErr::DataChanged);
     QCOMPARE(f.scalar("SELECT Comments FROM People WHERE LastName = 'Cole'").toString(), "theirs");
 }
 
@@ -271,7 +271,7 @@ void TestEngine::tableSeeksIgnoreCaseAndReadOnInIndexOrder() {
     functions->movePrevious();
     QCOMPARE(functions->text("FunctDesc"), "Archive");
     QCOMPARE(functions->recordCount(), 4);
-    QCOMPARE(errorNumber([&] { functions->setIndex("PeopleName"); }), DbErr::ItemNotFound);
+    QCOMPARE(errorKind([&] { functions->setIndex("PeopleName"); }), DbErr::ItemNotFound);
 }
 
 void TestEngine::snapshotIsReadOnlyAndFinds() {
@@ -280,7 +280,7 @@ void TestEngine::snapshotIsReadOnlyAndFinds() {
     auto snapshot = f.db().openSnapshot("SELECT LastName, FirstName FROM People");
     QCOMPARE(snapshot->recordCount(), 1);
     QCOMPARE(snapshot->text("FirstName"), "A");
-    QCOMPARE(errorNumber([&] { snapshot->edit(); }), DbErr::ReadOnly);
+    QCOMPARE(errorKind([&] { snapshot->edit(); }), DbErr::ReadOnly);
     f.addPerson("Baker", "B");
     f.addPerson("Cole", "C");
     auto people = f.db().openSnapshot("SELECT * FROM People ORDER BY LastName");
@@ -291,13 +291,13 @@ void TestEngine::snapshotIsReadOnlyAndFinds() {
     people->findFirst([](const Recordset& row) { return row.text("FirstName") == "Z"; });
     QVERIFY(people->noMatch());
     QCOMPARE(people->text("LastName"), "Baker");  // unchanged by a failed find
-    QCOMPARE(errorNumber([&] { snapshot->addNew(); }), DbErr::ReadOnly);
+    QCOMPARE(errorKind([&] { snapshot->addNew(); }), DbErr::ReadOnly);
 }
 
 void TestEngine::keyCodesAreUniqueWithoutRegardToCase() {
     RegisterFixture f;
     f.addKey("Ab-1");
-    QCOMPARE(errorNumber([&] { f.addKey("aB-1"); }), DbErr::DuplicateKey);
+    QCOMPARE(errorKind([&] { f.addKey("aB-1"); }), DbErr::DuplicateKey);
     auto keys = f.db().openDynaset("SELECT * FROM Keys WHERE KeyID = ?", {"AB-1"});
     QCOMPARE(keys->recordCount(), 1);
 }
@@ -361,7 +361,7 @@ void TestEngine::cursorsReadStoredDays() {
 void TestEngine::transactionLandsWholeOrNotAtAll() {
     RegisterFixture f;
     f.addKey("K-1");
-    QCOMPARE(errorNumber([&] {
+    QCOMPARE(errorKind([&] {
                  f.db().transaction([&] {
                      f.db().execute("INSERT INTO Keys (KeyID) VALUES ('K-2')");
                      f.db().execute("INSERT INTO Keys (KeyID) VALUES ('k-1')");
@@ -381,7 +381,7 @@ void TestEngine::idCountersNeverHandOutOneValueTwice() {
     }
     QCOMPARE(taken.size(), 40);
     QCOMPARE(f.scalar("SELECT NextPeopleID FROM Settings").toInt(), 41);
-    QCOMPARE(errorNumber([&] { f.db().takeNextId("PeopleID; DROP TABLE Keys"); }),
+    QCOMPARE(errorKind([&] { f.db().takeNextId("PeopleID; DROP TABLE Keys"); }),
              DbErr::ItemNotFound);
 }
 
@@ -392,13 +392,13 @@ void TestEngine::openRefusesFilesItCannotUse_data() {
     QByteArray jet(2048, '\0');
     jet.replace(4, 15, "Standard Jet DB");
     QTest::newRow("missing folder")
-        << QByteArray() << "no-such-folder/brasswick.mdb" << DbErr::PathNotFound;
-    QTest::newRow("missing file") << QByteArray() << "brasswick.mdb" << DbErr::FileNotFound;
-    QTest::newRow("Windows register") << jet << "brasswick.mdb" << DbErr::JetRegister;
+        << QByteArray() << "no-such-folder/brasswick.mdb" << int(DbErr::PathNotFound);
+    QTest::newRow("missing file") << QByteArray() << "brasswick.mdb" << int(DbErr::FileNotFound);
+    QTest::newRow("Windows register") << jet << "brasswick.mdb" << int(DbErr::JetRegister);
     QTest::newRow("text file") << QByteArray("Key list\r\nA-1 Room 1\r\n") << "brasswick.mdb"
-                               << DbErr::UnrecognisedFormat;
+                               << int(DbErr::UnrecognisedFormat);
     QTest::newRow("empty file") << QByteArray("\0", 0) << "brasswick.mdb"
-                                << DbErr::UnrecognisedFormat;
+                                << int(DbErr::UnrecognisedFormat);
 }
 
 void TestEngine::openRefusesFilesItCannotUse() {
@@ -410,7 +410,7 @@ void TestEngine::openRefusesFilesItCannotUse() {
     if (makeFile)
         QVERIFY(bw::test::writeFileBytes(path, content));
     QFETCH(int, number);
-    QCOMPARE(errorNumber([&] { Database::open(path); }), number);
+    QCOMPARE(int(errorKind([&] { Database::open(path); })), number);
     if (makeFile)
         QCOMPARE(bw::test::readFileBytes(path), content);  // never touched
 }
@@ -421,18 +421,18 @@ void TestEngine::exclusiveAndSharedHoldsExcludeEachOther() {
     {
         SecondCopy exclusive(f.path(), "exclusive");
         QVERIFY(exclusive.started());
-        QCOMPARE(errorNumber([&] { Database::open(f.path()); }), DbErr::FileInUse);
+        QCOMPARE(errorKind([&] { Database::open(f.path()); }), DbErr::FileInUse);
     }
     {
         SecondCopy shared(f.path(), "shared");
         QVERIFY(shared.started());
-        QCOMPARE(errorNumber([&] { Database::open(f.path(), true); }), DbErr::FileInUse);
-        QCOMPARE(errorNumber([&] { Database::open(f.path()); }), 0);
+        QCOMPARE(errorKind([&] { Database::open(f.path(), true); }), DbErr::FileInUse);
+        QCOMPARE(errorKind([&] { Database::open(f.path()); }), DbErr::None);
     }
-    QCOMPARE(errorNumber([&] { Database::open(f.path(), true); }), 0);
+    QCOMPARE(errorKind([&] { Database::open(f.path(), true); }), DbErr::None);
 
     QFile::setPermissions(f.path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    QCOMPARE(errorNumber([&] { Database::open(f.path()); }), DbErr::NoPermission);
+    QCOMPARE(errorKind([&] { Database::open(f.path()); }), DbErr::NoPermission);
 }
 
 void TestEngine::writeMeetingAnotherCopysLockFailsAtOnce() {
@@ -443,7 +443,7 @@ void TestEngine::writeMeetingAnotherCopysLockFailsAtOnce() {
     QVERIFY(writer.started());
     people->edit();
     people->setValue("Comments", "x");
-    QCOMPARE(errorNumber([&] { people->update(); }), DbErr::PageLocked);
+    QCOMPARE(errorKind([&] { people->update(); }), DbErr::PageLocked);
     writer.release();
     people->update();
     QCOMPARE(f.scalar("SELECT Comments FROM People").toString(), "x");
@@ -596,7 +596,7 @@ void TestEngine::serverRegisterOfANewerVersionIsRefused() {
     try {
         Database::open(f.path());
     } catch (const DbError& e) {
-        QCOMPARE(e.number(), DbErr::UnrecognisedFormat);
+        QCOMPARE(e.kind(), DbErr::UnrecognisedFormat);
         refused = e.text();
     }
     QVERIFY2(refused.contains("made by a newer version of Brasswick"), qPrintable(refused));

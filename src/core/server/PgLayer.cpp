@@ -481,7 +481,7 @@ void PgConnection::setUpSession() {
                               "SET idle_in_transaction_session_timeout = '60s'; "
                               "SET client_min_messages = 'warning'");
     const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
-    const DbError error = ok ? DbError(0, {}) : errorFromServer(result, pg_, path_);
+    const DbError error = ok ? DbError(DbErr::None, {}) : errorFromServer(result, pg_, path_);
     PQclear(result);
     if (!ok)
         throw error;
@@ -564,7 +564,7 @@ RegisterRole PgConnection::readRole() {
         3, nullptr, values, nullptr, nullptr, 0);
     const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1;
     const int found = ok ? std::atoi(PQgetvalue(result, 0, 0)) : 4;
-    const DbError error = ok ? DbError(0, {}) : errorFromServer(result, pg_, path_);
+    const DbError error = ok ? DbError(DbErr::None, {}) : errorFromServer(result, pg_, path_);
     PQclear(result);
     if (!ok && PQstatus(pg_) == CONNECTION_BAD)
         throw error;
@@ -587,7 +587,7 @@ void PgConnection::applyLockTimeout() {
     PGresult* result = PQexecParams(pg_, "SELECT set_config('lock_timeout', $1, false)", 1, nullptr,
                                     values, nullptr, nullptr, 0);
     const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK;
-    const DbError error = ok ? DbError(0, {}) : errorFromServer(result, pg_, path_);
+    const DbError error = ok ? DbError(DbErr::None, {}) : errorFromServer(result, pg_, path_);
     PQclear(result);
     if (!ok)
         throw error;
