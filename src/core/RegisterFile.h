@@ -1,7 +1,8 @@
 #pragma once
 
-// The register file: opening it shared, exclusive or read-only, the hold
-// copies of the program agree on, the checks a file must pass, and repair.
+// The open register, on a file or a server, and the register file: opening it
+// shared, exclusive or read-only, the hold copies of the program agree on, the
+// checks a file must pass, and repair.
 
 #include <QString>
 #include <memory>
@@ -11,8 +12,9 @@
 
 namespace bw {
 
-// An open database file. Opening takes a shared or exclusive hold on the file
-// that other copies of the program respect.
+// An open register: a file, with a shared or exclusive hold on it that other
+// copies of the program respect, or a database on a PostgreSQL server; or
+// another SQLite file of the program's, such as the report catalogue.
 class Database {
   public:
     // A folder's brasswick.conf, when there is one, names a register on a server
@@ -79,8 +81,9 @@ class Database {
     // takes them all at its end.
     qint64 holdNextId(const QString& counter);
 
-    // Copies the register as it stands into a file at `destination`, through
-    // SQLite's online backup, so other copies may go on working. The copy is
+    // Copies the register as it stands into a file at `destination` while other
+    // copies go on working: a file through SQLite's online backup, a server
+    // register through one consistent read of its tables. The copy is
     // built in a temporary file beside the destination, flushed to disk and
     // checked before it is renamed over the destination: a failure leaves a
     // file already there untouched. `wait` is called while another copy holds
