@@ -6,8 +6,8 @@
 #include <QThread>
 
 #include "DataFolder.h"
+#include "Database.h"
 #include "DatedBackups.h"
-#include "RegisterFile.h"
 
 namespace bw {
 

@@ -10,10 +10,10 @@
 #include "AppIdentity.h"
 #include "CustomReport.h"
 #include "DataFolder.h"
+#include "Database.h"
 #include "EngineReport.h"
 #include "OutputFile.h"
 #include "PdfExport.h"
-#include "RegisterFile.h"
 
 namespace bw {
 

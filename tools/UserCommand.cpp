@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "DataFolder.h"
-#include "RegisterFile.h"
+#include "Database.h"
 #include "ServerRegister.h"
 #include "TerminalPassword.h"
 

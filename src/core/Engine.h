@@ -1,5 +1,5 @@
 #pragma once
 
-// The engine layer: recordsets over the register and the register file.
+// The engine layer: the open register (Database) and recordsets over it.
+#include "Database.h"
 #include "Recordsets.h"
-#include "RegisterFile.h"

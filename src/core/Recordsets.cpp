@@ -1,6 +1,6 @@
 #include "Recordsets.h"
 
-#include "RegisterFile.h"
+#include "Database.h"
 
 #include <QCollatorSortKey>
 #include <QCoreApplication>

@@ -9,8 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "Database.h"
 #include "HistorySchema.h"
-#include "RegisterFile.h"
 #include "ServerRegister.h"
 #include "SqliteLayer.h"
 

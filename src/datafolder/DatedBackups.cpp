@@ -7,9 +7,9 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "Database.h"
 #include "DbError.h"
 #include "OutputFile.h"
-#include "RegisterFile.h"
 #include "ReportCatalogue.h"
 
 namespace bw {

@@ -10,10 +10,10 @@
 
 #include <libpq-fe.h>
 
+#include "Database.h"
 #include "HistorySchema.h"
 #include "OutputFile.h"
 #include "PgLayer.h"
-#include "RegisterFile.h"
 #include "RegisterSchema.h"
 
 namespace bw {

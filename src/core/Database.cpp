@@ -1,4 +1,4 @@
-#include "RegisterFile.h"
+#include "Database.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
