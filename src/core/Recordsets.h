@@ -99,8 +99,9 @@ struct UserSort {
 // The moves of a browsing window's First, Previous, Next and Last buttons.
 enum class RecordMove { First, Previous, Next, Last };
 
-// A dynaset: the row keys of a single-table query, each row read fresh from the
-// file when it becomes current. Rows added through it join its end.
+// A dynaset: the row keys of a single-table query, each row read afresh from
+// the register (file or server) when it becomes current. Rows added through it
+// join its end.
 class Dynaset final : public Recordset {
   public:
     Dynaset(std::shared_ptr<Connection> conn, const QString& sql, const Params& params,
