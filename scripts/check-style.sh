@@ -2,7 +2,8 @@
 # Checks the C++ sources as a review would: clang-format over every file, and
 # clang-tidy (.clang-tidy: bug-prone patterns, needless copies) over the files
 # of src/ and tools/ a change touches, or over all of them with --all, as CI
-# runs it. Needs the build's compile_commands.json (scripts/build.sh).
+# runs it. Needs the build's compile_commands.json (scripts/build.sh), in the
+# folder scripts/build-dir.sh names.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -42,7 +43,7 @@ fi
 [ ${#tidy[@]} -eq 0 ] && exit 0
 echo "check-style: clang-tidy on ${#tidy[@]} files"
 if ! printf '%s\n' "${tidy[@]}" |
-    xargs -P "$(nproc)" -n 4 clang-tidy -p build --quiet 2>/dev/null; then
+    xargs -P "$(nproc)" -n 4 clang-tidy -p "$(scripts/build-dir.sh)" --quiet 2>/dev/null; then
   echo "check-style: clang-tidy found the problems above" >&2
   exit 1
 fi

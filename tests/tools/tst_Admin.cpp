@@ -671,11 +671,6 @@ void TestAdmin::streamsAndDevicesAreWrittenIntoNotReplaced() {
 }
 
 void TestAdmin::commandsWaitWhileAnotherCopyHoldsTheRegister() {
-    // Under the sanitizers on a two-core machine the export beside the import
-    // once ended with "The register is read-only"; until that is understood
-    // the sanitized run leaves this test to the plain build.
-    if (qEnvironmentVariableIsSet("BRASSWICK_SANITIZED"))
-        QSKIP("left to the plain build: see the comment above");
     CustomRegister c;
     const QString dir = c.dir();
     const QString staff = c.designs.filePath("staff.csv");
