@@ -18,15 +18,15 @@
 
 #include "HeadingGrid.h"
 #include "MainMenus.h"
-#include "RegisterFixture.h"
+#include "ScriptedWindowDialogs.h"
 #include "ServerRegister.h"
 #include "WindowDriver.h"
 #include "frmMain.h"
 
 using namespace bw;
-using bw::test::RegisterFixture;
-using bw::test::ScriptedDialogs;
+using bw::test::ScriptedWindowDialogs;
 using bw::test::SecondCopy;
+using bw::test::WindowRegisterFixture;
 
 namespace {
 
@@ -251,14 +251,14 @@ void TestFrmMain::aFolderWithoutARegisterOffersToCreateOrOpenOne() {
     QFETCH(QString, opened);
     QFETCH(int, people);
     QSettings("Brasswick", "Brasswick").clear();
-    RegisterFixture other;
+    WindowRegisterFixture other;
     other.addPerson("Other", "Olive");
     other.closeDb();
     QTemporaryDir home;
     QTemporaryDir empty;
     const QMap<QString, QString> folders{
         {"here", home.path()}, {"other", other.dir().chopped(1)}, {"empty", empty.path()}};
-    ScriptedDialogs dialogs;
+    ScriptedWindowDialogs dialogs;
     AppState app(dialogs);
     for (const QString& choice : choices)
         dialogs.onModal([choice](QDialog& offer) {
@@ -304,7 +304,7 @@ void TestFrmMain::fileMenuOpensAndCreatesRegisters() {
     s.reg.addPerson("Able", "Ann");
     s.start();
     const QString first = s.reg.dir().chopped(1);
-    RegisterFixture other;
+    WindowRegisterFixture other;
     other.addPerson("Other", "Olive");
     other.closeDb();
     QTemporaryDir empty;
@@ -520,7 +520,7 @@ namespace {
 
 // Five people, each holding a key whose function fills a page of its own, so
 // that one person's key can be damaged alone.
-void addPeopleWithPageSizedKeys(RegisterFixture& reg) {
+void addPeopleWithPageSizedKeys(WindowRegisterFixture& reg) {
     const QStringList names{"Ash", "Birch", "Cedar", "Dogwood", "Elm"};
     for (int i = 0; i < names.size(); ++i) {
         const qint64 id = reg.addPerson(names[i], "Tree");
@@ -532,7 +532,7 @@ void addPeopleWithPageSizedKeys(RegisterFixture& reg) {
 
 // The people as the register holds them, read through the program's own handle
 // (a repaired register is held exclusively).
-QStringList lastNames(RegisterFixture& reg) {
+QStringList lastNames(WindowRegisterFixture& reg) {
     QStringList names;
     auto rows = reg.app.KeyDatabase->openSnapshot(
         "SELECT LastName, FirstName FROM People ORDER BY LastName");

@@ -17,7 +17,7 @@ struct Designer : MainWindowFixture {
     QTemporaryDir files;
     frmRptSpec* designer = nullptr;
 
-    explicit Designer(int menu = 2, const std::function<void(RegisterFixture&)>& fill = {},
+    explicit Designer(int menu = 2, const std::function<void(WindowRegisterFixture&)>& fill = {},
                       const QLocale& locale = QLocale(QLocale::English, QLocale::UnitedStates))
         : MainWindowFixture(locale) {
         if (fill)

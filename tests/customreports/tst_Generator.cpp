@@ -16,7 +16,7 @@
 using namespace bw;
 using bw::test::crlf;
 using bw::test::Designer;
-using bw::test::RegisterFixture;
+using bw::test::WindowRegisterFixture;
 
 namespace {
 
@@ -26,7 +26,7 @@ namespace {
 //   2  O'Brien     K%2  issued 2/1/2024, returned 3/1/2024
 //   3  100% Smith  K_3  issued 4/2/2024 (the key opens nothing on record)
 //   4  Ng          K%2  issued 5/6/2024, returned 6/1/2024
-void fillHostile(RegisterFixture& reg) {
+void fillHostile(WindowRegisterFixture& reg) {
     const qint64 ann = reg.addPerson("O'Brien", "Ann\t<b>", "Tab\there");
     const qint64 bo = reg.addPerson("100% Smith", "_Bo & Co");
     const qint64 cy = reg.addPerson("Ng", "Line\r\nbreak");
@@ -52,7 +52,7 @@ void fillHostile(RegisterFixture& reg) {
 // for every assignment: the keys held now, which a new design starts with,
 // and the returned ones too.
 struct Generator : Designer {
-    explicit Generator(const std::function<void(RegisterFixture&)>& fill = fillHostile)
+    explicit Generator(const std::function<void(WindowRegisterFixture&)>& fill = fillHostile)
         : Designer(1, fill) {
         select(kHeldNowCaption);
         bw::test::click(designer, "cmdRemove");
@@ -281,7 +281,7 @@ void TestGenerator::sorts() {
 // A key that opens two things gives its issues two rows only when the design
 // shows what keys open; without a sort, the first field orders the rows.
 void TestGenerator::rowsComeOncePerIssueInTheFirstFieldsOrder() {
-    Generator g([](RegisterFixture& reg) {
+    Generator g([](WindowRegisterFixture& reg) {
         const qint64 zoe = reg.addPerson("Zed", "Zoe");
         const qint64 ann = reg.addPerson("Able", "Ann");
         reg.addKey("A-1", {"Main door", "Store"});
@@ -488,7 +488,7 @@ void TestGenerator::aNewDesignListsTheKeysHeldNow() {
     // Who holds a key to the server room: of four issues, one key came back
     // and one was lost. The catalogue is one an earlier version made, without
     // the column that tells, which the program supplies.
-    Designer d(1, [](RegisterFixture& reg) {
+    Designer d(1, [](WindowRegisterFixture& reg) {
         reg.addKey("S-1", {"Server room"});
         reg.addKey("S-2", {"Server room", "Comms cupboard"});
         const QStringList names{"Able", "Baker", "Carter", "Dunn"};
@@ -557,7 +557,7 @@ void TestGenerator::pagesKeepDatesHeadingWordsAndMoneyWhole() {
 // rows, for every kind, each sortable field first and second, ties, empty
 // values and a criterion.
 void TestGenerator::keysSortedFirstGiveTheSameRows() {
-    RegisterFixture reg;
+    WindowRegisterFixture reg;
     fillHostile(reg);
     Database& db = reg.db();
     if (db.isServer())

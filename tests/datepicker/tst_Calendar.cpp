@@ -11,12 +11,12 @@
 #include "frmDateEnt.h"
 
 using namespace bw;
-using bw::test::RegisterFixture;
+using bw::test::WindowRegisterFixture;
 
 namespace {
 
 struct Calendar {
-    RegisterFixture reg;
+    WindowRegisterFixture reg;
     std::unique_ptr<frmDateEnt> dialog;
 
     explicit Calendar(const QDate& picked,
@@ -182,7 +182,8 @@ struct FieldWindow {
 };
 
 // Opens the field's calendar, notes what it shows and clicks a day (0: none).
-QString dropDownAndPick(RegisterFixture& reg, DateField* field, int day, QString* shownOnOpening) {
+QString dropDownAndPick(WindowRegisterFixture& reg, DateField* field, int day,
+                        QString* shownOnOpening) {
     reg.dialogs.onModal([=](QDialog& modal) {
         auto* dialog = qobject_cast<frmDateEnt*>(&modal);
         QVERIFY(dialog);
@@ -207,7 +208,7 @@ QString dropDownAndPick(RegisterFixture& reg, DateField* field, int day, QString
 }  // namespace
 
 void TestCalendar::dateFieldDropDown() {
-    RegisterFixture reg;
+    WindowRegisterFixture reg;
     reg.app.dates().ChkDateFmt();
     FieldWindow w(reg.app);
     w.field->setText("3/15/2024");
@@ -222,7 +223,7 @@ void TestCalendar::dateFieldDropDown() {
 }
 
 void TestCalendar::dateFieldWithoutADateStartsToday() {
-    RegisterFixture reg;
+    WindowRegisterFixture reg;
     reg.app.dates().ChkDateFmt();
     FieldWindow w(reg.app);
     const QDate today = QDate::currentDate();
@@ -238,7 +239,7 @@ void TestCalendar::dateFieldWithoutADateStartsToday() {
 }
 
 void TestCalendar::issueAndReturnFieldsMoveEarlyYearsACenturyOn() {
-    RegisterFixture reg;
+    WindowRegisterFixture reg;
     reg.app.dates().ChkDateFmt();
     FieldWindow w(reg.app);
     QString opened;

@@ -14,13 +14,13 @@
 
 using namespace bw;
 using bw::test::click;
-using bw::test::RegisterFixture;
 using bw::test::typeInto;
+using bw::test::WindowRegisterFixture;
 
 namespace {
 
 struct Catalogue {
-    RegisterFixture reg;
+    WindowRegisterFixture reg;
     std::unique_ptr<frmMaintKeys> window;
 
     void open() {
@@ -449,7 +449,7 @@ void TestKeyCatalogue::functionsAreAddedCopiedAndDeleted() {
 }
 
 void TestKeyCatalogue::findKeyByFunction() {
-    RegisterFixture reg;
+    WindowRegisterFixture reg;
     reg.addKey("K-3", {"Main entrance", "Boiler room"});
     reg.addKey("K-1", {"Main entrance", "main entrance", "Say \"cheese\""});
     reg.addKey("K-2", {"Boiler room", "Main entrance"});
@@ -490,7 +490,7 @@ void TestKeyCatalogue::findKeyByFunction() {
 }
 
 void TestKeyCatalogue::findKeyByFunctionOnAnEmptyCatalogue() {
-    RegisterFixture reg;
+    WindowRegisterFixture reg;
     reg.app.KeyDatabase = Database::open(reg.path());
     frmKeyByFunction window(reg.app);
     window.Form_Load();

@@ -12,14 +12,14 @@
 #include "frmReturnKey.h"
 
 using namespace bw;
-using bw::test::RegisterFixture;
+using bw::test::WindowRegisterFixture;
 
 namespace {
 
 // A register with one person and the values the main window sets, with the
 // dialogs opened on that person.
 struct DialogFixture {
-    RegisterFixture reg;
+    WindowRegisterFixture reg;
     qint64 person = 0;
 
     DialogFixture() {

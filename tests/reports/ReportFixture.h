@@ -34,7 +34,8 @@ struct ReportTranscript : ReportSink {
 // keys, a key without functions or holders, a function without a description,
 // a returned key, an assignment whose key has no row of its own, descriptions
 // that differ only in case, and "|" and ";" in names and descriptions.
-inline void FillReportRegister(RegisterFixture& reg) {
+template <typename Fixture>
+void FillReportRegister(Fixture& reg) {
     const qint64 ann = reg.addPerson("Able", "Ann", "Works nights.\r\nHolds a master key.");
     reg.addPerson("Baker", "Bo");
     const qint64 cy = reg.addPerson("Carter | Jr", "Cy;");
@@ -53,10 +54,12 @@ inline void FillReportRegister(RegisterFixture& reg) {
     reg.app.dates().ChkDateFmt();
 }
 
-struct ReportRegister {
-    RegisterFixture reg;
+// That register, with its fixture's application object.
+template <typename Fixture>
+struct ReportRegisterWith {
+    Fixture reg;
 
-    ReportRegister() { FillReportRegister(reg); }
+    ReportRegisterWith() { FillReportRegister(reg); }
 
     ReportTranscript run(int report, ReportForm form, bool dates = true, bool returned = false) {
         ReportTranscript transcript;
@@ -75,5 +78,7 @@ struct ReportRegister {
         return buffer.data();
     }
 };
+
+using ReportRegister = ReportRegisterWith<RegisterFixture>;
 
 }  // namespace bw::test

@@ -26,14 +26,14 @@
 #include "PageFonts.h"
 #include "PdfExport.h"
 #include "ReceiptReport.h"
-#include "RegisterFixture.h"
 #include "ReportFixture.h"
+#include "ScriptedWindowDialogs.h"
 #include "TextReport.h"
 #include "WindowDriver.h"
 #include "frmOutput.h"
 
 using namespace bw;
-using bw::test::RegisterFixture;
+using bw::test::WindowRegisterFixture;
 
 namespace {
 
@@ -41,7 +41,7 @@ const QColor kGrey(200, 200, 200);
 
 // The output window over a fixed paper size, as a report routine uses it.
 struct Output {
-    RegisterFixture reg;
+    WindowRegisterFixture reg;
     frmOutput* window = nullptr;
 
     Output() {
@@ -759,7 +759,7 @@ void TestPrintEngine::previewMovesThroughALongDocument() {
 
 void TestPrintEngine::pagesSayWhatReportTheyAre() {
     Output out;
-    bw::test::ReportRegister r;
+    bw::test::ReportRegisterWith<bw::test::WindowRegisterFixture> r;
     EngineReportSink sink(out.engine(), kGrey);
     RunStandardReport(r.reg.db(), r.reg.app.dates(), {3, ReportForm::Table, true, false}, sink,
                       QDate(2026, 12, 12));
@@ -927,7 +927,7 @@ void TestPrintEngine::wideTablesFitThePage() {
 void TestPrintEngine::datesCodesAndNumbersAreNeverBroken() {
     // Tables wider than the page narrow the columns that may wrap, and keep
     // dates, key codes and numbers on one line.
-    bw::test::ReportRegister r;
+    bw::test::ReportRegisterWith<bw::test::WindowRegisterFixture> r;
     const qint64 eve = r.reg.addPerson("Evans-Fotheringham", "Evangeline Maximiliana");
     r.reg.addKey("KEYCODE-10", {"The north wing's back entrance, beside the loading bay"});
     r.reg.assign(eve, "KEYCODE-10", QDate(2020, 12, 15));
@@ -1011,7 +1011,7 @@ void TestPrintEngine::rightToLeftNamesKeepTheirPlace() {
     QFETCH(int, form);
     // An Arabic name, then its date: the date stays after the name, as it is
     // written, in the preview, the PDF and the file.
-    RegisterFixture reg;
+    WindowRegisterFixture reg;
     reg.addKey("A-1", {"Gate"});
     reg.assign(reg.addPerson(QString::fromUtf8("العربي"), QString::fromUtf8("محمد")), "A-1",
                QDate(2026, 5, 27));
@@ -1064,7 +1064,7 @@ void TestPrintEngine::longHeaderSectionsDoNotOverprint() {
 }
 
 void TestPrintEngine::aLongNameWrapsTheHeaderDownInsideTheMargin() {
-    RegisterFixture reg;
+    WindowRegisterFixture reg;
     const QString first = "Maximiliana Evangeline Wilhelmina Joanna";
     const QString last = "Fotheringham-Cholmondeley-Featherstonehaugh";
     PrintDocument engine;

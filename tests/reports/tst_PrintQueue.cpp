@@ -11,12 +11,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "RegisterFixture.h"
+#include "ScriptedWindowDialogs.h"
 #include "WindowDriver.h"
 #include "frmOutput.h"
 
 using namespace bw;
-using bw::test::RegisterFixture;
+using bw::test::WindowRegisterFixture;
 
 namespace {
 
@@ -119,7 +119,7 @@ void choose(QPrintDialog& dialog, const DialogChoices& choices) {
 
 // The report output window with a report of 24 pages, each saying its number.
 struct PrintedReport {
-    RegisterFixture reg;
+    WindowRegisterFixture reg;
     frmOutput* window = nullptr;
     QString notice;
 

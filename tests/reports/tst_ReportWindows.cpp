@@ -123,7 +123,7 @@ void TestReportWindows::fileFormGoesToTheFileChosen() {
     QCOMPARE(save.kind, "save");
     QCOMPARE(save.text, "KeyRpt.txt");
     QCOMPARE(save.filter, "Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
-    bw::test::ReportRegister r;
+    bw::test::ReportRegisterWith<bw::test::WindowRegisterFixture> r;
     QCOMPARE(bw::test::readFileBytes(path), r.file(6));
     QVERIFY(!m.output());
 
@@ -230,7 +230,7 @@ void TestReportWindows::overdueReportAsksForTheDays() {
     m.reg.dialogs.answerText(path);
     m.menu("mnuOverdue")->trigger();
     QCOMPARE(m.reg.dialogs.calls.last().text, "OverdueKeys.txt");
-    bw::test::ReportRegister r;
+    bw::test::ReportRegisterWith<bw::test::WindowRegisterFixture> r;
     QBuffer expected;
     expected.open(QIODevice::WriteOnly);
     TextReportWriter writer(expected);

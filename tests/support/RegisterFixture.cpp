@@ -8,7 +8,7 @@
 
 namespace bw::test {
 
-RegisterFixture::RegisterFixture(QLocale locale) : app(dialogs, std::move(locale)) {
+RegisterFolder::RegisterFolder() {
     if (OnTestServer()) {
         server_ = std::make_unique<ServerDatabase>();
         CreateServerRegister(server_->conninfo());
@@ -16,11 +16,11 @@ RegisterFixture::RegisterFixture(QLocale locale) : app(dialogs, std::move(locale
     } else {
         createRegister(path());
     }
-    app.setProgramEnder([this] { ++programEnds; });
-    app.setRetryPause([](int) {});
 }
 
-Database& RegisterFixture::db() {
+RegisterFolder::~RegisterFolder() = default;
+
+Database& RegisterFolder::db() {
     if (!db_ || !db_->isOpen()) {
         db_ = Database::open(path());
         db_->setBusyTimeout(10000);
@@ -28,11 +28,11 @@ Database& RegisterFixture::db() {
     return *db_;
 }
 
-QVariant RegisterFixture::scalar(const QString& sql, const Params& params) {
+QVariant RegisterFolder::scalar(const QString& sql, const Params& params) {
     return db().scalar(sql, params);
 }
 
-QString RegisterFixture::joined(const QString& sql, const QString& separator) {
+QString RegisterFolder::joined(const QString& sql, const QString& separator) {
     return JoinedRows(db(), sql, separator);
 }
 
@@ -44,15 +44,15 @@ QString JoinedRows(Database& db, const QString& sql, const QString& separator) {
     return values.join(separator);
 }
 
-qint64 RegisterFixture::addPerson(const QString& last, const QString& first,
-                                  const QVariant& comments) {
+qint64 RegisterFolder::addPerson(const QString& last, const QString& first,
+                                 const QVariant& comments) {
     const qint64 id = db().takeNextId("NextPeopleID");
     db().execute("INSERT INTO People (PeopleID, LastName, FirstName, Comments) VALUES (?, ?, ?, ?)",
                  {id, last, first, comments});
     return id;
 }
 
-void RegisterFixture::addKey(const QString& keyId, const QStringList& functions) {
+void RegisterFolder::addKey(const QString& keyId, const QStringList& functions) {
     db().execute("INSERT INTO Keys (KeyID) VALUES (?)", {keyId});
     for (const QString& function : functions) {
         const qint64 id = db().takeNextId("NextFunctID");
@@ -61,8 +61,8 @@ void RegisterFixture::addKey(const QString& keyId, const QStringList& functions)
     }
 }
 
-qint64 RegisterFixture::assign(qint64 personId, const QString& keyId, const QVariant& issued,
-                               const QVariant& returned) {
+qint64 RegisterFolder::assign(qint64 personId, const QString& keyId, const QVariant& issued,
+                              const QVariant& returned) {
     const qint64 id = db().takeNextId("NextPeopKeysID");
     db().execute(
         "INSERT INTO PeoplesKeys (PeopKeysID, PeopleID, KeyID, IssuedDate, ReturnedDate) VALUES "

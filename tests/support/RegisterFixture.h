@@ -11,13 +11,15 @@
 
 namespace bw::test {
 
-// A register in a temporary folder holding exactly the rows a test adds, with an
-// application object over it whose dialogs are scripted. When the tests run on
-// the test server, the folder's conf names a register in a database of the
-// fixture's own there instead.
-class RegisterFixture {
+// A register in a temporary folder holding exactly the rows a test adds. When
+// the tests run on the test server, the folder's conf names a register in a
+// database of the fixture's own there instead.
+class RegisterFolder {
   public:
-    explicit RegisterFixture(QLocale locale = QLocale(QLocale::English, QLocale::UnitedStates));
+    RegisterFolder();
+    virtual ~RegisterFolder();
+    RegisterFolder(const RegisterFolder&) = delete;
+    RegisterFolder& operator=(const RegisterFolder&) = delete;
 
     QString dir() const { return dir_.path() + "/"; }
     QString path() const { return dir() + "brasswick.mdb"; }
@@ -35,16 +37,32 @@ class RegisterFixture {
     // The first column of every row the query gives, in its order, joined.
     QString joined(const QString& sql, const QString& separator = ",");
 
-    ScriptedDialogs dialogs;
-    AppState app;
-    // Ending the program is recorded instead of exiting.
-    int programEnds = 0;
-
   private:
     QTemporaryDir dir_;
     std::unique_ptr<ServerDatabase> server_;
     std::shared_ptr<Database> db_;
 };
+
+// The register with an application object over it whose dialogs are scripted
+// by `Dialogs`. Ending the program is recorded instead of exiting, and locked
+// writes are retried without a pause.
+template <typename Dialogs>
+class RegisterFixtureWith : public RegisterFolder {
+  public:
+    explicit RegisterFixtureWith(QLocale locale = QLocale(QLocale::English, QLocale::UnitedStates))
+        : app(dialogs, std::move(locale)) {
+        app.setProgramEnder([this] { ++programEnds; });
+        app.setRetryPause([](int) {});
+    }
+
+    Dialogs dialogs;
+    AppState app;
+    int programEnds = 0;
+};
+
+// For tests of the register's and the reports' work without a window: its
+// dialogs answer messages and questions only.
+using RegisterFixture = RegisterFixtureWith<ScriptedDialogs>;
 
 // The first column of every row a query gives, in its order, joined: what
 // SQLite's group_concat gives, on either engine.

@@ -1,7 +1,5 @@
 #include "ScriptedDialogs.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QTest>
 
 namespace bw::test {
@@ -20,23 +18,6 @@ MsgResult ScriptedDialogs::showMessage(const QString& text, const QString& title
         return MsgResult::Cancel;
     }
     return MsgResult::Ok;
-}
-
-int ScriptedDialogs::runModal(QDialog& dialog) {
-    calls.append(
-        {"modal", dialog.objectName(), dialog.windowTitle(), MsgButtons::Ok, MsgIcon::None, {}});
-    if (modalActions.isEmpty()) {
-        QTest::qFail(qPrintable("unexpected dialog " + dialog.objectName()), __FILE__, __LINE__);
-        return QDialog::Rejected;
-    }
-    const auto act = modalActions.dequeue();
-    dialog.setResult(QDialog::Rejected);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    act(dialog);
-    if (dialog.isVisible())
-        dialog.reject();
-    return dialog.result();
 }
 
 QString ScriptedDialogs::askText(const QString& prompt, const QString& title,

@@ -5,17 +5,16 @@
 #include <QString>
 #include <functional>
 
-#include "ModalDialogs.h"
 #include "UserDialogs.h"
 
 namespace bw::test {
 
 // Answers dialogs from a queue and records every call, so a test asserts the
 // exact message a user would have seen and the answer that was given.
-class ScriptedDialogs : public UserDialogs, public ModalRunner {
+class ScriptedDialogs : public UserDialogs {
   public:
     struct Call {
-        QString kind;  // "message", "input", "open", "save", "folder"
+        QString kind;  // "message", "input", "open", "save", "folder", "modal"
         QString text;
         QString title;
         MsgButtons buttons = MsgButtons::Ok;
@@ -34,11 +33,6 @@ class ScriptedDialogs : public UserDialogs, public ModalRunner {
     QString folderName(const QString& title, const QString& initialPath) override;
     void beep() override { ++beeps; }
     void setBusy(bool busy) override { busyChanges.append(busy); }
-    // The next modal dialog is shown and handed to `act`, which works it as a
-    // user would; it is closed afterwards if `act` left it open. A dialog that
-    // opens with no action queued fails the test.
-    void onModal(std::function<void(QDialog&)> act) { modalActions.enqueue(std::move(act)); }
-    int runModal(QDialog& dialog) override;
     bool openUrl(const QUrl& url) override {
         opened << url;
         return true;
@@ -52,7 +46,6 @@ class ScriptedDialogs : public UserDialogs, public ModalRunner {
     QList<Call> calls;
     QQueue<MsgResult> messageAnswers;
     QQueue<QString> textAnswers;
-    QQueue<std::function<void(QDialog&)>> modalActions;
     int beeps = 0;
     QList<bool> busyChanges;
     // Called as each message is shown, for tests that act while a box is up.

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "RegisterFixture.h"
+#include "ScriptedWindowDialogs.h"
 #include "frmMain.h"
 
 namespace bw::test {
@@ -58,7 +58,7 @@ struct MainWindowFixture {
     // A desk whose regional settings are the locale's.
     explicit MainWindowFixture(const QLocale& locale) : reg(locale) {}
 
-    RegisterFixture reg;
+    WindowRegisterFixture reg;
     std::unique_ptr<frmMain> window;
 
     void start(const QString& commandLine) {

@@ -18,7 +18,7 @@
 #include "frmMain.h"
 
 using bw::test::MainWindowFixture;
-using bw::test::RegisterFixture;
+using bw::test::WindowRegisterFixture;
 
 namespace {
 
@@ -172,7 +172,7 @@ void TestTransfer::refusesWhatIsNotTextInOneEncoding() {
     QVERIFY2(bw::DecodeTextFile(bytes).problem.startsWith(problem),
              qPrintable(bw::DecodeTextFile(bytes).problem));
     // The import refuses the file whole, naming it.
-    RegisterFixture reg;
+    WindowRegisterFixture reg;
     const QString path = reg.dir() + "staff.csv";
     writeFile(path, bytes);
     const bw::ImportFile file = bw::ReadImportFile(path);
@@ -181,7 +181,7 @@ void TestTransfer::refusesWhatIsNotTextInOneEncoding() {
 }
 
 void TestTransfer::invisibleCharactersAreDroppedAndIgnoredInDuplicates() {
-    RegisterFixture reg;
+    WindowRegisterFixture reg;
     reg.addPerson("Brown", "Bert");
     reg.addKey("A-1", {"Gate"});
     reg.app.KeyDatabase = bw::Database::open(reg.path());
@@ -250,7 +250,7 @@ void TestTransfer::headingsInFiveLanguagesChooseTheColumns() {
     QFETCH(QString, csv);
     QFETCH(QString, planned);
     const bw::ImportKind kind = people ? bw::ImportKind::People : bw::ImportKind::Keys;
-    RegisterFixture reg;
+    WindowRegisterFixture reg;
     const bw::CsvTable table = bw::ReadCsv(csv);
     const bw::ImportColumns columns = bw::GuessImportColumns(kind, table);
     QVERIFY(columns.headerRow);
@@ -426,7 +426,7 @@ void TestTransfer::importKeepsTheOpenWindowsRight() {
 }
 
 void TestTransfer::duplicatesAreFoundFarApartInALargeFile() {
-    RegisterFixture reg;
+    WindowRegisterFixture reg;
     reg.addPerson("Able", "Ann");
     // Enough names to fill several of the planner's blocks of keys, planned
     // one row at a time as the command line does: a name repeated a hundred
@@ -495,7 +495,7 @@ void TestTransfer::largeFileIsListedWhileItIsWorkedThrough() {
 }
 
 void TestTransfer::importKeysAddsWhatTheyOpen() {
-    RegisterFixture reg;
+    WindowRegisterFixture reg;
     reg.addKey("A-1", {"Front door"});
     reg.app.KeyDatabase = bw::Database::open(reg.path());
     const bw::CsvTable table = bw::ReadCsv(
@@ -565,7 +565,7 @@ void TestTransfer::exportedRegisterImportsIntoAnEmptyOne() {
              "1,1,Ann,Able,K-1,2024-01-05,,,,\r\n"
              "2,1,Ann,Able,K-2,2024-02-01,2024-03-01,,,\r\n");
 
-    RegisterFixture empty;
+    WindowRegisterFixture empty;
     empty.app.KeyDatabase = bw::Database::open(empty.path());
     for (const auto& [kind, path] :
          {std::pair{bw::ImportKind::People, people}, {bw::ImportKind::Keys, keys}}) {
