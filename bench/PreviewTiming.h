@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "ReportCommands.h"
+#include "ReportOutputWindow.h"
 #include "SilentDialogs.h"
-#include "frmOutput.h"
 
 namespace bw::bench {
 
@@ -26,7 +26,8 @@ class FirstShown : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && seconds_ < 0 && qobject_cast<bw::frmOutput*>(watched))
+        if (event->type() == QEvent::Show && seconds_ < 0 &&
+            qobject_cast<bw::ReportOutputWindow*>(watched))
             seconds_ = timer_.nsecsElapsed() / 1e9;
         return false;
     }
@@ -55,7 +56,7 @@ inline PreviewTiming TimePreview(const std::function<void(bw::ReportSink&)>& pro
     timing.wholeSeconds = timer.nsecsElapsed() / 1e9;
     qApp->removeEventFilter(&shown);
     timing.firstPageSeconds = shown.seconds();
-    bw::frmOutput* window = bw::ExistingOutputWindow();
+    bw::ReportOutputWindow* window = bw::ExistingOutputWindow();
     timing.pages = window->engine().pageCount();
     delete window;
     return timing;

@@ -20,10 +20,10 @@
 #include "BenchServer.h"
 #include "DataFolder.h"
 #include "DemoRegister.h"
+#include "HistoryWindow.h"
 #include "ServerRegister.h"
 #include "SilentDialogs.h"
 #include "WidgetsBenchmark.h"
-#include "frmHistory.h"
 
 namespace {
 
@@ -150,7 +150,7 @@ void historyWindow(benchmark::State& state, bool server) {
     bw::HistoryFilter filter;
     filter.peopleId = person;
     for (auto _ : state) {
-        bw::frmHistory window(desk.app, {"a person", filter});
+        bw::HistoryWindow window(desk.app, {"a person", filter});
         if (!window.Form_Load())
             state.SkipWithError("the history could not be read");
     }

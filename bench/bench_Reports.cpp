@@ -10,9 +10,9 @@
 #include <QImage>
 
 #include "AppState.h"
+#include "ReportOutputWindow.h"
 #include "SilentDialogs.h"
 #include "UserDialogs.h"
-#include "frmOutput.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ double heapMegabytes() {
 struct Fixture {
     SilentDialogs dialogs;
     bw::AppState app{dialogs};
-    bw::frmOutput window{app};
+    bw::ReportOutputWindow window{app};
 
     Fixture() { window.engine().setPaperSize(QPageSize(QPageSize::Letter)); }
 

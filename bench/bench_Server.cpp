@@ -22,11 +22,11 @@
 #include "ChildRun.h"
 #include "DataFolder.h"
 #include "DemoRegister.h"
+#include "MainWindow.h"
 #include "PeopleKeysDesign.h"
 #include "ServerRegister.h"
 #include "SilentDialogs.h"
 #include "StandardReports.h"
-#include "frmMain.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ void BM_ServerStartUp(benchmark::State& state) {
     for (auto _ : state) {
         bw::test::SilentDialogs dialogs;
         bw::AppState app(dialogs);
-        bw::frmMain window(app, "-d " + registers.large.path());
+        bw::MainWindow window(app, "-d " + registers.large.path());
         window.Form_Load();
         if (!window.peopleRs() || window.peopleRs()->recordCount() != registers.people)
             state.SkipWithError("the register did not open");

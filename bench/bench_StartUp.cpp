@@ -11,9 +11,9 @@
 
 #include "AppState.h"
 #include "DemoRegister.h"
+#include "MainWindow.h"
 #include "SilentDialogs.h"
 #include "WidgetsBenchmark.h"
-#include "frmMain.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void BM_MainWindowLoad(benchmark::State& state) {
     for (auto _ : state) {
         SilentDialogs dialogs;
         bw::AppState app(dialogs);
-        bw::frmMain window(app, "-d " + reg.dir.path());
+        bw::MainWindow window(app, "-d " + reg.dir.path());
         window.Form_Load();
         if (!window.peopleRs() || window.peopleRs()->recordCount() != reg.people)
             state.SkipWithError("the register did not open");

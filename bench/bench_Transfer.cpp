@@ -19,11 +19,11 @@
 #include "CsvExport.h"
 #include "CsvImport.h"
 #include "DemoRegister.h"
+#include "ImportDialog.h"
 #include "RegisterSchema.h"
 #include "SilentDialogs.h"
 #include "TextCodec.h"
 #include "WidgetsBenchmark.h"
-#include "frmImport.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ void BM_ImportWindow(benchmark::State& state) {
         timer.start();
         bw::ImportText text = bw::ReadImportText(path);
         const bw::ImportScan scan = bw::ScanImportText(text, path);
-        bw::frmImport window(app, bw::ImportKind::People, path, std::move(text), scan);
+        bw::ImportDialog window(app, bw::ImportKind::People, path, std::move(text), scan);
         window.show();
         QApplication::processEvents();
         firstRows = timer.nsecsElapsed() / 1e9;

@@ -2624,6 +2624,87 @@ Befehlszeile.
     </message>
 </context>
 <context>
+    <name>bw::AboutBox</name>
+    <message>
+        <source>About The Brasswick Program</source>
+        <translation>Über das Programm Brasswick</translation>
+    </message>
+    <message>
+        <source>Brasswick</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Brasswick</translation>
+    </message>
+    <message>
+        <source>The Brasswick Program</source>
+        <translation>Das Programm Brasswick</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Key control for organisations:</source>
+        <extracomment>A line of its own; the next line ends the sentence</extracomment>
+        <translation>Schlüsselverwaltung für Organisationen:</translation>
+    </message>
+    <message>
+        <source>the keys, what they open, and who holds them.</source>
+        <extracomment>Ends the sentence begun by &quot;Key control for organisations:&quot; on the line above</extracomment>
+        <translation>die Schlüssel, ihre Schließbereiche und wer sie hat.</translation>
+    </message>
+    <message>
+        <source>Made for Linux desktops with Qt and SQLite.</source>
+        <translation>Entwickelt für Linux-Desktops mit Qt und SQLite.</translation>
+    </message>
+    <message>
+        <source>Several desks may share one register.</source>
+        <translation>Mehrere Arbeitsplätze können ein Schlüsselbuch gemeinsam nutzen.</translation>
+    </message>
+    <message>
+        <source>For help, press F1 in any window.</source>
+        <translation>Hilfe erhalten Sie in jedem Fenster mit F1.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s web page, %1</source>
+        <translation>Die Webseite des Programms: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>bw::AddFunctionDialog</name>
+    <message>
+        <source>Add a Function</source>
+        <translation>Schließbereich hinzufügen</translation>
+    </message>
+    <message>
+        <source>Enter the Function Description to be Added</source>
+        <translation>Beschreibung des neuen Schließbereichs eingeben</translation>
+    </message>
+    <message>
+        <source>The function description cannot exceed 75 characters in length.  Add a separate function to store more information.</source>
+        <translation>Die Beschreibung eines Schließbereichs darf höchstens 75 Zeichen lang sein. Legen Sie für weitere Angaben einen zusätzlichen Schließbereich an.</translation>
+    </message>
+    <message>
+        <source>Function Description Too Long</source>
+        <translation>Beschreibung zu lang</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>The key %1 has been deleted by another user, so the function was not added.</source>
+        <translation>Der Schlüssel %1 wurde von einem anderen Benutzer gelöscht; der Schließbereich wurde daher nicht hinzugefügt.</translation>
+    </message>
+</context>
+<context>
     <name>bw::AssignmentDialog</name>
     <message>
         <source>%1 - %2</source>
@@ -2664,10 +2745,121 @@ Befehlszeile.
     </message>
 </context>
 <context>
+    <name>bw::BackupDialog</name>
+    <message>
+        <source>Backup the Brasswick Database</source>
+        <translation>Brasswick-Datenbank sichern</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Folder...</source>
+        <translation>Ordner &amp;wählen...</translation>
+    </message>
+    <message>
+        <source>Keep &amp;dated copies</source>
+        <translation>&amp;Datierte Kopien behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Newest copies kept</source>
+        <translation>Anzahl &amp;behaltener Kopien</translation>
+    </message>
+    <message>
+        <source>Choose the Folder for the Backup</source>
+        <translation>Ordner für die Sicherung wählen</translation>
+    </message>
+    <message>
+        <source>Folder (%1)</source>
+        <extracomment>%1 is a folder the user chose to back up into</extracomment>
+        <translation>Ordner (%1)</translation>
+    </message>
+    <message>
+        <source>The register was backed up to %1 (%2).</source>
+        <extracomment>%1 is the backup&apos;s file, %2 its size</extracomment>
+        <translation>Das Schlüsselbuch wurde nach %1 gesichert (%2).</translation>
+    </message>
+    <message>
+        <source>%1 older copies were removed, to keep the newest %2.</source>
+        <translation>%1 ältere Kopien wurden entfernt, damit die neuesten %2 bleiben.</translation>
+    </message>
+    <message>
+        <source>Backup could not be Performed.  Make sure a formatted disk is in the selected drive.</source>
+        <translation>Die Sicherung konnte nicht durchgeführt werden. Prüfen Sie, ob ein formatierter Datenträger im gewählten Laufwerk liegt.</translation>
+    </message>
+    <message>
+        <source>Select the drive or folder to which the database should be copied.</source>
+        <translation>Wählen Sie das Laufwerk oder den Ordner, auf das bzw. in den die Datenbank kopiert werden soll.</translation>
+    </message>
+    <message>
+        <source>A backup cannot go into the top folder of the system disk. Choose another drive or folder.</source>
+        <translation>Eine Sicherung kann nicht in den obersten Ordner des Systemlaufwerks gehen. Wählen Sie ein anderes Laufwerk oder einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Choose the drive or folder for the backup.</source>
+        <translation>Wählen Sie das Laufwerk oder den Ordner für die Sicherung.</translation>
+    </message>
+</context>
+<context>
     <name>bw::DateField</name>
     <message>
         <source>You must enter a valid date.</source>
         <translation>Sie müssen ein gültiges Datum eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::DatePicker</name>
+    <message>
+        <source>Select Date</source>
+        <translation>Datum wählen</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Step the month</source>
+        <translation>Monat wechseln</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Step the year</source>
+        <translation>Jahr wechseln</translation>
+    </message>
+    <message>
+        <source>Days of the month</source>
+        <translation>Tage des Monats</translation>
+    </message>
+</context>
+<context>
+    <name>bw::DeleteAssignmentDialog</name>
+    <message>
+        <source>Delete a Key</source>
+        <translation>Schlüssel austragen</translation>
+    </message>
+    <message>
+        <source>Select Key to Delete</source>
+        <translation>Auszutragenden Schlüssel wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Comments</source>
+        <translation>In &amp;Bemerkungen vermerken</translation>
+    </message>
+    <message>
+        <source>You must click on the key to be deleted so that it appears highlighted.</source>
+        <translation>Sie müssen den auszutragenden Schlüssel anklicken, damit er markiert ist.</translation>
+    </message>
+    <message>
+        <source>The key %1 is no longer assigned to this person: another user has deleted the assignment.</source>
+        <translation>Der Schlüssel %1 ist dieser Person nicht mehr zugeordnet: Ein anderer Benutzer hat die Ausgabe gelöscht.</translation>
     </message>
 </context>
 <context>
@@ -2739,10 +2931,614 @@ Befehlszeile.
     </message>
 </context>
 <context>
+    <name>bw::HistoryPeriodDialog</name>
+    <message>
+        <source>History of Changes</source>
+        <translation>Änderungsverlauf</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Von</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <extracomment>The first day of the period</extracomment>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Bis</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <extracomment>The last day of the period</extracomment>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in %2 is not a date. Type a date such as %3, or leave the box empty.</source>
+        <extracomment>%1 is the text typed, %2 the name of the box (From or To)</extracomment>
+        <translation>&apos;%1&apos; im Feld %2 ist kein Datum. Geben Sie ein Datum wie %3 ein oder lassen Sie das Feld leer.</translation>
+    </message>
+    <message>
+        <source>The From day is after the To day. Please swap them.</source>
+        <translation>Der Von-Tag liegt nach dem Bis-Tag. Bitte tauschen Sie die beiden.</translation>
+    </message>
+    <message>
+        <source>the first</source>
+        <extracomment>Stands for a date in &quot;Changes from %1 to %2&quot;: from the first change on</extracomment>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>the last</source>
+        <extracomment>Stands for a date in &quot;Changes from %1 to %2&quot;: up to the last change</extracomment>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Changes from %1 to %2</source>
+        <extracomment>%1 is a date or &quot;the first&quot;, %2 a date or &quot;the last&quot;</extracomment>
+        <translation>Änderungen von %1 bis %2</translation>
+    </message>
+</context>
+<context>
+    <name>bw::HistoryWindow</name>
+    <message>
+        <source>History - %1</source>
+        <extracomment>%1 is a person&apos;s name or &quot;key&quot; and a key code</extracomment>
+        <translation>Verlauf - %1</translation>
+    </message>
+    <message>
+        <source>&amp;Changes, Newest First</source>
+        <translation>Ä&amp;nderungen, neueste zuerst</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Who</source>
+        <translation>Wer</translation>
+    </message>
+    <message>
+        <source>Desk</source>
+        <extracomment>The computer a change was made from</extracomment>
+        <translation>Arbeitsplatz</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Betrifft</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>No change is recorded.</source>
+        <translation>Keine Änderung verzeichnet.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+</context>
+<context>
+    <name>bw::ImportDialog</name>
+    <message>
+        <source>semicolons</source>
+        <translation>Semikolons</translation>
+    </message>
+    <message>
+        <source>tabs</source>
+        <translation>Tabulatoren</translation>
+    </message>
+    <message>
+        <source>commas</source>
+        <translation>Kommas</translation>
+    </message>
+    <message>
+        <source>First Na&amp;me from</source>
+        <translation>&amp;Vorname aus</translation>
+    </message>
+    <message>
+        <source>&amp;Last Name from</source>
+        <translation>&amp;Nachname aus</translation>
+    </message>
+    <message>
+        <source>&amp;Comments from</source>
+        <translation>&amp;Bemerkungen aus</translation>
+    </message>
+    <message>
+        <source>&amp;Key Code from</source>
+        <translation>&amp;Schlüsselnummer aus</translation>
+    </message>
+    <message>
+        <source>&amp;Opens from</source>
+        <translation>Schließbe&amp;reich aus</translation>
+    </message>
+    <message>
+        <source>%1
+%2, fields separated by %3</source>
+        <translation>%1
+%2, Felder getrennt durch %3</translation>
+    </message>
+    <message>
+        <source>&amp;Start of the File</source>
+        <translation>&amp;Dateianfang</translation>
+    </message>
+    <message>
+        <source>The &amp;first row holds column names</source>
+        <translation>Die &amp;erste Zeile enthält Spaltennamen</translation>
+    </message>
+    <message>
+        <source>&amp;Rows (checked rows are imported)</source>
+        <translation>&amp;Zeilen (angehakte Zeilen werden importiert)</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Spalte %1: %2</translation>
+    </message>
+    <message>
+        <source>Column %1 (such as %2)</source>
+        <translation>Spalte %1 (z. B. %2)</translation>
+    </message>
+    <message>
+        <source>Checking the rows: %1 of %2...</source>
+        <translation>Zeilen werden geprüft: %1 von %2...</translation>
+    </message>
+    <message>
+        <source>%1 new, %2 duplicate, %3 bad.</source>
+        <translation>%1 neu, %2 doppelt, %3 fehlerhaft.</translation>
+    </message>
+    <message>
+        <source>No row is checked, so there is nothing to import.</source>
+        <translation>Keine Zeile ist angehakt, daher gibt es nichts zu importieren.</translation>
+    </message>
+    <message>
+        <source>The first row of the file looks like column names (%1), but Brasswick does not know them.
+
+Is the first row column names? Yes leaves it out, and you choose the column for each field below.</source>
+        <translation>Die erste Zeile der Datei sieht wie Spaltennamen aus (%1), aber Brasswick kennt sie nicht.
+
+Enthält die erste Zeile Spaltennamen? Ja lässt sie aus, und Sie wählen unten die Spalte für jedes Feld.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::IssueKeyDialog</name>
+    <message>
+        <source>Issue a Key</source>
+        <translation>Schlüsselausgabe</translation>
+    </message>
+    <message>
+        <source>Select Key to Issue</source>
+        <translation>Auszugebenden Schlüssel wählen</translation>
+    </message>
+    <message>
+        <source>Issue Date</source>
+        <translation>Ausgabedatum</translation>
+    </message>
+    <message>
+        <source>You need to click on the key to be issued so that it appears highlighted.</source>
+        <translation>Sie müssen den auszugebenden Schlüssel anklicken, damit er markiert ist.</translation>
+    </message>
+    <message>
+        <source>This person has been deleted by another user, so the key was not issued.</source>
+        <translation>Diese Person wurde von einem anderen Benutzer gelöscht; der Schlüssel wurde daher nicht ausgegeben.</translation>
+    </message>
+    <message>
+        <source>The key %1 has been deleted by another user, so it was not issued.</source>
+        <translation>Der Schlüssel %1 wurde von einem anderen Benutzer gelöscht und daher nicht ausgegeben.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::KeyByFunctionWindow</name>
+    <message>
+        <source>Find Key by Function</source>
+        <translation>Schlüssel nach Schließbereich suchen</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Schließbereiche</translation>
+    </message>
+    <message>
+        <source>Keys for Selected Function</source>
+        <translation>Schlüssel für den gewählten Schließbereich</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>There are no key functions defined in the database yet.</source>
+        <translation>In der Datenbank sind noch keine Schließbereiche erfasst.</translation>
+    </message>
+    <message>
+        <source>No Functions Found</source>
+        <translation>Keine Schließbereiche gefunden</translation>
+    </message>
+    <message>
+        <source>Enter the function to search for:</source>
+        <translation>Geben Sie den gesuchten Schließbereich ein:</translation>
+    </message>
+    <message>
+        <source>No matching function found</source>
+        <translation>Kein passender Schließbereich gefunden</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+</context>
+<context>
     <name>bw::LimitedLineEdit</name>
     <message>
         <source>Tabs, line breaks and other control characters cannot be part of this box&apos;s text, so they have been replaced by blanks.</source>
         <translation>Tabulatoren, Zeilenumbrüche und andere Steuerzeichen können nicht im Text dieses Feldes stehen; sie wurden durch Leerzeichen ersetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::LostKeyDialog</name>
+    <message>
+        <source>Lost or Stolen Key</source>
+        <translation>Schlüssel verloren oder gestohlen</translation>
+    </message>
+    <message>
+        <source>Keys the Person Holds</source>
+        <translation>Schlüssel dieser Person</translation>
+    </message>
+    <message>
+        <source>Lost or Stolen</source>
+        <translation>Verloren oder gestohlen</translation>
+    </message>
+    <message>
+        <source>&amp;Lost</source>
+        <translation>&amp;Verloren</translation>
+    </message>
+    <message>
+        <source>&amp;Stolen</source>
+        <translation>&amp;Gestohlen</translation>
+    </message>
+    <message>
+        <source>&amp;Missing Since</source>
+        <translation>&amp;Fehlt seit</translation>
+    </message>
+    <message>
+        <source>&amp;Note</source>
+        <translation>&amp;Notiz</translation>
+    </message>
+    <message>
+        <source>You must click on the key that was lost or stolen so that it appears highlighted.</source>
+        <translation>Sie müssen den verlorenen oder gestohlenen Schlüssel anklicken, damit er markiert ist.</translation>
+    </message>
+    <message>
+        <source>You must enter the date on which the key went missing. Nothing has been recorded.</source>
+        <translation>Sie müssen das Datum eingeben, seit dem der Schlüssel fehlt. Es wurde nichts erfasst.</translation>
+    </message>
+    <message>
+        <source>The key %1 has already been returned, marked or deleted by another user.</source>
+        <translation>Ein anderer Benutzer hat den Schlüssel %1 bereits als zurückgegeben erfasst, gekennzeichnet oder gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::MainWindow</name>
+    <message>
+        <source>Brasswick</source>
+        <translation>Brasswick</translation>
+    </message>
+    <message>
+        <source>Close Maintain Keys before importing keys.</source>
+        <translation>Schließen Sie „Schlüssel verwalten“, bevor Sie Schlüssel importieren.</translation>
+    </message>
+    <message>
+        <source>Brasswick - %1</source>
+        <translation>Brasswick - %1</translation>
+    </message>
+    <message>
+        <source>No register is open.</source>
+        <translation>Es ist kein Schlüsselbuch geöffnet.</translation>
+    </message>
+    <message>
+        <source>A register cannot be created in %1.
+
+%2</source>
+        <translation>In %1 kann kein Schlüsselbuch angelegt werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>New Register</source>
+        <translation>Neues Schlüsselbuch</translation>
+    </message>
+    <message>
+        <source>Open Register</source>
+        <translation>Schlüsselbuch öffnen</translation>
+    </message>
+    <message>
+        <source>There is no Brasswick register in %1.  Do you wish to create a new, empty register there?</source>
+        <translation>In %1 gibt es kein Brasswick-Schlüsselbuch. Möchten Sie dort ein neues, leeres Schlüsselbuch anlegen?</translation>
+    </message>
+    <message>
+        <source>Close the Maintain Keys window before opening another register.</source>
+        <translation>Schließen Sie das Fenster „Schlüssel verwalten“, bevor Sie ein anderes Schlüsselbuch öffnen.</translation>
+    </message>
+    <message>
+        <source>Close the Custom Report window before opening another register.</source>
+        <translation>Schließen Sie das Fenster „Eigener Bericht“, bevor Sie ein anderes Schlüsselbuch öffnen.</translation>
+    </message>
+    <message>
+        <source>Choose the Folder for the New Register</source>
+        <translation>Ordner für das neue Schlüsselbuch wählen</translation>
+    </message>
+    <message>
+        <source>%1 holds a register already.  Use Open Register to work in it.</source>
+        <translation>%1 enthält bereits ein Schlüsselbuch. Verwenden Sie „Schlüsselbuch öffnen“, um darin zu arbeiten.</translation>
+    </message>
+    <message>
+        <source>key %1</source>
+        <extracomment>what the History window is about, e.g. &quot;key A1&quot;</extracomment>
+        <translation>Schlüssel %1</translation>
+    </message>
+    <message>
+        <source>There is no person on display whose history could be shown.</source>
+        <translation>Es wird keine Person angezeigt, deren Verlauf gezeigt werden könnte.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+</context>
+<context>
+    <name>bw::MaintainKeysWindow</name>
+    <message>
+        <source>Maintain Keys</source>
+        <translation>Schlüssel verwalten</translation>
+    </message>
+    <message>
+        <source>Key Code</source>
+        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
+        <translation>Schlüsselnummer</translation>
+    </message>
+    <message>
+        <source>The Key Code cannot exceed 10 characters.  Add a function to store more key information.</source>
+        <translation>Die Schlüsselnummer darf höchstens 10 Zeichen lang sein. Legen Sie für weitere Angaben zum Schlüssel einen Schließbereich an.</translation>
+    </message>
+    <message>
+        <source>Key Code Too Long</source>
+        <translation>Schlüsselnummer zu lang</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Schließbereiche</translation>
+    </message>
+    <message>
+        <source>Held Now &amp;By</source>
+        <translation>&amp;Derzeit bei</translation>
+    </message>
+    <message>
+        <source>Add a Func&amp;tion</source>
+        <translation>Schließbereich &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>D&amp;elete a Function</source>
+        <translation>Schließbereich &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Bericht</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>Verla&amp;uf</translation>
+    </message>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Erster</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Vorheriger</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>Nächs&amp;ter</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>Let&amp;zter</translation>
+    </message>
+    <message>
+        <source>&amp;Add New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Lös&amp;chen</translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>S&amp;peichern</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>%1  (issued %2; marked lost or stolen)</source>
+        <extracomment>a holder of the key: name, and the day the key was issued</extracomment>
+        <translation>%1  (ausgegeben am %2; als verloren oder gestohlen gekennzeichnet)</translation>
+    </message>
+    <message>
+        <source>%1  (issued %2)</source>
+        <translation>%1  (ausgegeben am %2)</translation>
+    </message>
+    <message>
+        <source>%1  (no issue date; marked lost or stolen)</source>
+        <translation>%1  (kein Ausgabedatum; als verloren oder gestohlen gekennzeichnet)</translation>
+    </message>
+    <message>
+        <source>%1  (no issue date)</source>
+        <translation>%1  (kein Ausgabedatum)</translation>
+    </message>
+    <message>
+        <source>No one holds this key now.</source>
+        <translation>Derzeit hat niemand diesen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>No Keys have been entered to find.</source>
+        <translation>Es sind keine Schlüssel erfasst, die gesucht werden könnten.</translation>
+    </message>
+    <message>
+        <source>No Keys Entered</source>
+        <translation>Keine Schlüssel erfasst</translation>
+    </message>
+    <message>
+        <source>Enter the key code to find:</source>
+        <translation>Geben Sie die gesuchte Schlüsselnummer ein:</translation>
+    </message>
+    <message>
+        <source>Find Key</source>
+        <translation>Schlüssel suchen</translation>
+    </message>
+    <message>
+        <source>That key was not found.</source>
+        <translation>Dieser Schlüssel wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>No Records Match</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>Cannot create a key without a Key Code</source>
+        <translation>Ohne Schlüsselnummer kann kein Schlüssel angelegt werden</translation>
+    </message>
+    <message>
+        <source>Missing Data</source>
+        <translation>Angaben fehlen</translation>
+    </message>
+    <message>
+        <source>That Key already exists in the program&apos;s database.  It cannot be added.</source>
+        <translation>Dieser Schlüssel ist bereits in der Datenbank des Programms vorhanden. Er kann nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Duplicate Key</source>
+        <translation>Schlüssel doppelt</translation>
+    </message>
+    <message>
+        <source>There are People who have been assigned this key.  It Cannot be deleted.</source>
+        <translation>Dieser Schlüssel ist an Personen ausgegeben. Er kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Cannot Delete Assigned Key</source>
+        <translation>Ausgegebener Schlüssel nicht löschbar</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this key?</source>
+        <translation>Möchten Sie diesen Schlüssel wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Schlüssel löschen</translation>
+    </message>
+    <message>
+        <source>You must click with the mouse to select a function to delete.</source>
+        <translation>Sie müssen mit der Maus einen Schließbereich auswählen, der gelöscht werden soll.</translation>
+    </message>
+    <message>
+        <source>Must Select Function</source>
+        <translation>Schließbereich auswählen</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected key function description?</source>
+        <translation>Möchten Sie den gewählten Schließbereich wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Delete Function</source>
+        <translation>Schließbereich löschen</translation>
+    </message>
+    <message>
+        <source>The key %1 has been deleted by another user of the register.</source>
+        <translation>Der Schlüssel %1 wurde von einem anderen Benutzer des Schlüsselbuchs gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::NoRegisterDialog</name>
+    <message>
+        <source>No Register in This Folder</source>
+        <translation>Kein Schlüsselbuch in diesem Ordner</translation>
+    </message>
+    <message>
+        <source>There is no Brasswick register in %1.
+
+What would you like to do?</source>
+        <translation>In %1 gibt es kein Brasswick-Schlüsselbuch.
+
+Was möchten Sie tun?</translation>
+    </message>
+    <message>
+        <source>Create a &amp;New, Empty Register Here</source>
+        <translation>&amp;Neues, leeres Schlüsselbuch hier anlegen</translation>
+    </message>
+    <message>
+        <source>Create a &amp;Demo Register Here, to Try the Program</source>
+        <translation>&amp;Demo-Schlüsselbuch zum Ausprobieren hier anlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Open a Register in Another Folder...</source>
+        <translation>Schlüsselbuch in anderem Ordner ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>There is no Brasswick register in %1.
+
+%2
+
+What would you like to do?</source>
+        <translation>In %1 gibt es kein Brasswick-Schlüsselbuch.
+
+%2
+
+Was möchten Sie tun?</translation>
     </message>
 </context>
 <context>
@@ -2998,945 +3794,7 @@ Befehlszeile.
     </message>
 </context>
 <context>
-    <name>bw::SpinButton</name>
-    <message>
-        <source>Up</source>
-        <translation>Aufwärts</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Abwärts</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmAbout</name>
-    <message>
-        <source>About The Brasswick Program</source>
-        <translation>Über das Programm Brasswick</translation>
-    </message>
-    <message>
-        <source>Brasswick</source>
-        <extracomment>The program&apos;s name</extracomment>
-        <translation>Brasswick</translation>
-    </message>
-    <message>
-        <source>The Brasswick Program</source>
-        <translation>Das Programm Brasswick</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>Key control for organisations:</source>
-        <extracomment>A line of its own; the next line ends the sentence</extracomment>
-        <translation>Schlüsselverwaltung für Organisationen:</translation>
-    </message>
-    <message>
-        <source>the keys, what they open, and who holds them.</source>
-        <extracomment>Ends the sentence begun by &quot;Key control for organisations:&quot; on the line above</extracomment>
-        <translation>die Schlüssel, ihre Schließbereiche und wer sie hat.</translation>
-    </message>
-    <message>
-        <source>Made for Linux desktops with Qt and SQLite.</source>
-        <translation>Entwickelt für Linux-Desktops mit Qt und SQLite.</translation>
-    </message>
-    <message>
-        <source>Several desks may share one register.</source>
-        <translation>Mehrere Arbeitsplätze können ein Schlüsselbuch gemeinsam nutzen.</translation>
-    </message>
-    <message>
-        <source>For help, press F1 in any window.</source>
-        <translation>Hilfe erhalten Sie in jedem Fenster mit F1.</translation>
-    </message>
-    <message>
-        <source>The program&apos;s web page, %1</source>
-        <translation>Die Webseite des Programms: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmAddFunct</name>
-    <message>
-        <source>Add a Function</source>
-        <translation>Schließbereich hinzufügen</translation>
-    </message>
-    <message>
-        <source>Enter the Function Description to be Added</source>
-        <translation>Beschreibung des neuen Schließbereichs eingeben</translation>
-    </message>
-    <message>
-        <source>The function description cannot exceed 75 characters in length.  Add a separate function to store more information.</source>
-        <translation>Die Beschreibung eines Schließbereichs darf höchstens 75 Zeichen lang sein. Legen Sie für weitere Angaben einen zusätzlichen Schließbereich an.</translation>
-    </message>
-    <message>
-        <source>Function Description Too Long</source>
-        <translation>Beschreibung zu lang</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
-        <source>The key %1 has been deleted by another user, so the function was not added.</source>
-        <translation>Der Schlüssel %1 wurde von einem anderen Benutzer gelöscht; der Schließbereich wurde daher nicht hinzugefügt.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmBackup</name>
-    <message>
-        <source>Backup the Brasswick Database</source>
-        <translation>Brasswick-Datenbank sichern</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
-        <source>Choose &amp;Folder...</source>
-        <translation>Ordner &amp;wählen...</translation>
-    </message>
-    <message>
-        <source>Keep &amp;dated copies</source>
-        <translation>&amp;Datierte Kopien behalten</translation>
-    </message>
-    <message>
-        <source>&amp;Newest copies kept</source>
-        <translation>Anzahl &amp;behaltener Kopien</translation>
-    </message>
-    <message>
-        <source>Choose the Folder for the Backup</source>
-        <translation>Ordner für die Sicherung wählen</translation>
-    </message>
-    <message>
-        <source>Folder (%1)</source>
-        <extracomment>%1 is a folder the user chose to back up into</extracomment>
-        <translation>Ordner (%1)</translation>
-    </message>
-    <message>
-        <source>The register was backed up to %1 (%2).</source>
-        <extracomment>%1 is the backup&apos;s file, %2 its size</extracomment>
-        <translation>Das Schlüsselbuch wurde nach %1 gesichert (%2).</translation>
-    </message>
-    <message>
-        <source>%1 older copies were removed, to keep the newest %2.</source>
-        <translation>%1 ältere Kopien wurden entfernt, damit die neuesten %2 bleiben.</translation>
-    </message>
-    <message>
-        <source>Backup could not be Performed.  Make sure a formatted disk is in the selected drive.</source>
-        <translation>Die Sicherung konnte nicht durchgeführt werden. Prüfen Sie, ob ein formatierter Datenträger im gewählten Laufwerk liegt.</translation>
-    </message>
-    <message>
-        <source>Select the drive or folder to which the database should be copied.</source>
-        <translation>Wählen Sie das Laufwerk oder den Ordner, auf das bzw. in den die Datenbank kopiert werden soll.</translation>
-    </message>
-    <message>
-        <source>A backup cannot go into the top folder of the system disk. Choose another drive or folder.</source>
-        <translation>Eine Sicherung kann nicht in den obersten Ordner des Systemlaufwerks gehen. Wählen Sie ein anderes Laufwerk oder einen anderen Ordner.</translation>
-    </message>
-    <message>
-        <source>Choose the drive or folder for the backup.</source>
-        <translation>Wählen Sie das Laufwerk oder den Ordner für die Sicherung.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmDateEnt</name>
-    <message>
-        <source>Select Date</source>
-        <translation>Datum wählen</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Monat</translation>
-    </message>
-    <message>
-        <source>Step the month</source>
-        <translation>Monat wechseln</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Jahr</translation>
-    </message>
-    <message>
-        <source>Step the year</source>
-        <translation>Jahr wechseln</translation>
-    </message>
-    <message>
-        <source>Days of the month</source>
-        <translation>Tage des Monats</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmDeleteKey</name>
-    <message>
-        <source>Delete a Key</source>
-        <translation>Schlüssel austragen</translation>
-    </message>
-    <message>
-        <source>Select Key to Delete</source>
-        <translation>Auszutragenden Schlüssel wählen</translation>
-    </message>
-    <message>
-        <source>&amp;Add to Comments</source>
-        <translation>In &amp;Bemerkungen vermerken</translation>
-    </message>
-    <message>
-        <source>You must click on the key to be deleted so that it appears highlighted.</source>
-        <translation>Sie müssen den auszutragenden Schlüssel anklicken, damit er markiert ist.</translation>
-    </message>
-    <message>
-        <source>The key %1 is no longer assigned to this person: another user has deleted the assignment.</source>
-        <translation>Der Schlüssel %1 ist dieser Person nicht mehr zugeordnet: Ein anderer Benutzer hat die Ausgabe gelöscht.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmHistory</name>
-    <message>
-        <source>History - %1</source>
-        <extracomment>%1 is a person&apos;s name or &quot;key&quot; and a key code</extracomment>
-        <translation>Verlauf - %1</translation>
-    </message>
-    <message>
-        <source>&amp;Changes, Newest First</source>
-        <translation>Ä&amp;nderungen, neueste zuerst</translation>
-    </message>
-    <message>
-        <source>When</source>
-        <translation>Wann</translation>
-    </message>
-    <message>
-        <source>Who</source>
-        <translation>Wer</translation>
-    </message>
-    <message>
-        <source>Desk</source>
-        <extracomment>The computer a change was made from</extracomment>
-        <translation>Arbeitsplatz</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Betrifft</translation>
-    </message>
-    <message>
-        <source>&amp;Print...</source>
-        <translation>&amp;Drucken...</translation>
-    </message>
-    <message>
-        <source>C&amp;lose</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
-        <source>No change is recorded.</source>
-        <translation>Keine Änderung verzeichnet.</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Änderung</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmHistoryPeriod</name>
-    <message>
-        <source>History of Changes</source>
-        <translation>Änderungsverlauf</translation>
-    </message>
-    <message>
-        <source>&amp;From</source>
-        <translation>&amp;Von</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <extracomment>The first day of the period</extracomment>
-        <translation>Von</translation>
-    </message>
-    <message>
-        <source>&amp;To</source>
-        <translation>&amp;Bis</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <extracomment>The last day of the period</extracomment>
-        <translation>Bis</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; in %2 is not a date. Type a date such as %3, or leave the box empty.</source>
-        <extracomment>%1 is the text typed, %2 the name of the box (From or To)</extracomment>
-        <translation>&apos;%1&apos; im Feld %2 ist kein Datum. Geben Sie ein Datum wie %3 ein oder lassen Sie das Feld leer.</translation>
-    </message>
-    <message>
-        <source>The From day is after the To day. Please swap them.</source>
-        <translation>Der Von-Tag liegt nach dem Bis-Tag. Bitte tauschen Sie die beiden.</translation>
-    </message>
-    <message>
-        <source>the first</source>
-        <extracomment>Stands for a date in &quot;Changes from %1 to %2&quot;: from the first change on</extracomment>
-        <translation>Anfang</translation>
-    </message>
-    <message>
-        <source>the last</source>
-        <extracomment>Stands for a date in &quot;Changes from %1 to %2&quot;: up to the last change</extracomment>
-        <translation>Ende</translation>
-    </message>
-    <message>
-        <source>Changes from %1 to %2</source>
-        <extracomment>%1 is a date or &quot;the first&quot;, %2 a date or &quot;the last&quot;</extracomment>
-        <translation>Änderungen von %1 bis %2</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmImport</name>
-    <message>
-        <source>semicolons</source>
-        <translation>Semikolons</translation>
-    </message>
-    <message>
-        <source>tabs</source>
-        <translation>Tabulatoren</translation>
-    </message>
-    <message>
-        <source>commas</source>
-        <translation>Kommas</translation>
-    </message>
-    <message>
-        <source>First Na&amp;me from</source>
-        <translation>&amp;Vorname aus</translation>
-    </message>
-    <message>
-        <source>&amp;Last Name from</source>
-        <translation>&amp;Nachname aus</translation>
-    </message>
-    <message>
-        <source>&amp;Comments from</source>
-        <translation>&amp;Bemerkungen aus</translation>
-    </message>
-    <message>
-        <source>&amp;Key Code from</source>
-        <translation>&amp;Schlüsselnummer aus</translation>
-    </message>
-    <message>
-        <source>&amp;Opens from</source>
-        <translation>Schließbe&amp;reich aus</translation>
-    </message>
-    <message>
-        <source>%1
-%2, fields separated by %3</source>
-        <translation>%1
-%2, Felder getrennt durch %3</translation>
-    </message>
-    <message>
-        <source>&amp;Start of the File</source>
-        <translation>&amp;Dateianfang</translation>
-    </message>
-    <message>
-        <source>The &amp;first row holds column names</source>
-        <translation>Die &amp;erste Zeile enthält Spaltennamen</translation>
-    </message>
-    <message>
-        <source>&amp;Rows (checked rows are imported)</source>
-        <translation>&amp;Zeilen (angehakte Zeilen werden importiert)</translation>
-    </message>
-    <message>
-        <source>&amp;Import</source>
-        <translation>&amp;Importieren</translation>
-    </message>
-    <message>
-        <source>Ca&amp;ncel</source>
-        <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
-        <source>Column %1</source>
-        <translation>Spalte %1</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>(keine)</translation>
-    </message>
-    <message>
-        <source>Column %1: %2</source>
-        <translation>Spalte %1: %2</translation>
-    </message>
-    <message>
-        <source>Column %1 (such as %2)</source>
-        <translation>Spalte %1 (z. B. %2)</translation>
-    </message>
-    <message>
-        <source>Checking the rows: %1 of %2...</source>
-        <translation>Zeilen werden geprüft: %1 von %2...</translation>
-    </message>
-    <message>
-        <source>%1 new, %2 duplicate, %3 bad.</source>
-        <translation>%1 neu, %2 doppelt, %3 fehlerhaft.</translation>
-    </message>
-    <message>
-        <source>No row is checked, so there is nothing to import.</source>
-        <translation>Keine Zeile ist angehakt, daher gibt es nichts zu importieren.</translation>
-    </message>
-    <message>
-        <source>The first row of the file looks like column names (%1), but Brasswick does not know them.
-
-Is the first row column names? Yes leaves it out, and you choose the column for each field below.</source>
-        <translation>Die erste Zeile der Datei sieht wie Spaltennamen aus (%1), aber Brasswick kennt sie nicht.
-
-Enthält die erste Zeile Spaltennamen? Ja lässt sie aus, und Sie wählen unten die Spalte für jedes Feld.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmIssueKey</name>
-    <message>
-        <source>Issue a Key</source>
-        <translation>Schlüsselausgabe</translation>
-    </message>
-    <message>
-        <source>Select Key to Issue</source>
-        <translation>Auszugebenden Schlüssel wählen</translation>
-    </message>
-    <message>
-        <source>Issue Date</source>
-        <translation>Ausgabedatum</translation>
-    </message>
-    <message>
-        <source>You need to click on the key to be issued so that it appears highlighted.</source>
-        <translation>Sie müssen den auszugebenden Schlüssel anklicken, damit er markiert ist.</translation>
-    </message>
-    <message>
-        <source>This person has been deleted by another user, so the key was not issued.</source>
-        <translation>Diese Person wurde von einem anderen Benutzer gelöscht; der Schlüssel wurde daher nicht ausgegeben.</translation>
-    </message>
-    <message>
-        <source>The key %1 has been deleted by another user, so it was not issued.</source>
-        <translation>Der Schlüssel %1 wurde von einem anderen Benutzer gelöscht und daher nicht ausgegeben.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmKeyByFunction</name>
-    <message>
-        <source>Find Key by Function</source>
-        <translation>Schlüssel nach Schließbereich suchen</translation>
-    </message>
-    <message>
-        <source>Functions</source>
-        <translation>Schließbereiche</translation>
-    </message>
-    <message>
-        <source>Keys for Selected Function</source>
-        <translation>Schlüssel für den gewählten Schließbereich</translation>
-    </message>
-    <message>
-        <source>&amp;Search</source>
-        <translation>&amp;Suchen</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>There are no key functions defined in the database yet.</source>
-        <translation>In der Datenbank sind noch keine Schließbereiche erfasst.</translation>
-    </message>
-    <message>
-        <source>No Functions Found</source>
-        <translation>Keine Schließbereiche gefunden</translation>
-    </message>
-    <message>
-        <source>Enter the function to search for:</source>
-        <translation>Geben Sie den gesuchten Schließbereich ein:</translation>
-    </message>
-    <message>
-        <source>No matching function found</source>
-        <translation>Kein passender Schließbereich gefunden</translation>
-    </message>
-    <message>
-        <source>Not Found</source>
-        <translation>Nicht gefunden</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmLostKey</name>
-    <message>
-        <source>Lost or Stolen Key</source>
-        <translation>Schlüssel verloren oder gestohlen</translation>
-    </message>
-    <message>
-        <source>Keys the Person Holds</source>
-        <translation>Schlüssel dieser Person</translation>
-    </message>
-    <message>
-        <source>Lost or Stolen</source>
-        <translation>Verloren oder gestohlen</translation>
-    </message>
-    <message>
-        <source>&amp;Lost</source>
-        <translation>&amp;Verloren</translation>
-    </message>
-    <message>
-        <source>&amp;Stolen</source>
-        <translation>&amp;Gestohlen</translation>
-    </message>
-    <message>
-        <source>&amp;Missing Since</source>
-        <translation>&amp;Fehlt seit</translation>
-    </message>
-    <message>
-        <source>&amp;Note</source>
-        <translation>&amp;Notiz</translation>
-    </message>
-    <message>
-        <source>You must click on the key that was lost or stolen so that it appears highlighted.</source>
-        <translation>Sie müssen den verlorenen oder gestohlenen Schlüssel anklicken, damit er markiert ist.</translation>
-    </message>
-    <message>
-        <source>You must enter the date on which the key went missing. Nothing has been recorded.</source>
-        <translation>Sie müssen das Datum eingeben, seit dem der Schlüssel fehlt. Es wurde nichts erfasst.</translation>
-    </message>
-    <message>
-        <source>The key %1 has already been returned, marked or deleted by another user.</source>
-        <translation>Ein anderer Benutzer hat den Schlüssel %1 bereits als zurückgegeben erfasst, gekennzeichnet oder gelöscht.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmMain</name>
-    <message>
-        <source>Brasswick</source>
-        <translation>Brasswick</translation>
-    </message>
-    <message>
-        <source>Close Maintain Keys before importing keys.</source>
-        <translation>Schließen Sie „Schlüssel verwalten“, bevor Sie Schlüssel importieren.</translation>
-    </message>
-    <message>
-        <source>Brasswick - %1</source>
-        <translation>Brasswick - %1</translation>
-    </message>
-    <message>
-        <source>No register is open.</source>
-        <translation>Es ist kein Schlüsselbuch geöffnet.</translation>
-    </message>
-    <message>
-        <source>A register cannot be created in %1.
-
-%2</source>
-        <translation>In %1 kann kein Schlüsselbuch angelegt werden.
-
-%2</translation>
-    </message>
-    <message>
-        <source>New Register</source>
-        <translation>Neues Schlüsselbuch</translation>
-    </message>
-    <message>
-        <source>Open Register</source>
-        <translation>Schlüsselbuch öffnen</translation>
-    </message>
-    <message>
-        <source>There is no Brasswick register in %1.  Do you wish to create a new, empty register there?</source>
-        <translation>In %1 gibt es kein Brasswick-Schlüsselbuch. Möchten Sie dort ein neues, leeres Schlüsselbuch anlegen?</translation>
-    </message>
-    <message>
-        <source>Close the Maintain Keys window before opening another register.</source>
-        <translation>Schließen Sie das Fenster „Schlüssel verwalten“, bevor Sie ein anderes Schlüsselbuch öffnen.</translation>
-    </message>
-    <message>
-        <source>Close the Custom Report window before opening another register.</source>
-        <translation>Schließen Sie das Fenster „Eigener Bericht“, bevor Sie ein anderes Schlüsselbuch öffnen.</translation>
-    </message>
-    <message>
-        <source>Choose the Folder for the New Register</source>
-        <translation>Ordner für das neue Schlüsselbuch wählen</translation>
-    </message>
-    <message>
-        <source>%1 holds a register already.  Use Open Register to work in it.</source>
-        <translation>%1 enthält bereits ein Schlüsselbuch. Verwenden Sie „Schlüsselbuch öffnen“, um darin zu arbeiten.</translation>
-    </message>
-    <message>
-        <source>key %1</source>
-        <extracomment>what the History window is about, e.g. &quot;key A1&quot;</extracomment>
-        <translation>Schlüssel %1</translation>
-    </message>
-    <message>
-        <source>There is no person on display whose history could be shown.</source>
-        <translation>Es wird keine Person angezeigt, deren Verlauf gezeigt werden könnte.</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Verlauf</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmMaintKeys</name>
-    <message>
-        <source>Maintain Keys</source>
-        <translation>Schlüssel verwalten</translation>
-    </message>
-    <message>
-        <source>Key Code</source>
-        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
-        <translation>Schlüsselnummer</translation>
-    </message>
-    <message>
-        <source>The Key Code cannot exceed 10 characters.  Add a function to store more key information.</source>
-        <translation>Die Schlüsselnummer darf höchstens 10 Zeichen lang sein. Legen Sie für weitere Angaben zum Schlüssel einen Schließbereich an.</translation>
-    </message>
-    <message>
-        <source>Key Code Too Long</source>
-        <translation>Schlüsselnummer zu lang</translation>
-    </message>
-    <message>
-        <source>Functions</source>
-        <translation>Schließbereiche</translation>
-    </message>
-    <message>
-        <source>Held Now &amp;By</source>
-        <translation>&amp;Derzeit bei</translation>
-    </message>
-    <message>
-        <source>Add a Func&amp;tion</source>
-        <translation>Schließbereich &amp;hinzufügen</translation>
-    </message>
-    <message>
-        <source>D&amp;elete a Function</source>
-        <translation>Schließbereich &amp;löschen</translation>
-    </message>
-    <message>
-        <source>&amp;Report</source>
-        <translation>&amp;Bericht</translation>
-    </message>
-    <message>
-        <source>&amp;History</source>
-        <translation>Verla&amp;uf</translation>
-    </message>
-    <message>
-        <source>&amp;First</source>
-        <translation>&amp;Erster</translation>
-    </message>
-    <message>
-        <source>&amp;Previous</source>
-        <translation>&amp;Vorheriger</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>Nächs&amp;ter</translation>
-    </message>
-    <message>
-        <source>&amp;Last</source>
-        <translation>Let&amp;zter</translation>
-    </message>
-    <message>
-        <source>&amp;Add New</source>
-        <translation>&amp;Neu</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>Lös&amp;chen</translation>
-    </message>
-    <message>
-        <source>F&amp;ind</source>
-        <translation>&amp;Suchen</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
-        <source>&amp;Update</source>
-        <translation>S&amp;peichern</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>%1  (issued %2; marked lost or stolen)</source>
-        <extracomment>a holder of the key: name, and the day the key was issued</extracomment>
-        <translation>%1  (ausgegeben am %2; als verloren oder gestohlen gekennzeichnet)</translation>
-    </message>
-    <message>
-        <source>%1  (issued %2)</source>
-        <translation>%1  (ausgegeben am %2)</translation>
-    </message>
-    <message>
-        <source>%1  (no issue date; marked lost or stolen)</source>
-        <translation>%1  (kein Ausgabedatum; als verloren oder gestohlen gekennzeichnet)</translation>
-    </message>
-    <message>
-        <source>%1  (no issue date)</source>
-        <translation>%1  (kein Ausgabedatum)</translation>
-    </message>
-    <message>
-        <source>No one holds this key now.</source>
-        <translation>Derzeit hat niemand diesen Schlüssel.</translation>
-    </message>
-    <message>
-        <source>No Keys have been entered to find.</source>
-        <translation>Es sind keine Schlüssel erfasst, die gesucht werden könnten.</translation>
-    </message>
-    <message>
-        <source>No Keys Entered</source>
-        <translation>Keine Schlüssel erfasst</translation>
-    </message>
-    <message>
-        <source>Enter the key code to find:</source>
-        <translation>Geben Sie die gesuchte Schlüsselnummer ein:</translation>
-    </message>
-    <message>
-        <source>Find Key</source>
-        <translation>Schlüssel suchen</translation>
-    </message>
-    <message>
-        <source>That key was not found.</source>
-        <translation>Dieser Schlüssel wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>No Records Match</source>
-        <translation>Keine Treffer</translation>
-    </message>
-    <message>
-        <source>Cannot create a key without a Key Code</source>
-        <translation>Ohne Schlüsselnummer kann kein Schlüssel angelegt werden</translation>
-    </message>
-    <message>
-        <source>Missing Data</source>
-        <translation>Angaben fehlen</translation>
-    </message>
-    <message>
-        <source>That Key already exists in the program&apos;s database.  It cannot be added.</source>
-        <translation>Dieser Schlüssel ist bereits in der Datenbank des Programms vorhanden. Er kann nicht hinzugefügt werden.</translation>
-    </message>
-    <message>
-        <source>Duplicate Key</source>
-        <translation>Schlüssel doppelt</translation>
-    </message>
-    <message>
-        <source>There are People who have been assigned this key.  It Cannot be deleted.</source>
-        <translation>Dieser Schlüssel ist an Personen ausgegeben. Er kann nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <source>Cannot Delete Assigned Key</source>
-        <translation>Ausgegebener Schlüssel nicht löschbar</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete this key?</source>
-        <translation>Möchten Sie diesen Schlüssel wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>Schlüssel löschen</translation>
-    </message>
-    <message>
-        <source>You must click with the mouse to select a function to delete.</source>
-        <translation>Sie müssen mit der Maus einen Schließbereich auswählen, der gelöscht werden soll.</translation>
-    </message>
-    <message>
-        <source>Must Select Function</source>
-        <translation>Schließbereich auswählen</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete the selected key function description?</source>
-        <translation>Möchten Sie den gewählten Schließbereich wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>Delete Function</source>
-        <translation>Schließbereich löschen</translation>
-    </message>
-    <message>
-        <source>The key %1 has been deleted by another user of the register.</source>
-        <translation>Der Schlüssel %1 wurde von einem anderen Benutzer des Schlüsselbuchs gelöscht.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmNoRegister</name>
-    <message>
-        <source>No Register in This Folder</source>
-        <translation>Kein Schlüsselbuch in diesem Ordner</translation>
-    </message>
-    <message>
-        <source>There is no Brasswick register in %1.
-
-What would you like to do?</source>
-        <translation>In %1 gibt es kein Brasswick-Schlüsselbuch.
-
-Was möchten Sie tun?</translation>
-    </message>
-    <message>
-        <source>Create a &amp;New, Empty Register Here</source>
-        <translation>&amp;Neues, leeres Schlüsselbuch hier anlegen</translation>
-    </message>
-    <message>
-        <source>Create a &amp;Demo Register Here, to Try the Program</source>
-        <translation>&amp;Demo-Schlüsselbuch zum Ausprobieren hier anlegen</translation>
-    </message>
-    <message>
-        <source>&amp;Open a Register in Another Folder...</source>
-        <translation>Schlüsselbuch in anderem Ordner ö&amp;ffnen...</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>There is no Brasswick register in %1.
-
-%2
-
-What would you like to do?</source>
-        <translation>In %1 gibt es kein Brasswick-Schlüsselbuch.
-
-%2
-
-Was möchten Sie tun?</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmOutput</name>
-    <message>
-        <source>Report Output</source>
-        <translation>Berichtsausgabe</translation>
-    </message>
-    <message>
-        <source>Report preview</source>
-        <translation>Berichtsvorschau</translation>
-    </message>
-    <message>
-        <source>First page</source>
-        <translation>Erste Seite</translation>
-    </message>
-    <message>
-        <source>Previous page</source>
-        <translation>Vorherige Seite</translation>
-    </message>
-    <message>
-        <source>Next page</source>
-        <translation>Nächste Seite</translation>
-    </message>
-    <message>
-        <source>Last page</source>
-        <translation>Letzte Seite</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom</source>
-        <translation>&amp;Zoom</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Whole &amp;Page</source>
-        <translation>Ganze &amp;Seite</translation>
-    </message>
-    <message>
-        <source>Page &amp;Width</source>
-        <translation>Seiten&amp;breite</translation>
-    </message>
-    <message>
-        <source>&amp;Two Pages</source>
-        <translation>&amp;Zwei Seiten</translation>
-    </message>
-    <message>
-        <source>Thumb&amp;nail</source>
-        <translation>&amp;Miniaturansicht</translation>
-    </message>
-    <message>
-        <source>Save as P&amp;DF...</source>
-        <translation>Als &amp;PDF speichern...</translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation>&amp;Drucken</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2 so far</source>
-        <translation>Seite %1 von bisher %2</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Seite %1 von %2</translation>
-    </message>
-    <message>
-        <source>The report could not be printed.</source>
-        <translation>Der Bericht konnte nicht gedruckt werden.</translation>
-    </message>
-    <message>
-        <source>Save Report as PDF</source>
-        <translation>Bericht als PDF speichern</translation>
-    </message>
-    <message>
-        <source>PDF Files (*.pdf)|*.pdf</source>
-        <translation>PDF-Dateien (*.pdf)|*.pdf</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 existiert bereits.
-Möchten Sie die Datei ersetzen?</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>Als PDF speichern</translation>
-    </message>
-    <message>
-        <source>The PDF file %1 could not be written: %2</source>
-        <translation>Die PDF-Datei %1 konnte nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>No printer is set up on this computer.
-Do you want to save the report as a PDF file instead?</source>
-        <translation>Auf diesem Computer ist kein Drucker eingerichtet.
-Möchten Sie den Bericht stattdessen als PDF-Datei speichern?</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <source>None of the pages chosen is in the report; its last page is %1.</source>
-        <translation>Keine der gewählten Seiten ist im Bericht; seine letzte Seite ist %1.</translation>
-    </message>
-    <message>
-        <source>Printed 1 page to %1</source>
-        <translation>1 Seite in %1 gedruckt</translation>
-    </message>
-    <message>
-        <source>Printed %1 pages to %2</source>
-        <translation>%1 Seiten in %2 gedruckt</translation>
-    </message>
-    <message>
-        <source>The report could not be sent to the printer %1: %2</source>
-        <translation>Der Bericht konnte nicht an den Drucker %1 gesendet werden: %2</translation>
-    </message>
-    <message>
-        <source>Sent 1 page to %1</source>
-        <translation>1 Seite an %1 gesendet</translation>
-    </message>
-    <message>
-        <source>Sent %1 pages to %2</source>
-        <translation>%1 Seiten an %2 gesendet</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmReceiptTerms</name>
+    <name>bw::ReceiptTermsDialog</name>
     <message>
         <source>Receipt Terms</source>
         <translation>Quittungsbedingungen</translation>
@@ -3959,83 +3817,7 @@ Möchten Sie den Bericht stattdessen als PDF-Datei speichern?</translation>
     </message>
 </context>
 <context>
-    <name>bw::frmReturnAll</name>
-    <message>
-        <source>Return All Keys</source>
-        <translation>Rückgabe aller Schlüssel</translation>
-    </message>
-    <message>
-        <source>Keys Still Out</source>
-        <translation>Noch ausgegebene Schlüssel</translation>
-    </message>
-    <message>
-        <source>Return Date for All of Them</source>
-        <translation>Rückgabedatum für alle</translation>
-    </message>
-    <message>
-        <source>You must enter the date on which the keys were returned. Nothing has been recorded.</source>
-        <translation>Sie müssen das Datum eingeben, an dem die Schlüssel zurückgegeben wurden. Es wurde nichts erfasst.</translation>
-    </message>
-    <message>
-        <source>Tick the keys that were handed back; none is ticked.</source>
-        <translation>Haken Sie die zurückgegebenen Schlüssel an; es ist keiner angehakt.</translation>
-    </message>
-    <message>
-        <source>Another user has returned or deleted these keys meanwhile.</source>
-        <translation>Ein anderer Benutzer hat diese Schlüssel inzwischen als zurückgegeben erfasst oder gelöscht.</translation>
-    </message>
-    <message>
-        <source>Record these keys as returned on %1?
-
-%2</source>
-        <translation>Diese Schlüssel als am %1 zurückgegeben erfassen?
-
-%2</translation>
-    </message>
-    <message>
-        <source>Record these keys as returned on %1?
-
-%2
-
-Not handed back, and still out:
-%3</source>
-        <translation>Diese Schlüssel als am %1 zurückgegeben erfassen?
-
-%2
-
-Nicht zurückgegeben und weiterhin ausgegeben:
-%3</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmReturnKey</name>
-    <message>
-        <source>Return a Key</source>
-        <translation>Schlüsselrückgabe</translation>
-    </message>
-    <message>
-        <source>Select Key to Return</source>
-        <translation>Zurückgegebenen Schlüssel wählen</translation>
-    </message>
-    <message>
-        <source>Return Date</source>
-        <translation>Rückgabedatum</translation>
-    </message>
-    <message>
-        <source>You must click on the key to be returned so that it appears highlighted.</source>
-        <translation>Sie müssen den zurückgegebenen Schlüssel anklicken, damit er markiert ist.</translation>
-    </message>
-    <message>
-        <source>You must enter the date on which the key was returned. Nothing has been recorded.</source>
-        <translation>Sie müssen das Datum eingeben, an dem der Schlüssel zurückgegeben wurde. Es wurde nichts erfasst.</translation>
-    </message>
-    <message>
-        <source>The key %1 has already been returned or deleted by another user.</source>
-        <translation>Ein anderer Benutzer hat den Schlüssel %1 bereits als zurückgegeben erfasst oder gelöscht.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmRptSpec</name>
+    <name>bw::ReportDesigner</name>
     <message>
         <source>Report Files (*.rpt)|*.rpt</source>
         <translation>Berichtsdateien (*.rpt)|*.rpt</translation>
@@ -4346,7 +4128,214 @@ Nicht zurückgegeben und weiterhin ausgegeben:
     </message>
 </context>
 <context>
-    <name>bw::frmServerPassword</name>
+    <name>bw::ReportOutputWindow</name>
+    <message>
+        <source>Report Output</source>
+        <translation>Berichtsausgabe</translation>
+    </message>
+    <message>
+        <source>Report preview</source>
+        <translation>Berichtsvorschau</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Erste Seite</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Letzte Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Whole &amp;Page</source>
+        <translation>Ganze &amp;Seite</translation>
+    </message>
+    <message>
+        <source>Page &amp;Width</source>
+        <translation>Seiten&amp;breite</translation>
+    </message>
+    <message>
+        <source>&amp;Two Pages</source>
+        <translation>&amp;Zwei Seiten</translation>
+    </message>
+    <message>
+        <source>Thumb&amp;nail</source>
+        <translation>&amp;Miniaturansicht</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2 so far</source>
+        <translation>Seite %1 von bisher %2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation>Bericht als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)|*.pdf</source>
+        <translation>PDF-Dateien (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 could not be written: %2</source>
+        <translation>Die PDF-Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.
+Do you want to save the report as a PDF file instead?</source>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet.
+Möchten Sie den Bericht stattdessen als PDF-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>None of the pages chosen is in the report; its last page is %1.</source>
+        <translation>Keine der gewählten Seiten ist im Bericht; seine letzte Seite ist %1.</translation>
+    </message>
+    <message>
+        <source>Printed 1 page to %1</source>
+        <translation>1 Seite in %1 gedruckt</translation>
+    </message>
+    <message>
+        <source>Printed %1 pages to %2</source>
+        <translation>%1 Seiten in %2 gedruckt</translation>
+    </message>
+    <message>
+        <source>The report could not be sent to the printer %1: %2</source>
+        <translation>Der Bericht konnte nicht an den Drucker %1 gesendet werden: %2</translation>
+    </message>
+    <message>
+        <source>Sent 1 page to %1</source>
+        <translation>1 Seite an %1 gesendet</translation>
+    </message>
+    <message>
+        <source>Sent %1 pages to %2</source>
+        <translation>%1 Seiten an %2 gesendet</translation>
+    </message>
+</context>
+<context>
+    <name>bw::ReturnAllDialog</name>
+    <message>
+        <source>Return All Keys</source>
+        <translation>Rückgabe aller Schlüssel</translation>
+    </message>
+    <message>
+        <source>Keys Still Out</source>
+        <translation>Noch ausgegebene Schlüssel</translation>
+    </message>
+    <message>
+        <source>Return Date for All of Them</source>
+        <translation>Rückgabedatum für alle</translation>
+    </message>
+    <message>
+        <source>You must enter the date on which the keys were returned. Nothing has been recorded.</source>
+        <translation>Sie müssen das Datum eingeben, an dem die Schlüssel zurückgegeben wurden. Es wurde nichts erfasst.</translation>
+    </message>
+    <message>
+        <source>Tick the keys that were handed back; none is ticked.</source>
+        <translation>Haken Sie die zurückgegebenen Schlüssel an; es ist keiner angehakt.</translation>
+    </message>
+    <message>
+        <source>Another user has returned or deleted these keys meanwhile.</source>
+        <translation>Ein anderer Benutzer hat diese Schlüssel inzwischen als zurückgegeben erfasst oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>Record these keys as returned on %1?
+
+%2</source>
+        <translation>Diese Schlüssel als am %1 zurückgegeben erfassen?
+
+%2</translation>
+    </message>
+    <message>
+        <source>Record these keys as returned on %1?
+
+%2
+
+Not handed back, and still out:
+%3</source>
+        <translation>Diese Schlüssel als am %1 zurückgegeben erfassen?
+
+%2
+
+Nicht zurückgegeben und weiterhin ausgegeben:
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>bw::ReturnKeyDialog</name>
+    <message>
+        <source>Return a Key</source>
+        <translation>Schlüsselrückgabe</translation>
+    </message>
+    <message>
+        <source>Select Key to Return</source>
+        <translation>Zurückgegebenen Schlüssel wählen</translation>
+    </message>
+    <message>
+        <source>Return Date</source>
+        <translation>Rückgabedatum</translation>
+    </message>
+    <message>
+        <source>You must click on the key to be returned so that it appears highlighted.</source>
+        <translation>Sie müssen den zurückgegebenen Schlüssel anklicken, damit er markiert ist.</translation>
+    </message>
+    <message>
+        <source>You must enter the date on which the key was returned. Nothing has been recorded.</source>
+        <translation>Sie müssen das Datum eingeben, an dem der Schlüssel zurückgegeben wurde. Es wurde nichts erfasst.</translation>
+    </message>
+    <message>
+        <source>The key %1 has already been returned or deleted by another user.</source>
+        <translation>Ein anderer Benutzer hat den Schlüssel %1 bereits als zurückgegeben erfasst oder gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::ServerPasswordDialog</name>
     <message>
         <source>Server Password</source>
         <translation>Server-Passwort</translation>
@@ -4374,6 +4363,17 @@ Nicht zurückgegeben und weiterhin ausgegeben:
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>bw::SpinButton</name>
+    <message>
+        <source>Up</source>
+        <translation>Aufwärts</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abwärts</translation>
     </message>
 </context>
 </TS>

@@ -2620,6 +2620,87 @@ comandos es incorrecta.
     </message>
 </context>
 <context>
+    <name>bw::AboutBox</name>
+    <message>
+        <source>About The Brasswick Program</source>
+        <translation>Acerca del programa Brasswick</translation>
+    </message>
+    <message>
+        <source>Brasswick</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Brasswick</translation>
+    </message>
+    <message>
+        <source>The Brasswick Program</source>
+        <translation>El programa Brasswick</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Key control for organisations:</source>
+        <extracomment>A line of its own; the next line ends the sentence</extracomment>
+        <translation>Control de llaves para organizaciones:</translation>
+    </message>
+    <message>
+        <source>the keys, what they open, and who holds them.</source>
+        <extracomment>Ends the sentence begun by &quot;Key control for organisations:&quot; on the line above</extracomment>
+        <translation>las llaves, lo que abren y quién las tiene.</translation>
+    </message>
+    <message>
+        <source>Made for Linux desktops with Qt and SQLite.</source>
+        <translation>Hecho para escritorios Linux con Qt y SQLite.</translation>
+    </message>
+    <message>
+        <source>Several desks may share one register.</source>
+        <translation>Varios puestos pueden compartir un mismo registro.</translation>
+    </message>
+    <message>
+        <source>For help, press F1 in any window.</source>
+        <translation>Para obtener ayuda, pulse F1 en cualquier ventana.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s web page, %1</source>
+        <translation>Página web del programa: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>bw::AddFunctionDialog</name>
+    <message>
+        <source>Add a Function</source>
+        <translation>Añadir un acceso</translation>
+    </message>
+    <message>
+        <source>Enter the Function Description to be Added</source>
+        <translation>Introduzca la descripción del acceso que desea añadir</translation>
+    </message>
+    <message>
+        <source>The function description cannot exceed 75 characters in length.  Add a separate function to store more information.</source>
+        <translation>La descripción del acceso no puede tener más de 75 caracteres. Añada otro acceso para guardar más información.</translation>
+    </message>
+    <message>
+        <source>Function Description Too Long</source>
+        <translation>Descripción del acceso demasiado larga</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>The key %1 has been deleted by another user, so the function was not added.</source>
+        <translation>Otro usuario ha eliminado la llave %1, así que no se ha añadido el acceso.</translation>
+    </message>
+</context>
+<context>
     <name>bw::AssignmentDialog</name>
     <message>
         <source>%1 - %2</source>
@@ -2660,10 +2741,121 @@ comandos es incorrecta.
     </message>
 </context>
 <context>
+    <name>bw::BackupDialog</name>
+    <message>
+        <source>Backup the Brasswick Database</source>
+        <translation>Copia de seguridad de la base de datos de Brasswick</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Folder...</source>
+        <translation>Elegir car&amp;peta...</translation>
+    </message>
+    <message>
+        <source>Keep &amp;dated copies</source>
+        <translation>Conservar copias &amp;fechadas</translation>
+    </message>
+    <message>
+        <source>&amp;Newest copies kept</source>
+        <translation>Copias &amp;recientes conservadas</translation>
+    </message>
+    <message>
+        <source>Choose the Folder for the Backup</source>
+        <translation>Elija la carpeta para la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Folder (%1)</source>
+        <extracomment>%1 is a folder the user chose to back up into</extracomment>
+        <translation>Carpeta (%1)</translation>
+    </message>
+    <message>
+        <source>The register was backed up to %1 (%2).</source>
+        <extracomment>%1 is the backup&apos;s file, %2 its size</extracomment>
+        <translation>Se ha hecho una copia de seguridad del registro en %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 older copies were removed, to keep the newest %2.</source>
+        <translation>Se han eliminado %1 copias antiguas para conservar las %2 más recientes.</translation>
+    </message>
+    <message>
+        <source>Backup could not be Performed.  Make sure a formatted disk is in the selected drive.</source>
+        <translation>No se ha podido hacer la copia de seguridad. Compruebe que hay un disco formateado en la unidad seleccionada.</translation>
+    </message>
+    <message>
+        <source>Select the drive or folder to which the database should be copied.</source>
+        <translation>Seleccione la unidad o la carpeta a la que se debe copiar la base de datos.</translation>
+    </message>
+    <message>
+        <source>A backup cannot go into the top folder of the system disk. Choose another drive or folder.</source>
+        <translation>Una copia de seguridad no puede ir a la carpeta raíz del disco del sistema. Elija otra unidad u otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Choose the drive or folder for the backup.</source>
+        <translation>Elija la unidad o la carpeta para la copia de seguridad.</translation>
+    </message>
+</context>
+<context>
     <name>bw::DateField</name>
     <message>
         <source>You must enter a valid date.</source>
         <translation>Debe introducir una fecha válida.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::DatePicker</name>
+    <message>
+        <source>Select Date</source>
+        <translation>Seleccionar fecha</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Step the month</source>
+        <translation>Cambiar de mes</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Step the year</source>
+        <translation>Cambiar de año</translation>
+    </message>
+    <message>
+        <source>Days of the month</source>
+        <translation>Días del mes</translation>
+    </message>
+</context>
+<context>
+    <name>bw::DeleteAssignmentDialog</name>
+    <message>
+        <source>Delete a Key</source>
+        <translation>Quitar una llave</translation>
+    </message>
+    <message>
+        <source>Select Key to Delete</source>
+        <translation>Seleccione la llave que desea quitar</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Comments</source>
+        <translation>Añadir a los co&amp;mentarios</translation>
+    </message>
+    <message>
+        <source>You must click on the key to be deleted so that it appears highlighted.</source>
+        <translation>Debe hacer clic en la llave que desea quitar para que quede resaltada.</translation>
+    </message>
+    <message>
+        <source>The key %1 is no longer assigned to this person: another user has deleted the assignment.</source>
+        <translation>La llave %1 ya no está asignada a esta persona: otro usuario ha eliminado la asignación.</translation>
     </message>
 </context>
 <context>
@@ -2735,10 +2927,614 @@ comandos es incorrecta.
     </message>
 </context>
 <context>
+    <name>bw::HistoryPeriodDialog</name>
+    <message>
+        <source>History of Changes</source>
+        <translation>Historial de cambios</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Desde</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <extracomment>The first day of the period</extracomment>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Hasta</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <extracomment>The last day of the period</extracomment>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in %2 is not a date. Type a date such as %3, or leave the box empty.</source>
+        <extracomment>%1 is the text typed, %2 the name of the box (From or To)</extracomment>
+        <translation>&apos;%1&apos; en %2 no es una fecha. Escriba una fecha como %3 o deje el campo vacío.</translation>
+    </message>
+    <message>
+        <source>The From day is after the To day. Please swap them.</source>
+        <translation>El día Desde es posterior al día Hasta. Intercámbielos, por favor.</translation>
+    </message>
+    <message>
+        <source>the first</source>
+        <extracomment>Stands for a date in &quot;Changes from %1 to %2&quot;: from the first change on</extracomment>
+        <translation>el primero</translation>
+    </message>
+    <message>
+        <source>the last</source>
+        <extracomment>Stands for a date in &quot;Changes from %1 to %2&quot;: up to the last change</extracomment>
+        <translation>el último</translation>
+    </message>
+    <message>
+        <source>Changes from %1 to %2</source>
+        <extracomment>%1 is a date or &quot;the first&quot;, %2 a date or &quot;the last&quot;</extracomment>
+        <translation>Cambios desde %1 hasta %2</translation>
+    </message>
+</context>
+<context>
+    <name>bw::HistoryWindow</name>
+    <message>
+        <source>History - %1</source>
+        <extracomment>%1 is a person&apos;s name or &quot;key&quot; and a key code</extracomment>
+        <translation>Historial - %1</translation>
+    </message>
+    <message>
+        <source>&amp;Changes, Newest First</source>
+        <translation>&amp;Cambios, los más recientes primero</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Cuándo</translation>
+    </message>
+    <message>
+        <source>Who</source>
+        <translation>Quién</translation>
+    </message>
+    <message>
+        <source>Desk</source>
+        <extracomment>The computer a change was made from</extracomment>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Afecta a</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>No change is recorded.</source>
+        <translation>No consta ningún cambio.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambio</translation>
+    </message>
+</context>
+<context>
+    <name>bw::ImportDialog</name>
+    <message>
+        <source>semicolons</source>
+        <translation>punto y coma</translation>
+    </message>
+    <message>
+        <source>tabs</source>
+        <translation>tabuladores</translation>
+    </message>
+    <message>
+        <source>commas</source>
+        <translation>comas</translation>
+    </message>
+    <message>
+        <source>First Na&amp;me from</source>
+        <translation>&amp;Nombre en</translation>
+    </message>
+    <message>
+        <source>&amp;Last Name from</source>
+        <translation>&amp;Apellidos en</translation>
+    </message>
+    <message>
+        <source>&amp;Comments from</source>
+        <translation>C&amp;omentarios en</translation>
+    </message>
+    <message>
+        <source>&amp;Key Code from</source>
+        <translation>Código de &amp;llave en</translation>
+    </message>
+    <message>
+        <source>&amp;Opens from</source>
+        <translation>Lo que a&amp;bre en</translation>
+    </message>
+    <message>
+        <source>%1
+%2, fields separated by %3</source>
+        <translation>%1
+%2, campos separados por %3</translation>
+    </message>
+    <message>
+        <source>&amp;Start of the File</source>
+        <translation>Inicio del a&amp;rchivo</translation>
+    </message>
+    <message>
+        <source>The &amp;first row holds column names</source>
+        <translation>La &amp;primera fila contiene nombres de columna</translation>
+    </message>
+    <message>
+        <source>&amp;Rows (checked rows are imported)</source>
+        <translation>&amp;Filas (se importan las marcadas)</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Columna %1: %2</translation>
+    </message>
+    <message>
+        <source>Column %1 (such as %2)</source>
+        <translation>Columna %1 (como %2)</translation>
+    </message>
+    <message>
+        <source>Checking the rows: %1 of %2...</source>
+        <translation>Comprobando las filas: %1 de %2...</translation>
+    </message>
+    <message>
+        <source>%1 new, %2 duplicate, %3 bad.</source>
+        <translation>%1 nuevas, %2 duplicadas, %3 erróneas.</translation>
+    </message>
+    <message>
+        <source>No row is checked, so there is nothing to import.</source>
+        <translation>No hay ninguna fila marcada, así que no hay nada que importar.</translation>
+    </message>
+    <message>
+        <source>The first row of the file looks like column names (%1), but Brasswick does not know them.
+
+Is the first row column names? Yes leaves it out, and you choose the column for each field below.</source>
+        <translation>La primera fila del archivo parece contener nombres de columnas (%1), pero Brasswick no los conoce.
+
+¿Contiene la primera fila nombres de columnas? Sí la omite, y usted elige abajo la columna de cada campo.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::IssueKeyDialog</name>
+    <message>
+        <source>Issue a Key</source>
+        <translation>Entregar una llave</translation>
+    </message>
+    <message>
+        <source>Select Key to Issue</source>
+        <translation>Seleccione la llave que desea entregar</translation>
+    </message>
+    <message>
+        <source>Issue Date</source>
+        <translation>Fecha de entrega</translation>
+    </message>
+    <message>
+        <source>You need to click on the key to be issued so that it appears highlighted.</source>
+        <translation>Debe hacer clic en la llave que desea entregar para que quede resaltada.</translation>
+    </message>
+    <message>
+        <source>This person has been deleted by another user, so the key was not issued.</source>
+        <translation>Otro usuario ha eliminado a esta persona, así que no se ha entregado la llave.</translation>
+    </message>
+    <message>
+        <source>The key %1 has been deleted by another user, so it was not issued.</source>
+        <translation>Otro usuario ha eliminado la llave %1, así que no se ha entregado.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::KeyByFunctionWindow</name>
+    <message>
+        <source>Find Key by Function</source>
+        <translation>Buscar llave por acceso</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Accesos</translation>
+    </message>
+    <message>
+        <source>Keys for Selected Function</source>
+        <translation>Llaves del acceso seleccionado</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>There are no key functions defined in the database yet.</source>
+        <translation>Todavía no hay accesos de llaves definidos en la base de datos.</translation>
+    </message>
+    <message>
+        <source>No Functions Found</source>
+        <translation>No se han encontrado accesos</translation>
+    </message>
+    <message>
+        <source>Enter the function to search for:</source>
+        <translation>Introduzca el acceso que desea buscar:</translation>
+    </message>
+    <message>
+        <source>No matching function found</source>
+        <translation>No se ha encontrado ningún acceso que coincida</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>No encontrado</translation>
+    </message>
+</context>
+<context>
     <name>bw::LimitedLineEdit</name>
     <message>
         <source>Tabs, line breaks and other control characters cannot be part of this box&apos;s text, so they have been replaced by blanks.</source>
         <translation>Los tabuladores, saltos de línea y otros caracteres de control no pueden formar parte del texto de este campo, así que se han sustituido por espacios.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::LostKeyDialog</name>
+    <message>
+        <source>Lost or Stolen Key</source>
+        <translation>Llave perdida o robada</translation>
+    </message>
+    <message>
+        <source>Keys the Person Holds</source>
+        <translation>Llaves que tiene la persona</translation>
+    </message>
+    <message>
+        <source>Lost or Stolen</source>
+        <translation>Perdida o robada</translation>
+    </message>
+    <message>
+        <source>&amp;Lost</source>
+        <translation>&amp;Perdida</translation>
+    </message>
+    <message>
+        <source>&amp;Stolen</source>
+        <translation>&amp;Robada</translation>
+    </message>
+    <message>
+        <source>&amp;Missing Since</source>
+        <translation>&amp;Desaparecida desde</translation>
+    </message>
+    <message>
+        <source>&amp;Note</source>
+        <translation>&amp;Nota</translation>
+    </message>
+    <message>
+        <source>You must click on the key that was lost or stolen so that it appears highlighted.</source>
+        <translation>Debe hacer clic en la llave perdida o robada para que quede resaltada.</translation>
+    </message>
+    <message>
+        <source>You must enter the date on which the key went missing. Nothing has been recorded.</source>
+        <translation>Debe introducir la fecha en que desapareció la llave. No se ha registrado nada.</translation>
+    </message>
+    <message>
+        <source>The key %1 has already been returned, marked or deleted by another user.</source>
+        <translation>Otro usuario ya ha devuelto, marcado o eliminado la llave %1.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::MainWindow</name>
+    <message>
+        <source>Brasswick</source>
+        <translation>Brasswick</translation>
+    </message>
+    <message>
+        <source>Close Maintain Keys before importing keys.</source>
+        <translation>Cierre Gestión de llaves antes de importar llaves.</translation>
+    </message>
+    <message>
+        <source>Brasswick - %1</source>
+        <translation>Brasswick - %1</translation>
+    </message>
+    <message>
+        <source>No register is open.</source>
+        <translation>No hay ningún registro abierto.</translation>
+    </message>
+    <message>
+        <source>A register cannot be created in %1.
+
+%2</source>
+        <translation>No se puede crear un registro en %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>New Register</source>
+        <translation>Nuevo registro</translation>
+    </message>
+    <message>
+        <source>Open Register</source>
+        <translation>Abrir registro</translation>
+    </message>
+    <message>
+        <source>There is no Brasswick register in %1.  Do you wish to create a new, empty register there?</source>
+        <translation>No hay ningún registro de Brasswick en %1. ¿Desea crear allí un registro nuevo y vacío?</translation>
+    </message>
+    <message>
+        <source>Close the Maintain Keys window before opening another register.</source>
+        <translation>Cierre la ventana Gestión de llaves antes de abrir otro registro.</translation>
+    </message>
+    <message>
+        <source>Close the Custom Report window before opening another register.</source>
+        <translation>Cierre la ventana Informe personalizado antes de abrir otro registro.</translation>
+    </message>
+    <message>
+        <source>Choose the Folder for the New Register</source>
+        <translation>Elija la carpeta para el nuevo registro</translation>
+    </message>
+    <message>
+        <source>%1 holds a register already.  Use Open Register to work in it.</source>
+        <translation>%1 ya contiene un registro. Use Abrir registro para trabajar en él.</translation>
+    </message>
+    <message>
+        <source>key %1</source>
+        <extracomment>what the History window is about, e.g. &quot;key A1&quot;</extracomment>
+        <translation>llave %1</translation>
+    </message>
+    <message>
+        <source>There is no person on display whose history could be shown.</source>
+        <translation>No se muestra ninguna persona cuyo historial se pueda ver.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+</context>
+<context>
+    <name>bw::MaintainKeysWindow</name>
+    <message>
+        <source>Maintain Keys</source>
+        <translation>Gestión de llaves</translation>
+    </message>
+    <message>
+        <source>Key Code</source>
+        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
+        <translation>Código de llave</translation>
+    </message>
+    <message>
+        <source>The Key Code cannot exceed 10 characters.  Add a function to store more key information.</source>
+        <translation>El código de llave no puede tener más de 10 caracteres. Añada un acceso para guardar más información de la llave.</translation>
+    </message>
+    <message>
+        <source>Key Code Too Long</source>
+        <translation>Código de llave demasiado largo</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Accesos</translation>
+    </message>
+    <message>
+        <source>Held Now &amp;By</source>
+        <translation>Titu&amp;lares actuales</translation>
+    </message>
+    <message>
+        <source>Add a Func&amp;tion</source>
+        <translation>Añad&amp;ir un acceso</translation>
+    </message>
+    <message>
+        <source>D&amp;elete a Function</source>
+        <translation>Eliminar un acc&amp;eso</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>In&amp;forme</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historial</translation>
+    </message>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Primero</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>An&amp;terior</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>Últi&amp;mo</translation>
+    </message>
+    <message>
+        <source>&amp;Add New</source>
+        <translation>Añadir &amp;nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Elimina&amp;r</translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>Actuali&amp;zar</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>%1  (issued %2; marked lost or stolen)</source>
+        <extracomment>a holder of the key: name, and the day the key was issued</extracomment>
+        <translation>%1  (entregada el %2; marcada como perdida o robada)</translation>
+    </message>
+    <message>
+        <source>%1  (issued %2)</source>
+        <translation>%1  (entregada el %2)</translation>
+    </message>
+    <message>
+        <source>%1  (no issue date; marked lost or stolen)</source>
+        <translation>%1  (sin fecha de entrega; marcada como perdida o robada)</translation>
+    </message>
+    <message>
+        <source>%1  (no issue date)</source>
+        <translation>%1  (sin fecha de entrega)</translation>
+    </message>
+    <message>
+        <source>No one holds this key now.</source>
+        <translation>Ahora nadie tiene esta llave.</translation>
+    </message>
+    <message>
+        <source>No Keys have been entered to find.</source>
+        <translation>No se ha introducido ninguna llave que buscar.</translation>
+    </message>
+    <message>
+        <source>No Keys Entered</source>
+        <translation>No hay llaves</translation>
+    </message>
+    <message>
+        <source>Enter the key code to find:</source>
+        <translation>Introduzca el código de llave que busca:</translation>
+    </message>
+    <message>
+        <source>Find Key</source>
+        <translation>Buscar llave</translation>
+    </message>
+    <message>
+        <source>That key was not found.</source>
+        <translation>No se ha encontrado esa llave.</translation>
+    </message>
+    <message>
+        <source>No Records Match</source>
+        <translation>Sin coincidencias</translation>
+    </message>
+    <message>
+        <source>Cannot create a key without a Key Code</source>
+        <translation>No se puede crear una llave sin código de llave</translation>
+    </message>
+    <message>
+        <source>Missing Data</source>
+        <translation>Faltan datos</translation>
+    </message>
+    <message>
+        <source>That Key already exists in the program&apos;s database.  It cannot be added.</source>
+        <translation>Esa llave ya existe en la base de datos del programa. No se puede añadir.</translation>
+    </message>
+    <message>
+        <source>Duplicate Key</source>
+        <translation>Llave duplicada</translation>
+    </message>
+    <message>
+        <source>There are People who have been assigned this key.  It Cannot be deleted.</source>
+        <translation>Hay personas a las que se ha asignado esta llave. No se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>Cannot Delete Assigned Key</source>
+        <translation>No se puede eliminar una llave asignada</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this key?</source>
+        <translation>¿Seguro que desea eliminar esta llave?</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Eliminar llave</translation>
+    </message>
+    <message>
+        <source>You must click with the mouse to select a function to delete.</source>
+        <translation>Debe hacer clic con el ratón para seleccionar el acceso que desea eliminar.</translation>
+    </message>
+    <message>
+        <source>Must Select Function</source>
+        <translation>Seleccione un acceso</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected key function description?</source>
+        <translation>¿Seguro que desea eliminar la descripción del acceso seleccionado?</translation>
+    </message>
+    <message>
+        <source>Delete Function</source>
+        <translation>Eliminar acceso</translation>
+    </message>
+    <message>
+        <source>The key %1 has been deleted by another user of the register.</source>
+        <translation>Otro usuario del registro ha eliminado la llave %1.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::NoRegisterDialog</name>
+    <message>
+        <source>No Register in This Folder</source>
+        <translation>No hay ningún registro en esta carpeta</translation>
+    </message>
+    <message>
+        <source>There is no Brasswick register in %1.
+
+What would you like to do?</source>
+        <translation>No hay ningún registro de Brasswick en %1.
+
+¿Qué desea hacer?</translation>
+    </message>
+    <message>
+        <source>Create a &amp;New, Empty Register Here</source>
+        <translation>Crear aquí un registro &amp;nuevo y vacío</translation>
+    </message>
+    <message>
+        <source>Create a &amp;Demo Register Here, to Try the Program</source>
+        <translation>Crear aquí un registro de &amp;demostración para probar el programa</translation>
+    </message>
+    <message>
+        <source>&amp;Open a Register in Another Folder...</source>
+        <translation>&amp;Abrir un registro en otra carpeta...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>There is no Brasswick register in %1.
+
+%2
+
+What would you like to do?</source>
+        <translation>No hay ningún registro de Brasswick en %1.
+
+%2
+
+¿Qué desea hacer?</translation>
     </message>
 </context>
 <context>
@@ -2994,945 +3790,7 @@ comandos es incorrecta.
     </message>
 </context>
 <context>
-    <name>bw::SpinButton</name>
-    <message>
-        <source>Up</source>
-        <translation>Arriba</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Abajo</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmAbout</name>
-    <message>
-        <source>About The Brasswick Program</source>
-        <translation>Acerca del programa Brasswick</translation>
-    </message>
-    <message>
-        <source>Brasswick</source>
-        <extracomment>The program&apos;s name</extracomment>
-        <translation>Brasswick</translation>
-    </message>
-    <message>
-        <source>The Brasswick Program</source>
-        <translation>El programa Brasswick</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versión %1</translation>
-    </message>
-    <message>
-        <source>Key control for organisations:</source>
-        <extracomment>A line of its own; the next line ends the sentence</extracomment>
-        <translation>Control de llaves para organizaciones:</translation>
-    </message>
-    <message>
-        <source>the keys, what they open, and who holds them.</source>
-        <extracomment>Ends the sentence begun by &quot;Key control for organisations:&quot; on the line above</extracomment>
-        <translation>las llaves, lo que abren y quién las tiene.</translation>
-    </message>
-    <message>
-        <source>Made for Linux desktops with Qt and SQLite.</source>
-        <translation>Hecho para escritorios Linux con Qt y SQLite.</translation>
-    </message>
-    <message>
-        <source>Several desks may share one register.</source>
-        <translation>Varios puestos pueden compartir un mismo registro.</translation>
-    </message>
-    <message>
-        <source>For help, press F1 in any window.</source>
-        <translation>Para obtener ayuda, pulse F1 en cualquier ventana.</translation>
-    </message>
-    <message>
-        <source>The program&apos;s web page, %1</source>
-        <translation>Página web del programa: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmAddFunct</name>
-    <message>
-        <source>Add a Function</source>
-        <translation>Añadir un acceso</translation>
-    </message>
-    <message>
-        <source>Enter the Function Description to be Added</source>
-        <translation>Introduzca la descripción del acceso que desea añadir</translation>
-    </message>
-    <message>
-        <source>The function description cannot exceed 75 characters in length.  Add a separate function to store more information.</source>
-        <translation>La descripción del acceso no puede tener más de 75 caracteres. Añada otro acceso para guardar más información.</translation>
-    </message>
-    <message>
-        <source>Function Description Too Long</source>
-        <translation>Descripción del acceso demasiado larga</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>The key %1 has been deleted by another user, so the function was not added.</source>
-        <translation>Otro usuario ha eliminado la llave %1, así que no se ha añadido el acceso.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmBackup</name>
-    <message>
-        <source>Backup the Brasswick Database</source>
-        <translation>Copia de seguridad de la base de datos de Brasswick</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>Choose &amp;Folder...</source>
-        <translation>Elegir car&amp;peta...</translation>
-    </message>
-    <message>
-        <source>Keep &amp;dated copies</source>
-        <translation>Conservar copias &amp;fechadas</translation>
-    </message>
-    <message>
-        <source>&amp;Newest copies kept</source>
-        <translation>Copias &amp;recientes conservadas</translation>
-    </message>
-    <message>
-        <source>Choose the Folder for the Backup</source>
-        <translation>Elija la carpeta para la copia de seguridad</translation>
-    </message>
-    <message>
-        <source>Folder (%1)</source>
-        <extracomment>%1 is a folder the user chose to back up into</extracomment>
-        <translation>Carpeta (%1)</translation>
-    </message>
-    <message>
-        <source>The register was backed up to %1 (%2).</source>
-        <extracomment>%1 is the backup&apos;s file, %2 its size</extracomment>
-        <translation>Se ha hecho una copia de seguridad del registro en %1 (%2).</translation>
-    </message>
-    <message>
-        <source>%1 older copies were removed, to keep the newest %2.</source>
-        <translation>Se han eliminado %1 copias antiguas para conservar las %2 más recientes.</translation>
-    </message>
-    <message>
-        <source>Backup could not be Performed.  Make sure a formatted disk is in the selected drive.</source>
-        <translation>No se ha podido hacer la copia de seguridad. Compruebe que hay un disco formateado en la unidad seleccionada.</translation>
-    </message>
-    <message>
-        <source>Select the drive or folder to which the database should be copied.</source>
-        <translation>Seleccione la unidad o la carpeta a la que se debe copiar la base de datos.</translation>
-    </message>
-    <message>
-        <source>A backup cannot go into the top folder of the system disk. Choose another drive or folder.</source>
-        <translation>Una copia de seguridad no puede ir a la carpeta raíz del disco del sistema. Elija otra unidad u otra carpeta.</translation>
-    </message>
-    <message>
-        <source>Choose the drive or folder for the backup.</source>
-        <translation>Elija la unidad o la carpeta para la copia de seguridad.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmDateEnt</name>
-    <message>
-        <source>Select Date</source>
-        <translation>Seleccionar fecha</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Mes</translation>
-    </message>
-    <message>
-        <source>Step the month</source>
-        <translation>Cambiar de mes</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Año</translation>
-    </message>
-    <message>
-        <source>Step the year</source>
-        <translation>Cambiar de año</translation>
-    </message>
-    <message>
-        <source>Days of the month</source>
-        <translation>Días del mes</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmDeleteKey</name>
-    <message>
-        <source>Delete a Key</source>
-        <translation>Quitar una llave</translation>
-    </message>
-    <message>
-        <source>Select Key to Delete</source>
-        <translation>Seleccione la llave que desea quitar</translation>
-    </message>
-    <message>
-        <source>&amp;Add to Comments</source>
-        <translation>Añadir a los co&amp;mentarios</translation>
-    </message>
-    <message>
-        <source>You must click on the key to be deleted so that it appears highlighted.</source>
-        <translation>Debe hacer clic en la llave que desea quitar para que quede resaltada.</translation>
-    </message>
-    <message>
-        <source>The key %1 is no longer assigned to this person: another user has deleted the assignment.</source>
-        <translation>La llave %1 ya no está asignada a esta persona: otro usuario ha eliminado la asignación.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmHistory</name>
-    <message>
-        <source>History - %1</source>
-        <extracomment>%1 is a person&apos;s name or &quot;key&quot; and a key code</extracomment>
-        <translation>Historial - %1</translation>
-    </message>
-    <message>
-        <source>&amp;Changes, Newest First</source>
-        <translation>&amp;Cambios, los más recientes primero</translation>
-    </message>
-    <message>
-        <source>When</source>
-        <translation>Cuándo</translation>
-    </message>
-    <message>
-        <source>Who</source>
-        <translation>Quién</translation>
-    </message>
-    <message>
-        <source>Desk</source>
-        <extracomment>The computer a change was made from</extracomment>
-        <translation>Puesto</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Afecta a</translation>
-    </message>
-    <message>
-        <source>&amp;Print...</source>
-        <translation>&amp;Imprimir...</translation>
-    </message>
-    <message>
-        <source>C&amp;lose</source>
-        <translation>Ce&amp;rrar</translation>
-    </message>
-    <message>
-        <source>No change is recorded.</source>
-        <translation>No consta ningún cambio.</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Cambio</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmHistoryPeriod</name>
-    <message>
-        <source>History of Changes</source>
-        <translation>Historial de cambios</translation>
-    </message>
-    <message>
-        <source>&amp;From</source>
-        <translation>&amp;Desde</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <extracomment>The first day of the period</extracomment>
-        <translation>Desde</translation>
-    </message>
-    <message>
-        <source>&amp;To</source>
-        <translation>&amp;Hasta</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <extracomment>The last day of the period</extracomment>
-        <translation>Hasta</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; in %2 is not a date. Type a date such as %3, or leave the box empty.</source>
-        <extracomment>%1 is the text typed, %2 the name of the box (From or To)</extracomment>
-        <translation>&apos;%1&apos; en %2 no es una fecha. Escriba una fecha como %3 o deje el campo vacío.</translation>
-    </message>
-    <message>
-        <source>The From day is after the To day. Please swap them.</source>
-        <translation>El día Desde es posterior al día Hasta. Intercámbielos, por favor.</translation>
-    </message>
-    <message>
-        <source>the first</source>
-        <extracomment>Stands for a date in &quot;Changes from %1 to %2&quot;: from the first change on</extracomment>
-        <translation>el primero</translation>
-    </message>
-    <message>
-        <source>the last</source>
-        <extracomment>Stands for a date in &quot;Changes from %1 to %2&quot;: up to the last change</extracomment>
-        <translation>el último</translation>
-    </message>
-    <message>
-        <source>Changes from %1 to %2</source>
-        <extracomment>%1 is a date or &quot;the first&quot;, %2 a date or &quot;the last&quot;</extracomment>
-        <translation>Cambios desde %1 hasta %2</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmImport</name>
-    <message>
-        <source>semicolons</source>
-        <translation>punto y coma</translation>
-    </message>
-    <message>
-        <source>tabs</source>
-        <translation>tabuladores</translation>
-    </message>
-    <message>
-        <source>commas</source>
-        <translation>comas</translation>
-    </message>
-    <message>
-        <source>First Na&amp;me from</source>
-        <translation>&amp;Nombre en</translation>
-    </message>
-    <message>
-        <source>&amp;Last Name from</source>
-        <translation>&amp;Apellidos en</translation>
-    </message>
-    <message>
-        <source>&amp;Comments from</source>
-        <translation>C&amp;omentarios en</translation>
-    </message>
-    <message>
-        <source>&amp;Key Code from</source>
-        <translation>Código de &amp;llave en</translation>
-    </message>
-    <message>
-        <source>&amp;Opens from</source>
-        <translation>Lo que a&amp;bre en</translation>
-    </message>
-    <message>
-        <source>%1
-%2, fields separated by %3</source>
-        <translation>%1
-%2, campos separados por %3</translation>
-    </message>
-    <message>
-        <source>&amp;Start of the File</source>
-        <translation>Inicio del a&amp;rchivo</translation>
-    </message>
-    <message>
-        <source>The &amp;first row holds column names</source>
-        <translation>La &amp;primera fila contiene nombres de columna</translation>
-    </message>
-    <message>
-        <source>&amp;Rows (checked rows are imported)</source>
-        <translation>&amp;Filas (se importan las marcadas)</translation>
-    </message>
-    <message>
-        <source>&amp;Import</source>
-        <translation>&amp;Importar</translation>
-    </message>
-    <message>
-        <source>Ca&amp;ncel</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>Column %1</source>
-        <translation>Columna %1</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>(ninguna)</translation>
-    </message>
-    <message>
-        <source>Column %1: %2</source>
-        <translation>Columna %1: %2</translation>
-    </message>
-    <message>
-        <source>Column %1 (such as %2)</source>
-        <translation>Columna %1 (como %2)</translation>
-    </message>
-    <message>
-        <source>Checking the rows: %1 of %2...</source>
-        <translation>Comprobando las filas: %1 de %2...</translation>
-    </message>
-    <message>
-        <source>%1 new, %2 duplicate, %3 bad.</source>
-        <translation>%1 nuevas, %2 duplicadas, %3 erróneas.</translation>
-    </message>
-    <message>
-        <source>No row is checked, so there is nothing to import.</source>
-        <translation>No hay ninguna fila marcada, así que no hay nada que importar.</translation>
-    </message>
-    <message>
-        <source>The first row of the file looks like column names (%1), but Brasswick does not know them.
-
-Is the first row column names? Yes leaves it out, and you choose the column for each field below.</source>
-        <translation>La primera fila del archivo parece contener nombres de columnas (%1), pero Brasswick no los conoce.
-
-¿Contiene la primera fila nombres de columnas? Sí la omite, y usted elige abajo la columna de cada campo.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmIssueKey</name>
-    <message>
-        <source>Issue a Key</source>
-        <translation>Entregar una llave</translation>
-    </message>
-    <message>
-        <source>Select Key to Issue</source>
-        <translation>Seleccione la llave que desea entregar</translation>
-    </message>
-    <message>
-        <source>Issue Date</source>
-        <translation>Fecha de entrega</translation>
-    </message>
-    <message>
-        <source>You need to click on the key to be issued so that it appears highlighted.</source>
-        <translation>Debe hacer clic en la llave que desea entregar para que quede resaltada.</translation>
-    </message>
-    <message>
-        <source>This person has been deleted by another user, so the key was not issued.</source>
-        <translation>Otro usuario ha eliminado a esta persona, así que no se ha entregado la llave.</translation>
-    </message>
-    <message>
-        <source>The key %1 has been deleted by another user, so it was not issued.</source>
-        <translation>Otro usuario ha eliminado la llave %1, así que no se ha entregado.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmKeyByFunction</name>
-    <message>
-        <source>Find Key by Function</source>
-        <translation>Buscar llave por acceso</translation>
-    </message>
-    <message>
-        <source>Functions</source>
-        <translation>Accesos</translation>
-    </message>
-    <message>
-        <source>Keys for Selected Function</source>
-        <translation>Llaves del acceso seleccionado</translation>
-    </message>
-    <message>
-        <source>&amp;Search</source>
-        <translation>&amp;Buscar</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source>There are no key functions defined in the database yet.</source>
-        <translation>Todavía no hay accesos de llaves definidos en la base de datos.</translation>
-    </message>
-    <message>
-        <source>No Functions Found</source>
-        <translation>No se han encontrado accesos</translation>
-    </message>
-    <message>
-        <source>Enter the function to search for:</source>
-        <translation>Introduzca el acceso que desea buscar:</translation>
-    </message>
-    <message>
-        <source>No matching function found</source>
-        <translation>No se ha encontrado ningún acceso que coincida</translation>
-    </message>
-    <message>
-        <source>Not Found</source>
-        <translation>No encontrado</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmLostKey</name>
-    <message>
-        <source>Lost or Stolen Key</source>
-        <translation>Llave perdida o robada</translation>
-    </message>
-    <message>
-        <source>Keys the Person Holds</source>
-        <translation>Llaves que tiene la persona</translation>
-    </message>
-    <message>
-        <source>Lost or Stolen</source>
-        <translation>Perdida o robada</translation>
-    </message>
-    <message>
-        <source>&amp;Lost</source>
-        <translation>&amp;Perdida</translation>
-    </message>
-    <message>
-        <source>&amp;Stolen</source>
-        <translation>&amp;Robada</translation>
-    </message>
-    <message>
-        <source>&amp;Missing Since</source>
-        <translation>&amp;Desaparecida desde</translation>
-    </message>
-    <message>
-        <source>&amp;Note</source>
-        <translation>&amp;Nota</translation>
-    </message>
-    <message>
-        <source>You must click on the key that was lost or stolen so that it appears highlighted.</source>
-        <translation>Debe hacer clic en la llave perdida o robada para que quede resaltada.</translation>
-    </message>
-    <message>
-        <source>You must enter the date on which the key went missing. Nothing has been recorded.</source>
-        <translation>Debe introducir la fecha en que desapareció la llave. No se ha registrado nada.</translation>
-    </message>
-    <message>
-        <source>The key %1 has already been returned, marked or deleted by another user.</source>
-        <translation>Otro usuario ya ha devuelto, marcado o eliminado la llave %1.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmMain</name>
-    <message>
-        <source>Brasswick</source>
-        <translation>Brasswick</translation>
-    </message>
-    <message>
-        <source>Close Maintain Keys before importing keys.</source>
-        <translation>Cierre Gestión de llaves antes de importar llaves.</translation>
-    </message>
-    <message>
-        <source>Brasswick - %1</source>
-        <translation>Brasswick - %1</translation>
-    </message>
-    <message>
-        <source>No register is open.</source>
-        <translation>No hay ningún registro abierto.</translation>
-    </message>
-    <message>
-        <source>A register cannot be created in %1.
-
-%2</source>
-        <translation>No se puede crear un registro en %1.
-
-%2</translation>
-    </message>
-    <message>
-        <source>New Register</source>
-        <translation>Nuevo registro</translation>
-    </message>
-    <message>
-        <source>Open Register</source>
-        <translation>Abrir registro</translation>
-    </message>
-    <message>
-        <source>There is no Brasswick register in %1.  Do you wish to create a new, empty register there?</source>
-        <translation>No hay ningún registro de Brasswick en %1. ¿Desea crear allí un registro nuevo y vacío?</translation>
-    </message>
-    <message>
-        <source>Close the Maintain Keys window before opening another register.</source>
-        <translation>Cierre la ventana Gestión de llaves antes de abrir otro registro.</translation>
-    </message>
-    <message>
-        <source>Close the Custom Report window before opening another register.</source>
-        <translation>Cierre la ventana Informe personalizado antes de abrir otro registro.</translation>
-    </message>
-    <message>
-        <source>Choose the Folder for the New Register</source>
-        <translation>Elija la carpeta para el nuevo registro</translation>
-    </message>
-    <message>
-        <source>%1 holds a register already.  Use Open Register to work in it.</source>
-        <translation>%1 ya contiene un registro. Use Abrir registro para trabajar en él.</translation>
-    </message>
-    <message>
-        <source>key %1</source>
-        <extracomment>what the History window is about, e.g. &quot;key A1&quot;</extracomment>
-        <translation>llave %1</translation>
-    </message>
-    <message>
-        <source>There is no person on display whose history could be shown.</source>
-        <translation>No se muestra ninguna persona cuyo historial se pueda ver.</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Historial</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmMaintKeys</name>
-    <message>
-        <source>Maintain Keys</source>
-        <translation>Gestión de llaves</translation>
-    </message>
-    <message>
-        <source>Key Code</source>
-        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
-        <translation>Código de llave</translation>
-    </message>
-    <message>
-        <source>The Key Code cannot exceed 10 characters.  Add a function to store more key information.</source>
-        <translation>El código de llave no puede tener más de 10 caracteres. Añada un acceso para guardar más información de la llave.</translation>
-    </message>
-    <message>
-        <source>Key Code Too Long</source>
-        <translation>Código de llave demasiado largo</translation>
-    </message>
-    <message>
-        <source>Functions</source>
-        <translation>Accesos</translation>
-    </message>
-    <message>
-        <source>Held Now &amp;By</source>
-        <translation>Titu&amp;lares actuales</translation>
-    </message>
-    <message>
-        <source>Add a Func&amp;tion</source>
-        <translation>Añad&amp;ir un acceso</translation>
-    </message>
-    <message>
-        <source>D&amp;elete a Function</source>
-        <translation>Eliminar un acc&amp;eso</translation>
-    </message>
-    <message>
-        <source>&amp;Report</source>
-        <translation>In&amp;forme</translation>
-    </message>
-    <message>
-        <source>&amp;History</source>
-        <translation>&amp;Historial</translation>
-    </message>
-    <message>
-        <source>&amp;First</source>
-        <translation>&amp;Primero</translation>
-    </message>
-    <message>
-        <source>&amp;Previous</source>
-        <translation>An&amp;terior</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>&amp;Siguiente</translation>
-    </message>
-    <message>
-        <source>&amp;Last</source>
-        <translation>Últi&amp;mo</translation>
-    </message>
-    <message>
-        <source>&amp;Add New</source>
-        <translation>Añadir &amp;nuevo</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>Elimina&amp;r</translation>
-    </message>
-    <message>
-        <source>F&amp;ind</source>
-        <translation>&amp;Buscar</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>&amp;Update</source>
-        <translation>Actuali&amp;zar</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source>%1  (issued %2; marked lost or stolen)</source>
-        <extracomment>a holder of the key: name, and the day the key was issued</extracomment>
-        <translation>%1  (entregada el %2; marcada como perdida o robada)</translation>
-    </message>
-    <message>
-        <source>%1  (issued %2)</source>
-        <translation>%1  (entregada el %2)</translation>
-    </message>
-    <message>
-        <source>%1  (no issue date; marked lost or stolen)</source>
-        <translation>%1  (sin fecha de entrega; marcada como perdida o robada)</translation>
-    </message>
-    <message>
-        <source>%1  (no issue date)</source>
-        <translation>%1  (sin fecha de entrega)</translation>
-    </message>
-    <message>
-        <source>No one holds this key now.</source>
-        <translation>Ahora nadie tiene esta llave.</translation>
-    </message>
-    <message>
-        <source>No Keys have been entered to find.</source>
-        <translation>No se ha introducido ninguna llave que buscar.</translation>
-    </message>
-    <message>
-        <source>No Keys Entered</source>
-        <translation>No hay llaves</translation>
-    </message>
-    <message>
-        <source>Enter the key code to find:</source>
-        <translation>Introduzca el código de llave que busca:</translation>
-    </message>
-    <message>
-        <source>Find Key</source>
-        <translation>Buscar llave</translation>
-    </message>
-    <message>
-        <source>That key was not found.</source>
-        <translation>No se ha encontrado esa llave.</translation>
-    </message>
-    <message>
-        <source>No Records Match</source>
-        <translation>Sin coincidencias</translation>
-    </message>
-    <message>
-        <source>Cannot create a key without a Key Code</source>
-        <translation>No se puede crear una llave sin código de llave</translation>
-    </message>
-    <message>
-        <source>Missing Data</source>
-        <translation>Faltan datos</translation>
-    </message>
-    <message>
-        <source>That Key already exists in the program&apos;s database.  It cannot be added.</source>
-        <translation>Esa llave ya existe en la base de datos del programa. No se puede añadir.</translation>
-    </message>
-    <message>
-        <source>Duplicate Key</source>
-        <translation>Llave duplicada</translation>
-    </message>
-    <message>
-        <source>There are People who have been assigned this key.  It Cannot be deleted.</source>
-        <translation>Hay personas a las que se ha asignado esta llave. No se puede eliminar.</translation>
-    </message>
-    <message>
-        <source>Cannot Delete Assigned Key</source>
-        <translation>No se puede eliminar una llave asignada</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete this key?</source>
-        <translation>¿Seguro que desea eliminar esta llave?</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>Eliminar llave</translation>
-    </message>
-    <message>
-        <source>You must click with the mouse to select a function to delete.</source>
-        <translation>Debe hacer clic con el ratón para seleccionar el acceso que desea eliminar.</translation>
-    </message>
-    <message>
-        <source>Must Select Function</source>
-        <translation>Seleccione un acceso</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete the selected key function description?</source>
-        <translation>¿Seguro que desea eliminar la descripción del acceso seleccionado?</translation>
-    </message>
-    <message>
-        <source>Delete Function</source>
-        <translation>Eliminar acceso</translation>
-    </message>
-    <message>
-        <source>The key %1 has been deleted by another user of the register.</source>
-        <translation>Otro usuario del registro ha eliminado la llave %1.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmNoRegister</name>
-    <message>
-        <source>No Register in This Folder</source>
-        <translation>No hay ningún registro en esta carpeta</translation>
-    </message>
-    <message>
-        <source>There is no Brasswick register in %1.
-
-What would you like to do?</source>
-        <translation>No hay ningún registro de Brasswick en %1.
-
-¿Qué desea hacer?</translation>
-    </message>
-    <message>
-        <source>Create a &amp;New, Empty Register Here</source>
-        <translation>Crear aquí un registro &amp;nuevo y vacío</translation>
-    </message>
-    <message>
-        <source>Create a &amp;Demo Register Here, to Try the Program</source>
-        <translation>Crear aquí un registro de &amp;demostración para probar el programa</translation>
-    </message>
-    <message>
-        <source>&amp;Open a Register in Another Folder...</source>
-        <translation>&amp;Abrir un registro en otra carpeta...</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>There is no Brasswick register in %1.
-
-%2
-
-What would you like to do?</source>
-        <translation>No hay ningún registro de Brasswick en %1.
-
-%2
-
-¿Qué desea hacer?</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmOutput</name>
-    <message>
-        <source>Report Output</source>
-        <translation>Resultado del informe</translation>
-    </message>
-    <message>
-        <source>Report preview</source>
-        <translation>Vista previa del informe</translation>
-    </message>
-    <message>
-        <source>First page</source>
-        <translation>Primera página</translation>
-    </message>
-    <message>
-        <source>Previous page</source>
-        <translation>Página anterior</translation>
-    </message>
-    <message>
-        <source>Next page</source>
-        <translation>Página siguiente</translation>
-    </message>
-    <message>
-        <source>Last page</source>
-        <translation>Última página</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom</source>
-        <translation>&amp;Zoom</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Whole &amp;Page</source>
-        <translation>Página &amp;entera</translation>
-    </message>
-    <message>
-        <source>Page &amp;Width</source>
-        <translation>&amp;Ancho de página</translation>
-    </message>
-    <message>
-        <source>&amp;Two Pages</source>
-        <translation>Dos &amp;páginas</translation>
-    </message>
-    <message>
-        <source>Thumb&amp;nail</source>
-        <translation>&amp;Miniatura</translation>
-    </message>
-    <message>
-        <source>Save as P&amp;DF...</source>
-        <translation>Guardar como P&amp;DF...</translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation>&amp;Imprimir</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2 so far</source>
-        <translation>Página %1 de %2 por ahora</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Página %1 de %2</translation>
-    </message>
-    <message>
-        <source>The report could not be printed.</source>
-        <translation>No se ha podido imprimir el informe.</translation>
-    </message>
-    <message>
-        <source>Save Report as PDF</source>
-        <translation>Guardar informe como PDF</translation>
-    </message>
-    <message>
-        <source>PDF Files (*.pdf)|*.pdf</source>
-        <translation>Archivos PDF (*.pdf)|*.pdf</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 ya existe.
-¿Desea sustituirlo?</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>Guardar como PDF</translation>
-    </message>
-    <message>
-        <source>The PDF file %1 could not be written: %2</source>
-        <translation>No se ha podido escribir el archivo PDF %1: %2</translation>
-    </message>
-    <message>
-        <source>No printer is set up on this computer.
-Do you want to save the report as a PDF file instead?</source>
-        <translation>No hay ninguna impresora configurada en este equipo.
-¿Desea guardar el informe como archivo PDF en su lugar?</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>None of the pages chosen is in the report; its last page is %1.</source>
-        <translation>Ninguna de las páginas elegidas está en el informe; su última página es la %1.</translation>
-    </message>
-    <message>
-        <source>Printed 1 page to %1</source>
-        <translation>1 página impresa en %1</translation>
-    </message>
-    <message>
-        <source>Printed %1 pages to %2</source>
-        <translation>%1 páginas impresas en %2</translation>
-    </message>
-    <message>
-        <source>The report could not be sent to the printer %1: %2</source>
-        <translation>No se pudo enviar el informe a la impresora %1: %2</translation>
-    </message>
-    <message>
-        <source>Sent 1 page to %1</source>
-        <translation>1 página enviada a %1</translation>
-    </message>
-    <message>
-        <source>Sent %1 pages to %2</source>
-        <translation>%1 páginas enviadas a %2</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmReceiptTerms</name>
+    <name>bw::ReceiptTermsDialog</name>
     <message>
         <source>Receipt Terms</source>
         <translation>Condiciones del recibo</translation>
@@ -3955,83 +3813,7 @@ Do you want to save the report as a PDF file instead?</source>
     </message>
 </context>
 <context>
-    <name>bw::frmReturnAll</name>
-    <message>
-        <source>Return All Keys</source>
-        <translation>Devolver todas las llaves</translation>
-    </message>
-    <message>
-        <source>Keys Still Out</source>
-        <translation>Llaves aún sin devolver</translation>
-    </message>
-    <message>
-        <source>Return Date for All of Them</source>
-        <translation>Fecha de devolución para todas</translation>
-    </message>
-    <message>
-        <source>You must enter the date on which the keys were returned. Nothing has been recorded.</source>
-        <translation>Debe introducir la fecha en que se devolvieron las llaves. No se ha registrado nada.</translation>
-    </message>
-    <message>
-        <source>Tick the keys that were handed back; none is ticked.</source>
-        <translation>Marque las llaves que se han devuelto; no hay ninguna marcada.</translation>
-    </message>
-    <message>
-        <source>Another user has returned or deleted these keys meanwhile.</source>
-        <translation>Mientras tanto, otro usuario ha devuelto o eliminado estas llaves.</translation>
-    </message>
-    <message>
-        <source>Record these keys as returned on %1?
-
-%2</source>
-        <translation>¿Registrar estas llaves como devueltas el %1?
-
-%2</translation>
-    </message>
-    <message>
-        <source>Record these keys as returned on %1?
-
-%2
-
-Not handed back, and still out:
-%3</source>
-        <translation>¿Registrar estas llaves como devueltas el %1?
-
-%2
-
-No se han devuelto y siguen fuera:
-%3</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmReturnKey</name>
-    <message>
-        <source>Return a Key</source>
-        <translation>Devolver una llave</translation>
-    </message>
-    <message>
-        <source>Select Key to Return</source>
-        <translation>Seleccione la llave que desea devolver</translation>
-    </message>
-    <message>
-        <source>Return Date</source>
-        <translation>Fecha de devolución</translation>
-    </message>
-    <message>
-        <source>You must click on the key to be returned so that it appears highlighted.</source>
-        <translation>Debe hacer clic en la llave que desea devolver para que quede resaltada.</translation>
-    </message>
-    <message>
-        <source>You must enter the date on which the key was returned. Nothing has been recorded.</source>
-        <translation>Debe introducir la fecha en que se devolvió la llave. No se ha registrado nada.</translation>
-    </message>
-    <message>
-        <source>The key %1 has already been returned or deleted by another user.</source>
-        <translation>Otro usuario ya ha devuelto o eliminado la llave %1.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmRptSpec</name>
+    <name>bw::ReportDesigner</name>
     <message>
         <source>Report Files (*.rpt)|*.rpt</source>
         <translation>Archivos de informe (*.rpt)|*.rpt</translation>
@@ -4342,7 +4124,214 @@ No se han devuelto y siguen fuera:
     </message>
 </context>
 <context>
-    <name>bw::frmServerPassword</name>
+    <name>bw::ReportOutputWindow</name>
+    <message>
+        <source>Report Output</source>
+        <translation>Resultado del informe</translation>
+    </message>
+    <message>
+        <source>Report preview</source>
+        <translation>Vista previa del informe</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Whole &amp;Page</source>
+        <translation>Página &amp;entera</translation>
+    </message>
+    <message>
+        <source>Page &amp;Width</source>
+        <translation>&amp;Ancho de página</translation>
+    </message>
+    <message>
+        <source>&amp;Two Pages</source>
+        <translation>Dos &amp;páginas</translation>
+    </message>
+    <message>
+        <source>Thumb&amp;nail</source>
+        <translation>&amp;Miniatura</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Guardar como P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2 so far</source>
+        <translation>Página %1 de %2 por ahora</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>No se ha podido imprimir el informe.</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation>Guardar informe como PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)|*.pdf</source>
+        <translation>Archivos PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea sustituirlo?</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 could not be written: %2</source>
+        <translation>No se ha podido escribir el archivo PDF %1: %2</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.
+Do you want to save the report as a PDF file instead?</source>
+        <translation>No hay ninguna impresora configurada en este equipo.
+¿Desea guardar el informe como archivo PDF en su lugar?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>None of the pages chosen is in the report; its last page is %1.</source>
+        <translation>Ninguna de las páginas elegidas está en el informe; su última página es la %1.</translation>
+    </message>
+    <message>
+        <source>Printed 1 page to %1</source>
+        <translation>1 página impresa en %1</translation>
+    </message>
+    <message>
+        <source>Printed %1 pages to %2</source>
+        <translation>%1 páginas impresas en %2</translation>
+    </message>
+    <message>
+        <source>The report could not be sent to the printer %1: %2</source>
+        <translation>No se pudo enviar el informe a la impresora %1: %2</translation>
+    </message>
+    <message>
+        <source>Sent 1 page to %1</source>
+        <translation>1 página enviada a %1</translation>
+    </message>
+    <message>
+        <source>Sent %1 pages to %2</source>
+        <translation>%1 páginas enviadas a %2</translation>
+    </message>
+</context>
+<context>
+    <name>bw::ReturnAllDialog</name>
+    <message>
+        <source>Return All Keys</source>
+        <translation>Devolver todas las llaves</translation>
+    </message>
+    <message>
+        <source>Keys Still Out</source>
+        <translation>Llaves aún sin devolver</translation>
+    </message>
+    <message>
+        <source>Return Date for All of Them</source>
+        <translation>Fecha de devolución para todas</translation>
+    </message>
+    <message>
+        <source>You must enter the date on which the keys were returned. Nothing has been recorded.</source>
+        <translation>Debe introducir la fecha en que se devolvieron las llaves. No se ha registrado nada.</translation>
+    </message>
+    <message>
+        <source>Tick the keys that were handed back; none is ticked.</source>
+        <translation>Marque las llaves que se han devuelto; no hay ninguna marcada.</translation>
+    </message>
+    <message>
+        <source>Another user has returned or deleted these keys meanwhile.</source>
+        <translation>Mientras tanto, otro usuario ha devuelto o eliminado estas llaves.</translation>
+    </message>
+    <message>
+        <source>Record these keys as returned on %1?
+
+%2</source>
+        <translation>¿Registrar estas llaves como devueltas el %1?
+
+%2</translation>
+    </message>
+    <message>
+        <source>Record these keys as returned on %1?
+
+%2
+
+Not handed back, and still out:
+%3</source>
+        <translation>¿Registrar estas llaves como devueltas el %1?
+
+%2
+
+No se han devuelto y siguen fuera:
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>bw::ReturnKeyDialog</name>
+    <message>
+        <source>Return a Key</source>
+        <translation>Devolver una llave</translation>
+    </message>
+    <message>
+        <source>Select Key to Return</source>
+        <translation>Seleccione la llave que desea devolver</translation>
+    </message>
+    <message>
+        <source>Return Date</source>
+        <translation>Fecha de devolución</translation>
+    </message>
+    <message>
+        <source>You must click on the key to be returned so that it appears highlighted.</source>
+        <translation>Debe hacer clic en la llave que desea devolver para que quede resaltada.</translation>
+    </message>
+    <message>
+        <source>You must enter the date on which the key was returned. Nothing has been recorded.</source>
+        <translation>Debe introducir la fecha en que se devolvió la llave. No se ha registrado nada.</translation>
+    </message>
+    <message>
+        <source>The key %1 has already been returned or deleted by another user.</source>
+        <translation>Otro usuario ya ha devuelto o eliminado la llave %1.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::ServerPasswordDialog</name>
     <message>
         <source>Server Password</source>
         <translation>Contraseña del servidor</translation>
@@ -4370,6 +4359,17 @@ No se han devuelto y siguen fuera:
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>bw::SpinButton</name>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
     </message>
 </context>
 </TS>

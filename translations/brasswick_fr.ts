@@ -2627,6 +2627,87 @@ ligne de commande incorrecte.
     </message>
 </context>
 <context>
+    <name>bw::AboutBox</name>
+    <message>
+        <source>About The Brasswick Program</source>
+        <translation>À propos du programme Brasswick</translation>
+    </message>
+    <message>
+        <source>Brasswick</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Brasswick</translation>
+    </message>
+    <message>
+        <source>The Brasswick Program</source>
+        <translation>Le programme Brasswick</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Key control for organisations:</source>
+        <extracomment>A line of its own; the next line ends the sentence</extracomment>
+        <translation>Gestion des clés pour les organisations :</translation>
+    </message>
+    <message>
+        <source>the keys, what they open, and who holds them.</source>
+        <extracomment>Ends the sentence begun by &quot;Key control for organisations:&quot; on the line above</extracomment>
+        <translation>les clés, ce qu&apos;elles ouvrent et qui les détient.</translation>
+    </message>
+    <message>
+        <source>Made for Linux desktops with Qt and SQLite.</source>
+        <translation>Conçu pour les environnements de bureau Linux, avec Qt et SQLite.</translation>
+    </message>
+    <message>
+        <source>Several desks may share one register.</source>
+        <translation>Plusieurs postes peuvent partager un même registre.</translation>
+    </message>
+    <message>
+        <source>For help, press F1 in any window.</source>
+        <translation>Pour obtenir de l&apos;aide, appuyez sur F1 dans n&apos;importe quelle fenêtre.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s web page, %1</source>
+        <translation>La page web du programme, %1</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>bw::AddFunctionDialog</name>
+    <message>
+        <source>Add a Function</source>
+        <translation>Ajouter un accès</translation>
+    </message>
+    <message>
+        <source>Enter the Function Description to be Added</source>
+        <translation>Saisissez la description de l&apos;accès à ajouter</translation>
+    </message>
+    <message>
+        <source>The function description cannot exceed 75 characters in length.  Add a separate function to store more information.</source>
+        <translation>La description de l&apos;accès ne peut pas dépasser 75 caractères. Ajoutez un autre accès pour enregistrer plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>Function Description Too Long</source>
+        <translation>Description de l&apos;accès trop longue</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>The key %1 has been deleted by another user, so the function was not added.</source>
+        <translation>La clé %1 a été supprimée par un autre utilisateur ; l&apos;accès n&apos;a donc pas été ajouté.</translation>
+    </message>
+</context>
+<context>
     <name>bw::AssignmentDialog</name>
     <message>
         <source>%1 - %2</source>
@@ -2667,10 +2748,121 @@ ligne de commande incorrecte.
     </message>
 </context>
 <context>
+    <name>bw::BackupDialog</name>
+    <message>
+        <source>Backup the Brasswick Database</source>
+        <translation>Sauvegarder la base de données Brasswick</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Folder...</source>
+        <translation>Choisir un &amp;dossier...</translation>
+    </message>
+    <message>
+        <source>Keep &amp;dated copies</source>
+        <translation>Garder des copies da&amp;tées</translation>
+    </message>
+    <message>
+        <source>&amp;Newest copies kept</source>
+        <translation>&amp;Copies récentes conservées</translation>
+    </message>
+    <message>
+        <source>Choose the Folder for the Backup</source>
+        <translation>Choisir le dossier de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Folder (%1)</source>
+        <extracomment>%1 is a folder the user chose to back up into</extracomment>
+        <translation>Dossier (%1)</translation>
+    </message>
+    <message>
+        <source>The register was backed up to %1 (%2).</source>
+        <extracomment>%1 is the backup&apos;s file, %2 its size</extracomment>
+        <translation>Le registre a été sauvegardé dans %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 older copies were removed, to keep the newest %2.</source>
+        <translation>Copies plus anciennes supprimées : %1, pour garder les %2 plus récentes.</translation>
+    </message>
+    <message>
+        <source>Backup could not be Performed.  Make sure a formatted disk is in the selected drive.</source>
+        <translation>La sauvegarde n&apos;a pas pu être effectuée. Vérifiez qu&apos;un disque formaté se trouve dans le lecteur sélectionné.</translation>
+    </message>
+    <message>
+        <source>Select the drive or folder to which the database should be copied.</source>
+        <translation>Sélectionnez le lecteur ou le dossier dans lequel la base de données doit être copiée.</translation>
+    </message>
+    <message>
+        <source>A backup cannot go into the top folder of the system disk. Choose another drive or folder.</source>
+        <translation>Une sauvegarde ne peut pas aller dans le dossier racine du disque système. Choisissez un autre lecteur ou dossier.</translation>
+    </message>
+    <message>
+        <source>Choose the drive or folder for the backup.</source>
+        <translation>Choisissez le lecteur ou le dossier de la sauvegarde.</translation>
+    </message>
+</context>
+<context>
     <name>bw::DateField</name>
     <message>
         <source>You must enter a valid date.</source>
         <translation>Vous devez saisir une date valide.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::DatePicker</name>
+    <message>
+        <source>Select Date</source>
+        <translation>Sélectionner une date</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Step the month</source>
+        <translation>Changer de mois</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Step the year</source>
+        <translation>Changer d&apos;année</translation>
+    </message>
+    <message>
+        <source>Days of the month</source>
+        <translation>Jours du mois</translation>
+    </message>
+</context>
+<context>
+    <name>bw::DeleteAssignmentDialog</name>
+    <message>
+        <source>Delete a Key</source>
+        <translation>Supprimer une clé</translation>
+    </message>
+    <message>
+        <source>Select Key to Delete</source>
+        <translation>Sélectionnez la clé à supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Comments</source>
+        <translation>Ajouter aux &amp;commentaires</translation>
+    </message>
+    <message>
+        <source>You must click on the key to be deleted so that it appears highlighted.</source>
+        <translation>Vous devez cliquer sur la clé à supprimer pour qu&apos;elle apparaisse en surbrillance.</translation>
+    </message>
+    <message>
+        <source>The key %1 is no longer assigned to this person: another user has deleted the assignment.</source>
+        <translation>La clé %1 n&apos;est plus attribuée à cette personne : un autre utilisateur a supprimé l&apos;attribution.</translation>
     </message>
 </context>
 <context>
@@ -2742,10 +2934,614 @@ ligne de commande incorrecte.
     </message>
 </context>
 <context>
+    <name>bw::HistoryPeriodDialog</name>
+    <message>
+        <source>History of Changes</source>
+        <translation>Historique des modifications</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Du</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <extracomment>The first day of the period</extracomment>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>A&amp;u</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <extracomment>The last day of the period</extracomment>
+        <translation>Au</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in %2 is not a date. Type a date such as %3, or leave the box empty.</source>
+        <extracomment>%1 is the text typed, %2 the name of the box (From or To)</extracomment>
+        <translation>« %1 » dans la case « %2 » n&apos;est pas une date. Saisissez une date comme %3, ou laissez la case vide.</translation>
+    </message>
+    <message>
+        <source>The From day is after the To day. Please swap them.</source>
+        <translation>La date « Du » est postérieure à la date « Au ». Veuillez les inverser.</translation>
+    </message>
+    <message>
+        <source>the first</source>
+        <extracomment>Stands for a date in &quot;Changes from %1 to %2&quot;: from the first change on</extracomment>
+        <translation>début</translation>
+    </message>
+    <message>
+        <source>the last</source>
+        <extracomment>Stands for a date in &quot;Changes from %1 to %2&quot;: up to the last change</extracomment>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>Changes from %1 to %2</source>
+        <extracomment>%1 is a date or &quot;the first&quot;, %2 a date or &quot;the last&quot;</extracomment>
+        <translation>Modifications : %1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>bw::HistoryWindow</name>
+    <message>
+        <source>History - %1</source>
+        <extracomment>%1 is a person&apos;s name or &quot;key&quot; and a key code</extracomment>
+        <translation>Historique - %1</translation>
+    </message>
+    <message>
+        <source>&amp;Changes, Newest First</source>
+        <translation>&amp;Modifications, les plus récentes d&apos;abord</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>Who</source>
+        <translation>Qui</translation>
+    </message>
+    <message>
+        <source>Desk</source>
+        <extracomment>The computer a change was made from</extracomment>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Concerne</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>No change is recorded.</source>
+        <translation>Aucune modification n&apos;est enregistrée.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modification</translation>
+    </message>
+</context>
+<context>
+    <name>bw::ImportDialog</name>
+    <message>
+        <source>semicolons</source>
+        <translation>points-virgules</translation>
+    </message>
+    <message>
+        <source>tabs</source>
+        <translation>tabulations</translation>
+    </message>
+    <message>
+        <source>commas</source>
+        <translation>virgules</translation>
+    </message>
+    <message>
+        <source>First Na&amp;me from</source>
+        <translation>&amp;Prénom depuis</translation>
+    </message>
+    <message>
+        <source>&amp;Last Name from</source>
+        <translation>N&amp;om depuis</translation>
+    </message>
+    <message>
+        <source>&amp;Comments from</source>
+        <translation>&amp;Commentaires depuis</translation>
+    </message>
+    <message>
+        <source>&amp;Key Code from</source>
+        <translation>&amp;Code de clé depuis</translation>
+    </message>
+    <message>
+        <source>&amp;Opens from</source>
+        <translation>&amp;Accès depuis</translation>
+    </message>
+    <message>
+        <source>%1
+%2, fields separated by %3</source>
+        <translation>%1
+%2, champs séparés par des %3</translation>
+    </message>
+    <message>
+        <source>&amp;Start of the File</source>
+        <translation>&amp;Début du fichier</translation>
+    </message>
+    <message>
+        <source>The &amp;first row holds column names</source>
+        <translation>La première ligne contient les &amp;titres des colonnes</translation>
+    </message>
+    <message>
+        <source>&amp;Rows (checked rows are imported)</source>
+        <translation>&amp;Lignes (les lignes cochées sont importées)</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Colonne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Column %1 (such as %2)</source>
+        <translation>Colonne %1 (par exemple %2)</translation>
+    </message>
+    <message>
+        <source>Checking the rows: %1 of %2...</source>
+        <translation>Vérification des lignes : %1 sur %2...</translation>
+    </message>
+    <message>
+        <source>%1 new, %2 duplicate, %3 bad.</source>
+        <translation>Lignes nouvelles : %1, en double : %2, incorrectes : %3.</translation>
+    </message>
+    <message>
+        <source>No row is checked, so there is nothing to import.</source>
+        <translation>Aucune ligne n&apos;est cochée ; il n&apos;y a donc rien à importer.</translation>
+    </message>
+    <message>
+        <source>The first row of the file looks like column names (%1), but Brasswick does not know them.
+
+Is the first row column names? Yes leaves it out, and you choose the column for each field below.</source>
+        <translation>La première ligne du fichier ressemble à des noms de colonnes (%1), mais Brasswick ne les connaît pas.
+
+La première ligne contient-elle des noms de colonnes ? Oui la laisse de côté, et vous choisissez ci-dessous la colonne de chaque champ.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::IssueKeyDialog</name>
+    <message>
+        <source>Issue a Key</source>
+        <translation>Remettre une clé</translation>
+    </message>
+    <message>
+        <source>Select Key to Issue</source>
+        <translation>Sélectionnez la clé à remettre</translation>
+    </message>
+    <message>
+        <source>Issue Date</source>
+        <translation>Date de remise</translation>
+    </message>
+    <message>
+        <source>You need to click on the key to be issued so that it appears highlighted.</source>
+        <translation>Vous devez cliquer sur la clé à remettre pour qu&apos;elle apparaisse en surbrillance.</translation>
+    </message>
+    <message>
+        <source>This person has been deleted by another user, so the key was not issued.</source>
+        <translation>Cette personne a été supprimée par un autre utilisateur ; la clé n&apos;a donc pas été remise.</translation>
+    </message>
+    <message>
+        <source>The key %1 has been deleted by another user, so it was not issued.</source>
+        <translation>La clé %1 a été supprimée par un autre utilisateur ; elle n&apos;a donc pas été remise.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::KeyByFunctionWindow</name>
+    <message>
+        <source>Find Key by Function</source>
+        <translation>Trouver une clé par accès</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Accès</translation>
+    </message>
+    <message>
+        <source>Keys for Selected Function</source>
+        <translation>Clés pour l&apos;accès sélectionné</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>There are no key functions defined in the database yet.</source>
+        <translation>Aucun accès de clé n&apos;est encore défini dans la base de données.</translation>
+    </message>
+    <message>
+        <source>No Functions Found</source>
+        <translation>Aucun accès trouvé</translation>
+    </message>
+    <message>
+        <source>Enter the function to search for:</source>
+        <translation>Saisissez l&apos;accès à rechercher :</translation>
+    </message>
+    <message>
+        <source>No matching function found</source>
+        <translation>Aucun accès correspondant trouvé</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>Introuvable</translation>
+    </message>
+</context>
+<context>
     <name>bw::LimitedLineEdit</name>
     <message>
         <source>Tabs, line breaks and other control characters cannot be part of this box&apos;s text, so they have been replaced by blanks.</source>
         <translation>Les tabulations, sauts de ligne et autres caractères de contrôle ne peuvent pas figurer dans le texte de cette zone ; ils ont donc été remplacés par des espaces.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::LostKeyDialog</name>
+    <message>
+        <source>Lost or Stolen Key</source>
+        <translation>Clé perdue ou volée</translation>
+    </message>
+    <message>
+        <source>Keys the Person Holds</source>
+        <translation>Clés détenues par la personne</translation>
+    </message>
+    <message>
+        <source>Lost or Stolen</source>
+        <translation>Perdue ou volée</translation>
+    </message>
+    <message>
+        <source>&amp;Lost</source>
+        <translation>&amp;Perdue</translation>
+    </message>
+    <message>
+        <source>&amp;Stolen</source>
+        <translation>&amp;Volée</translation>
+    </message>
+    <message>
+        <source>&amp;Missing Since</source>
+        <translation>&amp;Disparue depuis le</translation>
+    </message>
+    <message>
+        <source>&amp;Note</source>
+        <translation>&amp;Note</translation>
+    </message>
+    <message>
+        <source>You must click on the key that was lost or stolen so that it appears highlighted.</source>
+        <translation>Vous devez cliquer sur la clé perdue ou volée pour qu&apos;elle apparaisse en surbrillance.</translation>
+    </message>
+    <message>
+        <source>You must enter the date on which the key went missing. Nothing has been recorded.</source>
+        <translation>Vous devez saisir la date à laquelle la clé a disparu. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The key %1 has already been returned, marked or deleted by another user.</source>
+        <translation>La clé %1 a déjà été restituée, déclarée ou supprimée par un autre utilisateur.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::MainWindow</name>
+    <message>
+        <source>Brasswick</source>
+        <translation>Brasswick</translation>
+    </message>
+    <message>
+        <source>Close Maintain Keys before importing keys.</source>
+        <translation>Fermez la fenêtre Gérer les clés avant d&apos;importer des clés.</translation>
+    </message>
+    <message>
+        <source>Brasswick - %1</source>
+        <translation>Brasswick - %1</translation>
+    </message>
+    <message>
+        <source>No register is open.</source>
+        <translation>Aucun registre n&apos;est ouvert.</translation>
+    </message>
+    <message>
+        <source>A register cannot be created in %1.
+
+%2</source>
+        <translation>Impossible de créer un registre dans %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>New Register</source>
+        <translation>Nouveau registre</translation>
+    </message>
+    <message>
+        <source>Open Register</source>
+        <translation>Ouvrir un registre</translation>
+    </message>
+    <message>
+        <source>There is no Brasswick register in %1.  Do you wish to create a new, empty register there?</source>
+        <translation>Il n&apos;y a pas de registre Brasswick dans %1. Voulez-vous y créer un nouveau registre vide ?</translation>
+    </message>
+    <message>
+        <source>Close the Maintain Keys window before opening another register.</source>
+        <translation>Fermez la fenêtre Gérer les clés avant d&apos;ouvrir un autre registre.</translation>
+    </message>
+    <message>
+        <source>Close the Custom Report window before opening another register.</source>
+        <translation>Fermez la fenêtre Rapport personnalisé avant d&apos;ouvrir un autre registre.</translation>
+    </message>
+    <message>
+        <source>Choose the Folder for the New Register</source>
+        <translation>Choisir le dossier du nouveau registre</translation>
+    </message>
+    <message>
+        <source>%1 holds a register already.  Use Open Register to work in it.</source>
+        <translation>%1 contient déjà un registre. Utilisez Ouvrir un registre pour y travailler.</translation>
+    </message>
+    <message>
+        <source>key %1</source>
+        <extracomment>what the History window is about, e.g. &quot;key A1&quot;</extracomment>
+        <translation>clé %1</translation>
+    </message>
+    <message>
+        <source>There is no person on display whose history could be shown.</source>
+        <translation>Aucune personne n&apos;est affichée ; il n&apos;y a donc pas d&apos;historique à montrer.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+</context>
+<context>
+    <name>bw::MaintainKeysWindow</name>
+    <message>
+        <source>Maintain Keys</source>
+        <translation>Gérer les clés</translation>
+    </message>
+    <message>
+        <source>Key Code</source>
+        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
+        <translation>Code de clé</translation>
+    </message>
+    <message>
+        <source>The Key Code cannot exceed 10 characters.  Add a function to store more key information.</source>
+        <translation>Le code de clé ne peut pas dépasser 10 caractères. Ajoutez un accès pour enregistrer plus d&apos;informations sur la clé.</translation>
+    </message>
+    <message>
+        <source>Key Code Too Long</source>
+        <translation>Code de clé trop long</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Accès</translation>
+    </message>
+    <message>
+        <source>Held Now &amp;By</source>
+        <translation>Détenteurs ac&amp;tuels</translation>
+    </message>
+    <message>
+        <source>Add a Func&amp;tion</source>
+        <translation>A&amp;jouter un accès</translation>
+    </message>
+    <message>
+        <source>D&amp;elete a Function</source>
+        <translation>&amp;Supprimer un accès</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Rapport</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historique</translation>
+    </message>
+    <message>
+        <source>&amp;First</source>
+        <translation>Pre&amp;mier</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>Sui&amp;vant</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>&amp;Dernier</translation>
+    </message>
+    <message>
+        <source>&amp;Add New</source>
+        <translation>No&amp;uveau</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Suppr&amp;imer</translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation>Rech&amp;ercher</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>Enre&amp;gistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>%1  (issued %2; marked lost or stolen)</source>
+        <extracomment>a holder of the key: name, and the day the key was issued</extracomment>
+        <translation>%1  (remise le %2 ; déclarée perdue ou volée)</translation>
+    </message>
+    <message>
+        <source>%1  (issued %2)</source>
+        <translation>%1  (remise le %2)</translation>
+    </message>
+    <message>
+        <source>%1  (no issue date; marked lost or stolen)</source>
+        <translation>%1  (sans date de remise ; déclarée perdue ou volée)</translation>
+    </message>
+    <message>
+        <source>%1  (no issue date)</source>
+        <translation>%1  (sans date de remise)</translation>
+    </message>
+    <message>
+        <source>No one holds this key now.</source>
+        <translation>Personne ne détient cette clé actuellement.</translation>
+    </message>
+    <message>
+        <source>No Keys have been entered to find.</source>
+        <translation>Aucune clé n&apos;a été saisie ; il n&apos;y a rien à rechercher.</translation>
+    </message>
+    <message>
+        <source>No Keys Entered</source>
+        <translation>Aucune clé saisie</translation>
+    </message>
+    <message>
+        <source>Enter the key code to find:</source>
+        <translation>Saisissez le code de la clé à rechercher :</translation>
+    </message>
+    <message>
+        <source>Find Key</source>
+        <translation>Rechercher une clé</translation>
+    </message>
+    <message>
+        <source>That key was not found.</source>
+        <translation>Cette clé est introuvable.</translation>
+    </message>
+    <message>
+        <source>No Records Match</source>
+        <translation>Aucun enregistrement correspondant</translation>
+    </message>
+    <message>
+        <source>Cannot create a key without a Key Code</source>
+        <translation>Impossible de créer une clé sans code de clé</translation>
+    </message>
+    <message>
+        <source>Missing Data</source>
+        <translation>Données manquantes</translation>
+    </message>
+    <message>
+        <source>That Key already exists in the program&apos;s database.  It cannot be added.</source>
+        <translation>Cette clé existe déjà dans la base de données du programme. Elle ne peut pas être ajoutée.</translation>
+    </message>
+    <message>
+        <source>Duplicate Key</source>
+        <translation>Clé en double</translation>
+    </message>
+    <message>
+        <source>There are People who have been assigned this key.  It Cannot be deleted.</source>
+        <translation>Cette clé est attribuée à des personnes. Elle ne peut pas être supprimée.</translation>
+    </message>
+    <message>
+        <source>Cannot Delete Assigned Key</source>
+        <translation>Impossible de supprimer une clé attribuée</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this key?</source>
+        <translation>Voulez-vous vraiment supprimer cette clé ?</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Supprimer la clé</translation>
+    </message>
+    <message>
+        <source>You must click with the mouse to select a function to delete.</source>
+        <translation>Vous devez cliquer avec la souris sur un accès pour le sélectionner et le supprimer.</translation>
+    </message>
+    <message>
+        <source>Must Select Function</source>
+        <translation>Sélection d&apos;un accès requise</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected key function description?</source>
+        <translation>Voulez-vous vraiment supprimer la description d&apos;accès sélectionnée ?</translation>
+    </message>
+    <message>
+        <source>Delete Function</source>
+        <translation>Supprimer l&apos;accès</translation>
+    </message>
+    <message>
+        <source>The key %1 has been deleted by another user of the register.</source>
+        <translation>La clé %1 a été supprimée par un autre utilisateur du registre.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::NoRegisterDialog</name>
+    <message>
+        <source>No Register in This Folder</source>
+        <translation>Aucun registre dans ce dossier</translation>
+    </message>
+    <message>
+        <source>There is no Brasswick register in %1.
+
+What would you like to do?</source>
+        <translation>Il n&apos;y a pas de registre Brasswick dans %1.
+
+Que souhaitez-vous faire ?</translation>
+    </message>
+    <message>
+        <source>Create a &amp;New, Empty Register Here</source>
+        <translation>Créer ici un &amp;nouveau registre vide</translation>
+    </message>
+    <message>
+        <source>Create a &amp;Demo Register Here, to Try the Program</source>
+        <translation>Créer ici un registre de &amp;démonstration, pour essayer le programme</translation>
+    </message>
+    <message>
+        <source>&amp;Open a Register in Another Folder...</source>
+        <translation>&amp;Ouvrir un registre dans un autre dossier...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>There is no Brasswick register in %1.
+
+%2
+
+What would you like to do?</source>
+        <translation>Il n&apos;y a pas de registre Brasswick dans %1.
+
+%2
+
+Que souhaitez-vous faire ?</translation>
     </message>
 </context>
 <context>
@@ -3001,945 +3797,7 @@ ligne de commande incorrecte.
     </message>
 </context>
 <context>
-    <name>bw::SpinButton</name>
-    <message>
-        <source>Up</source>
-        <translation>Haut</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Bas</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmAbout</name>
-    <message>
-        <source>About The Brasswick Program</source>
-        <translation>À propos du programme Brasswick</translation>
-    </message>
-    <message>
-        <source>Brasswick</source>
-        <extracomment>The program&apos;s name</extracomment>
-        <translation>Brasswick</translation>
-    </message>
-    <message>
-        <source>The Brasswick Program</source>
-        <translation>Le programme Brasswick</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>Key control for organisations:</source>
-        <extracomment>A line of its own; the next line ends the sentence</extracomment>
-        <translation>Gestion des clés pour les organisations :</translation>
-    </message>
-    <message>
-        <source>the keys, what they open, and who holds them.</source>
-        <extracomment>Ends the sentence begun by &quot;Key control for organisations:&quot; on the line above</extracomment>
-        <translation>les clés, ce qu&apos;elles ouvrent et qui les détient.</translation>
-    </message>
-    <message>
-        <source>Made for Linux desktops with Qt and SQLite.</source>
-        <translation>Conçu pour les environnements de bureau Linux, avec Qt et SQLite.</translation>
-    </message>
-    <message>
-        <source>Several desks may share one register.</source>
-        <translation>Plusieurs postes peuvent partager un même registre.</translation>
-    </message>
-    <message>
-        <source>For help, press F1 in any window.</source>
-        <translation>Pour obtenir de l&apos;aide, appuyez sur F1 dans n&apos;importe quelle fenêtre.</translation>
-    </message>
-    <message>
-        <source>The program&apos;s web page, %1</source>
-        <translation>La page web du programme, %1</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmAddFunct</name>
-    <message>
-        <source>Add a Function</source>
-        <translation>Ajouter un accès</translation>
-    </message>
-    <message>
-        <source>Enter the Function Description to be Added</source>
-        <translation>Saisissez la description de l&apos;accès à ajouter</translation>
-    </message>
-    <message>
-        <source>The function description cannot exceed 75 characters in length.  Add a separate function to store more information.</source>
-        <translation>La description de l&apos;accès ne peut pas dépasser 75 caractères. Ajoutez un autre accès pour enregistrer plus d&apos;informations.</translation>
-    </message>
-    <message>
-        <source>Function Description Too Long</source>
-        <translation>Description de l&apos;accès trop longue</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Annuler</translation>
-    </message>
-    <message>
-        <source>The key %1 has been deleted by another user, so the function was not added.</source>
-        <translation>La clé %1 a été supprimée par un autre utilisateur ; l&apos;accès n&apos;a donc pas été ajouté.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmBackup</name>
-    <message>
-        <source>Backup the Brasswick Database</source>
-        <translation>Sauvegarder la base de données Brasswick</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Annuler</translation>
-    </message>
-    <message>
-        <source>Choose &amp;Folder...</source>
-        <translation>Choisir un &amp;dossier...</translation>
-    </message>
-    <message>
-        <source>Keep &amp;dated copies</source>
-        <translation>Garder des copies da&amp;tées</translation>
-    </message>
-    <message>
-        <source>&amp;Newest copies kept</source>
-        <translation>&amp;Copies récentes conservées</translation>
-    </message>
-    <message>
-        <source>Choose the Folder for the Backup</source>
-        <translation>Choisir le dossier de la sauvegarde</translation>
-    </message>
-    <message>
-        <source>Folder (%1)</source>
-        <extracomment>%1 is a folder the user chose to back up into</extracomment>
-        <translation>Dossier (%1)</translation>
-    </message>
-    <message>
-        <source>The register was backed up to %1 (%2).</source>
-        <extracomment>%1 is the backup&apos;s file, %2 its size</extracomment>
-        <translation>Le registre a été sauvegardé dans %1 (%2).</translation>
-    </message>
-    <message>
-        <source>%1 older copies were removed, to keep the newest %2.</source>
-        <translation>Copies plus anciennes supprimées : %1, pour garder les %2 plus récentes.</translation>
-    </message>
-    <message>
-        <source>Backup could not be Performed.  Make sure a formatted disk is in the selected drive.</source>
-        <translation>La sauvegarde n&apos;a pas pu être effectuée. Vérifiez qu&apos;un disque formaté se trouve dans le lecteur sélectionné.</translation>
-    </message>
-    <message>
-        <source>Select the drive or folder to which the database should be copied.</source>
-        <translation>Sélectionnez le lecteur ou le dossier dans lequel la base de données doit être copiée.</translation>
-    </message>
-    <message>
-        <source>A backup cannot go into the top folder of the system disk. Choose another drive or folder.</source>
-        <translation>Une sauvegarde ne peut pas aller dans le dossier racine du disque système. Choisissez un autre lecteur ou dossier.</translation>
-    </message>
-    <message>
-        <source>Choose the drive or folder for the backup.</source>
-        <translation>Choisissez le lecteur ou le dossier de la sauvegarde.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmDateEnt</name>
-    <message>
-        <source>Select Date</source>
-        <translation>Sélectionner une date</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Mois</translation>
-    </message>
-    <message>
-        <source>Step the month</source>
-        <translation>Changer de mois</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Année</translation>
-    </message>
-    <message>
-        <source>Step the year</source>
-        <translation>Changer d&apos;année</translation>
-    </message>
-    <message>
-        <source>Days of the month</source>
-        <translation>Jours du mois</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmDeleteKey</name>
-    <message>
-        <source>Delete a Key</source>
-        <translation>Supprimer une clé</translation>
-    </message>
-    <message>
-        <source>Select Key to Delete</source>
-        <translation>Sélectionnez la clé à supprimer</translation>
-    </message>
-    <message>
-        <source>&amp;Add to Comments</source>
-        <translation>Ajouter aux &amp;commentaires</translation>
-    </message>
-    <message>
-        <source>You must click on the key to be deleted so that it appears highlighted.</source>
-        <translation>Vous devez cliquer sur la clé à supprimer pour qu&apos;elle apparaisse en surbrillance.</translation>
-    </message>
-    <message>
-        <source>The key %1 is no longer assigned to this person: another user has deleted the assignment.</source>
-        <translation>La clé %1 n&apos;est plus attribuée à cette personne : un autre utilisateur a supprimé l&apos;attribution.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmHistory</name>
-    <message>
-        <source>History - %1</source>
-        <extracomment>%1 is a person&apos;s name or &quot;key&quot; and a key code</extracomment>
-        <translation>Historique - %1</translation>
-    </message>
-    <message>
-        <source>&amp;Changes, Newest First</source>
-        <translation>&amp;Modifications, les plus récentes d&apos;abord</translation>
-    </message>
-    <message>
-        <source>When</source>
-        <translation>Quand</translation>
-    </message>
-    <message>
-        <source>Who</source>
-        <translation>Qui</translation>
-    </message>
-    <message>
-        <source>Desk</source>
-        <extracomment>The computer a change was made from</extracomment>
-        <translation>Poste</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Concerne</translation>
-    </message>
-    <message>
-        <source>&amp;Print...</source>
-        <translation>&amp;Imprimer...</translation>
-    </message>
-    <message>
-        <source>C&amp;lose</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-        <source>No change is recorded.</source>
-        <translation>Aucune modification n&apos;est enregistrée.</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Modification</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmHistoryPeriod</name>
-    <message>
-        <source>History of Changes</source>
-        <translation>Historique des modifications</translation>
-    </message>
-    <message>
-        <source>&amp;From</source>
-        <translation>&amp;Du</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <extracomment>The first day of the period</extracomment>
-        <translation>Du</translation>
-    </message>
-    <message>
-        <source>&amp;To</source>
-        <translation>A&amp;u</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <extracomment>The last day of the period</extracomment>
-        <translation>Au</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Annuler</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; in %2 is not a date. Type a date such as %3, or leave the box empty.</source>
-        <extracomment>%1 is the text typed, %2 the name of the box (From or To)</extracomment>
-        <translation>« %1 » dans la case « %2 » n&apos;est pas une date. Saisissez une date comme %3, ou laissez la case vide.</translation>
-    </message>
-    <message>
-        <source>The From day is after the To day. Please swap them.</source>
-        <translation>La date « Du » est postérieure à la date « Au ». Veuillez les inverser.</translation>
-    </message>
-    <message>
-        <source>the first</source>
-        <extracomment>Stands for a date in &quot;Changes from %1 to %2&quot;: from the first change on</extracomment>
-        <translation>début</translation>
-    </message>
-    <message>
-        <source>the last</source>
-        <extracomment>Stands for a date in &quot;Changes from %1 to %2&quot;: up to the last change</extracomment>
-        <translation>fin</translation>
-    </message>
-    <message>
-        <source>Changes from %1 to %2</source>
-        <extracomment>%1 is a date or &quot;the first&quot;, %2 a date or &quot;the last&quot;</extracomment>
-        <translation>Modifications : %1 – %2</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmImport</name>
-    <message>
-        <source>semicolons</source>
-        <translation>points-virgules</translation>
-    </message>
-    <message>
-        <source>tabs</source>
-        <translation>tabulations</translation>
-    </message>
-    <message>
-        <source>commas</source>
-        <translation>virgules</translation>
-    </message>
-    <message>
-        <source>First Na&amp;me from</source>
-        <translation>&amp;Prénom depuis</translation>
-    </message>
-    <message>
-        <source>&amp;Last Name from</source>
-        <translation>N&amp;om depuis</translation>
-    </message>
-    <message>
-        <source>&amp;Comments from</source>
-        <translation>&amp;Commentaires depuis</translation>
-    </message>
-    <message>
-        <source>&amp;Key Code from</source>
-        <translation>&amp;Code de clé depuis</translation>
-    </message>
-    <message>
-        <source>&amp;Opens from</source>
-        <translation>&amp;Accès depuis</translation>
-    </message>
-    <message>
-        <source>%1
-%2, fields separated by %3</source>
-        <translation>%1
-%2, champs séparés par des %3</translation>
-    </message>
-    <message>
-        <source>&amp;Start of the File</source>
-        <translation>&amp;Début du fichier</translation>
-    </message>
-    <message>
-        <source>The &amp;first row holds column names</source>
-        <translation>La première ligne contient les &amp;titres des colonnes</translation>
-    </message>
-    <message>
-        <source>&amp;Rows (checked rows are imported)</source>
-        <translation>&amp;Lignes (les lignes cochées sont importées)</translation>
-    </message>
-    <message>
-        <source>&amp;Import</source>
-        <translation>&amp;Importer</translation>
-    </message>
-    <message>
-        <source>Ca&amp;ncel</source>
-        <translation>A&amp;nnuler</translation>
-    </message>
-    <message>
-        <source>Column %1</source>
-        <translation>Colonne %1</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>(aucune)</translation>
-    </message>
-    <message>
-        <source>Column %1: %2</source>
-        <translation>Colonne %1 : %2</translation>
-    </message>
-    <message>
-        <source>Column %1 (such as %2)</source>
-        <translation>Colonne %1 (par exemple %2)</translation>
-    </message>
-    <message>
-        <source>Checking the rows: %1 of %2...</source>
-        <translation>Vérification des lignes : %1 sur %2...</translation>
-    </message>
-    <message>
-        <source>%1 new, %2 duplicate, %3 bad.</source>
-        <translation>Lignes nouvelles : %1, en double : %2, incorrectes : %3.</translation>
-    </message>
-    <message>
-        <source>No row is checked, so there is nothing to import.</source>
-        <translation>Aucune ligne n&apos;est cochée ; il n&apos;y a donc rien à importer.</translation>
-    </message>
-    <message>
-        <source>The first row of the file looks like column names (%1), but Brasswick does not know them.
-
-Is the first row column names? Yes leaves it out, and you choose the column for each field below.</source>
-        <translation>La première ligne du fichier ressemble à des noms de colonnes (%1), mais Brasswick ne les connaît pas.
-
-La première ligne contient-elle des noms de colonnes ? Oui la laisse de côté, et vous choisissez ci-dessous la colonne de chaque champ.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmIssueKey</name>
-    <message>
-        <source>Issue a Key</source>
-        <translation>Remettre une clé</translation>
-    </message>
-    <message>
-        <source>Select Key to Issue</source>
-        <translation>Sélectionnez la clé à remettre</translation>
-    </message>
-    <message>
-        <source>Issue Date</source>
-        <translation>Date de remise</translation>
-    </message>
-    <message>
-        <source>You need to click on the key to be issued so that it appears highlighted.</source>
-        <translation>Vous devez cliquer sur la clé à remettre pour qu&apos;elle apparaisse en surbrillance.</translation>
-    </message>
-    <message>
-        <source>This person has been deleted by another user, so the key was not issued.</source>
-        <translation>Cette personne a été supprimée par un autre utilisateur ; la clé n&apos;a donc pas été remise.</translation>
-    </message>
-    <message>
-        <source>The key %1 has been deleted by another user, so it was not issued.</source>
-        <translation>La clé %1 a été supprimée par un autre utilisateur ; elle n&apos;a donc pas été remise.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmKeyByFunction</name>
-    <message>
-        <source>Find Key by Function</source>
-        <translation>Trouver une clé par accès</translation>
-    </message>
-    <message>
-        <source>Functions</source>
-        <translation>Accès</translation>
-    </message>
-    <message>
-        <source>Keys for Selected Function</source>
-        <translation>Clés pour l&apos;accès sélectionné</translation>
-    </message>
-    <message>
-        <source>&amp;Search</source>
-        <translation>&amp;Rechercher</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>There are no key functions defined in the database yet.</source>
-        <translation>Aucun accès de clé n&apos;est encore défini dans la base de données.</translation>
-    </message>
-    <message>
-        <source>No Functions Found</source>
-        <translation>Aucun accès trouvé</translation>
-    </message>
-    <message>
-        <source>Enter the function to search for:</source>
-        <translation>Saisissez l&apos;accès à rechercher :</translation>
-    </message>
-    <message>
-        <source>No matching function found</source>
-        <translation>Aucun accès correspondant trouvé</translation>
-    </message>
-    <message>
-        <source>Not Found</source>
-        <translation>Introuvable</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmLostKey</name>
-    <message>
-        <source>Lost or Stolen Key</source>
-        <translation>Clé perdue ou volée</translation>
-    </message>
-    <message>
-        <source>Keys the Person Holds</source>
-        <translation>Clés détenues par la personne</translation>
-    </message>
-    <message>
-        <source>Lost or Stolen</source>
-        <translation>Perdue ou volée</translation>
-    </message>
-    <message>
-        <source>&amp;Lost</source>
-        <translation>&amp;Perdue</translation>
-    </message>
-    <message>
-        <source>&amp;Stolen</source>
-        <translation>&amp;Volée</translation>
-    </message>
-    <message>
-        <source>&amp;Missing Since</source>
-        <translation>&amp;Disparue depuis le</translation>
-    </message>
-    <message>
-        <source>&amp;Note</source>
-        <translation>&amp;Note</translation>
-    </message>
-    <message>
-        <source>You must click on the key that was lost or stolen so that it appears highlighted.</source>
-        <translation>Vous devez cliquer sur la clé perdue ou volée pour qu&apos;elle apparaisse en surbrillance.</translation>
-    </message>
-    <message>
-        <source>You must enter the date on which the key went missing. Nothing has been recorded.</source>
-        <translation>Vous devez saisir la date à laquelle la clé a disparu. Rien n&apos;a été enregistré.</translation>
-    </message>
-    <message>
-        <source>The key %1 has already been returned, marked or deleted by another user.</source>
-        <translation>La clé %1 a déjà été restituée, déclarée ou supprimée par un autre utilisateur.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmMain</name>
-    <message>
-        <source>Brasswick</source>
-        <translation>Brasswick</translation>
-    </message>
-    <message>
-        <source>Close Maintain Keys before importing keys.</source>
-        <translation>Fermez la fenêtre Gérer les clés avant d&apos;importer des clés.</translation>
-    </message>
-    <message>
-        <source>Brasswick - %1</source>
-        <translation>Brasswick - %1</translation>
-    </message>
-    <message>
-        <source>No register is open.</source>
-        <translation>Aucun registre n&apos;est ouvert.</translation>
-    </message>
-    <message>
-        <source>A register cannot be created in %1.
-
-%2</source>
-        <translation>Impossible de créer un registre dans %1.
-
-%2</translation>
-    </message>
-    <message>
-        <source>New Register</source>
-        <translation>Nouveau registre</translation>
-    </message>
-    <message>
-        <source>Open Register</source>
-        <translation>Ouvrir un registre</translation>
-    </message>
-    <message>
-        <source>There is no Brasswick register in %1.  Do you wish to create a new, empty register there?</source>
-        <translation>Il n&apos;y a pas de registre Brasswick dans %1. Voulez-vous y créer un nouveau registre vide ?</translation>
-    </message>
-    <message>
-        <source>Close the Maintain Keys window before opening another register.</source>
-        <translation>Fermez la fenêtre Gérer les clés avant d&apos;ouvrir un autre registre.</translation>
-    </message>
-    <message>
-        <source>Close the Custom Report window before opening another register.</source>
-        <translation>Fermez la fenêtre Rapport personnalisé avant d&apos;ouvrir un autre registre.</translation>
-    </message>
-    <message>
-        <source>Choose the Folder for the New Register</source>
-        <translation>Choisir le dossier du nouveau registre</translation>
-    </message>
-    <message>
-        <source>%1 holds a register already.  Use Open Register to work in it.</source>
-        <translation>%1 contient déjà un registre. Utilisez Ouvrir un registre pour y travailler.</translation>
-    </message>
-    <message>
-        <source>key %1</source>
-        <extracomment>what the History window is about, e.g. &quot;key A1&quot;</extracomment>
-        <translation>clé %1</translation>
-    </message>
-    <message>
-        <source>There is no person on display whose history could be shown.</source>
-        <translation>Aucune personne n&apos;est affichée ; il n&apos;y a donc pas d&apos;historique à montrer.</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Historique</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmMaintKeys</name>
-    <message>
-        <source>Maintain Keys</source>
-        <translation>Gérer les clés</translation>
-    </message>
-    <message>
-        <source>Key Code</source>
-        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
-        <translation>Code de clé</translation>
-    </message>
-    <message>
-        <source>The Key Code cannot exceed 10 characters.  Add a function to store more key information.</source>
-        <translation>Le code de clé ne peut pas dépasser 10 caractères. Ajoutez un accès pour enregistrer plus d&apos;informations sur la clé.</translation>
-    </message>
-    <message>
-        <source>Key Code Too Long</source>
-        <translation>Code de clé trop long</translation>
-    </message>
-    <message>
-        <source>Functions</source>
-        <translation>Accès</translation>
-    </message>
-    <message>
-        <source>Held Now &amp;By</source>
-        <translation>Détenteurs ac&amp;tuels</translation>
-    </message>
-    <message>
-        <source>Add a Func&amp;tion</source>
-        <translation>A&amp;jouter un accès</translation>
-    </message>
-    <message>
-        <source>D&amp;elete a Function</source>
-        <translation>&amp;Supprimer un accès</translation>
-    </message>
-    <message>
-        <source>&amp;Report</source>
-        <translation>&amp;Rapport</translation>
-    </message>
-    <message>
-        <source>&amp;History</source>
-        <translation>&amp;Historique</translation>
-    </message>
-    <message>
-        <source>&amp;First</source>
-        <translation>Pre&amp;mier</translation>
-    </message>
-    <message>
-        <source>&amp;Previous</source>
-        <translation>&amp;Précédent</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>Sui&amp;vant</translation>
-    </message>
-    <message>
-        <source>&amp;Last</source>
-        <translation>&amp;Dernier</translation>
-    </message>
-    <message>
-        <source>&amp;Add New</source>
-        <translation>No&amp;uveau</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>Suppr&amp;imer</translation>
-    </message>
-    <message>
-        <source>F&amp;ind</source>
-        <translation>Rech&amp;ercher</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>A&amp;nnuler</translation>
-    </message>
-    <message>
-        <source>&amp;Update</source>
-        <translation>Enre&amp;gistrer</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>%1  (issued %2; marked lost or stolen)</source>
-        <extracomment>a holder of the key: name, and the day the key was issued</extracomment>
-        <translation>%1  (remise le %2 ; déclarée perdue ou volée)</translation>
-    </message>
-    <message>
-        <source>%1  (issued %2)</source>
-        <translation>%1  (remise le %2)</translation>
-    </message>
-    <message>
-        <source>%1  (no issue date; marked lost or stolen)</source>
-        <translation>%1  (sans date de remise ; déclarée perdue ou volée)</translation>
-    </message>
-    <message>
-        <source>%1  (no issue date)</source>
-        <translation>%1  (sans date de remise)</translation>
-    </message>
-    <message>
-        <source>No one holds this key now.</source>
-        <translation>Personne ne détient cette clé actuellement.</translation>
-    </message>
-    <message>
-        <source>No Keys have been entered to find.</source>
-        <translation>Aucune clé n&apos;a été saisie ; il n&apos;y a rien à rechercher.</translation>
-    </message>
-    <message>
-        <source>No Keys Entered</source>
-        <translation>Aucune clé saisie</translation>
-    </message>
-    <message>
-        <source>Enter the key code to find:</source>
-        <translation>Saisissez le code de la clé à rechercher :</translation>
-    </message>
-    <message>
-        <source>Find Key</source>
-        <translation>Rechercher une clé</translation>
-    </message>
-    <message>
-        <source>That key was not found.</source>
-        <translation>Cette clé est introuvable.</translation>
-    </message>
-    <message>
-        <source>No Records Match</source>
-        <translation>Aucun enregistrement correspondant</translation>
-    </message>
-    <message>
-        <source>Cannot create a key without a Key Code</source>
-        <translation>Impossible de créer une clé sans code de clé</translation>
-    </message>
-    <message>
-        <source>Missing Data</source>
-        <translation>Données manquantes</translation>
-    </message>
-    <message>
-        <source>That Key already exists in the program&apos;s database.  It cannot be added.</source>
-        <translation>Cette clé existe déjà dans la base de données du programme. Elle ne peut pas être ajoutée.</translation>
-    </message>
-    <message>
-        <source>Duplicate Key</source>
-        <translation>Clé en double</translation>
-    </message>
-    <message>
-        <source>There are People who have been assigned this key.  It Cannot be deleted.</source>
-        <translation>Cette clé est attribuée à des personnes. Elle ne peut pas être supprimée.</translation>
-    </message>
-    <message>
-        <source>Cannot Delete Assigned Key</source>
-        <translation>Impossible de supprimer une clé attribuée</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete this key?</source>
-        <translation>Voulez-vous vraiment supprimer cette clé ?</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>Supprimer la clé</translation>
-    </message>
-    <message>
-        <source>You must click with the mouse to select a function to delete.</source>
-        <translation>Vous devez cliquer avec la souris sur un accès pour le sélectionner et le supprimer.</translation>
-    </message>
-    <message>
-        <source>Must Select Function</source>
-        <translation>Sélection d&apos;un accès requise</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete the selected key function description?</source>
-        <translation>Voulez-vous vraiment supprimer la description d&apos;accès sélectionnée ?</translation>
-    </message>
-    <message>
-        <source>Delete Function</source>
-        <translation>Supprimer l&apos;accès</translation>
-    </message>
-    <message>
-        <source>The key %1 has been deleted by another user of the register.</source>
-        <translation>La clé %1 a été supprimée par un autre utilisateur du registre.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmNoRegister</name>
-    <message>
-        <source>No Register in This Folder</source>
-        <translation>Aucun registre dans ce dossier</translation>
-    </message>
-    <message>
-        <source>There is no Brasswick register in %1.
-
-What would you like to do?</source>
-        <translation>Il n&apos;y a pas de registre Brasswick dans %1.
-
-Que souhaitez-vous faire ?</translation>
-    </message>
-    <message>
-        <source>Create a &amp;New, Empty Register Here</source>
-        <translation>Créer ici un &amp;nouveau registre vide</translation>
-    </message>
-    <message>
-        <source>Create a &amp;Demo Register Here, to Try the Program</source>
-        <translation>Créer ici un registre de &amp;démonstration, pour essayer le programme</translation>
-    </message>
-    <message>
-        <source>&amp;Open a Register in Another Folder...</source>
-        <translation>&amp;Ouvrir un registre dans un autre dossier...</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>There is no Brasswick register in %1.
-
-%2
-
-What would you like to do?</source>
-        <translation>Il n&apos;y a pas de registre Brasswick dans %1.
-
-%2
-
-Que souhaitez-vous faire ?</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmOutput</name>
-    <message>
-        <source>Report Output</source>
-        <translation>Résultat du rapport</translation>
-    </message>
-    <message>
-        <source>Report preview</source>
-        <translation>Aperçu du rapport</translation>
-    </message>
-    <message>
-        <source>First page</source>
-        <translation>Première page</translation>
-    </message>
-    <message>
-        <source>Previous page</source>
-        <translation>Page précédente</translation>
-    </message>
-    <message>
-        <source>Next page</source>
-        <translation>Page suivante</translation>
-    </message>
-    <message>
-        <source>Last page</source>
-        <translation>Dernière page</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom</source>
-        <translation>&amp;Zoom</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Whole &amp;Page</source>
-        <translation>Page &amp;entière</translation>
-    </message>
-    <message>
-        <source>Page &amp;Width</source>
-        <translation>&amp;Largeur de page</translation>
-    </message>
-    <message>
-        <source>&amp;Two Pages</source>
-        <translation>&amp;Deux pages</translation>
-    </message>
-    <message>
-        <source>Thumb&amp;nail</source>
-        <translation>&amp;Miniatures</translation>
-    </message>
-    <message>
-        <source>Save as P&amp;DF...</source>
-        <translation>Enregistrer en &amp;PDF...</translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation>&amp;Imprimer</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2 so far</source>
-        <translation>Page %1 sur %2 pour l&apos;instant</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Page %1 sur %2</translation>
-    </message>
-    <message>
-        <source>The report could not be printed.</source>
-        <translation>Le rapport n&apos;a pas pu être imprimé.</translation>
-    </message>
-    <message>
-        <source>Save Report as PDF</source>
-        <translation>Enregistrer le rapport en PDF</translation>
-    </message>
-    <message>
-        <source>PDF Files (*.pdf)|*.pdf</source>
-        <translation>Fichiers PDF (*.pdf)|*.pdf</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>Enregistrer en PDF</translation>
-    </message>
-    <message>
-        <source>The PDF file %1 could not be written: %2</source>
-        <translation>Le fichier PDF %1 n&apos;a pas pu être écrit : %2</translation>
-    </message>
-    <message>
-        <source>No printer is set up on this computer.
-Do you want to save the report as a PDF file instead?</source>
-        <translation>Aucune imprimante n&apos;est configurée sur cet ordinateur.
-Voulez-vous plutôt enregistrer le rapport dans un fichier PDF ?</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimer</translation>
-    </message>
-    <message>
-        <source>None of the pages chosen is in the report; its last page is %1.</source>
-        <translation>Aucune des pages choisies n&apos;est dans le rapport ; sa dernière page est la %1.</translation>
-    </message>
-    <message>
-        <source>Printed 1 page to %1</source>
-        <translation>1 page imprimée dans %1</translation>
-    </message>
-    <message>
-        <source>Printed %1 pages to %2</source>
-        <translation>%1 pages imprimées dans %2</translation>
-    </message>
-    <message>
-        <source>The report could not be sent to the printer %1: %2</source>
-        <translation>Le rapport n&apos;a pas pu être envoyé à l&apos;imprimante %1 : %2</translation>
-    </message>
-    <message>
-        <source>Sent 1 page to %1</source>
-        <translation>1 page envoyée à %1</translation>
-    </message>
-    <message>
-        <source>Sent %1 pages to %2</source>
-        <translation>%1 pages envoyées à %2</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmReceiptTerms</name>
+    <name>bw::ReceiptTermsDialog</name>
     <message>
         <source>Receipt Terms</source>
         <translation>Conditions du reçu</translation>
@@ -3962,83 +3820,7 @@ Voulez-vous plutôt enregistrer le rapport dans un fichier PDF ?</translation>
     </message>
 </context>
 <context>
-    <name>bw::frmReturnAll</name>
-    <message>
-        <source>Return All Keys</source>
-        <translation>Restituer toutes les clés</translation>
-    </message>
-    <message>
-        <source>Keys Still Out</source>
-        <translation>Clés encore sorties</translation>
-    </message>
-    <message>
-        <source>Return Date for All of Them</source>
-        <translation>Date de restitution pour toutes</translation>
-    </message>
-    <message>
-        <source>You must enter the date on which the keys were returned. Nothing has been recorded.</source>
-        <translation>Vous devez saisir la date à laquelle les clés ont été restituées. Rien n&apos;a été enregistré.</translation>
-    </message>
-    <message>
-        <source>Tick the keys that were handed back; none is ticked.</source>
-        <translation>Cochez les clés qui ont été rendues ; aucune n&apos;est cochée.</translation>
-    </message>
-    <message>
-        <source>Another user has returned or deleted these keys meanwhile.</source>
-        <translation>Un autre utilisateur a restitué ou supprimé ces clés entre-temps.</translation>
-    </message>
-    <message>
-        <source>Record these keys as returned on %1?
-
-%2</source>
-        <translation>Enregistrer ces clés comme restituées le %1 ?
-
-%2</translation>
-    </message>
-    <message>
-        <source>Record these keys as returned on %1?
-
-%2
-
-Not handed back, and still out:
-%3</source>
-        <translation>Enregistrer ces clés comme restituées le %1 ?
-
-%2
-
-Non rendues, et toujours sorties :
-%3</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmReturnKey</name>
-    <message>
-        <source>Return a Key</source>
-        <translation>Restituer une clé</translation>
-    </message>
-    <message>
-        <source>Select Key to Return</source>
-        <translation>Sélectionnez la clé à restituer</translation>
-    </message>
-    <message>
-        <source>Return Date</source>
-        <translation>Date de restitution</translation>
-    </message>
-    <message>
-        <source>You must click on the key to be returned so that it appears highlighted.</source>
-        <translation>Vous devez cliquer sur la clé à restituer pour qu&apos;elle apparaisse en surbrillance.</translation>
-    </message>
-    <message>
-        <source>You must enter the date on which the key was returned. Nothing has been recorded.</source>
-        <translation>Vous devez saisir la date à laquelle la clé a été restituée. Rien n&apos;a été enregistré.</translation>
-    </message>
-    <message>
-        <source>The key %1 has already been returned or deleted by another user.</source>
-        <translation>La clé %1 a déjà été restituée ou supprimée par un autre utilisateur.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmRptSpec</name>
+    <name>bw::ReportDesigner</name>
     <message>
         <source>Report Files (*.rpt)|*.rpt</source>
         <translation>Fichiers de rapport (*.rpt)|*.rpt</translation>
@@ -4349,7 +4131,214 @@ Non rendues, et toujours sorties :
     </message>
 </context>
 <context>
-    <name>bw::frmServerPassword</name>
+    <name>bw::ReportOutputWindow</name>
+    <message>
+        <source>Report Output</source>
+        <translation>Résultat du rapport</translation>
+    </message>
+    <message>
+        <source>Report preview</source>
+        <translation>Aperçu du rapport</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Première page</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Dernière page</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Whole &amp;Page</source>
+        <translation>Page &amp;entière</translation>
+    </message>
+    <message>
+        <source>Page &amp;Width</source>
+        <translation>&amp;Largeur de page</translation>
+    </message>
+    <message>
+        <source>&amp;Two Pages</source>
+        <translation>&amp;Deux pages</translation>
+    </message>
+    <message>
+        <source>Thumb&amp;nail</source>
+        <translation>&amp;Miniatures</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Enregistrer en &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2 so far</source>
+        <translation>Page %1 sur %2 pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Le rapport n&apos;a pas pu être imprimé.</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation>Enregistrer le rapport en PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)|*.pdf</source>
+        <translation>Fichiers PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 could not be written: %2</source>
+        <translation>Le fichier PDF %1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.
+Do you want to save the report as a PDF file instead?</source>
+        <translation>Aucune imprimante n&apos;est configurée sur cet ordinateur.
+Voulez-vous plutôt enregistrer le rapport dans un fichier PDF ?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>None of the pages chosen is in the report; its last page is %1.</source>
+        <translation>Aucune des pages choisies n&apos;est dans le rapport ; sa dernière page est la %1.</translation>
+    </message>
+    <message>
+        <source>Printed 1 page to %1</source>
+        <translation>1 page imprimée dans %1</translation>
+    </message>
+    <message>
+        <source>Printed %1 pages to %2</source>
+        <translation>%1 pages imprimées dans %2</translation>
+    </message>
+    <message>
+        <source>The report could not be sent to the printer %1: %2</source>
+        <translation>Le rapport n&apos;a pas pu être envoyé à l&apos;imprimante %1 : %2</translation>
+    </message>
+    <message>
+        <source>Sent 1 page to %1</source>
+        <translation>1 page envoyée à %1</translation>
+    </message>
+    <message>
+        <source>Sent %1 pages to %2</source>
+        <translation>%1 pages envoyées à %2</translation>
+    </message>
+</context>
+<context>
+    <name>bw::ReturnAllDialog</name>
+    <message>
+        <source>Return All Keys</source>
+        <translation>Restituer toutes les clés</translation>
+    </message>
+    <message>
+        <source>Keys Still Out</source>
+        <translation>Clés encore sorties</translation>
+    </message>
+    <message>
+        <source>Return Date for All of Them</source>
+        <translation>Date de restitution pour toutes</translation>
+    </message>
+    <message>
+        <source>You must enter the date on which the keys were returned. Nothing has been recorded.</source>
+        <translation>Vous devez saisir la date à laquelle les clés ont été restituées. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Tick the keys that were handed back; none is ticked.</source>
+        <translation>Cochez les clés qui ont été rendues ; aucune n&apos;est cochée.</translation>
+    </message>
+    <message>
+        <source>Another user has returned or deleted these keys meanwhile.</source>
+        <translation>Un autre utilisateur a restitué ou supprimé ces clés entre-temps.</translation>
+    </message>
+    <message>
+        <source>Record these keys as returned on %1?
+
+%2</source>
+        <translation>Enregistrer ces clés comme restituées le %1 ?
+
+%2</translation>
+    </message>
+    <message>
+        <source>Record these keys as returned on %1?
+
+%2
+
+Not handed back, and still out:
+%3</source>
+        <translation>Enregistrer ces clés comme restituées le %1 ?
+
+%2
+
+Non rendues, et toujours sorties :
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>bw::ReturnKeyDialog</name>
+    <message>
+        <source>Return a Key</source>
+        <translation>Restituer une clé</translation>
+    </message>
+    <message>
+        <source>Select Key to Return</source>
+        <translation>Sélectionnez la clé à restituer</translation>
+    </message>
+    <message>
+        <source>Return Date</source>
+        <translation>Date de restitution</translation>
+    </message>
+    <message>
+        <source>You must click on the key to be returned so that it appears highlighted.</source>
+        <translation>Vous devez cliquer sur la clé à restituer pour qu&apos;elle apparaisse en surbrillance.</translation>
+    </message>
+    <message>
+        <source>You must enter the date on which the key was returned. Nothing has been recorded.</source>
+        <translation>Vous devez saisir la date à laquelle la clé a été restituée. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The key %1 has already been returned or deleted by another user.</source>
+        <translation>La clé %1 a déjà été restituée ou supprimée par un autre utilisateur.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::ServerPasswordDialog</name>
     <message>
         <source>Server Password</source>
         <translation>Mot de passe du serveur</translation>
@@ -4377,6 +4366,17 @@ Non rendues, et toujours sorties :
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>bw::SpinButton</name>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
     </message>
 </context>
 </TS>

@@ -2621,6 +2621,87 @@ Afsluitstatus: 0 = gelukt, 1 = het werk is mislukt, 2 = onjuiste opdrachtregel.
     </message>
 </context>
 <context>
+    <name>bw::AboutBox</name>
+    <message>
+        <source>About The Brasswick Program</source>
+        <translation>Over het programma Brasswick</translation>
+    </message>
+    <message>
+        <source>Brasswick</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Brasswick</translation>
+    </message>
+    <message>
+        <source>The Brasswick Program</source>
+        <translation>Het programma Brasswick</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>Key control for organisations:</source>
+        <extracomment>A line of its own; the next line ends the sentence</extracomment>
+        <translation>Sleutelbeheer voor organisaties:</translation>
+    </message>
+    <message>
+        <source>the keys, what they open, and who holds them.</source>
+        <extracomment>Ends the sentence begun by &quot;Key control for organisations:&quot; on the line above</extracomment>
+        <translation>de sleutels, wat ze openen en wie ze heeft.</translation>
+    </message>
+    <message>
+        <source>Made for Linux desktops with Qt and SQLite.</source>
+        <translation>Gemaakt voor Linux-desktops met Qt en SQLite.</translation>
+    </message>
+    <message>
+        <source>Several desks may share one register.</source>
+        <translation>Meerdere werkplekken kunnen één register delen.</translation>
+    </message>
+    <message>
+        <source>For help, press F1 in any window.</source>
+        <translation>Druk voor hulp in elk venster op F1.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s web page, %1</source>
+        <translation>De webpagina van het programma, %1</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>bw::AddFunctionDialog</name>
+    <message>
+        <source>Add a Function</source>
+        <translation>Toegang toevoegen</translation>
+    </message>
+    <message>
+        <source>Enter the Function Description to be Added</source>
+        <translation>Voer de omschrijving in van de toegang die u wilt toevoegen</translation>
+    </message>
+    <message>
+        <source>The function description cannot exceed 75 characters in length.  Add a separate function to store more information.</source>
+        <translation>De omschrijving van een toegang mag niet langer zijn dan 75 tekens.  Voeg een aparte toegang toe om meer informatie op te slaan.</translation>
+    </message>
+    <message>
+        <source>Function Description Too Long</source>
+        <translation>Omschrijving te lang</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>The key %1 has been deleted by another user, so the function was not added.</source>
+        <translation>De sleutel %1 is verwijderd door een andere gebruiker, dus de toegang is niet toegevoegd.</translation>
+    </message>
+</context>
+<context>
     <name>bw::AssignmentDialog</name>
     <message>
         <source>%1 - %2</source>
@@ -2661,10 +2742,121 @@ Afsluitstatus: 0 = gelukt, 1 = het werk is mislukt, 2 = onjuiste opdrachtregel.
     </message>
 </context>
 <context>
+    <name>bw::BackupDialog</name>
+    <message>
+        <source>Backup the Brasswick Database</source>
+        <translation>Back-up maken van de Brasswick-database</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Folder...</source>
+        <translation>&amp;Map kiezen...</translation>
+    </message>
+    <message>
+        <source>Keep &amp;dated copies</source>
+        <translation>&amp;Gedateerde kopieën bewaren</translation>
+    </message>
+    <message>
+        <source>&amp;Newest copies kept</source>
+        <translation>Aantal te &amp;bewaren kopieën</translation>
+    </message>
+    <message>
+        <source>Choose the Folder for the Backup</source>
+        <translation>Kies de map voor de back-up</translation>
+    </message>
+    <message>
+        <source>Folder (%1)</source>
+        <extracomment>%1 is a folder the user chose to back up into</extracomment>
+        <translation>Map (%1)</translation>
+    </message>
+    <message>
+        <source>The register was backed up to %1 (%2).</source>
+        <extracomment>%1 is the backup&apos;s file, %2 its size</extracomment>
+        <translation>Er is een back-up van het register gemaakt in %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 older copies were removed, to keep the newest %2.</source>
+        <translation>%1 oudere kopieën zijn verwijderd, zodat de nieuwste %2 bewaard blijven.</translation>
+    </message>
+    <message>
+        <source>Backup could not be Performed.  Make sure a formatted disk is in the selected drive.</source>
+        <translation>De back-up kon niet worden gemaakt.  Controleer of er een geformatteerde schijf in het gekozen station zit.</translation>
+    </message>
+    <message>
+        <source>Select the drive or folder to which the database should be copied.</source>
+        <translation>Selecteer het station of de map waarnaar de database gekopieerd moet worden.</translation>
+    </message>
+    <message>
+        <source>A backup cannot go into the top folder of the system disk. Choose another drive or folder.</source>
+        <translation>Een back-up kan niet in de hoofdmap van de systeemschijf. Kies een ander station of een andere map.</translation>
+    </message>
+    <message>
+        <source>Choose the drive or folder for the backup.</source>
+        <translation>Kies het station of de map voor de back-up.</translation>
+    </message>
+</context>
+<context>
     <name>bw::DateField</name>
     <message>
         <source>You must enter a valid date.</source>
         <translation>U moet een geldige datum invoeren.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::DatePicker</name>
+    <message>
+        <source>Select Date</source>
+        <translation>Datum kiezen</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Maand</translation>
+    </message>
+    <message>
+        <source>Step the month</source>
+        <translation>Maand vooruit of terug</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jaar</translation>
+    </message>
+    <message>
+        <source>Step the year</source>
+        <translation>Jaar vooruit of terug</translation>
+    </message>
+    <message>
+        <source>Days of the month</source>
+        <translation>Dagen van de maand</translation>
+    </message>
+</context>
+<context>
+    <name>bw::DeleteAssignmentDialog</name>
+    <message>
+        <source>Delete a Key</source>
+        <translation>Sleutel verwijderen</translation>
+    </message>
+    <message>
+        <source>Select Key to Delete</source>
+        <translation>Kies de sleutel die u wilt verwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Comments</source>
+        <translation>&amp;Toevoegen aan opmerkingen</translation>
+    </message>
+    <message>
+        <source>You must click on the key to be deleted so that it appears highlighted.</source>
+        <translation>U moet op de sleutel klikken die u wilt verwijderen, zodat deze gemarkeerd is.</translation>
+    </message>
+    <message>
+        <source>The key %1 is no longer assigned to this person: another user has deleted the assignment.</source>
+        <translation>De sleutel %1 is niet meer aan deze persoon uitgegeven: een andere gebruiker heeft de uitgifte verwijderd.</translation>
     </message>
 </context>
 <context>
@@ -2736,10 +2928,614 @@ Afsluitstatus: 0 = gelukt, 1 = het werk is mislukt, 2 = onjuiste opdrachtregel.
     </message>
 </context>
 <context>
+    <name>bw::HistoryPeriodDialog</name>
+    <message>
+        <source>History of Changes</source>
+        <translation>Wijzigingsgeschiedenis</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Van</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <extracomment>The first day of the period</extracomment>
+        <translation>Van</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Tot en met</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <extracomment>The last day of the period</extracomment>
+        <translation>Tot en met</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in %2 is not a date. Type a date such as %3, or leave the box empty.</source>
+        <extracomment>%1 is the text typed, %2 the name of the box (From or To)</extracomment>
+        <translation>&apos;%1&apos; in het vak %2 is geen datum. Typ een datum zoals %3, of laat het vak leeg.</translation>
+    </message>
+    <message>
+        <source>The From day is after the To day. Please swap them.</source>
+        <translation>De datum bij Van ligt na de datum bij Tot en met. Verwissel ze alstublieft.</translation>
+    </message>
+    <message>
+        <source>the first</source>
+        <extracomment>Stands for a date in &quot;Changes from %1 to %2&quot;: from the first change on</extracomment>
+        <translation>de eerste</translation>
+    </message>
+    <message>
+        <source>the last</source>
+        <extracomment>Stands for a date in &quot;Changes from %1 to %2&quot;: up to the last change</extracomment>
+        <translation>de laatste</translation>
+    </message>
+    <message>
+        <source>Changes from %1 to %2</source>
+        <extracomment>%1 is a date or &quot;the first&quot;, %2 a date or &quot;the last&quot;</extracomment>
+        <translation>Wijzigingen van %1 tot en met %2</translation>
+    </message>
+</context>
+<context>
+    <name>bw::HistoryWindow</name>
+    <message>
+        <source>History - %1</source>
+        <extracomment>%1 is a person&apos;s name or &quot;key&quot; and a key code</extracomment>
+        <translation>Geschiedenis - %1</translation>
+    </message>
+    <message>
+        <source>&amp;Changes, Newest First</source>
+        <translation>&amp;Wijzigingen, nieuwste eerst</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wanneer</translation>
+    </message>
+    <message>
+        <source>Who</source>
+        <translation>Wie</translation>
+    </message>
+    <message>
+        <source>Desk</source>
+        <extracomment>The computer a change was made from</extracomment>
+        <translation>Werkplek</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Betreft</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Af&amp;drukken...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>No change is recorded.</source>
+        <translation>Er is geen wijziging vastgelegd.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Wijziging</translation>
+    </message>
+</context>
+<context>
+    <name>bw::ImportDialog</name>
+    <message>
+        <source>semicolons</source>
+        <translation>puntkomma&apos;s</translation>
+    </message>
+    <message>
+        <source>tabs</source>
+        <translation>tabs</translation>
+    </message>
+    <message>
+        <source>commas</source>
+        <translation>komma&apos;s</translation>
+    </message>
+    <message>
+        <source>First Na&amp;me from</source>
+        <translation>&amp;Voornaam uit</translation>
+    </message>
+    <message>
+        <source>&amp;Last Name from</source>
+        <translation>&amp;Achternaam uit</translation>
+    </message>
+    <message>
+        <source>&amp;Comments from</source>
+        <translation>O&amp;pmerkingen uit</translation>
+    </message>
+    <message>
+        <source>&amp;Key Code from</source>
+        <translation>&amp;Sleutelcode uit</translation>
+    </message>
+    <message>
+        <source>&amp;Opens from</source>
+        <translation>&amp;Toegang uit</translation>
+    </message>
+    <message>
+        <source>%1
+%2, fields separated by %3</source>
+        <translation>%1
+%2, velden gescheiden door %3</translation>
+    </message>
+    <message>
+        <source>&amp;Start of the File</source>
+        <translation>&amp;Begin van het bestand</translation>
+    </message>
+    <message>
+        <source>The &amp;first row holds column names</source>
+        <translation>De &amp;eerste rij bevat kolomnamen</translation>
+    </message>
+    <message>
+        <source>&amp;Rows (checked rows are imported)</source>
+        <translation>&amp;Rijen (aangevinkte rijen worden geïmporteerd)</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importeren</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>A&amp;nnuleren</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Kolom %1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(geen)</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Kolom %1: %2</translation>
+    </message>
+    <message>
+        <source>Column %1 (such as %2)</source>
+        <translation>Kolom %1 (zoals %2)</translation>
+    </message>
+    <message>
+        <source>Checking the rows: %1 of %2...</source>
+        <translation>Rijen controleren: %1 van %2...</translation>
+    </message>
+    <message>
+        <source>%1 new, %2 duplicate, %3 bad.</source>
+        <translation>%1 nieuw, %2 dubbel, %3 ongeldig.</translation>
+    </message>
+    <message>
+        <source>No row is checked, so there is nothing to import.</source>
+        <translation>Er is geen rij aangevinkt, dus er is niets te importeren.</translation>
+    </message>
+    <message>
+        <source>The first row of the file looks like column names (%1), but Brasswick does not know them.
+
+Is the first row column names? Yes leaves it out, and you choose the column for each field below.</source>
+        <translation>De eerste rij van het bestand lijkt kolomnamen te bevatten (%1), maar Brasswick kent ze niet.
+
+Bevat de eerste rij kolomnamen? Ja slaat haar over, en u kiest hieronder de kolom voor elk veld.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::IssueKeyDialog</name>
+    <message>
+        <source>Issue a Key</source>
+        <translation>Sleutel uitgeven</translation>
+    </message>
+    <message>
+        <source>Select Key to Issue</source>
+        <translation>Kies de sleutel die u wilt uitgeven</translation>
+    </message>
+    <message>
+        <source>Issue Date</source>
+        <translation>Uitgiftedatum</translation>
+    </message>
+    <message>
+        <source>You need to click on the key to be issued so that it appears highlighted.</source>
+        <translation>U moet op de sleutel klikken die u wilt uitgeven, zodat deze gemarkeerd is.</translation>
+    </message>
+    <message>
+        <source>This person has been deleted by another user, so the key was not issued.</source>
+        <translation>Deze persoon is verwijderd door een andere gebruiker, dus de sleutel is niet uitgegeven.</translation>
+    </message>
+    <message>
+        <source>The key %1 has been deleted by another user, so it was not issued.</source>
+        <translation>De sleutel %1 is verwijderd door een andere gebruiker, dus deze is niet uitgegeven.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::KeyByFunctionWindow</name>
+    <message>
+        <source>Find Key by Function</source>
+        <translation>Sleutel zoeken op toegang</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Toegangen</translation>
+    </message>
+    <message>
+        <source>Keys for Selected Function</source>
+        <translation>Sleutels voor de geselecteerde toegang</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Zoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>There are no key functions defined in the database yet.</source>
+        <translation>Er zijn nog geen toegangen van sleutels vastgelegd in de database.</translation>
+    </message>
+    <message>
+        <source>No Functions Found</source>
+        <translation>Geen toegangen gevonden</translation>
+    </message>
+    <message>
+        <source>Enter the function to search for:</source>
+        <translation>Voer de toegang in waarnaar u wilt zoeken:</translation>
+    </message>
+    <message>
+        <source>No matching function found</source>
+        <translation>Geen overeenkomende toegang gevonden</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>Niet gevonden</translation>
+    </message>
+</context>
+<context>
     <name>bw::LimitedLineEdit</name>
     <message>
         <source>Tabs, line breaks and other control characters cannot be part of this box&apos;s text, so they have been replaced by blanks.</source>
         <translation>Tabs, regeleinden en andere stuurtekens kunnen niet in de tekst van dit vak staan en zijn daarom vervangen door spaties.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::LostKeyDialog</name>
+    <message>
+        <source>Lost or Stolen Key</source>
+        <translation>Verloren of gestolen sleutel</translation>
+    </message>
+    <message>
+        <source>Keys the Person Holds</source>
+        <translation>Sleutels in bezit van de persoon</translation>
+    </message>
+    <message>
+        <source>Lost or Stolen</source>
+        <translation>Verloren of gestolen</translation>
+    </message>
+    <message>
+        <source>&amp;Lost</source>
+        <translation>&amp;Verloren</translation>
+    </message>
+    <message>
+        <source>&amp;Stolen</source>
+        <translation>&amp;Gestolen</translation>
+    </message>
+    <message>
+        <source>&amp;Missing Since</source>
+        <translation>Ver&amp;mist sinds</translation>
+    </message>
+    <message>
+        <source>&amp;Note</source>
+        <translation>&amp;Notitie</translation>
+    </message>
+    <message>
+        <source>You must click on the key that was lost or stolen so that it appears highlighted.</source>
+        <translation>U moet op de sleutel klikken die verloren of gestolen is, zodat deze gemarkeerd is.</translation>
+    </message>
+    <message>
+        <source>You must enter the date on which the key went missing. Nothing has been recorded.</source>
+        <translation>U moet de datum invoeren waarop de sleutel vermist raakte. Er is niets vastgelegd.</translation>
+    </message>
+    <message>
+        <source>The key %1 has already been returned, marked or deleted by another user.</source>
+        <translation>De sleutel %1 is al ingenomen, gemarkeerd of verwijderd door een andere gebruiker.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::MainWindow</name>
+    <message>
+        <source>Brasswick</source>
+        <translation>Brasswick</translation>
+    </message>
+    <message>
+        <source>Close Maintain Keys before importing keys.</source>
+        <translation>Sluit het venster Sleutels beheren voordat u sleutels importeert.</translation>
+    </message>
+    <message>
+        <source>Brasswick - %1</source>
+        <translation>Brasswick - %1</translation>
+    </message>
+    <message>
+        <source>No register is open.</source>
+        <translation>Er is geen register geopend.</translation>
+    </message>
+    <message>
+        <source>A register cannot be created in %1.
+
+%2</source>
+        <translation>In %1 kan geen register worden aangemaakt.
+
+%2</translation>
+    </message>
+    <message>
+        <source>New Register</source>
+        <translation>Nieuw register</translation>
+    </message>
+    <message>
+        <source>Open Register</source>
+        <translation>Register openen</translation>
+    </message>
+    <message>
+        <source>There is no Brasswick register in %1.  Do you wish to create a new, empty register there?</source>
+        <translation>Er is geen Brasswick-register in %1.  Wilt u daar een nieuw, leeg register aanmaken?</translation>
+    </message>
+    <message>
+        <source>Close the Maintain Keys window before opening another register.</source>
+        <translation>Sluit het venster Sleutels beheren voordat u een ander register opent.</translation>
+    </message>
+    <message>
+        <source>Close the Custom Report window before opening another register.</source>
+        <translation>Sluit het venster Eigen rapport voordat u een ander register opent.</translation>
+    </message>
+    <message>
+        <source>Choose the Folder for the New Register</source>
+        <translation>Kies de map voor het nieuwe register</translation>
+    </message>
+    <message>
+        <source>%1 holds a register already.  Use Open Register to work in it.</source>
+        <translation>%1 bevat al een register.  Gebruik Register openen om ermee te werken.</translation>
+    </message>
+    <message>
+        <source>key %1</source>
+        <extracomment>what the History window is about, e.g. &quot;key A1&quot;</extracomment>
+        <translation>sleutel %1</translation>
+    </message>
+    <message>
+        <source>There is no person on display whose history could be shown.</source>
+        <translation>Er wordt geen persoon getoond van wie de geschiedenis kan worden weergegeven.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Geschiedenis</translation>
+    </message>
+</context>
+<context>
+    <name>bw::MaintainKeysWindow</name>
+    <message>
+        <source>Maintain Keys</source>
+        <translation>Sleutels beheren</translation>
+    </message>
+    <message>
+        <source>Key Code</source>
+        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
+        <translation>Sleutelcode</translation>
+    </message>
+    <message>
+        <source>The Key Code cannot exceed 10 characters.  Add a function to store more key information.</source>
+        <translation>De sleutelcode mag niet langer zijn dan 10 tekens.  Voeg een toegang toe om meer informatie over de sleutel op te slaan.</translation>
+    </message>
+    <message>
+        <source>Key Code Too Long</source>
+        <translation>Sleutelcode te lang</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Toegangen</translation>
+    </message>
+    <message>
+        <source>Held Now &amp;By</source>
+        <translation>Nu in &amp;bezit van</translation>
+    </message>
+    <message>
+        <source>Add a Func&amp;tion</source>
+        <translation>&amp;Toegang toevoegen</translation>
+    </message>
+    <message>
+        <source>D&amp;elete a Function</source>
+        <translation>Toegang verwij&amp;deren</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Rapport</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>Ges&amp;chiedenis</translation>
+    </message>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Eerste</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>Vori&amp;ge</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Volgende</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>&amp;Laatste</translation>
+    </message>
+    <message>
+        <source>&amp;Add New</source>
+        <translation>&amp;Nieuw</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Ver&amp;wijderen</translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation>&amp;Zoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>&amp;Opslaan</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>O&amp;K</translation>
+    </message>
+    <message>
+        <source>%1  (issued %2; marked lost or stolen)</source>
+        <extracomment>a holder of the key: name, and the day the key was issued</extracomment>
+        <translation>%1  (uitgegeven %2; gemarkeerd als verloren of gestolen)</translation>
+    </message>
+    <message>
+        <source>%1  (issued %2)</source>
+        <translation>%1  (uitgegeven %2)</translation>
+    </message>
+    <message>
+        <source>%1  (no issue date; marked lost or stolen)</source>
+        <translation>%1  (geen uitgiftedatum; gemarkeerd als verloren of gestolen)</translation>
+    </message>
+    <message>
+        <source>%1  (no issue date)</source>
+        <translation>%1  (geen uitgiftedatum)</translation>
+    </message>
+    <message>
+        <source>No one holds this key now.</source>
+        <translation>Niemand heeft deze sleutel nu.</translation>
+    </message>
+    <message>
+        <source>No Keys have been entered to find.</source>
+        <translation>Er zijn geen sleutels ingevoerd om te zoeken.</translation>
+    </message>
+    <message>
+        <source>No Keys Entered</source>
+        <translation>Geen sleutels ingevoerd</translation>
+    </message>
+    <message>
+        <source>Enter the key code to find:</source>
+        <translation>Voer de sleutelcode in die u zoekt:</translation>
+    </message>
+    <message>
+        <source>Find Key</source>
+        <translation>Sleutel zoeken</translation>
+    </message>
+    <message>
+        <source>That key was not found.</source>
+        <translation>Die sleutel is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>No Records Match</source>
+        <translation>Geen overeenkomende records</translation>
+    </message>
+    <message>
+        <source>Cannot create a key without a Key Code</source>
+        <translation>Een sleutel kan niet worden aangemaakt zonder sleutelcode</translation>
+    </message>
+    <message>
+        <source>Missing Data</source>
+        <translation>Gegevens ontbreken</translation>
+    </message>
+    <message>
+        <source>That Key already exists in the program&apos;s database.  It cannot be added.</source>
+        <translation>Die sleutel bestaat al in de database van het programma.  Hij kan niet worden toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Duplicate Key</source>
+        <translation>Dubbele sleutel</translation>
+    </message>
+    <message>
+        <source>There are People who have been assigned this key.  It Cannot be deleted.</source>
+        <translation>Deze sleutel is aan personen uitgegeven.  Hij kan niet worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>Cannot Delete Assigned Key</source>
+        <translation>Uitgegeven sleutel kan niet worden verwijderd</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete this key?</source>
+        <translation>Weet u zeker dat u deze sleutel wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Sleutel verwijderen</translation>
+    </message>
+    <message>
+        <source>You must click with the mouse to select a function to delete.</source>
+        <translation>U moet met de muis een toegang selecteren die u wilt verwijderen.</translation>
+    </message>
+    <message>
+        <source>Must Select Function</source>
+        <translation>Selecteer een toegang</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete the selected key function description?</source>
+        <translation>Weet u zeker dat u de geselecteerde toegang wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Delete Function</source>
+        <translation>Toegang verwijderen</translation>
+    </message>
+    <message>
+        <source>The key %1 has been deleted by another user of the register.</source>
+        <translation>De sleutel %1 is verwijderd door een andere gebruiker van het register.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::NoRegisterDialog</name>
+    <message>
+        <source>No Register in This Folder</source>
+        <translation>Geen register in deze map</translation>
+    </message>
+    <message>
+        <source>There is no Brasswick register in %1.
+
+What would you like to do?</source>
+        <translation>Er is geen Brasswick-register in %1.
+
+Wat wilt u doen?</translation>
+    </message>
+    <message>
+        <source>Create a &amp;New, Empty Register Here</source>
+        <translation>Hier een &amp;nieuw, leeg register maken</translation>
+    </message>
+    <message>
+        <source>Create a &amp;Demo Register Here, to Try the Program</source>
+        <translation>Hier een &amp;demoregister maken om het programma uit te proberen</translation>
+    </message>
+    <message>
+        <source>&amp;Open a Register in Another Folder...</source>
+        <translation>Een register in een andere map &amp;openen...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>There is no Brasswick register in %1.
+
+%2
+
+What would you like to do?</source>
+        <translation>Er is geen Brasswick-register in %1.
+
+%2
+
+Wat wilt u doen?</translation>
     </message>
 </context>
 <context>
@@ -2995,945 +3791,7 @@ Afsluitstatus: 0 = gelukt, 1 = het werk is mislukt, 2 = onjuiste opdrachtregel.
     </message>
 </context>
 <context>
-    <name>bw::SpinButton</name>
-    <message>
-        <source>Up</source>
-        <translation>Omhoog</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Omlaag</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmAbout</name>
-    <message>
-        <source>About The Brasswick Program</source>
-        <translation>Over het programma Brasswick</translation>
-    </message>
-    <message>
-        <source>Brasswick</source>
-        <extracomment>The program&apos;s name</extracomment>
-        <translation>Brasswick</translation>
-    </message>
-    <message>
-        <source>The Brasswick Program</source>
-        <translation>Het programma Brasswick</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versie %1</translation>
-    </message>
-    <message>
-        <source>Key control for organisations:</source>
-        <extracomment>A line of its own; the next line ends the sentence</extracomment>
-        <translation>Sleutelbeheer voor organisaties:</translation>
-    </message>
-    <message>
-        <source>the keys, what they open, and who holds them.</source>
-        <extracomment>Ends the sentence begun by &quot;Key control for organisations:&quot; on the line above</extracomment>
-        <translation>de sleutels, wat ze openen en wie ze heeft.</translation>
-    </message>
-    <message>
-        <source>Made for Linux desktops with Qt and SQLite.</source>
-        <translation>Gemaakt voor Linux-desktops met Qt en SQLite.</translation>
-    </message>
-    <message>
-        <source>Several desks may share one register.</source>
-        <translation>Meerdere werkplekken kunnen één register delen.</translation>
-    </message>
-    <message>
-        <source>For help, press F1 in any window.</source>
-        <translation>Druk voor hulp in elk venster op F1.</translation>
-    </message>
-    <message>
-        <source>The program&apos;s web page, %1</source>
-        <translation>De webpagina van het programma, %1</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmAddFunct</name>
-    <message>
-        <source>Add a Function</source>
-        <translation>Toegang toevoegen</translation>
-    </message>
-    <message>
-        <source>Enter the Function Description to be Added</source>
-        <translation>Voer de omschrijving in van de toegang die u wilt toevoegen</translation>
-    </message>
-    <message>
-        <source>The function description cannot exceed 75 characters in length.  Add a separate function to store more information.</source>
-        <translation>De omschrijving van een toegang mag niet langer zijn dan 75 tekens.  Voeg een aparte toegang toe om meer informatie op te slaan.</translation>
-    </message>
-    <message>
-        <source>Function Description Too Long</source>
-        <translation>Omschrijving te lang</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Annuleren</translation>
-    </message>
-    <message>
-        <source>The key %1 has been deleted by another user, so the function was not added.</source>
-        <translation>De sleutel %1 is verwijderd door een andere gebruiker, dus de toegang is niet toegevoegd.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmBackup</name>
-    <message>
-        <source>Backup the Brasswick Database</source>
-        <translation>Back-up maken van de Brasswick-database</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Annuleren</translation>
-    </message>
-    <message>
-        <source>Choose &amp;Folder...</source>
-        <translation>&amp;Map kiezen...</translation>
-    </message>
-    <message>
-        <source>Keep &amp;dated copies</source>
-        <translation>&amp;Gedateerde kopieën bewaren</translation>
-    </message>
-    <message>
-        <source>&amp;Newest copies kept</source>
-        <translation>Aantal te &amp;bewaren kopieën</translation>
-    </message>
-    <message>
-        <source>Choose the Folder for the Backup</source>
-        <translation>Kies de map voor de back-up</translation>
-    </message>
-    <message>
-        <source>Folder (%1)</source>
-        <extracomment>%1 is a folder the user chose to back up into</extracomment>
-        <translation>Map (%1)</translation>
-    </message>
-    <message>
-        <source>The register was backed up to %1 (%2).</source>
-        <extracomment>%1 is the backup&apos;s file, %2 its size</extracomment>
-        <translation>Er is een back-up van het register gemaakt in %1 (%2).</translation>
-    </message>
-    <message>
-        <source>%1 older copies were removed, to keep the newest %2.</source>
-        <translation>%1 oudere kopieën zijn verwijderd, zodat de nieuwste %2 bewaard blijven.</translation>
-    </message>
-    <message>
-        <source>Backup could not be Performed.  Make sure a formatted disk is in the selected drive.</source>
-        <translation>De back-up kon niet worden gemaakt.  Controleer of er een geformatteerde schijf in het gekozen station zit.</translation>
-    </message>
-    <message>
-        <source>Select the drive or folder to which the database should be copied.</source>
-        <translation>Selecteer het station of de map waarnaar de database gekopieerd moet worden.</translation>
-    </message>
-    <message>
-        <source>A backup cannot go into the top folder of the system disk. Choose another drive or folder.</source>
-        <translation>Een back-up kan niet in de hoofdmap van de systeemschijf. Kies een ander station of een andere map.</translation>
-    </message>
-    <message>
-        <source>Choose the drive or folder for the backup.</source>
-        <translation>Kies het station of de map voor de back-up.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmDateEnt</name>
-    <message>
-        <source>Select Date</source>
-        <translation>Datum kiezen</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Maand</translation>
-    </message>
-    <message>
-        <source>Step the month</source>
-        <translation>Maand vooruit of terug</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Jaar</translation>
-    </message>
-    <message>
-        <source>Step the year</source>
-        <translation>Jaar vooruit of terug</translation>
-    </message>
-    <message>
-        <source>Days of the month</source>
-        <translation>Dagen van de maand</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmDeleteKey</name>
-    <message>
-        <source>Delete a Key</source>
-        <translation>Sleutel verwijderen</translation>
-    </message>
-    <message>
-        <source>Select Key to Delete</source>
-        <translation>Kies de sleutel die u wilt verwijderen</translation>
-    </message>
-    <message>
-        <source>&amp;Add to Comments</source>
-        <translation>&amp;Toevoegen aan opmerkingen</translation>
-    </message>
-    <message>
-        <source>You must click on the key to be deleted so that it appears highlighted.</source>
-        <translation>U moet op de sleutel klikken die u wilt verwijderen, zodat deze gemarkeerd is.</translation>
-    </message>
-    <message>
-        <source>The key %1 is no longer assigned to this person: another user has deleted the assignment.</source>
-        <translation>De sleutel %1 is niet meer aan deze persoon uitgegeven: een andere gebruiker heeft de uitgifte verwijderd.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmHistory</name>
-    <message>
-        <source>History - %1</source>
-        <extracomment>%1 is a person&apos;s name or &quot;key&quot; and a key code</extracomment>
-        <translation>Geschiedenis - %1</translation>
-    </message>
-    <message>
-        <source>&amp;Changes, Newest First</source>
-        <translation>&amp;Wijzigingen, nieuwste eerst</translation>
-    </message>
-    <message>
-        <source>When</source>
-        <translation>Wanneer</translation>
-    </message>
-    <message>
-        <source>Who</source>
-        <translation>Wie</translation>
-    </message>
-    <message>
-        <source>Desk</source>
-        <extracomment>The computer a change was made from</extracomment>
-        <translation>Werkplek</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Betreft</translation>
-    </message>
-    <message>
-        <source>&amp;Print...</source>
-        <translation>Af&amp;drukken...</translation>
-    </message>
-    <message>
-        <source>C&amp;lose</source>
-        <translation>&amp;Sluiten</translation>
-    </message>
-    <message>
-        <source>No change is recorded.</source>
-        <translation>Er is geen wijziging vastgelegd.</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Wijziging</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmHistoryPeriod</name>
-    <message>
-        <source>History of Changes</source>
-        <translation>Wijzigingsgeschiedenis</translation>
-    </message>
-    <message>
-        <source>&amp;From</source>
-        <translation>&amp;Van</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <extracomment>The first day of the period</extracomment>
-        <translation>Van</translation>
-    </message>
-    <message>
-        <source>&amp;To</source>
-        <translation>&amp;Tot en met</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <extracomment>The last day of the period</extracomment>
-        <translation>Tot en met</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Annuleren</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; in %2 is not a date. Type a date such as %3, or leave the box empty.</source>
-        <extracomment>%1 is the text typed, %2 the name of the box (From or To)</extracomment>
-        <translation>&apos;%1&apos; in het vak %2 is geen datum. Typ een datum zoals %3, of laat het vak leeg.</translation>
-    </message>
-    <message>
-        <source>The From day is after the To day. Please swap them.</source>
-        <translation>De datum bij Van ligt na de datum bij Tot en met. Verwissel ze alstublieft.</translation>
-    </message>
-    <message>
-        <source>the first</source>
-        <extracomment>Stands for a date in &quot;Changes from %1 to %2&quot;: from the first change on</extracomment>
-        <translation>de eerste</translation>
-    </message>
-    <message>
-        <source>the last</source>
-        <extracomment>Stands for a date in &quot;Changes from %1 to %2&quot;: up to the last change</extracomment>
-        <translation>de laatste</translation>
-    </message>
-    <message>
-        <source>Changes from %1 to %2</source>
-        <extracomment>%1 is a date or &quot;the first&quot;, %2 a date or &quot;the last&quot;</extracomment>
-        <translation>Wijzigingen van %1 tot en met %2</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmImport</name>
-    <message>
-        <source>semicolons</source>
-        <translation>puntkomma&apos;s</translation>
-    </message>
-    <message>
-        <source>tabs</source>
-        <translation>tabs</translation>
-    </message>
-    <message>
-        <source>commas</source>
-        <translation>komma&apos;s</translation>
-    </message>
-    <message>
-        <source>First Na&amp;me from</source>
-        <translation>&amp;Voornaam uit</translation>
-    </message>
-    <message>
-        <source>&amp;Last Name from</source>
-        <translation>&amp;Achternaam uit</translation>
-    </message>
-    <message>
-        <source>&amp;Comments from</source>
-        <translation>O&amp;pmerkingen uit</translation>
-    </message>
-    <message>
-        <source>&amp;Key Code from</source>
-        <translation>&amp;Sleutelcode uit</translation>
-    </message>
-    <message>
-        <source>&amp;Opens from</source>
-        <translation>&amp;Toegang uit</translation>
-    </message>
-    <message>
-        <source>%1
-%2, fields separated by %3</source>
-        <translation>%1
-%2, velden gescheiden door %3</translation>
-    </message>
-    <message>
-        <source>&amp;Start of the File</source>
-        <translation>&amp;Begin van het bestand</translation>
-    </message>
-    <message>
-        <source>The &amp;first row holds column names</source>
-        <translation>De &amp;eerste rij bevat kolomnamen</translation>
-    </message>
-    <message>
-        <source>&amp;Rows (checked rows are imported)</source>
-        <translation>&amp;Rijen (aangevinkte rijen worden geïmporteerd)</translation>
-    </message>
-    <message>
-        <source>&amp;Import</source>
-        <translation>&amp;Importeren</translation>
-    </message>
-    <message>
-        <source>Ca&amp;ncel</source>
-        <translation>A&amp;nnuleren</translation>
-    </message>
-    <message>
-        <source>Column %1</source>
-        <translation>Kolom %1</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>(geen)</translation>
-    </message>
-    <message>
-        <source>Column %1: %2</source>
-        <translation>Kolom %1: %2</translation>
-    </message>
-    <message>
-        <source>Column %1 (such as %2)</source>
-        <translation>Kolom %1 (zoals %2)</translation>
-    </message>
-    <message>
-        <source>Checking the rows: %1 of %2...</source>
-        <translation>Rijen controleren: %1 van %2...</translation>
-    </message>
-    <message>
-        <source>%1 new, %2 duplicate, %3 bad.</source>
-        <translation>%1 nieuw, %2 dubbel, %3 ongeldig.</translation>
-    </message>
-    <message>
-        <source>No row is checked, so there is nothing to import.</source>
-        <translation>Er is geen rij aangevinkt, dus er is niets te importeren.</translation>
-    </message>
-    <message>
-        <source>The first row of the file looks like column names (%1), but Brasswick does not know them.
-
-Is the first row column names? Yes leaves it out, and you choose the column for each field below.</source>
-        <translation>De eerste rij van het bestand lijkt kolomnamen te bevatten (%1), maar Brasswick kent ze niet.
-
-Bevat de eerste rij kolomnamen? Ja slaat haar over, en u kiest hieronder de kolom voor elk veld.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmIssueKey</name>
-    <message>
-        <source>Issue a Key</source>
-        <translation>Sleutel uitgeven</translation>
-    </message>
-    <message>
-        <source>Select Key to Issue</source>
-        <translation>Kies de sleutel die u wilt uitgeven</translation>
-    </message>
-    <message>
-        <source>Issue Date</source>
-        <translation>Uitgiftedatum</translation>
-    </message>
-    <message>
-        <source>You need to click on the key to be issued so that it appears highlighted.</source>
-        <translation>U moet op de sleutel klikken die u wilt uitgeven, zodat deze gemarkeerd is.</translation>
-    </message>
-    <message>
-        <source>This person has been deleted by another user, so the key was not issued.</source>
-        <translation>Deze persoon is verwijderd door een andere gebruiker, dus de sleutel is niet uitgegeven.</translation>
-    </message>
-    <message>
-        <source>The key %1 has been deleted by another user, so it was not issued.</source>
-        <translation>De sleutel %1 is verwijderd door een andere gebruiker, dus deze is niet uitgegeven.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmKeyByFunction</name>
-    <message>
-        <source>Find Key by Function</source>
-        <translation>Sleutel zoeken op toegang</translation>
-    </message>
-    <message>
-        <source>Functions</source>
-        <translation>Toegangen</translation>
-    </message>
-    <message>
-        <source>Keys for Selected Function</source>
-        <translation>Sleutels voor de geselecteerde toegang</translation>
-    </message>
-    <message>
-        <source>&amp;Search</source>
-        <translation>&amp;Zoeken</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>There are no key functions defined in the database yet.</source>
-        <translation>Er zijn nog geen toegangen van sleutels vastgelegd in de database.</translation>
-    </message>
-    <message>
-        <source>No Functions Found</source>
-        <translation>Geen toegangen gevonden</translation>
-    </message>
-    <message>
-        <source>Enter the function to search for:</source>
-        <translation>Voer de toegang in waarnaar u wilt zoeken:</translation>
-    </message>
-    <message>
-        <source>No matching function found</source>
-        <translation>Geen overeenkomende toegang gevonden</translation>
-    </message>
-    <message>
-        <source>Not Found</source>
-        <translation>Niet gevonden</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmLostKey</name>
-    <message>
-        <source>Lost or Stolen Key</source>
-        <translation>Verloren of gestolen sleutel</translation>
-    </message>
-    <message>
-        <source>Keys the Person Holds</source>
-        <translation>Sleutels in bezit van de persoon</translation>
-    </message>
-    <message>
-        <source>Lost or Stolen</source>
-        <translation>Verloren of gestolen</translation>
-    </message>
-    <message>
-        <source>&amp;Lost</source>
-        <translation>&amp;Verloren</translation>
-    </message>
-    <message>
-        <source>&amp;Stolen</source>
-        <translation>&amp;Gestolen</translation>
-    </message>
-    <message>
-        <source>&amp;Missing Since</source>
-        <translation>Ver&amp;mist sinds</translation>
-    </message>
-    <message>
-        <source>&amp;Note</source>
-        <translation>&amp;Notitie</translation>
-    </message>
-    <message>
-        <source>You must click on the key that was lost or stolen so that it appears highlighted.</source>
-        <translation>U moet op de sleutel klikken die verloren of gestolen is, zodat deze gemarkeerd is.</translation>
-    </message>
-    <message>
-        <source>You must enter the date on which the key went missing. Nothing has been recorded.</source>
-        <translation>U moet de datum invoeren waarop de sleutel vermist raakte. Er is niets vastgelegd.</translation>
-    </message>
-    <message>
-        <source>The key %1 has already been returned, marked or deleted by another user.</source>
-        <translation>De sleutel %1 is al ingenomen, gemarkeerd of verwijderd door een andere gebruiker.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmMain</name>
-    <message>
-        <source>Brasswick</source>
-        <translation>Brasswick</translation>
-    </message>
-    <message>
-        <source>Close Maintain Keys before importing keys.</source>
-        <translation>Sluit het venster Sleutels beheren voordat u sleutels importeert.</translation>
-    </message>
-    <message>
-        <source>Brasswick - %1</source>
-        <translation>Brasswick - %1</translation>
-    </message>
-    <message>
-        <source>No register is open.</source>
-        <translation>Er is geen register geopend.</translation>
-    </message>
-    <message>
-        <source>A register cannot be created in %1.
-
-%2</source>
-        <translation>In %1 kan geen register worden aangemaakt.
-
-%2</translation>
-    </message>
-    <message>
-        <source>New Register</source>
-        <translation>Nieuw register</translation>
-    </message>
-    <message>
-        <source>Open Register</source>
-        <translation>Register openen</translation>
-    </message>
-    <message>
-        <source>There is no Brasswick register in %1.  Do you wish to create a new, empty register there?</source>
-        <translation>Er is geen Brasswick-register in %1.  Wilt u daar een nieuw, leeg register aanmaken?</translation>
-    </message>
-    <message>
-        <source>Close the Maintain Keys window before opening another register.</source>
-        <translation>Sluit het venster Sleutels beheren voordat u een ander register opent.</translation>
-    </message>
-    <message>
-        <source>Close the Custom Report window before opening another register.</source>
-        <translation>Sluit het venster Eigen rapport voordat u een ander register opent.</translation>
-    </message>
-    <message>
-        <source>Choose the Folder for the New Register</source>
-        <translation>Kies de map voor het nieuwe register</translation>
-    </message>
-    <message>
-        <source>%1 holds a register already.  Use Open Register to work in it.</source>
-        <translation>%1 bevat al een register.  Gebruik Register openen om ermee te werken.</translation>
-    </message>
-    <message>
-        <source>key %1</source>
-        <extracomment>what the History window is about, e.g. &quot;key A1&quot;</extracomment>
-        <translation>sleutel %1</translation>
-    </message>
-    <message>
-        <source>There is no person on display whose history could be shown.</source>
-        <translation>Er wordt geen persoon getoond van wie de geschiedenis kan worden weergegeven.</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Geschiedenis</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmMaintKeys</name>
-    <message>
-        <source>Maintain Keys</source>
-        <translation>Sleutels beheren</translation>
-    </message>
-    <message>
-        <source>Key Code</source>
-        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
-        <translation>Sleutelcode</translation>
-    </message>
-    <message>
-        <source>The Key Code cannot exceed 10 characters.  Add a function to store more key information.</source>
-        <translation>De sleutelcode mag niet langer zijn dan 10 tekens.  Voeg een toegang toe om meer informatie over de sleutel op te slaan.</translation>
-    </message>
-    <message>
-        <source>Key Code Too Long</source>
-        <translation>Sleutelcode te lang</translation>
-    </message>
-    <message>
-        <source>Functions</source>
-        <translation>Toegangen</translation>
-    </message>
-    <message>
-        <source>Held Now &amp;By</source>
-        <translation>Nu in &amp;bezit van</translation>
-    </message>
-    <message>
-        <source>Add a Func&amp;tion</source>
-        <translation>&amp;Toegang toevoegen</translation>
-    </message>
-    <message>
-        <source>D&amp;elete a Function</source>
-        <translation>Toegang verwij&amp;deren</translation>
-    </message>
-    <message>
-        <source>&amp;Report</source>
-        <translation>&amp;Rapport</translation>
-    </message>
-    <message>
-        <source>&amp;History</source>
-        <translation>Ges&amp;chiedenis</translation>
-    </message>
-    <message>
-        <source>&amp;First</source>
-        <translation>&amp;Eerste</translation>
-    </message>
-    <message>
-        <source>&amp;Previous</source>
-        <translation>Vori&amp;ge</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>&amp;Volgende</translation>
-    </message>
-    <message>
-        <source>&amp;Last</source>
-        <translation>&amp;Laatste</translation>
-    </message>
-    <message>
-        <source>&amp;Add New</source>
-        <translation>&amp;Nieuw</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>Ver&amp;wijderen</translation>
-    </message>
-    <message>
-        <source>F&amp;ind</source>
-        <translation>&amp;Zoeken</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Annuleren</translation>
-    </message>
-    <message>
-        <source>&amp;Update</source>
-        <translation>&amp;Opslaan</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>O&amp;K</translation>
-    </message>
-    <message>
-        <source>%1  (issued %2; marked lost or stolen)</source>
-        <extracomment>a holder of the key: name, and the day the key was issued</extracomment>
-        <translation>%1  (uitgegeven %2; gemarkeerd als verloren of gestolen)</translation>
-    </message>
-    <message>
-        <source>%1  (issued %2)</source>
-        <translation>%1  (uitgegeven %2)</translation>
-    </message>
-    <message>
-        <source>%1  (no issue date; marked lost or stolen)</source>
-        <translation>%1  (geen uitgiftedatum; gemarkeerd als verloren of gestolen)</translation>
-    </message>
-    <message>
-        <source>%1  (no issue date)</source>
-        <translation>%1  (geen uitgiftedatum)</translation>
-    </message>
-    <message>
-        <source>No one holds this key now.</source>
-        <translation>Niemand heeft deze sleutel nu.</translation>
-    </message>
-    <message>
-        <source>No Keys have been entered to find.</source>
-        <translation>Er zijn geen sleutels ingevoerd om te zoeken.</translation>
-    </message>
-    <message>
-        <source>No Keys Entered</source>
-        <translation>Geen sleutels ingevoerd</translation>
-    </message>
-    <message>
-        <source>Enter the key code to find:</source>
-        <translation>Voer de sleutelcode in die u zoekt:</translation>
-    </message>
-    <message>
-        <source>Find Key</source>
-        <translation>Sleutel zoeken</translation>
-    </message>
-    <message>
-        <source>That key was not found.</source>
-        <translation>Die sleutel is niet gevonden.</translation>
-    </message>
-    <message>
-        <source>No Records Match</source>
-        <translation>Geen overeenkomende records</translation>
-    </message>
-    <message>
-        <source>Cannot create a key without a Key Code</source>
-        <translation>Een sleutel kan niet worden aangemaakt zonder sleutelcode</translation>
-    </message>
-    <message>
-        <source>Missing Data</source>
-        <translation>Gegevens ontbreken</translation>
-    </message>
-    <message>
-        <source>That Key already exists in the program&apos;s database.  It cannot be added.</source>
-        <translation>Die sleutel bestaat al in de database van het programma.  Hij kan niet worden toegevoegd.</translation>
-    </message>
-    <message>
-        <source>Duplicate Key</source>
-        <translation>Dubbele sleutel</translation>
-    </message>
-    <message>
-        <source>There are People who have been assigned this key.  It Cannot be deleted.</source>
-        <translation>Deze sleutel is aan personen uitgegeven.  Hij kan niet worden verwijderd.</translation>
-    </message>
-    <message>
-        <source>Cannot Delete Assigned Key</source>
-        <translation>Uitgegeven sleutel kan niet worden verwijderd</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete this key?</source>
-        <translation>Weet u zeker dat u deze sleutel wilt verwijderen?</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>Sleutel verwijderen</translation>
-    </message>
-    <message>
-        <source>You must click with the mouse to select a function to delete.</source>
-        <translation>U moet met de muis een toegang selecteren die u wilt verwijderen.</translation>
-    </message>
-    <message>
-        <source>Must Select Function</source>
-        <translation>Selecteer een toegang</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to delete the selected key function description?</source>
-        <translation>Weet u zeker dat u de geselecteerde toegang wilt verwijderen?</translation>
-    </message>
-    <message>
-        <source>Delete Function</source>
-        <translation>Toegang verwijderen</translation>
-    </message>
-    <message>
-        <source>The key %1 has been deleted by another user of the register.</source>
-        <translation>De sleutel %1 is verwijderd door een andere gebruiker van het register.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmNoRegister</name>
-    <message>
-        <source>No Register in This Folder</source>
-        <translation>Geen register in deze map</translation>
-    </message>
-    <message>
-        <source>There is no Brasswick register in %1.
-
-What would you like to do?</source>
-        <translation>Er is geen Brasswick-register in %1.
-
-Wat wilt u doen?</translation>
-    </message>
-    <message>
-        <source>Create a &amp;New, Empty Register Here</source>
-        <translation>Hier een &amp;nieuw, leeg register maken</translation>
-    </message>
-    <message>
-        <source>Create a &amp;Demo Register Here, to Try the Program</source>
-        <translation>Hier een &amp;demoregister maken om het programma uit te proberen</translation>
-    </message>
-    <message>
-        <source>&amp;Open a Register in Another Folder...</source>
-        <translation>Een register in een andere map &amp;openen...</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Afsluiten</translation>
-    </message>
-    <message>
-        <source>There is no Brasswick register in %1.
-
-%2
-
-What would you like to do?</source>
-        <translation>Er is geen Brasswick-register in %1.
-
-%2
-
-Wat wilt u doen?</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmOutput</name>
-    <message>
-        <source>Report Output</source>
-        <translation>Rapportuitvoer</translation>
-    </message>
-    <message>
-        <source>Report preview</source>
-        <translation>Voorbeeld van het rapport</translation>
-    </message>
-    <message>
-        <source>First page</source>
-        <translation>Eerste pagina</translation>
-    </message>
-    <message>
-        <source>Previous page</source>
-        <translation>Vorige pagina</translation>
-    </message>
-    <message>
-        <source>Next page</source>
-        <translation>Volgende pagina</translation>
-    </message>
-    <message>
-        <source>Last page</source>
-        <translation>Laatste pagina</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom</source>
-        <translation>&amp;Zoomen</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoomen</translation>
-    </message>
-    <message>
-        <source>Whole &amp;Page</source>
-        <translation>&amp;Hele pagina</translation>
-    </message>
-    <message>
-        <source>Page &amp;Width</source>
-        <translation>Pagina&amp;breedte</translation>
-    </message>
-    <message>
-        <source>&amp;Two Pages</source>
-        <translation>&amp;Twee pagina&apos;s</translation>
-    </message>
-    <message>
-        <source>Thumb&amp;nail</source>
-        <translation>&amp;Miniatuur</translation>
-    </message>
-    <message>
-        <source>Save as P&amp;DF...</source>
-        <translation>Opslaan als P&amp;DF...</translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation>&amp;Afdrukken</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Sluiten</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2 so far</source>
-        <translation>Pagina %1 van %2 tot nu toe</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Pagina %1 van %2</translation>
-    </message>
-    <message>
-        <source>The report could not be printed.</source>
-        <translation>Het rapport kon niet worden afgedrukt.</translation>
-    </message>
-    <message>
-        <source>Save Report as PDF</source>
-        <translation>Rapport opslaan als PDF</translation>
-    </message>
-    <message>
-        <source>PDF Files (*.pdf)|*.pdf</source>
-        <translation>PDF-bestanden (*.pdf)|*.pdf</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 bestaat al.
-Wilt u het vervangen?</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>Opslaan als PDF</translation>
-    </message>
-    <message>
-        <source>The PDF file %1 could not be written: %2</source>
-        <translation>Het PDF-bestand %1 kon niet worden geschreven: %2</translation>
-    </message>
-    <message>
-        <source>No printer is set up on this computer.
-Do you want to save the report as a PDF file instead?</source>
-        <translation>Er is op deze computer geen printer ingesteld.
-Wilt u het rapport in plaats daarvan als PDF-bestand opslaan?</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Afdrukken</translation>
-    </message>
-    <message>
-        <source>None of the pages chosen is in the report; its last page is %1.</source>
-        <translation>Geen van de gekozen pagina&apos;s staat in het rapport; de laatste pagina is %1.</translation>
-    </message>
-    <message>
-        <source>Printed 1 page to %1</source>
-        <translation>1 pagina afgedrukt naar %1</translation>
-    </message>
-    <message>
-        <source>Printed %1 pages to %2</source>
-        <translation>%1 pagina&apos;s afgedrukt naar %2</translation>
-    </message>
-    <message>
-        <source>The report could not be sent to the printer %1: %2</source>
-        <translation>Het rapport kon niet naar de printer %1 worden gestuurd: %2</translation>
-    </message>
-    <message>
-        <source>Sent 1 page to %1</source>
-        <translation>1 pagina naar %1 gestuurd</translation>
-    </message>
-    <message>
-        <source>Sent %1 pages to %2</source>
-        <translation>%1 pagina&apos;s naar %2 gestuurd</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmReceiptTerms</name>
+    <name>bw::ReceiptTermsDialog</name>
     <message>
         <source>Receipt Terms</source>
         <translation>Voorwaarden ontvangstbewijs</translation>
@@ -3956,83 +3814,7 @@ Wilt u het rapport in plaats daarvan als PDF-bestand opslaan?</translation>
     </message>
 </context>
 <context>
-    <name>bw::frmReturnAll</name>
-    <message>
-        <source>Return All Keys</source>
-        <translation>Alle sleutels innemen</translation>
-    </message>
-    <message>
-        <source>Keys Still Out</source>
-        <translation>Nog uitgegeven sleutels</translation>
-    </message>
-    <message>
-        <source>Return Date for All of Them</source>
-        <translation>Inleverdatum voor alle sleutels</translation>
-    </message>
-    <message>
-        <source>You must enter the date on which the keys were returned. Nothing has been recorded.</source>
-        <translation>U moet de datum invoeren waarop de sleutels zijn ingeleverd. Er is niets vastgelegd.</translation>
-    </message>
-    <message>
-        <source>Tick the keys that were handed back; none is ticked.</source>
-        <translation>Vink de sleutels aan die zijn ingeleverd; er is er geen aangevinkt.</translation>
-    </message>
-    <message>
-        <source>Another user has returned or deleted these keys meanwhile.</source>
-        <translation>Een andere gebruiker heeft deze sleutels intussen ingenomen of verwijderd.</translation>
-    </message>
-    <message>
-        <source>Record these keys as returned on %1?
-
-%2</source>
-        <translation>Deze sleutels vastleggen als ingeleverd op %1?
-
-%2</translation>
-    </message>
-    <message>
-        <source>Record these keys as returned on %1?
-
-%2
-
-Not handed back, and still out:
-%3</source>
-        <translation>Deze sleutels vastleggen als ingeleverd op %1?
-
-%2
-
-Niet ingeleverd en nog uitgegeven:
-%3</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmReturnKey</name>
-    <message>
-        <source>Return a Key</source>
-        <translation>Sleutel innemen</translation>
-    </message>
-    <message>
-        <source>Select Key to Return</source>
-        <translation>Kies de sleutel die wordt ingeleverd</translation>
-    </message>
-    <message>
-        <source>Return Date</source>
-        <translation>Inleverdatum</translation>
-    </message>
-    <message>
-        <source>You must click on the key to be returned so that it appears highlighted.</source>
-        <translation>U moet op de sleutel klikken die wordt ingeleverd, zodat deze gemarkeerd is.</translation>
-    </message>
-    <message>
-        <source>You must enter the date on which the key was returned. Nothing has been recorded.</source>
-        <translation>U moet de datum invoeren waarop de sleutel is ingeleverd. Er is niets vastgelegd.</translation>
-    </message>
-    <message>
-        <source>The key %1 has already been returned or deleted by another user.</source>
-        <translation>De sleutel %1 is al ingenomen of verwijderd door een andere gebruiker.</translation>
-    </message>
-</context>
-<context>
-    <name>bw::frmRptSpec</name>
+    <name>bw::ReportDesigner</name>
     <message>
         <source>Report Files (*.rpt)|*.rpt</source>
         <translation>Rapportbestanden (*.rpt)|*.rpt</translation>
@@ -4343,7 +4125,214 @@ Niet ingeleverd en nog uitgegeven:
     </message>
 </context>
 <context>
-    <name>bw::frmServerPassword</name>
+    <name>bw::ReportOutputWindow</name>
+    <message>
+        <source>Report Output</source>
+        <translation>Rapportuitvoer</translation>
+    </message>
+    <message>
+        <source>Report preview</source>
+        <translation>Voorbeeld van het rapport</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Eerste pagina</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorige pagina</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Volgende pagina</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Laatste pagina</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoomen</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoomen</translation>
+    </message>
+    <message>
+        <source>Whole &amp;Page</source>
+        <translation>&amp;Hele pagina</translation>
+    </message>
+    <message>
+        <source>Page &amp;Width</source>
+        <translation>Pagina&amp;breedte</translation>
+    </message>
+    <message>
+        <source>&amp;Two Pages</source>
+        <translation>&amp;Twee pagina&apos;s</translation>
+    </message>
+    <message>
+        <source>Thumb&amp;nail</source>
+        <translation>&amp;Miniatuur</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Opslaan als P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Afdrukken</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2 so far</source>
+        <translation>Pagina %1 van %2 tot nu toe</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Het rapport kon niet worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation>Rapport opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)|*.pdf</source>
+        <translation>PDF-bestanden (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 bestaat al.
+Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 could not be written: %2</source>
+        <translation>Het PDF-bestand %1 kon niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.
+Do you want to save the report as a PDF file instead?</source>
+        <translation>Er is op deze computer geen printer ingesteld.
+Wilt u het rapport in plaats daarvan als PDF-bestand opslaan?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>None of the pages chosen is in the report; its last page is %1.</source>
+        <translation>Geen van de gekozen pagina&apos;s staat in het rapport; de laatste pagina is %1.</translation>
+    </message>
+    <message>
+        <source>Printed 1 page to %1</source>
+        <translation>1 pagina afgedrukt naar %1</translation>
+    </message>
+    <message>
+        <source>Printed %1 pages to %2</source>
+        <translation>%1 pagina&apos;s afgedrukt naar %2</translation>
+    </message>
+    <message>
+        <source>The report could not be sent to the printer %1: %2</source>
+        <translation>Het rapport kon niet naar de printer %1 worden gestuurd: %2</translation>
+    </message>
+    <message>
+        <source>Sent 1 page to %1</source>
+        <translation>1 pagina naar %1 gestuurd</translation>
+    </message>
+    <message>
+        <source>Sent %1 pages to %2</source>
+        <translation>%1 pagina&apos;s naar %2 gestuurd</translation>
+    </message>
+</context>
+<context>
+    <name>bw::ReturnAllDialog</name>
+    <message>
+        <source>Return All Keys</source>
+        <translation>Alle sleutels innemen</translation>
+    </message>
+    <message>
+        <source>Keys Still Out</source>
+        <translation>Nog uitgegeven sleutels</translation>
+    </message>
+    <message>
+        <source>Return Date for All of Them</source>
+        <translation>Inleverdatum voor alle sleutels</translation>
+    </message>
+    <message>
+        <source>You must enter the date on which the keys were returned. Nothing has been recorded.</source>
+        <translation>U moet de datum invoeren waarop de sleutels zijn ingeleverd. Er is niets vastgelegd.</translation>
+    </message>
+    <message>
+        <source>Tick the keys that were handed back; none is ticked.</source>
+        <translation>Vink de sleutels aan die zijn ingeleverd; er is er geen aangevinkt.</translation>
+    </message>
+    <message>
+        <source>Another user has returned or deleted these keys meanwhile.</source>
+        <translation>Een andere gebruiker heeft deze sleutels intussen ingenomen of verwijderd.</translation>
+    </message>
+    <message>
+        <source>Record these keys as returned on %1?
+
+%2</source>
+        <translation>Deze sleutels vastleggen als ingeleverd op %1?
+
+%2</translation>
+    </message>
+    <message>
+        <source>Record these keys as returned on %1?
+
+%2
+
+Not handed back, and still out:
+%3</source>
+        <translation>Deze sleutels vastleggen als ingeleverd op %1?
+
+%2
+
+Niet ingeleverd en nog uitgegeven:
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>bw::ReturnKeyDialog</name>
+    <message>
+        <source>Return a Key</source>
+        <translation>Sleutel innemen</translation>
+    </message>
+    <message>
+        <source>Select Key to Return</source>
+        <translation>Kies de sleutel die wordt ingeleverd</translation>
+    </message>
+    <message>
+        <source>Return Date</source>
+        <translation>Inleverdatum</translation>
+    </message>
+    <message>
+        <source>You must click on the key to be returned so that it appears highlighted.</source>
+        <translation>U moet op de sleutel klikken die wordt ingeleverd, zodat deze gemarkeerd is.</translation>
+    </message>
+    <message>
+        <source>You must enter the date on which the key was returned. Nothing has been recorded.</source>
+        <translation>U moet de datum invoeren waarop de sleutel is ingeleverd. Er is niets vastgelegd.</translation>
+    </message>
+    <message>
+        <source>The key %1 has already been returned or deleted by another user.</source>
+        <translation>De sleutel %1 is al ingenomen of verwijderd door een andere gebruiker.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::ServerPasswordDialog</name>
     <message>
         <source>Server Password</source>
         <translation>Serverwachtwoord</translation>
@@ -4371,6 +4360,17 @@ Niet ingeleverd en nog uitgegeven:
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>bw::SpinButton</name>
+    <message>
+        <source>Up</source>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Omlaag</translation>
     </message>
 </context>
 </TS>

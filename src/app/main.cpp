@@ -1,10 +1,10 @@
 #include <QApplication>
 
 #include "AppState.h"
+#include "MainWindow.h"
 #include "MemoryReuse.h"
 #include "QtUserDialogs.h"
 #include "Translations.h"
-#include "frmMain.h"
 
 int main(int argc, char* argv[]) {
     bw::KeepFreedMemoryForReuse();
@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
 
     bw::QtUserDialogs dialogs;
     bw::AppState app(dialogs);
-    bw::frmMain window(app, arguments.join(' '));
+    bw::MainWindow window(app, arguments.join(' '));
     if (!window.startUp())
         return 0;
     return QApplication::exec();

@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "DatePicker.h"
 #include "ModalDialogs.h"
-#include "frmDateEnt.h"
 
 namespace bw {
 
@@ -29,7 +29,7 @@ QDate DateField::startingDate() const {
 }
 
 void DateField::showPopup() {
-    frmDateEnt calendar(app_, startingDate(), window());
+    DatePicker calendar(app_, startingDate(), window());
     if (!calendarCaption_.isEmpty())
         calendar.setWindowTitle(calendarCaption_);
     calendar.move(mapToGlobal(QPoint(0, height())));

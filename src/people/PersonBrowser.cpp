@@ -10,18 +10,18 @@
 
 #include "Assignments.h"
 #include "Controls.h"
+#include "DeleteAssignmentDialog.h"
 #include "HeadingGrid.h"
 #include "HelpTopics.h"
+#include "IssueKeyDialog.h"
 #include "LimitedLineEdit.h"
+#include "LostKeyDialog.h"
 #include "ModalDialogs.h"
 #include "PeopleRegister.h"
 #include "RecordEditor.h"
+#include "ReturnAllDialog.h"
+#include "ReturnKeyDialog.h"
 #include "TextLimits.h"
-#include "frmDeleteKey.h"
-#include "frmIssueKey.h"
-#include "frmLostKey.h"
-#include "frmReturnAll.h"
-#include "frmReturnKey.h"
 
 namespace bw {
 
@@ -578,7 +578,7 @@ void PersonBrowser::cmdDelete_Click() {
 void PersonBrowser::cmdAddKey_Click() {
     if (!hasPeople() || !personStillThere())
         return;
-    frmIssueKey dialog(app_, shownPeopleId_, this);
+    IssueKeyDialog dialog(app_, shownPeopleId_, this);
     dialog.Form_Load();
     RunModal(app_.dialogs(), dialog);
     ShowCurrentPerson();
@@ -589,7 +589,7 @@ void PersonBrowser::cmdAddKey_Click() {
 void PersonBrowser::cmdReturnKey_Click() {
     if (!hasPeople() || !personStillThere())
         return;
-    frmReturnKey dialog(app_, shownPeopleId_, this);
+    ReturnKeyDialog dialog(app_, shownPeopleId_, this);
     dialog.Form_Load();
     RunModal(app_.dialogs(), dialog);
     ShowCurrentPerson();
@@ -667,7 +667,7 @@ std::optional<QStringList> PersonBrowser::heldKeysForCommand(const QString& titl
 void PersonBrowser::ReturnAllKeys() {
     if (!heldKeysForCommand(tr("Return All Keys")))
         return;
-    frmReturnAll dialog(app_, shownPeopleId_, this);
+    ReturnAllDialog dialog(app_, shownPeopleId_, this);
     dialog.Form_Load();
     RunModal(app_.dialogs(), dialog);
     registerChanged();
@@ -683,7 +683,7 @@ void PersonBrowser::ReturnAllKeys() {
 void PersonBrowser::MarkKeyLost() {
     if (!heldKeysForCommand(tr("Lost or Stolen Key")))
         return;
-    frmLostKey dialog(app_, shownPeopleId_, this);
+    LostKeyDialog dialog(app_, shownPeopleId_, this);
     dialog.Form_Load();
     RunModal(app_.dialogs(), dialog);
     registerChanged();
@@ -693,7 +693,7 @@ void PersonBrowser::MarkKeyLost() {
 void PersonBrowser::cmdDeleteKey_Click() {
     if (!hasPeople() || !personStillThere())
         return;
-    frmDeleteKey dialog(app_, shownPeopleId_, this);
+    DeleteAssignmentDialog dialog(app_, shownPeopleId_, this);
     dialog.Form_Load();
     RunModal(app_.dialogs(), dialog);
     bool onPerson = false;

@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QEvent>
 
-#include "frmOutput.h"
+#include "ReportOutputWindow.h"
 
 namespace bw {
 
-PreviewWhileLayingOut::PreviewWhileLayingOut(frmOutput& window) : window_(&window) {
+PreviewWhileLayingOut::PreviewWhileLayingOut(ReportOutputWindow& window) : window_(&window) {
     sinceEvents_.start();
 }
 

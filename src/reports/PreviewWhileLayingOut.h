@@ -6,7 +6,7 @@
 
 namespace bw {
 
-class frmOutput;
+class ReportOutputWindow;
 
 // Thrown between a report's lines when the user closed the output window
 // while the report was still being laid out.
@@ -20,7 +20,7 @@ struct ReportStopped {};
 // time is shown when it is whole, as before.
 class PreviewWhileLayingOut : public QObject {
   public:
-    explicit PreviewWhileLayingOut(frmOutput& window);
+    explicit PreviewWhileLayingOut(ReportOutputWindow& window);
     ~PreviewWhileLayingOut() override;
     PreviewWhileLayingOut(const PreviewWhileLayingOut&) = delete;
     PreviewWhileLayingOut& operator=(const PreviewWhileLayingOut&) = delete;
@@ -37,7 +37,7 @@ class PreviewWhileLayingOut : public QObject {
   private:
     bool mayTakeInput(QObject* receiver) const;
 
-    QPointer<frmOutput> window_;
+    QPointer<ReportOutputWindow> window_;
     QElapsedTimer sinceEvents_;
     bool shown_ = false;
     static constexpr int kSliceMs = 100;

@@ -10,8 +10,8 @@
 #include "OverdueReport.h"
 #include "PreviewWhileLayingOut.h"
 #include "ReceiptReport.h"
+#include "ReportOutputWindow.h"
 #include "TextReport.h"
-#include "frmOutput.h"
 
 namespace bw {
 
@@ -19,7 +19,7 @@ void ShowInOutputWindow(AppState& app, const std::function<bool(ReportSink&)>& p
                         int orientation) {
     app.dialogs().setBusy(true);
     // The window goes with the program should a failure end it meanwhile.
-    QPointer<frmOutput> window = &OutputWindow(app);
+    QPointer<ReportOutputWindow> window = &OutputWindow(app);
     EngineReportSink sink(window->engine(),
                           QColor(app.ShadeColour.red, app.ShadeColour.green, app.ShadeColour.blue),
                           orientation);

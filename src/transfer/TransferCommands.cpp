@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "ImportDialog.h"
 #include "ModalDialogs.h"
 #include "SaveToChosenFile.h"
-#include "frmImport.h"
 
 namespace bw {
 
@@ -35,7 +35,7 @@ bool RunImportCommand(AppState& app, ImportKind kind, QWidget* parent) {
         app.dialogs().message(error, title);
         return false;
     }
-    frmImport dialog(app, kind, path, std::move(text), scan, parent);
+    ImportDialog dialog(app, kind, path, std::move(text), scan, parent);
     RunModal(app.dialogs(), dialog);
     if (!dialog.result())
         return false;

@@ -4,10 +4,10 @@
 #include <QMenu>
 #include <QTest>
 
+#include "MaintainKeysWindow.h"
 #include "RegisterRoles.h"
 #include "ServerRegister.h"
 #include "WindowDriver.h"
-#include "frmMaintKeys.h"
 
 using namespace bw;
 using bw::test::JoinedRows;
@@ -205,7 +205,7 @@ void TestRoles::windowsOfferOnlyWhatTheRoleMay() {
     MainWindowFixture m;
     AsRole user(m, role);
     user.start();
-    auto* keys = new frmMaintKeys(m.reg.app);
+    auto* keys = new MaintainKeysWindow(m.reg.app);
     keys->Form_Load();
     // Every control the role may not use is disabled and says why; on a file,
     // which has no roles, none is.

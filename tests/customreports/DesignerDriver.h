@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "ReportDesigner.h"
 #include "WindowDriver.h"
-#include "frmRptSpec.h"
 
 namespace bw::test {
 
@@ -15,7 +15,7 @@ namespace bw::test {
 // Reports menu. `fill` adds the register's rows before the program starts.
 struct Designer : MainWindowFixture {
     QTemporaryDir files;
-    frmRptSpec* designer = nullptr;
+    ReportDesigner* designer = nullptr;
 
     explicit Designer(int menu = 2, const std::function<void(WindowRegisterFixture&)>& fill = {},
                       const QLocale& locale = QLocale(QLocale::English, QLocale::UnitedStates))
@@ -27,7 +27,7 @@ struct Designer : MainWindowFixture {
     }
     void open(int menu) {
         window->findChild<QAction*>(QString("mnuRptCustom(%1)").arg(menu))->trigger();
-        designer = window->findChild<frmRptSpec*>();
+        designer = window->findChild<ReportDesigner*>();
         if (!designer)
             return;
         QApplication::setActiveWindow(designer);

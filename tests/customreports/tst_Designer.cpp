@@ -58,7 +58,7 @@ void TestDesigner::opensFromTheMenuOnItsKind() {
     // Asked for again it is brought forward as it is, whatever kind was chosen.
     d.open(3);
     QCOMPARE(d.designer->design().kind, "people");
-    QCOMPARE(d.window->findChildren<frmRptSpec*>().size(), 1);
+    QCOMPARE(d.window->findChildren<ReportDesigner*>().size(), 1);
     for (QWidget* control : d.designer->findChildren<QWidget*>())
         if (control->focusPolicy() != Qt::NoFocus && qobject_cast<QLineEdit*>(control) &&
             !control->parent()->inherits("QComboBox"))
@@ -331,7 +331,7 @@ void TestDesigner::designerNeedsItsCatalogue() {
     QVERIFY(bw::test::writeFileBytes(m.reg.dir() + "rptspec.mdb", "not a catalogue"));
     m.start();
     m.window->findChild<QAction*>("mnuRptCustom(1)")->trigger();
-    QVERIFY(!m.window->findChild<frmRptSpec*>());
+    QVERIFY(!m.window->findChild<ReportDesigner*>());
     // Named for what it is, not taken for a register.
     const QString said = m.reg.dialogs.messageTexts().last();
     QVERIFY2(said.startsWith("The report catalogue") &&

@@ -11,7 +11,7 @@
 #include "CustomReport.h"
 #include "DesignerDriver.h"
 #include "RegisterSchema.h"
-#include "frmOutput.h"
+#include "ReportOutputWindow.h"
 
 using namespace bw;
 using bw::test::crlf;
@@ -87,7 +87,7 @@ struct Generator : Designer {
         lines.removeLast();  // after the last CR LF
         return lines;
     }
-    frmOutput* outputWindow() const { return ExistingOutputWindow(); }
+    ReportOutputWindow* outputWindow() const { return ExistingOutputWindow(); }
 };
 
 // One designer step: add a field, then set one of its details.

@@ -5,10 +5,10 @@
 #include <QVBoxLayout>
 
 #include "DateField.h"
+#include "DatePicker.h"
 #include "HeadingGrid.h"
 #include "SpinButton.h"
 #include "WindowDriver.h"
-#include "frmDateEnt.h"
 
 using namespace bw;
 using bw::test::WindowRegisterFixture;
@@ -17,13 +17,13 @@ namespace {
 
 struct Calendar {
     WindowRegisterFixture reg;
-    std::unique_ptr<frmDateEnt> dialog;
+    std::unique_ptr<DatePicker> dialog;
 
     explicit Calendar(const QDate& picked,
                       QLocale locale = QLocale(QLocale::English, QLocale::UnitedStates))
         : reg(locale) {
         reg.app.dates().ChkDateFmt();
-        dialog = std::make_unique<frmDateEnt>(reg.app, picked);
+        dialog = std::make_unique<DatePicker>(reg.app, picked);
         dialog->Form_Load();
         dialog->show();
     }
@@ -185,7 +185,7 @@ struct FieldWindow {
 QString dropDownAndPick(WindowRegisterFixture& reg, DateField* field, int day,
                         QString* shownOnOpening) {
     reg.dialogs.onModal([=](QDialog& modal) {
-        auto* dialog = qobject_cast<frmDateEnt*>(&modal);
+        auto* dialog = qobject_cast<DatePicker*>(&modal);
         QVERIFY(dialog);
         auto* grid = dialog->findChild<HeadingGrid*>("Grid1");
         *shownOnOpening = dialog->findChild<QLineEdit*>("txtMonth")->text() + " " +

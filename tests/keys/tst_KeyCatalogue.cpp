@@ -7,10 +7,10 @@
 #include <QTest>
 #include <cmath>
 
+#include "KeyByFunctionWindow.h"
 #include "LimitedLineEdit.h"
+#include "MaintainKeysWindow.h"
 #include "WindowDriver.h"
-#include "frmKeyByFunction.h"
-#include "frmMaintKeys.h"
 
 using namespace bw;
 using bw::test::click;
@@ -21,11 +21,11 @@ namespace {
 
 struct Catalogue {
     WindowRegisterFixture reg;
-    std::unique_ptr<frmMaintKeys> window;
+    std::unique_ptr<MaintainKeysWindow> window;
 
     void open() {
         reg.app.KeyDatabase = Database::open(reg.path());
-        window = std::make_unique<frmMaintKeys>(reg.app);
+        window = std::make_unique<MaintainKeysWindow>(reg.app);
         window->Form_Load();
         window->show();
         QApplication::setActiveWindow(window.get());
@@ -455,7 +455,7 @@ void TestKeyCatalogue::findKeyByFunction() {
     reg.addKey("K-2", {"Boiler room", "Main entrance"});
     reg.addKey("K-4", {"Kitchen", "École annexe", "Zone B"});
     reg.app.KeyDatabase = Database::open(reg.path());
-    frmKeyByFunction window(reg.app);
+    KeyByFunctionWindow window(reg.app);
     window.Form_Load();
     window.show();
     auto* functions = window.findChild<QListWidget*>("List1");
@@ -492,7 +492,7 @@ void TestKeyCatalogue::findKeyByFunction() {
 void TestKeyCatalogue::findKeyByFunctionOnAnEmptyCatalogue() {
     WindowRegisterFixture reg;
     reg.app.KeyDatabase = Database::open(reg.path());
-    frmKeyByFunction window(reg.app);
+    KeyByFunctionWindow window(reg.app);
     window.Form_Load();
     QCOMPARE(reg.dialogs.messages().size(), 1);
     QCOMPARE(reg.dialogs.messages()[0].title, "No Functions Found");
@@ -518,12 +518,12 @@ void TestKeyCatalogue::mainWindowOpensOneOfEach() {
     QVERIFY(menu->isEnabled());
     menu->trigger();
     menu->trigger();
-    QCOMPARE(m.window->findChildren<frmMaintKeys*>().size(), 1);
-    auto* keys = m.window->findChild<frmMaintKeys*>();
+    QCOMPARE(m.window->findChildren<MaintainKeysWindow*>().size(), 1);
+    auto* keys = m.window->findChild<MaintainKeysWindow*>();
     QVERIFY(keys->isVisible());
     m.window->findChild<QAction*>("mnuKeybyFunction")->trigger();
     QCOMPARE(m.reg.dialogs.messages().last().title, "No Functions Found");
-    auto* finder = m.window->findChild<frmKeyByFunction*>();
+    auto* finder = m.window->findChild<KeyByFunctionWindow*>();
     QVERIFY(finder && finder->isVisible());
     m.window->close();
     QVERIFY(!keys->isVisible());
@@ -546,7 +546,7 @@ void TestKeyCatalogue::holdersOfTheKeyOnDisplayLeadToThem() {
         {lost});
     m.start();
     m.window->findChild<QAction*>("mnuMaintKeys")->trigger();
-    auto* keys = m.window->findChild<frmMaintKeys*>();
+    auto* keys = m.window->findChild<MaintainKeysWindow*>();
     // Everyone who holds it now, in name order, with the day it went out.
     QCOMPARE(bw::test::listTexts(keys, "lstHolders"),
              (QStringList{"Able, Ann  (no issue date)",
@@ -573,7 +573,7 @@ void TestKeyCatalogue::reopensAtTheSizeItWasLeftAt() {
     m.start();
     auto* menu = m.window->findChild<QAction*>("mnuMaintKeys");
     menu->trigger();
-    auto* keys = m.window->findChild<frmMaintKeys*>();
+    auto* keys = m.window->findChild<MaintainKeysWindow*>();
     const QSize first = keys->size();
     // The lists take the room a larger window gives.
     const int functionsHeight = keys->findChild<QWidget*>("List1")->height();
@@ -581,9 +581,9 @@ void TestKeyCatalogue::reopensAtTheSizeItWasLeftAt() {
     QApplication::processEvents();
     QVERIFY(keys->findChild<QWidget*>("List1")->height() > functionsHeight);
     keys->close();
-    QTRY_VERIFY(!m.window->findChild<frmMaintKeys*>());
+    QTRY_VERIFY(!m.window->findChild<MaintainKeysWindow*>());
     menu->trigger();
-    keys = m.window->findChild<frmMaintKeys*>();
+    keys = m.window->findChild<MaintainKeysWindow*>();
     QCOMPARE(keys->size(), first + QSize(200, 240));
     keys->close();
     QSettings().remove("windows/frmMaintKeys");

@@ -5,11 +5,11 @@
 #include <QTest>
 
 #include "DateField.h"
+#include "DeleteAssignmentDialog.h"
+#include "IssueKeyDialog.h"
+#include "ReturnAllDialog.h"
+#include "ReturnKeyDialog.h"
 #include "WindowDriver.h"
-#include "frmDeleteKey.h"
-#include "frmIssueKey.h"
-#include "frmReturnAll.h"
-#include "frmReturnKey.h"
 
 using namespace bw;
 using bw::test::WindowRegisterFixture;
@@ -97,7 +97,7 @@ void TestKeyDialogs::issueListsEveryKeyAndTheClickedKeysFunctions() {
     f.reg.addKey("B-2", {"Zeta wing", "alpha lab", "Main entrance"});
     f.reg.addKey("c-3");
     f.reg.addKey("A-1", {"Room 1"});
-    auto dialog = f.open<frmIssueKey>();
+    auto dialog = f.open<IssueKeyDialog>();
     QCOMPARE(dialog->windowTitle(), "Issue a Key - Ann Able");
     QCOMPARE(entries(dialog.get(), "List1"), QStringList({"A-1", "B-2", "c-3"}));
     QCOMPARE(dateText(dialog.get(), "dcIssueDate"), "1/2/2025");
@@ -120,7 +120,7 @@ void TestKeyDialogs::issueListShowsWhatIsOutAndFilters() {
     const qint64 lost = f.reg.assign(f.person, "A-1", QDate(2024, 2, 1));
     f.reg.assign(bo, "B-2", QDate(2024, 1, 5), QDate(2024, 2, 1));  // back
     f.reg.db().execute("INSERT INTO LostKeys (PeopKeysID, Kind) VALUES (?, 'Lost')", {lost});
-    auto dialog = f.open<frmIssueKey>();
+    auto dialog = f.open<IssueKeyDialog>();
     QCOMPARE(entries(dialog.get(), "List1"),
              (QStringList{"A-1  (2 out; 1 lost or stolen)", "AB-9", "B-2", "C-3"}));
     select(dialog.get(), 0);
@@ -160,7 +160,7 @@ void TestKeyDialogs::issueFromTheKeyboardIssuesTheKeyHighlighted() {
             ", ");
     };
     // Typed, Down, Enter: the key typed, not the one after it.
-    auto dialog = f.open<frmIssueKey>();
+    auto dialog = f.open<IssueKeyDialog>();
     QCOMPARE(QApplication::focusWidget(), dialog->findChild<QLineEdit*>("txtFilter"));
     QTest::keyClicks(QApplication::focusWidget(), "A-20");
     QCOMPARE(entries(dialog.get(), "List2"), QStringList{"Room A-20"});
@@ -171,14 +171,14 @@ void TestKeyDialogs::issueFromTheKeyboardIssuesTheKeyHighlighted() {
     QCOMPARE(issued(), "A-20");
 
     // Enter in the filter issues the first key that holds what was typed.
-    dialog = f.open<frmIssueKey>();
+    dialog = f.open<IssueKeyDialog>();
     QTest::keyClicks(QApplication::focusWidget(), "201");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QCOMPARE(issued(), "A-20, A-201");
 
     // Typing that matches nothing leaves nothing to issue, and says so.
-    dialog = f.open<frmIssueKey>();
+    dialog = f.open<IssueKeyDialog>();
     QTest::keyClicks(QApplication::focusWidget(), "Z");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(f.reg.dialogs.messageTexts().last(),
@@ -189,7 +189,7 @@ void TestKeyDialogs::issueFromTheKeyboardIssuesTheKeyHighlighted() {
 void TestKeyDialogs::issueWritesOneRowPerIssue() {
     DialogFixture f;
     f.reg.addKey("K-1");
-    auto dialog = f.open<frmIssueKey>();
+    auto dialog = f.open<IssueKeyDialog>();
     select(dialog.get(), 0);
     typeDateAndLeave(dialog.get(), "dcIssueDate", "3-15-24");
     QCOMPARE(dateText(dialog.get(), "dcIssueDate"), "3/15/2024");  // tidied on leaving
@@ -198,14 +198,14 @@ void TestKeyDialogs::issueWritesOneRowPerIssue() {
     QCOMPARE(f.reg.app.DefaultIssueDate, "3/15/2024");
 
     // The next opening starts from that date; Enter in the key list issues.
-    dialog = f.open<frmIssueKey>();
+    dialog = f.open<IssueKeyDialog>();
     QCOMPARE(dateText(dialog.get(), "dcIssueDate"), "3/15/2024");
     select(dialog.get(), 0);
     QTest::keyClick(dialog->findChild<QListWidget*>("List1"), Qt::Key_Return);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
 
     // An empty date field issues without a date.
-    dialog = f.open<frmIssueKey>();
+    dialog = f.open<IssueKeyDialog>();
     select(dialog.get(), 0);
     bw::test::typeInto(dialog.get(), "dcIssueDate", "");
     bw::test::click(dialog.get(), "cmdOk");
@@ -229,7 +229,7 @@ void TestKeyDialogs::issueWritesOneRowPerIssue() {
 
 void TestKeyDialogs::issueWithoutSelectionOrKeys() {
     DialogFixture f;
-    auto dialog = f.open<frmIssueKey>();
+    auto dialog = f.open<IssueKeyDialog>();
     QCOMPARE(entries(dialog.get(), "List1"), QStringList());
     bw::test::typeInto(dialog.get(), "dcIssueDate", "7/4/2026");
     bw::test::click(dialog.get(), "cmdOk");
@@ -270,9 +270,9 @@ void TestKeyDialogs::dateFieldsRefuseWhatIsNoDate() {
     f.reg.assign(f.person, "K-1", QDate(2024, 1, 1));
     std::unique_ptr<QDialog> dialog;
     if (field == "dcIssueDate")
-        dialog = f.open<frmIssueKey>();
+        dialog = f.open<IssueKeyDialog>();
     else
-        dialog = f.open<frmReturnKey>();
+        dialog = f.open<ReturnKeyDialog>();
     typeDateAndLeave(dialog.get(), field, typed);
     QCOMPARE(dateText(dialog.get(), field), kept);
     if (kept.isEmpty()) {
@@ -290,7 +290,7 @@ void TestKeyDialogs::issueMeetsDeletionsByAnotherCopy() {
     DialogFixture f;
     f.reg.addKey("K-1");
     f.reg.addKey("K-2");
-    auto dialog = f.open<frmIssueKey>();
+    auto dialog = f.open<IssueKeyDialog>();
     select(dialog.get(), 0);
     f.reg.db().execute("DELETE FROM Keys WHERE KeyID = 'K-1'");
     bw::test::click(dialog.get(), "cmdOk");
@@ -318,7 +318,7 @@ void TestKeyDialogs::returnListsOutstandingKeysAndDatesTheRightRow() {
     const qint64 twiceB = f.reg.assign(f.person, "K-2", QDate(2024, 2, 2));
     f.reg.assign(f.reg.addPerson("Baker", "Bea"), "K-3", QDate(2024, 1, 1));
 
-    auto dialog = f.open<frmReturnKey>();
+    auto dialog = f.open<ReturnKeyDialog>();
     QCOMPARE(dialog->windowTitle(), "Return a Key - Ann Able");
     QCOMPARE(entries(dialog.get(), "List1"), QStringList({"K-1", "K-2", "K-2"}));
     QCOMPARE(dateText(dialog.get(), "dcReturnDate"), "1/2/2025");
@@ -334,13 +334,13 @@ void TestKeyDialogs::returnListsOutstandingKeysAndDatesTheRightRow() {
     QCOMPARE(returned(again), "2025-01-02");
 
     for (int i = 0; i < 2; ++i) {
-        dialog = f.open<frmReturnKey>();
+        dialog = f.open<ReturnKeyDialog>();
         select(dialog.get(), 0);
         bw::test::click(dialog.get(), "cmdOk");
     }
     QCOMPARE(returned(twiceA), "2025-01-02");
     QCOMPARE(returned(twiceB), "2025-01-02");
-    dialog = f.open<frmReturnKey>();
+    dialog = f.open<ReturnKeyDialog>();
     QCOMPARE(entries(dialog.get(), "List1"), QStringList());
     bw::test::click(dialog.get(), "cmdOk");
     QCOMPARE(f.reg.dialogs.messages().last().text,
@@ -367,7 +367,7 @@ void TestKeyDialogs::enterPressesOkOnceAKeyIsChosen() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     };
     // Return a Key: nothing chosen, Enter waits; a key chosen, Enter returns it.
-    auto dialog = f.open<frmReturnKey>();
+    auto dialog = f.open<ReturnKeyDialog>();
     enterIn(dialog.get(), "List1");
     QVERIFY(dialog->isVisible());
     QVERIFY(f.reg.dialogs.messages().isEmpty());
@@ -375,7 +375,7 @@ void TestKeyDialogs::enterPressesOkOnceAKeyIsChosen() {
     enterIn(dialog.get(), "List1");
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QCOMPARE(keysOut(), "K-2, K-3");
-    dialog = f.open<frmReturnKey>();
+    dialog = f.open<ReturnKeyDialog>();
     select(dialog.get(), 1);
     enterIn(dialog.get(), "List1");
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
@@ -383,7 +383,7 @@ void TestKeyDialogs::enterPressesOkOnceAKeyIsChosen() {
 
     // Return All: Enter asks, as Ok does, and returns what is left.
     f.reg.dialogs.answer(MsgResult::Yes);
-    auto all = f.open<frmReturnAll>();
+    auto all = f.open<ReturnAllDialog>();
     enterIn(all.get(), "List1");
     QCOMPARE(all->result(), int(QDialog::Accepted));
     QVERIFY(f.reg.dialogs.messages().last().text.startsWith("Record these keys as returned on"));
@@ -394,7 +394,7 @@ void TestKeyDialogs::returnNeedsADate() {
     DialogFixture f;
     f.reg.addKey("K-1");
     f.reg.assign(f.person, "K-1", QDate(2024, 1, 1));
-    auto dialog = f.open<frmReturnKey>();
+    auto dialog = f.open<ReturnKeyDialog>();
     select(dialog.get(), 0);
     bw::test::typeInto(dialog.get(), "dcReturnDate", "");
     bw::test::click(dialog.get(), "cmdOk");
@@ -410,7 +410,7 @@ void TestKeyDialogs::returnMeetsAReturnByAnotherCopy() {
     DialogFixture f;
     f.reg.addKey("K-1");
     f.reg.assign(f.person, "K-1", QDate(2024, 1, 1));
-    auto dialog = f.open<frmReturnKey>();
+    auto dialog = f.open<ReturnKeyDialog>();
     select(dialog.get(), 0);
     f.reg.db().execute("UPDATE PeoplesKeys SET ReturnedDate = '2024-05-05'");
     bw::test::click(dialog.get(), "cmdOk");
@@ -443,7 +443,7 @@ void TestKeyDialogs::deleteListsEveryAssignmentAndLeavesANote() {
     f.reg.assign(f.person, "A-1", QDate(2024, 3, 15), QDate(2024, 4, 1));
     f.reg.assign(f.person, "C-3", QDate(2024, 2, 1));
     f.reg.assign(f.person, "B-2", QVariant());
-    auto dialog = f.open<frmDeleteKey>();
+    auto dialog = f.open<DeleteAssignmentDialog>();
     QCOMPARE(dialog->windowTitle(), "Delete a Key - Ann Able");
     QCOMPARE(dialog->deletionNote(), QString());
     QCOMPARE(entries(dialog.get(), "List1"), QStringList({"A-1", "B-2", "C-3", "C-3"}));
@@ -467,7 +467,7 @@ void TestKeyDialogs::deleteMeetsADeletionByAnotherCopy() {
     DialogFixture f;
     f.reg.addKey("K-1");
     f.reg.assign(f.person, "K-1", QDate(2024, 1, 1));
-    auto dialog = f.open<frmDeleteKey>();
+    auto dialog = f.open<DeleteAssignmentDialog>();
     select(dialog.get(), 0);
     f.reg.db().execute("DELETE FROM PeoplesKeys");
     bw::test::click(dialog.get(), "cmdOk");
@@ -484,13 +484,13 @@ void TestKeyDialogs::enterRunsOkOnlyWhereTheDialogSaysSo() {
     f.reg.addKey("K-1");
     f.reg.assign(f.person, "K-1", QDate(2024, 1, 1));
     f.reg.assign(f.person, "K-1", QDate(2024, 2, 1));
-    auto deletion = f.open<frmDeleteKey>();
+    auto deletion = f.open<DeleteAssignmentDialog>();
     select(deletion.get(), 0);
     QTest::keyClick(deletion->findChild<QListWidget*>("List1"), Qt::Key_Return);
     QTest::keyClick(deletion->findChild<QWidget*>("Check1"), Qt::Key_Return);
     QVERIFY(deletion->isVisible());
     // The date field: Enter settles the date, and runs nothing.
-    auto giveBack = f.open<frmReturnKey>();
+    auto giveBack = f.open<ReturnKeyDialog>();
     select(giveBack.get(), 0);
     QTest::keyClick(giveBack->findChild<QWidget*>("dcReturnDate"), Qt::Key_Return);
     QVERIFY(giveBack->isVisible());
@@ -520,7 +520,7 @@ void TestKeyDialogs::defaultIssueDateIsTheSettledDate() {
     QFETCH(int, issued);
     DialogFixture f;
     f.reg.addKey("K-1");
-    auto dialog = f.open<frmIssueKey>();
+    auto dialog = f.open<IssueKeyDialog>();
     select(dialog.get(), 0);
     // OK run while the focus stays in the date field, as by a default button.
     bw::test::typeInto(dialog.get(), "dcIssueDate", typed);
@@ -533,7 +533,7 @@ void TestKeyDialogs::defaultIssueDateIsTheSettledDate() {
         QCOMPARE(f.reg.dialogs.messageTexts(), QStringList{"You must enter a valid date."});
 
     // Enter in the field settles the date without issuing.
-    dialog = f.open<frmIssueKey>();
+    dialog = f.open<IssueKeyDialog>();
     bw::test::typeInto(dialog.get(), "dcIssueDate", "12-1-25");
     QTest::keyClick(dialog->findChild<QWidget*>("dcIssueDate"), Qt::Key_Enter);
     QCOMPARE(dateText(dialog.get(), "dcIssueDate"), "12/1/2025");

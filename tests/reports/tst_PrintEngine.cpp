@@ -27,10 +27,10 @@
 #include "PdfExport.h"
 #include "ReceiptReport.h"
 #include "ReportFixture.h"
+#include "ReportOutputWindow.h"
 #include "ScriptedWindowDialogs.h"
 #include "TextReport.h"
 #include "WindowDriver.h"
-#include "frmOutput.h"
 
 using namespace bw;
 using bw::test::WindowRegisterFixture;
@@ -42,7 +42,7 @@ const QColor kGrey(200, 200, 200);
 // The output window over a fixed paper size, as a report routine uses it.
 struct Output {
     WindowRegisterFixture reg;
-    frmOutput* window = nullptr;
+    ReportOutputWindow* window = nullptr;
 
     Output() {
         window = &OutputWindow(reg.app);
@@ -630,7 +630,7 @@ void TestPrintEngine::printingClosesTheWindowClosingPrintsNothing() {
 
         out.window->setPrinterChooser(printToFile);
         const int pages = int(out.pages().size());
-        QPointer<frmOutput> window = ExistingOutputWindow();
+        QPointer<ReportOutputWindow> window = ExistingOutputWindow();
         bw::test::click(out.window, "cmdPrint");
         QTRY_VERIFY(!window);  // printed and closed: the next report opens a fresh window
         QCOMPARE(chosen, 1);

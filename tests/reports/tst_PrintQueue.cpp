@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ReportOutputWindow.h"
 #include "ScriptedWindowDialogs.h"
 #include "WindowDriver.h"
-#include "frmOutput.h"
 
 using namespace bw;
 using bw::test::WindowRegisterFixture;
@@ -120,7 +120,7 @@ void choose(QPrintDialog& dialog, const DialogChoices& choices) {
 // The report output window with a report of 24 pages, each saying its number.
 struct PrintedReport {
     WindowRegisterFixture reg;
-    frmOutput* window = nullptr;
+    ReportOutputWindow* window = nullptr;
     QString notice;
 
     PrintedReport() {

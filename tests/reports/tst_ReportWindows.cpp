@@ -12,16 +12,16 @@
 #include <QTimer>
 
 #include "HeadingGrid.h"
+#include "HistoryPeriodDialog.h"
 #include "HistorySchema.h"
+#include "HistoryWindow.h"
+#include "MaintainKeysWindow.h"
 #include "OverdueReport.h"
 #include "ReportCommands.h"
 #include "ReportFixture.h"
+#include "ReportOutputWindow.h"
 #include "TestServer.h"
 #include "WindowDriver.h"
-#include "frmHistory.h"
-#include "frmHistoryPeriod.h"
-#include "frmMaintKeys.h"
-#include "frmOutput.h"
 
 using namespace bw;
 using bw::test::MainWindowFixture;
@@ -42,7 +42,7 @@ struct Reports : MainWindowFixture {
         start();
     }
     QAction* menu(const QString& name) const { return window->findChild<QAction*>(name); }
-    frmOutput* output() const { return ExistingOutputWindow(); }
+    ReportOutputWindow* output() const { return ExistingOutputWindow(); }
     QStringList textsOnPage(int page) const {
         QStringList texts;
         for (const PlacedText& item : output()->engine().page(page).items)
@@ -190,7 +190,7 @@ void TestReportWindows::personAndKeyReportButtons() {
     QVERIFY(texts.contains("   B-2   Issued: 2/1/2024   Returned: 3/1/2024"));
     QVERIFY(texts.contains("Holds a master key."));
 
-    auto* keys = new frmMaintKeys(m.reg.app);
+    auto* keys = new MaintainKeysWindow(m.reg.app);
     keys->Form_Load();
     QVERIFY(!keys->findChild<QWidget*>("cmdReport")->isEnabled());
     keys->setReportAction([&](const QString& key) { texts = {key}; });
@@ -379,9 +379,9 @@ QTEST_MAIN(TestReportWindows)
 
 namespace {
 
-frmHistory* historyWindow() {
+HistoryWindow* historyWindow() {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* history = qobject_cast<frmHistory*>(window); history && history->isVisible())
+        if (auto* history = qobject_cast<HistoryWindow*>(window); history && history->isVisible())
             return history;
     return nullptr;
 }
@@ -412,7 +412,7 @@ void TestReportWindows::historyOfAPersonAndAKeyNewestFirst() {
     m.type("txtComments", "Days only.");
     m.click("cmdUpdate");
     m.menu("mnuHistoryPerson")->trigger();
-    frmHistory* history = historyWindow();
+    HistoryWindow* history = historyWindow();
     QVERIFY(history);
     QCOMPARE(history->windowTitle(), "History - Ann Abel");
     const QStringList rows = gridRows(history->findChild<HeadingGrid*>("grdHistory"));
@@ -454,7 +454,7 @@ void TestReportWindows::historyOfAPersonAndAKeyNewestFirst() {
     });
     m.click("cmdAddKey");
     m.menu("mnuMaintKeys")->trigger();
-    auto* keys = m.window->findChild<frmMaintKeys*>();
+    auto* keys = m.window->findChild<MaintainKeysWindow*>();
     QVERIFY(keys);
     bw::test::click(keys, "cmdNext");
     bw::test::click(keys, "cmdHistory");

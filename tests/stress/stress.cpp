@@ -40,6 +40,7 @@
 #include "Assignments.h"
 #include "DataFolder.h"
 #include "KeyCatalogue.h"
+#include "MainWindow.h"
 #include "PeopleRegister.h"
 #include "RegionalDates.h"
 #include "RegisterSchema.h"
@@ -48,7 +49,6 @@
 #include "ServerRegister.h"
 #include "SilentDialogs.h"
 #include "TestServer.h"
-#include "frmMain.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ int runWorker(const QString& dir, int index, int writers, int seconds, quint32 s
     PatientUser user;
     bw::AppState app(user);
     app.setProgramEnder([] { ::_exit(3); });
-    bw::frmMain window(app, "-d " + dir);
+    bw::MainWindow window(app, "-d " + dir);
     window.Form_Load();
     std::mt19937 random(seed);
     const QDeadlineTimer deadline(seconds * 1000);

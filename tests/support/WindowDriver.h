@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "MainWindow.h"
 #include "ScriptedWindowDialogs.h"
-#include "frmMain.h"
 
 namespace bw::test {
 
@@ -59,11 +59,11 @@ struct MainWindowFixture {
     explicit MainWindowFixture(const QLocale& locale) : reg(locale) {}
 
     WindowRegisterFixture reg;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
 
     void start(const QString& commandLine) {
         reg.closeDb();
-        window = std::make_unique<frmMain>(reg.app, commandLine);
+        window = std::make_unique<MainWindow>(reg.app, commandLine);
         window->Form_Load();
     }
     void start() { start("-d " + reg.dir()); }

@@ -11,11 +11,11 @@
 #include "Csv.h"
 #include "CsvExport.h"
 #include "CsvImport.h"
+#include "MainWindow.h"
 #include "PersonBrowser.h"
 #include "ScriptedDialogs.h"
 #include "TextCodec.h"
 #include "WindowDriver.h"
-#include "frmMain.h"
 
 using bw::test::MainWindowFixture;
 using bw::test::WindowRegisterFixture;

@@ -18,9 +18,9 @@
 #include "HistoryReport.h"
 #include "OverdueReport.h"
 #include "ReportFixture.h"
+#include "ReportOutputWindow.h"
 #include "Translations.h"
 #include "WindowDriver.h"
-#include "frmOutput.h"
 
 using namespace bw;
 using bw::test::MainWindowFixture;

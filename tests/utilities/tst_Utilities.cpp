@@ -22,30 +22,30 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+#include "AboutBox.h"
+#include "AddFunctionDialog.h"
 #include "AppIdentity.h"
 #include "AppWindows.h"
+#include "BackupDialog.h"
 #include "Csv.h"
+#include "DatePicker.h"
+#include "DeleteAssignmentDialog.h"
 #include "HelpWindow.h"
+#include "HistoryPeriodDialog.h"
+#include "HistoryWindow.h"
+#include "ImportDialog.h"
+#include "IssueKeyDialog.h"
+#include "KeyByFunctionWindow.h"
+#include "LostKeyDialog.h"
+#include "MaintainKeysWindow.h"
+#include "NoRegisterDialog.h"
+#include "ReceiptTermsDialog.h"
+#include "ReportDesigner.h"
+#include "ReportOutputWindow.h"
+#include "ReturnAllDialog.h"
+#include "ReturnKeyDialog.h"
+#include "ServerPasswordDialog.h"
 #include "WindowDriver.h"
-#include "frmAbout.h"
-#include "frmAddFunct.h"
-#include "frmBackup.h"
-#include "frmDateEnt.h"
-#include "frmDeleteKey.h"
-#include "frmHistory.h"
-#include "frmHistoryPeriod.h"
-#include "frmImport.h"
-#include "frmIssueKey.h"
-#include "frmKeyByFunction.h"
-#include "frmLostKey.h"
-#include "frmMaintKeys.h"
-#include "frmNoRegister.h"
-#include "frmOutput.h"
-#include "frmReceiptTerms.h"
-#include "frmReturnAll.h"
-#include "frmReturnKey.h"
-#include "frmRptSpec.h"
-#include "frmServerPassword.h"
 
 using namespace bw;
 using bw::test::MainWindowFixture;
@@ -145,11 +145,11 @@ void TestUtilities::everyHelpContextHasAPage() {
     MainWindowFixture m;
     m.start();
     QSet<int> numbers = helpContexts(m.window.get());
-    frmDateEnt calendar(m.reg.app);
+    DatePicker calendar(m.reg.app);
     numbers += helpContexts(&calendar);
-    frmMaintKeys keys(m.reg.app);
+    MaintainKeysWindow keys(m.reg.app);
     numbers += helpContexts(&keys);
-    frmNoRegister offer(m.reg.dir(), QString());
+    NoRegisterDialog offer(m.reg.dir(), QString());
     numbers += helpContexts(&offer);
     numbers.remove(0);
     QVERIFY(numbers.size() >= 20);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+#include "AppState.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace bw {
+
+// "Find Key by Function": every distinct function description, and the keys
+// that open the one picked. Not modal.
+class KeyByFunctionWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit KeyByFunctionWindow(AppState& app, QWidget* parent = nullptr);
+    void Form_Load();
+
+  private:
+    void lstFunctions_Click();
+    void cmdSearch_Click();
+
+    AppState& app_;
+    QLabel* lblFunctions;
+    QLabel* lblKeys;
+    QListWidget* lstFunctions;
+    QListWidget* lstKeys;
+    QPushButton* cmdSearch;
+    QPushButton* cmdOk;
+};
+
+}  // namespace bw

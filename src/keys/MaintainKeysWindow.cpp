@@ -1,0 +1,496 @@
+#include "MaintainKeysWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "AddFunctionDialog.h"
+#include "Controls.h"
+#include "HelpTopics.h"
+#include "KeyCatalogue.h"
+#include "LimitedLineEdit.h"
+#include "ModalDialogs.h"
+#include "PeopleRegister.h"
+#include "RecordEditor.h"
+#include "WindowPlacement.h"
+
+namespace bw {
+
+MaintainKeysWindow::MaintainKeysWindow(AppState& app, QWidget* parent)
+    : QWidget(parent, Qt::Window), app_(app) {
+    setObjectName("frmMaintKeys");
+    RememberPlacement(this);
+    AnnounceAsWindow(this);
+    setWindowTitle(tr("Maintain Keys"));
+    setProperty("helpContext", 11);
+    buildControls();
+    replacedListener_ = app_.addDatabaseReplacedListener([this] { registerReplaced(); });
+}
+
+MaintainKeysWindow::~MaintainKeysWindow() {
+    app_.removeDatabaseReplacedListener(replacedListener_);
+}
+
+void MaintainKeysWindow::registerReplaced() {
+    if (!KeysRs)
+        return;
+    const QString shown = currentKey();
+    KeysRs.reset();
+    app_.Guarded([&] { KeysRs = OpenKeysInOrder(*app_.KeyDatabase, app_.order()); });
+    if (!KeysRs)
+        return;
+    seekOrFirst(shown);
+    // A code being typed stays in the box.
+    if (!editor_->typing())
+        ShowCurrentKey();
+}
+
+void MaintainKeysWindow::buildControls() {
+    //: Key Code is the short code stamped on a physical key
+    lblKeyCode = new QLabel(tr("Key Code"), this);
+    lblKeyCode->setObjectName("Label1");
+    txtKeyID = new LimitedLineEdit(kKeyCodeLength, this);
+    txtKeyID->setObjectName("txtKeyID");
+    LabelFor(lblKeyCode, txtKeyID);
+    txtKeyID->setAccessibleName(lblKeyCode->text());
+    txtKeyID->setOnCut([this] {
+        app_.dialogs().message(
+            tr("The Key Code cannot exceed 10 characters.  Add a function to store more key "
+               "information."),
+            tr("Key Code Too Long"));
+    });
+    txtKeyID->explainControlCharacters(app_.dialogs());
+    txtKeyID->installEventFilter(this);
+
+    lblFunctions = new QLabel(tr("Functions"), this);
+    lblFunctions->setObjectName("Label2");
+    lstFunctions = new QListWidget(this);
+    lstFunctions->setObjectName("List1");
+    lstFunctions->setSelectionMode(QAbstractItemView::SingleSelection);
+    LabelFor(lblFunctions, lstFunctions);
+    lstFunctions->setAccessibleName(lblFunctions->text());
+    lstFunctions->installEventFilter(this);
+
+    lblHolders = MakeLabel(this, "lblHolders", tr("Held Now &By"));
+    lstHolders = new QListWidget(this);
+    lstHolders->setObjectName("lstHolders");
+    lstHolders->setSelectionMode(QAbstractItemView::SingleSelection);
+    LabelFor(lblHolders, lstHolders);
+    connect(lstHolders, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        const qint64 peopleId = item->data(Qt::UserRole).toLongLong();
+        if (peopleId > 0 && showPersonAction_)
+            showPersonAction_(peopleId);
+    });
+
+    cmdAddFunction = MakeButton(this, "cmdAddFunction", tr("Add a Func&tion"));
+    cmdDeleteFunction = MakeButton(this, "cmdDeleteFunction", tr("D&elete a Function"));
+    cmdReport = MakeButton(this, "cmdReport", tr("&Report"));
+    // The report belongs to the reports, which the window is handed.
+    cmdReport->setProperty("pending", true);
+    cmdHistory = MakeButton(this, "cmdHistory", tr("&History"), HelpTopic::kHistory);
+    cmdHistory->setProperty("pending", true);
+    cmdFirst = MakeButton(this, "cmdFirst", tr("&First"));
+    cmdPrevious = MakeButton(this, "cmdPrevious", tr("&Previous"));
+    cmdNext = MakeButton(this, "cmdNext", tr("&Next"));
+    cmdLast = MakeButton(this, "cmdLast", tr("&Last"));
+    cmdAdd = MakeButton(this, "cmdAdd", tr("&Add New"));
+    cmdDelete = MakeButton(this, "cmdDelete", tr("&Delete"));
+    cmdFind = MakeButton(this, "cmdFind", tr("F&ind"));
+    cmdCancel = MakeButton(this, "cmdCancel", tr("&Cancel"));
+    cmdUpdate = MakeButton(this, "cmdUpdate", tr("&Update"));
+    cmdOk = MakeButton(this, "cmdOk", tr("&Ok"));
+    editor_ = std::make_unique<RecordEditor>(
+        RecordEditor::Controls{{lstFunctions},
+                               {txtKeyID},
+                               {cmdAddFunction, cmdDeleteFunction, cmdReport, cmdHistory},
+                               {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdOk, cmdFind, cmdDelete},
+                               {cmdCancel, cmdUpdate},
+                               cmdAdd});
+    editor_->setMode(RecordEditor::Mode::Empty);
+
+    auto* functionButtons = new QVBoxLayout;
+    functionButtons->addWidget(cmdAddFunction);
+    functionButtons->addWidget(cmdDeleteFunction);
+    functionButtons->addWidget(cmdReport);
+    functionButtons->addWidget(cmdHistory);
+    functionButtons->addStretch();
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(lblKeyCode, 0, 0);
+    layout->addWidget(txtKeyID, 1, 0, 1, 2);
+    layout->addWidget(lblFunctions, 2, 0);
+    layout->addWidget(lstFunctions, 3, 0, 1, 3);
+    layout->addLayout(functionButtons, 3, 3);
+    layout->addWidget(lblHolders, 4, 0, 1, 3);
+    layout->addWidget(lstHolders, 5, 0, 1, 3);
+    layout->addWidget(cmdFirst, 6, 0);
+    layout->addWidget(cmdPrevious, 6, 1);
+    layout->addWidget(cmdNext, 6, 2);
+    layout->addWidget(cmdLast, 6, 3);
+    layout->addWidget(cmdAdd, 7, 0);
+    layout->addWidget(cmdDelete, 7, 1);
+    layout->addWidget(cmdCancel, 7, 1);
+    layout->addWidget(cmdFind, 7, 2);
+    layout->addWidget(cmdUpdate, 7, 2);
+    layout->addWidget(cmdOk, 7, 3);
+    layout->setRowStretch(3, 2);
+    layout->setRowStretch(5, 1);
+    resize(520, 460);
+
+    SetTabOrder({txtKeyID, lstFunctions, cmdAddFunction, cmdDeleteFunction, cmdReport, cmdHistory,
+                 cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdAdd, cmdDelete, cmdFind, cmdCancel,
+                 cmdUpdate, cmdOk});
+
+    ConnectMoveButtons({cmdFirst, cmdPrevious, cmdNext, cmdLast},
+                       [this](RecordMove move) { browse(move); });
+    connect(cmdFind, &QPushButton::clicked, this, &MaintainKeysWindow::cmdFind_Click);
+    connect(cmdAdd, &QPushButton::clicked, this, &MaintainKeysWindow::cmdAdd_Click);
+    connect(cmdUpdate, &QPushButton::clicked, this, &MaintainKeysWindow::cmdUpdate_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &MaintainKeysWindow::cmdCancel_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &MaintainKeysWindow::cmdDelete_Click);
+    connect(cmdAddFunction, &QPushButton::clicked, this, &MaintainKeysWindow::cmdAddFunction_Click);
+    connect(cmdDeleteFunction, &QPushButton::clicked, this,
+            &MaintainKeysWindow::cmdDeleteFunction_Click);
+    connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdReport, &QPushButton::clicked, this, &MaintainKeysWindow::cmdReport_Click);
+    connect(cmdHistory, &QPushButton::clicked, this, &MaintainKeysWindow::cmdHistory_Click);
+}
+
+void MaintainKeysWindow::setReportAction(std::function<void(const QString&)> action) {
+    reportAction_ = std::move(action);
+    cmdReport->setProperty("pending", !reportAction_);
+    cmdReport->setEnabled(reportAction_ && editor_->mode() == RecordEditor::Mode::Browsing);
+}
+
+void MaintainKeysWindow::setHistoryAction(std::function<void(const QString&)> action) {
+    historyAction_ = std::move(action);
+    cmdHistory->setProperty("pending", !historyAction_);
+    cmdHistory->setEnabled(historyAction_ && editor_->mode() == RecordEditor::Mode::Browsing);
+}
+
+void MaintainKeysWindow::cmdHistory_Click() {
+    if (!hasKeys() || !historyAction_)
+        return;
+    historyAction_(currentKey());
+}
+
+void MaintainKeysWindow::cmdReport_Click() {
+    if (!hasKeys() || !reportAction_)
+        return;
+    reportAction_(currentKey());
+}
+
+void MaintainKeysWindow::Form_Load() {
+    // The key catalogue is the key administrator's; others browse it.
+    const RegisterRole role = app_.KeyDatabase ? app_.KeyDatabase->role() : RegisterRole::Owner;
+    const auto rule = [role](QWidget* control, RegisterRight right) {
+        ForbidControl(control, RoleMay(role, right) ? QString() : WhyNot(role, right));
+    };
+    for (QWidget* control : {cmdAdd, cmdDelete, cmdAddFunction, cmdDeleteFunction})
+        rule(control, RegisterRight::KeyCatalogue);
+    rule(cmdHistory, RegisterRight::ReadHistory);
+    app_.Guarded([&] { KeysRs = OpenKeysInOrder(*app_.KeyDatabase, app_.order()); });
+    if (hasKeys())
+        app_.Guarded([&] { KeysRs->moveFirst(); });
+    showBrowsing();
+}
+
+void MaintainKeysWindow::closeEvent(QCloseEvent* event) {
+    KeysRs.reset();
+    event->accept();
+}
+
+bool MaintainKeysWindow::hasKeys() const {
+    bool any = false;
+    if (KeysRs)
+        app_.Guarded([&] { any = KeysRs->recordCount() > 0; });
+    return any;
+}
+
+QString MaintainKeysWindow::currentKey() const {
+    return KeysRs && KeysRs->hasCurrentRow() ? KeysRs->text("KeyID") : QString();
+}
+
+void MaintainKeysWindow::ClearKeyFields() {
+    txtKeyID->clear();
+    lstFunctions->clear();
+    lstHolders->clear();
+}
+
+// The window as it stands when nothing is being typed: a key on display, or
+// the empty state when there is none.
+void MaintainKeysWindow::showBrowsing() {
+    if (hasKeys()) {
+        editor_->setMode(RecordEditor::Mode::Browsing);
+        ShowCurrentKey();
+    } else {
+        ClearKeyFields();
+        editor_->setMode(RecordEditor::Mode::Empty);
+    }
+}
+
+void MaintainKeysWindow::ShowCurrentKey() {
+    lstFunctions->clear();
+    if (!hasKeys())
+        return;
+    app_.Guarded([&] {
+        const QString keyId = currentKey();
+        txtKeyID->setText(keyId);
+        for (const KeyFunction& function : KeyFunctionRows(*app_.KeyDatabase, keyId)) {
+            auto* entry = new QListWidgetItem(function.description, lstFunctions);
+            entry->setData(Qt::UserRole, function.id);
+        }
+        showHolders(keyId);
+    });
+}
+
+void MaintainKeysWindow::showHolders(const QString& keyId) {
+    lstHolders->clear();
+    for (const KeyHolder& holder : KeyHolders(*app_.KeyDatabase, app_.order(), keyId)) {
+        const QString name = ListedName(holder.firstName, holder.lastName);
+        QString text;
+        if (holder.issued.isValid()) {
+            const QString issued = app_.dates().format(holder.issued, "ddddd");
+            //: a holder of the key: name, and the day the key was issued
+            text = holder.lost ? tr("%1  (issued %2; marked lost or stolen)").arg(name, issued)
+                               : tr("%1  (issued %2)").arg(name, issued);
+        } else {
+            text = holder.lost ? tr("%1  (no issue date; marked lost or stolen)").arg(name)
+                               : tr("%1  (no issue date)").arg(name);
+        }
+        auto* entry = new QListWidgetItem(text, lstHolders);
+        entry->setData(Qt::UserRole, holder.peopleId);
+    }
+    if (lstHolders->count() == 0)
+        lstHolders->addItem(tr("No one holds this key now."));
+}
+
+void MaintainKeysWindow::setShowPersonAction(std::function<void(qint64)> action) {
+    showPersonAction_ = std::move(action);
+}
+
+void MaintainKeysWindow::browse(RecordMove move) {
+    if (!hasKeys())
+        return;
+    app_.Guarded([&] {
+        if (KeysRs->browse(move))
+            app_.dialogs().beep();
+        // A key deleted by another copy meanwhile: show a neighbour instead.
+        if (!KeysRs->hasCurrentRow())
+            KeysRs->moveFirst();
+    });
+    ShowCurrentKey();
+}
+
+void MaintainKeysWindow::cmdFind_Click() {
+    if (!hasKeys()) {
+        app_.dialogs().message(tr("No Keys have been entered to find."), tr("No Keys Entered"));
+        return;
+    }
+    const QString answer = app_.dialogs().input(tr("Enter the key code to find:"), tr("Find Key"),
+                                                {}, HelpTopic::kKeys);
+    bool found = false;
+    // The first key, in the order the user reads them, whose code begins with
+    // the answer, letter case aside in every alphabet; the key on display stays
+    // current when there is none.
+    app_.Guarded([&] {
+        KeysRs->findFirstStartingWith("KeyID", answer);
+        found = !KeysRs->noMatch();
+    });
+    if (!found) {
+        app_.dialogs().message(tr("That key was not found."), tr("No Records Match"));
+        return;
+    }
+    ShowCurrentKey();
+}
+
+void MaintainKeysWindow::cmdAdd_Click() {
+    if (!KeysRs)
+        return;
+    if (editor_->mode() != RecordEditor::Mode::Adding) {
+        if (hasKeys())
+            app_.Guarded([&] { KeysRs->moveLast(); });
+        ClearKeyFields();
+        editor_->setMode(RecordEditor::Mode::Adding);
+        txtKeyID->setFocus();
+        return;
+    }
+    if (!ValidateKeyCode())
+        return;
+    const QString shown = currentKey();
+    if (!SaveKeyFields())
+        return;
+    reloadKeys(shown);
+    ClearKeyFields();
+    txtKeyID->setFocus();
+}
+
+void MaintainKeysWindow::cmdUpdate_Click() {
+    if (!ValidateKeyCode())
+        return;
+    if (!SaveKeyFields())
+        return;
+    reloadKeys(txtKeyID->text());
+    showBrowsing();
+}
+
+void MaintainKeysWindow::seekOrFirst(const QString& keyId) {
+    app_.Guarded([&] {
+        KeysRs->findFirst("KeyID = ?", {keyId});
+        if (KeysRs->noMatch())
+            KeysRs->moveFirst();
+    });
+}
+
+void MaintainKeysWindow::reloadKeys(const QString& keyId) {
+    app_.Guarded([&] { KeysRs->requery(); });
+    seekOrFirst(keyId);
+}
+
+void MaintainKeysWindow::cmdCancel_Click() {
+    // Keys already stored with Add Another stay stored.
+    showBrowsing();
+}
+
+bool MaintainKeysWindow::ValidateKeyCode() {
+    // A pasted code that is too long is cut, and the user sees what would be stored.
+    if (txtKeyID->cutToLimit())
+        return false;
+    const QString code = KeyCodeAsStored(txtKeyID->text());
+    if (code.trimmed().isEmpty()) {
+        app_.dialogs().message(tr("Cannot create a key without a Key Code"), tr("Missing Data"));
+        return false;
+    }
+    bool exists = false;
+    if (!app_.Guarded([&] { exists = KeyCodeTaken(*app_.KeyDatabase, code); }))
+        return false;
+    if (exists) {
+        app_.dialogs().message(
+            tr("That Key already exists in the program's database.  It cannot be added."),
+            tr("Duplicate Key"));
+        return false;
+    }
+    return true;
+}
+
+bool MaintainKeysWindow::SaveKeyFields() {
+    txtKeyID->setText(KeyCodeAsStored(txtKeyID->text()));
+    switch (AddKey(app_, txtKeyID->text())) {
+        case CatalogueWrite::Written:
+            return true;
+        case CatalogueWrite::Refused:
+            // Another copy stored the code since it was checked.
+            app_.dialogs().message(
+                tr("That Key already exists in the program's database.  It cannot be added."),
+                tr("Duplicate Key"));
+            return false;
+        default:
+            return false;
+    }
+}
+
+void MaintainKeysWindow::cmdDelete_Click() {
+    if (!hasKeys() || !KeysRs->hasCurrentRow())
+        return;
+    const QString keyId = currentKey();
+    bool assigned = false;
+    if (!app_.Guarded([&] { assigned = KeyIsAssigned(*app_.KeyDatabase, keyId); }))
+        return;
+    const QString refusal =
+        tr("There are People who have been assigned this key.  It Cannot be deleted.");
+    if (assigned) {
+        app_.dialogs().message(refusal, tr("Cannot Delete Assigned Key"));
+        return;
+    }
+    if (app_.dialogs().message(tr("Are you sure that you want to delete this key?"),
+                               tr("Delete Key"), MsgButtons::YesNo,
+                               MsgIcon::Question) != MsgResult::Yes)
+        return;
+    const int position = KeysRs->absolutePosition();
+    const CatalogueWrite outcome = DeleteKeyWithFunctions(app_, keyId);
+    if (outcome == CatalogueWrite::Refused) {
+        // Another copy assigned the key while the question was up.
+        app_.dialogs().message(refusal, tr("Cannot Delete Assigned Key"));
+        return;
+    }
+    if (outcome != CatalogueWrite::Written)
+        return;
+    // The next key, or the new last key when the deleted one was last.
+    app_.Guarded([&] { KeysRs->requery(); });
+    if (hasKeys())
+        app_.Guarded([&] { KeysRs->moveToPosition(position); });
+    showBrowsing();
+}
+
+void MaintainKeysWindow::cmdDeleteFunction_Click() {
+    QListWidgetItem* selected = nullptr;
+    for (int i = 0; i < lstFunctions->count() && !selected; ++i)
+        if (lstFunctions->item(i)->isSelected())
+            selected = lstFunctions->item(i);
+    if (!selected) {
+        app_.dialogs().message(tr("You must click with the mouse to select a function to delete."),
+                               tr("Must Select Function"));
+        return;
+    }
+    if (app_.dialogs().message(tr("Are you sure that you want to delete the selected key function "
+                                  "description?"),
+                               tr("Delete Function"), MsgButtons::YesNo,
+                               MsgIcon::Question) != MsgResult::Yes)
+        return;
+    const CatalogueWrite outcome = DeleteFunction(app_, selected->data(Qt::UserRole).toLongLong());
+    if (outcome == CatalogueWrite::Written || outcome == CatalogueWrite::Gone)
+        delete selected;
+}
+
+bool MaintainKeysWindow::keyStillThere() {
+    const QString keyId = txtKeyID->text();
+    bool there = false;
+    app_.Guarded([&] { there = KeyExists(*app_.KeyDatabase, keyId); });
+    if (there)
+        return true;
+    app_.dialogs().message(
+        tr("The key %1 has been deleted by another user of the register.").arg(keyId));
+    reloadKeys(keyId);
+    showBrowsing();
+    return false;
+}
+
+void MaintainKeysWindow::cmdAddFunction_Click() {
+    if (!KeysRs || txtKeyID->text().isEmpty() || !keyStillThere())
+        return;
+    AddFunctionDialog dialog(app_, txtKeyID->text(), this);
+    RunModal(app_.dialogs(), dialog);
+    ShowCurrentKey();
+}
+
+void MaintainKeysWindow::copySelectedFunction() {
+    if (QListWidgetItem* current = lstFunctions->currentItem(); current && current->isSelected())
+        QApplication::clipboard()->setText(current->text());
+}
+
+bool MaintainKeysWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == lstFunctions && key->matches(QKeySequence::Copy)) {
+            copySelectedFunction();
+            return true;
+        }
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (watched == txtKeyID && enter && editor_->mode() == RecordEditor::Mode::Adding &&
+            !txtKeyID->text().isEmpty()) {
+            cmdUpdate_Click();
+            if (!editor_->typing())
+                cmdAddFunction->setFocus();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace bw

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "AppState.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace bw {
+
+class LimitedLineEdit;
+class RecordEditor;
+
+// "Maintain Keys": the key catalogue, one key at a time in key-code order with
+// the list of what it opens. Not modal: the main window stays usable.
+class MaintainKeysWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit MaintainKeysWindow(AppState& app, QWidget* parent = nullptr);
+    ~MaintainKeysWindow() override;
+
+    void Form_Load();
+    // What the Report button does with the key on display; until it is set
+    // the button stays disabled.
+    void setReportAction(std::function<void(const QString& keyId)> action);
+    // What picking a holder of the key does: shows that person in the main
+    // window.
+    void setShowPersonAction(std::function<void(qint64 peopleId)> action);
+    // What the History button does with the key on display; until it is set
+    // the button stays disabled.
+    void setHistoryAction(std::function<void(const QString& keyId)> action);
+    Dynaset* keysRs() const { return KeysRs.get(); }
+
+    void ClearKeyFields();
+    void ShowCurrentKey();
+    bool ValidateKeyCode();
+    bool SaveKeyFields();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildControls();
+    bool hasKeys() const;
+    void showBrowsing();
+    QString currentKey() const;
+
+    // First, Previous, Next and Last.
+    void browse(RecordMove move);
+    void cmdFind_Click();
+    void cmdAdd_Click();
+    void cmdUpdate_Click();
+    void cmdCancel_Click();
+    void cmdDelete_Click();
+    void cmdAddFunction_Click();
+    void cmdDeleteFunction_Click();
+    void copySelectedFunction();
+    void cmdReport_Click();
+    void cmdHistory_Click();
+    void showHolders(const QString& keyId);
+    // Before adding a function: false, after a message and a fresh display,
+    // when another copy has deleted the key on display.
+    bool keyStillThere();
+    // Moves to the stored key, or to the first key when it is not there.
+    void seekOrFirst(const QString& keyId);
+    // Reads the keys again, in order, and moves to this one (or the first).
+    void reloadKeys(const QString& keyId);
+    // After a repair replaced the register: the keys reopen on the key shown.
+    void registerReplaced();
+
+    AppState& app_;
+    std::unique_ptr<Dynaset> KeysRs;
+    std::unique_ptr<RecordEditor> editor_;
+    int replacedListener_ = 0;
+    std::function<void(const QString&)> reportAction_;
+    std::function<void(const QString&)> historyAction_;
+    std::function<void(qint64)> showPersonAction_;
+
+    QLabel* lblKeyCode;
+    QLabel* lblFunctions;
+    LimitedLineEdit* txtKeyID;
+    QListWidget* lstFunctions;
+    QPushButton* cmdAddFunction;
+    QPushButton* cmdDeleteFunction;
+    QPushButton* cmdReport;
+    QPushButton* cmdHistory;
+    QLabel* lblHolders;
+    QListWidget* lstHolders;
+    QPushButton* cmdFirst;
+    QPushButton* cmdPrevious;
+    QPushButton* cmdNext;
+    QPushButton* cmdLast;
+    QPushButton* cmdAdd;
+    QPushButton* cmdDelete;
+    QPushButton* cmdFind;
+    QPushButton* cmdCancel;
+    QPushButton* cmdUpdate;
+    QPushButton* cmdOk;
+};
+
+}  // namespace bw

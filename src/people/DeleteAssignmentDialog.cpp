@@ -1,0 +1,53 @@
+#include "DeleteAssignmentDialog.h"
+
+#include <QCheckBox>
+
+#include "Assignments.h"
+#include "Controls.h"
+#include "HelpTopics.h"
+
+namespace bw {
+
+DeleteAssignmentDialog::DeleteAssignmentDialog(AppState& app, qint64 peopleId, QWidget* parent)
+    : AssignmentDialog(app, peopleId, tr("Delete a Key"), tr("Select Key to Delete"), parent) {
+    setObjectName("frmDeleteKey");
+    SetHelp(this, HelpTopic::kReturning);
+    chkAddToComments = new QCheckBox(tr("&Add to Comments"), this);
+    chkAddToComments->setObjectName("Check1");
+    placeField(chkAddToComments);
+}
+
+void DeleteAssignmentDialog::Form_Load() {
+    deletionNote_.clear();
+    chkAddToComments->setChecked(true);
+    app_.Guarded(
+        [&] { fillKeyList(PersonKeyCodes(*app_.KeyDatabase, app_.order(), peopleId_, false)); });
+}
+
+void DeleteAssignmentDialog::cmdOk_Click() {
+    const std::optional<QString> key = selectedKey();
+    if (!key) {
+        nothingSelected(
+            tr("You must click on the key to be deleted so that it appears highlighted."));
+        return;
+    }
+    deletionNote_.clear();
+    QString note;
+    switch (
+        DeleteAssignment(app_, peopleId_, *key, chkAddToComments->isChecked() ? &note : nullptr)) {
+        case WriteOutcome::Written:
+            deletionNote_ = note;
+            accept();
+            return;
+        case WriteOutcome::AssignmentGone:
+            reportChangedElsewhere(
+                tr("The key %1 is no longer assigned to this person: another user has "
+                   "deleted the assignment.")
+                    .arg(*key));
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace bw

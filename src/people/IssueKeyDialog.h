@@ -1,0 +1,24 @@
+#pragma once
+
+#include "AssignmentDialog.h"
+
+namespace bw {
+
+class DateField;
+
+// "Issue a Key": records that a key went out to the person on display.
+class IssueKeyDialog : public AssignmentDialog {
+    Q_OBJECT
+  public:
+    IssueKeyDialog(AppState& app, qint64 peopleId, QWidget* parent = nullptr);
+    void Form_Load() override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void cmdOk_Click() override;
+    DateField* dcIssueDate;
+};
+
+}  // namespace bw

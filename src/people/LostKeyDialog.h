@@ -1,0 +1,29 @@
+#pragma once
+
+#include "AssignmentDialog.h"
+
+class QLineEdit;
+class QRadioButton;
+
+namespace bw {
+
+class DateField;
+
+// "Lost or Stolen Key": marks one of the keys the person holds as lost or
+// stolen, with the day it went missing and a note. The key stays out (it did
+// not come back) but no longer counts as held.
+class LostKeyDialog : public AssignmentDialog {
+    Q_OBJECT
+  public:
+    LostKeyDialog(AppState& app, qint64 peopleId, QWidget* parent = nullptr);
+    void Form_Load() override;
+
+  private:
+    void cmdOk_Click() override;
+    QRadioButton* optLost;
+    QRadioButton* optStolen;
+    DateField* dcLostDate;
+    QLineEdit* txtNote;
+};
+
+}  // namespace bw

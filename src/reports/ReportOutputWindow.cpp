@@ -1,0 +1,331 @@
+#include "ReportOutputWindow.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Controls.h"
+#include "HelpTopics.h"
+#include "PageRenderer.h"
+#include "PdfExport.h"
+#include "PrintRequest.h"
+#include "WindowPlacement.h"
+
+namespace bw {
+
+namespace {
+
+const char* const kZoomSetting = "output/zoom";
+
+QToolButton* navButton(QWidget* parent, const QString& name, Qt::ArrowType arrow,
+                       const QString& text, const QString& accessible) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    if (arrow != Qt::NoArrow)
+        button->setArrowType(arrow);
+    else
+        button->setText(text);
+    button->setAccessibleName(accessible);
+    button->setToolTip(accessible);
+    return button;
+}
+
+QPointer<ReportOutputWindow> theOutputWindow;
+
+}  // namespace
+
+ReportOutputWindow& OutputWindow(AppState& app) {
+    if (theOutputWindow)
+        return *theOutputWindow;
+    auto* window = new ReportOutputWindow(app);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    theOutputWindow = window;
+    return *window;
+}
+
+ReportOutputWindow* ExistingOutputWindow() {
+    return theOutputWindow.data();
+}
+
+ReportOutputWindow::~ReportOutputWindow() {
+    app_.removeEndListener(endListener_);
+}
+
+ReportOutputWindow::ReportOutputWindow(AppState& app, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      app_(app),
+      endListener_(app.addEndListener([this] { delete this; })),
+      chooser_([this](QPrinter& printer) {
+          // With no printer, Qt's dialog would only write a file of its own
+          // naming into the home folder.
+          if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+              if (app_.dialogs().message(tr("No printer is set up on this computer.\nDo you "
+                                            "want to save the report as a PDF file instead?"),
+                                         tr("Print"), MsgButtons::YesNo,
+                                         MsgIcon::Question) == MsgResult::Yes)
+                  cmdSavePdf_Click();
+              return false;
+          }
+          QPrintDialog dialog(&printer, this);
+          dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
+          return dialog.exec() == QDialog::Accepted;
+      }) {
+    setObjectName("frmOutput");
+    RememberPlacement(this);
+    AnnounceAsWindow(this);
+    CloseOnEscapeAndCtrlW(this);
+    SetHelp(this, HelpTopic::kReportOutput);
+    setWindowTitle(tr("Report Output"));
+    document_ = new PrintDocument(this);
+    document_->setObjectName("VSPrinter");
+    // Documents are laid out on the default printer's paper, when there is one.
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (!printer.isNull() && printer.defaultPageSize().isValid())
+        document_->setPaperSize(printer.defaultPageSize());
+    preview_ = new PagePreview(*document_, this);
+    preview_->setObjectName("VSPrinterPreview");
+    preview_->setAccessibleName(tr("Report preview"));
+
+    cmdFirstPage = navButton(this, "cmdFirstPage", Qt::NoArrow, "|<", tr("First page"));
+    cmdPreviousPage = navButton(this, "cmdPreviousPage", Qt::LeftArrow, {}, tr("Previous page"));
+    lblPage = new QLabel(this);
+    lblPage->setObjectName("lblPage");
+    lblPage->setAlignment(Qt::AlignCenter);
+    cmdNextPage = navButton(this, "cmdNextPage", Qt::RightArrow, {}, tr("Next page"));
+    cmdLastPage = navButton(this, "cmdLastPage", Qt::NoArrow, ">|", tr("Last page"));
+    cmdZoom = navButton(this, "cmdZoom", Qt::NoArrow, tr("&Zoom"), tr("Zoom"));
+    cmdZoom->setPopupMode(QToolButton::InstantPopup);
+    auto* zoomMenu = new QMenu(cmdZoom);
+    auto* zoomGroup = new QActionGroup(cmdZoom);
+    const QList<std::tuple<QString, QString, PagePreview::Zoom>> zooms{
+        {"zoomWholePage", tr("Whole &Page"), PagePreview::Zoom::WholePage},
+        {"zoomPageWidth", tr("Page &Width"), PagePreview::Zoom::PageWidth},
+        {"zoomTwoPages", tr("&Two Pages"), PagePreview::Zoom::TwoPages},
+        {"zoomThumbnail", tr("Thumb&nail"), PagePreview::Zoom::Thumbnail}};
+    // The zoom the user chose last, else the page's width, where the text is
+    // as large as the window allows.
+    const auto remembered =
+        PagePreview::Zoom(QSettings("Brasswick", "Brasswick")
+                              .value(kZoomSetting, int(PagePreview::Zoom::PageWidth))
+                              .toInt());
+    for (const auto& [name, caption, zoom] : zooms) {
+        QAction* action = zoomMenu->addAction(caption);
+        action->setObjectName(name);
+        action->setCheckable(true);
+        action->setChecked(zoom == remembered);
+        if (zoom == remembered)
+            preview_->setZoom(zoom);
+        zoomGroup->addAction(action);
+        connect(action, &QAction::triggered, this, [this, zoom = zoom] {
+            preview_->setZoom(zoom);
+            QSettings("Brasswick", "Brasswick").setValue(kZoomSetting, int(zoom));
+            updatePageLabel();
+        });
+    }
+    cmdZoom->setMenu(zoomMenu);
+
+    cmdSavePdf = new QPushButton(tr("Save as P&DF..."), this);
+    cmdSavePdf->setObjectName("cmdSavePdf");
+    cmdPrint = new QPushButton(tr("&Print"), this);
+    cmdPrint->setObjectName("cmdPrint");
+    cmdOk = new QPushButton(tr("&Close"), this);
+    cmdOk->setObjectName("cmdOk");
+    // Ctrl+P prints, as in every program that shows pages.
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, [this] {
+        if (cmdPrint->isEnabled())
+            cmdPrint->click();
+    });
+
+    auto* navigation = new QHBoxLayout;
+    for (QWidget* control :
+         {static_cast<QWidget*>(cmdFirstPage), static_cast<QWidget*>(cmdPreviousPage),
+          static_cast<QWidget*>(lblPage), static_cast<QWidget*>(cmdNextPage),
+          static_cast<QWidget*>(cmdLastPage), static_cast<QWidget*>(cmdZoom)})
+        navigation->addWidget(control);
+    navigation->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSavePdf);
+    buttons->addWidget(cmdPrint);
+    buttons->addWidget(cmdOk);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(navigation);
+    layout->addWidget(preview_, 1);
+    layout->addLayout(buttons);
+    // Big enough to read a page at its width: most of the screen's height.
+    const QRect screen = this->screen()->availableGeometry();
+    resize(std::min(960, screen.width() * 9 / 10), std::min(1100, screen.height() * 9 / 10));
+
+    document_->setPrintHandler([this] { printDocument(); });
+    connect(cmdFirstPage, &QToolButton::clicked, this, [this] { preview_->showPage(0); });
+    connect(cmdPreviousPage, &QToolButton::clicked, this,
+            [this] { preview_->showPage(preview_->currentPage() - preview_->columns()); });
+    connect(cmdNextPage, &QToolButton::clicked, this,
+            [this] { preview_->showPage(preview_->currentPage() + preview_->columns()); });
+    connect(cmdLastPage, &QToolButton::clicked, this,
+            [this] { preview_->showPage(document_->pageCount() - 1); });
+    connect(preview_, &PagePreview::currentPageChanged, this, &ReportOutputWindow::updatePageLabel);
+    connect(cmdPrint, &QPushButton::clicked, this, &ReportOutputWindow::cmdPrint_Click);
+    connect(cmdSavePdf, &QPushButton::clicked, this, &ReportOutputWindow::cmdSavePdf_Click);
+    connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void ReportOutputWindow::ShowOutput() {
+    if (shownWhileLayingOut_)
+        preview_->documentGrew();
+    else
+        preview_->documentChanged();
+    shownWhileLayingOut_ = false;
+    updatePageLabel();
+    show();
+    raise();
+    activateWindow();
+}
+
+void ReportOutputWindow::showWhileLayingOut() {
+    layingOut_ = true;
+    stopRequested_ = false;
+    shownWhileLayingOut_ = true;
+    cmdPrint->setEnabled(false);
+    cmdSavePdf->setEnabled(false);
+    preview_->documentChanged();
+    updatePageLabel();
+    show();
+    raise();
+    activateWindow();
+}
+
+void ReportOutputWindow::showMorePages() {
+    preview_->documentGrew();
+    updatePageLabel();
+}
+
+void ReportOutputWindow::layoutEnded() {
+    layingOut_ = false;
+    cmdPrint->setEnabled(true);
+    cmdSavePdf->setEnabled(true);
+    updatePageLabel();
+}
+
+void ReportOutputWindow::closeEvent(QCloseEvent* event) {
+    // The report being laid out writes into this window's document: it stops
+    // first, and the window closes when it has.
+    if (layingOut_) {
+        stopRequested_ = true;
+        hide();
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void ReportOutputWindow::updatePageLabel() {
+    const int pages = document_->finishedPageCount();
+    const QString text = layingOut_ ? tr("Page %1 of %2 so far") : tr("Page %1 of %2");
+    // As wide as the longest number of this many pages needs, centred, so
+    // that the buttons beside it stay put as the page number grows.
+    const QString widest = QString(QString::number(pages).size(), u'8');
+    const int width =
+        lblPage->fontMetrics().horizontalAdvance(tr("Page %1 of %2 so far").arg(widest, widest));
+    lblPage->setMinimumWidth(std::max(lblPage->minimumWidth(), width));
+    lblPage->setText(text.arg(pages ? preview_->currentPage() + 1 : 0).arg(pages));
+}
+
+void ReportOutputWindow::cmdPrint_Click() {
+    document_->print();
+}
+
+void ReportOutputWindow::printDocument() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(document_->title().isEmpty() ? windowTitle() : document_->title());
+    // The dialog starts from the report's own paper and pages; whatever the
+    // user then picks (paper, orientation, page range) is what gets printed.
+    printer.setFullPage(true);
+    printer.setPageLayout(DocumentLayout(*document_));
+    printer.setFromTo(1, std::max(1, document_->pageCount()));
+    if (!chooser_(printer))
+        return;
+    const PrintRequest request = ReadPrintRequest(printer, preview_->currentPage() + 1);
+    const QList<int> pages = ChosenPages(request.pages, document_->pageCount());
+    if (pages.isEmpty()) {
+        app_.dialogs().message(tr("None of the pages chosen is in the report; its last page is %1.")
+                                   .arg(document_->pageCount()));
+        return;
+    }
+    app_.dialogs().setBusy(true);
+    const std::optional<QString> sent =
+        request.toFile ? printToFile(printer, pages) : sendToQueue(request, pages);
+    app_.dialogs().setBusy(false);
+    if (!sent)
+        return;
+    app_.notice(*sent);
+    close();
+}
+
+std::optional<QString> ReportOutputWindow::printToFile(QPrinter& printer, const QList<int>& pages) {
+    if (!PaintDocument(printer, *document_, pages)) {
+        app_.dialogs().message(tr("The report could not be printed."));
+        return std::nullopt;
+    }
+    const QString file = QDir::toNativeSeparators(printer.outputFileName());
+    return pages.size() == 1 ? tr("Printed 1 page to %1").arg(file)
+                             : tr("Printed %1 pages to %2").arg(pages.size()).arg(file);
+}
+
+std::optional<QString> ReportOutputWindow::sendToQueue(const PrintRequest& request,
+                                                       const QList<int>& pages) {
+    const QTemporaryDir folder;
+    PrintJob job = request.job;
+    job.file = folder.filePath("report.pdf");
+    QString error;
+    if (!folder.isValid() || !WritePdfPages(*document_, pages, request.layout, job.file, &error) ||
+        SendToPrintQueue(job, &error) == 0) {
+        app_.dialogs().message(
+            tr("The report could not be sent to the printer %1: %2").arg(job.queue, error));
+        return std::nullopt;
+    }
+    return pages.size() == 1 ? tr("Sent 1 page to %1").arg(job.queue)
+                             : tr("Sent %1 pages to %2").arg(pages.size()).arg(job.queue);
+}
+
+void ReportOutputWindow::cmdSavePdf_Click() {
+    QString path = app_.dialogs().saveFileName(
+        tr("Save Report as PDF"), tr("PDF Files (*.pdf)|*.pdf"), PdfFileName(*document_));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += ".pdf";
+    if (QFileInfo::exists(path) &&
+        app_.dialogs().message(tr("%1 already exists.\nDo you want to replace it?").arg(path),
+                               tr("Save as PDF"), MsgButtons::YesNo,
+                               MsgIcon::Question) != MsgResult::Yes)
+        return;
+    SaveAsPdf(path);
+}
+
+bool ReportOutputWindow::SaveAsPdf(const QString& path) {
+    app_.dialogs().setBusy(true);
+    QString error;
+    const bool written = WritePdf(*document_, path, &error);
+    app_.dialogs().setBusy(false);
+    if (!written)
+        app_.dialogs().message(tr("The PDF file %1 could not be written: %2").arg(path, error));
+    return written;
+}
+
+}  // namespace bw

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+
+#include "AppState.h"
+#include "Volumes.h"
+
+class QCheckBox;
+class QLabel;
+class QSpinBox;
+class QListWidget;
+class QPushButton;
+
+namespace bw {
+
+// "Backup the Brasswick Database": copies the register to brasswick.mdb at
+// the top of a volume the user picks, or into any folder the user chooses;
+// or, when asked, as dated copies of which the newest few are kept. The
+// report catalogue goes along, and the user is told where the copy went.
+class BackupDialog : public QDialog {
+    Q_OBJECT
+  public:
+    explicit BackupDialog(AppState& app, QList<Volume> volumes, QWidget* parent = nullptr);
+
+  private:
+    void cmdOk_Click();
+    void cmdFolder_Click();
+    void preselectDestination();
+    // Lists a folder the user chose, and selects it.
+    void addFolder(const QString& folder);
+    // The copy into the folder picked, by the options; the message to show.
+    QString backUpInto(const QString& folder);
+
+    AppState& app_;
+    QList<Volume> volumes_;
+    QLabel* lblDrives;
+    QListWidget* lstDrives;
+    QPushButton* cmdOk;
+    QPushButton* cmdCancel;
+    QPushButton* cmdFolder;
+    QCheckBox* chkDated;
+    QLabel* lblKeep;
+    QSpinBox* spnKeep;
+};
+
+}  // namespace bw
