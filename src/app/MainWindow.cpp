@@ -42,12 +42,6 @@
 
 namespace bw {
 
-namespace {
-
-constexpr int kTwipsPerPixel = 15;
-
-}  // namespace
-
 QString DataDirectoryFromCommandLine(const QString& commandLine, const QString& withoutOption) {
     const int option = commandLine.indexOf("-d", 0, Qt::CaseSensitive);
     QString directory = option >= 0 ? commandLine.mid(option + 3) : withoutOption;
@@ -106,7 +100,11 @@ MainWindow::MainWindow(AppState& app, QString commandLine, QWidget* parent)
         return ask.password();
     });
     buildMenus();
-    resize(7440 / kTwipsPerPixel, 6135 / kTwipsPerPixel);
+    // Room for a person with a dozen keys in the desktop's font, and never
+    // less than the layout needs, until the user sizes it.
+    const QFontMetrics metrics = fontMetrics();
+    resize(QSize(metrics.averageCharWidth() * 82, metrics.lineSpacing() * 29)
+               .expandedTo(minimumSizeHint()));
     // F1 in any window of the program opens the page about it.
     qApp->installEventFilter(new HelpKeys([this](int context) { showHelpTopic(context); }, this));
     volumes_ = WritableVolumes;

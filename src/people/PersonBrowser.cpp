@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -24,12 +25,6 @@
 #include "TextLimits.h"
 
 namespace bw {
-
-namespace {
-
-constexpr int kTwipsPerPixel = 15;
-
-}  // namespace
 
 PersonBrowser::PersonBrowser(AppState& app, QWidget* parent) : QWidget(parent), app_(app) {
     setObjectName("VideoSoftElastic1");
@@ -79,7 +74,8 @@ void PersonBrowser::buildPersonFields() {
     lblKeys = MakeLabel(this, "Label4", tr("Assigned Keys"));
     grdKeys = new HeadingGrid(4, this);
     grdKeys->setObjectName("Grid1");
-    grdKeys->setMinimumHeight(1440 / kTwipsPerPixel);
+    // The heading and a few keys at the least.
+    grdKeys->setMinimumHeight(grdKeys->verticalHeader()->defaultSectionSize() * 5);
     SetHelp(grdKeys, 14);
     LabelFor(lblKeys, grdKeys);
 
@@ -251,7 +247,8 @@ void PersonBrowser::openPeople() {
 }
 
 void PersonBrowser::setUpGrid() {
-    grdKeys->setColumnWidthsTwips({1150, 3200, 1070, 1070});
+    // A key code, what it opens, and two dates, each at its longest.
+    grdKeys->setColumnWidthsInCharacters({kKeyCodeLength + 1, 34, 10, 10});
     // What the keys open takes the room of a wider window.
     grdKeys->setFillColumn(1);
     //: Key Code is the short code stamped on a physical key

@@ -1,6 +1,7 @@
 #include "HeadingGrid.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <algorithm>
 #include <numeric>
 
@@ -45,12 +46,15 @@ int HeadingGrid::headingWidth(int column) const {
     return horizontalHeader()->sectionSizeHint(column);
 }
 
-void HeadingGrid::setColumnWidthsTwips(const QList<int>& twips) {
+void HeadingGrid::setColumnWidthsInCharacters(const QList<int>& characters) {
     setWidths_.clear();
     designedWidth_ = 0;
-    for (int c = 0; c < twips.size() && c < columnCount(); ++c) {
-        setWidths_.append(twips[c] / 15);
-        designedWidth_ += twips[c] / 15;
+    // A cell's text stands a few pixels in from either edge.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 3);
+    for (int c = 0; c < characters.size() && c < columnCount(); ++c) {
+        const int width = characters[c] * fontMetrics().averageCharWidth() + margins;
+        setWidths_.append(width);
+        designedWidth_ += width;
     }
     fitHeadings();
 }

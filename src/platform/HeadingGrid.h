@@ -17,9 +17,10 @@ class HeadingGrid : public QTableWidget {
     int Rows() const { return rowCount() + 1; }
     // The headings; no column is narrower than its heading's text.
     void setHeadings(const QStringList& headings);
-    // Width of each column in twips (15 twips to the pixel on a 96 dpi screen),
-    // or its heading's width where that is wider.
-    void setColumnWidthsTwips(const QList<int>& twips);
+    // Width of each column: room for that many characters of the grid's font,
+    // or its heading's width where that is wider. The widths follow the
+    // desktop's font and its scale.
+    void setColumnWidthsInCharacters(const QList<int>& characters);
     // Widens columns whose text would be cut; never narrows below the set widths.
     void widenColumnsToContents();
     // The column that takes whatever width the grid has beyond the others, and

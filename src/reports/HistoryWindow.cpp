@@ -28,7 +28,8 @@ HistoryWindow::HistoryWindow(AppState& app, HistorySubject subject, QWidget* par
     grdHistory->setHeadings({tr("When"), tr("Who"),
                              //: The computer a change was made from
                              tr("Desk"), tr("About"), tr("Change")});
-    grdHistory->setColumnWidthsTwips({1900, 1200, 1200, 1800, 5600});
+    // A date with its time, two names, a person or key, and a sentence.
+    grdHistory->setColumnWidthsInCharacters({20, 12, 12, 18, 60});
     grdHistory->setFillColumn(4);
     grdHistory->setFillColumnWraps(true);
     grdHistory->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -120,14 +120,18 @@ void TestMainWindow::opensOnTheFirstPersonInNameOrder() {
     auto* grid = s.get<HeadingGrid>("Grid1");
     QCOMPARE(grid->columnCount(), 4);
     QCOMPARE(grid->Rows(), 2);
+    RegionalDates us(QLocale(QLocale::English, QLocale::UnitedStates));
     const QStringList headings{"Key Code", "Functions", "Issued", "Returned"};
-    const QList<int> widths{1150, 3200, 1070, 1070};
+    // Each column holds its longest text whole, and what keys open takes most.
+    const QString longestDate = us.shortDate(QDate(2026, 12, 28));
+    const QStringList longest{"A-12345678", "Main entrance, Boiler room, Store", longestDate,
+                              longestDate};
     for (int c = 0; c < 4; ++c) {
         QCOMPARE(grid->cellText(0, c), headings[c]);
-        QCOMPARE(grid->columnWidth(c), widths[c] / 15);
+        QVERIFY2(grid->columnWidth(c) > grid->fontMetrics().horizontalAdvance(longest[c]),
+                 qPrintable(longest[c]));
     }
 
-    RegionalDates us(QLocale(QLocale::English, QLocale::UnitedStates));
     QCOMPARE(s.reg.app.DefaultIssueDate, us.shortDate(QDate::currentDate()));
     QCOMPARE(s.reg.app.DefaultReturnDate, s.reg.app.DefaultIssueDate);
     QCOMPARE(s.reg.app.dates().DateOrder, "mdy");
