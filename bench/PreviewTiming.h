@@ -40,13 +40,13 @@ class FirstShown : public QObject {
 inline PreviewTiming TimePreview(const std::function<void(bw::ReportSink&)>& produce,
                                  int orientation = 0) {
     bw::test::SilentDialogs dialogs;
-    bw::AppState app(dialogs);
+    bw::RegisterSession session(dialogs);
     FirstShown shown;
     qApp->installEventFilter(&shown);
     QElapsedTimer timer;
     timer.start();
     bw::ShowInOutputWindow(
-        app,
+        session,
         [&](bw::ReportSink& sink) {
             produce(sink);
             return true;

@@ -125,7 +125,7 @@ void BM_CustomReportToPdf(benchmark::State& state) {
         QElapsedTimer timer;
         timer.start();
         bw::PrintDocument engine;
-        bw::EngineReportSink sink(engine, QColor(200, 200, 200), int(report.design.orientation));
+        bw::EngineReportSink sink(engine, bw::kReportShade, int(report.design.orientation));
         report.layOut(sink);
         layoutSeconds = timer.nsecsElapsed() / 1e9;
         timer.restart();
@@ -137,7 +137,7 @@ void BM_CustomReportToPdf(benchmark::State& state) {
     int pages = 0;
     for (auto _ : state) {
         bw::PrintDocument engine;
-        bw::EngineReportSink sink(engine, QColor(200, 200, 200), int(report.design.orientation));
+        bw::EngineReportSink sink(engine, bw::kReportShade, int(report.design.orientation));
         const auto layOut = [&] {
             report.layOut(sink);
             return true;

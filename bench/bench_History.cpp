@@ -15,12 +15,12 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "AppState.h"
 #include "Assignments.h"
 #include "BenchServer.h"
 #include "DataFolder.h"
 #include "DemoRegister.h"
 #include "HistoryWindow.h"
+#include "RegisterSession.h"
 #include "ServerRegister.h"
 #include "SilentDialogs.h"
 #include "WidgetsBenchmark.h"
@@ -39,7 +39,7 @@ struct Desk {
     QTemporaryDir dir;
     std::unique_ptr<OwnDatabase> database;
     SilentDialogs dialogs;
-    bw::AppState app{dialogs};
+    bw::RegisterSession session{dialogs};
     QStringList keys;
 
     Desk(bool server, const QString& name) {
@@ -49,20 +49,20 @@ struct Desk {
             conninfo = database->conninfo();
         }
         bw::CreateRegisterFolder(dir.path(), bw::DemoSize{kPeople, kKeys}, conninfo);
-        app.setDataDirectory(dir.path());
-        app.KeyDatabase = bw::Database::open(app.DatabasePath);
-        auto rows = app.KeyDatabase->openCursor("SELECT KeyID FROM Keys ORDER BY KeyID");
+        session.setDataDirectory(dir.path());
+        session.adoptRegister(bw::Database::open(session.databasePath()));
+        auto rows = session.database()->openCursor("SELECT KeyID FROM Keys ORDER BY KeyID");
         while (rows->next())
             keys << rows->text(0);
     }
     // The register is closed before its database goes.
-    ~Desk() { app.KeyDatabase.reset(); }
+    ~Desk() { session.closeRegister(); }
     Desk(const Desk&) = delete;
     Desk& operator=(const Desk&) = delete;
 
     // The triggers that write the history, off for the rest of the run.
     void turnHistoryOff() {
-        bw::Database& db = *app.KeyDatabase;
+        bw::Database& db = *session.database();
         if (db.isServer()) {
             for (const char* table : {"People", "Keys", "Functions", "PeoplesKeys", "LostKeys",
                                       "Preferences", "Settings"})
@@ -94,8 +94,8 @@ void issueAndReturn(benchmark::State& state, bool server, bool history) {
     qint64 person = 1;
     for (auto _ : state) {
         const QString& key = desk.keys[int(person % desk.keys.size())];
-        if (bw::IssueKey(desk.app, person, key, day) != bw::WriteOutcome::Written ||
-            bw::ReturnKey(desk.app, person, key, day) != bw::WriteOutcome::Written) {
+        if (bw::IssueKey(desk.session, person, key, day) != bw::WriteOutcome::Written ||
+            bw::ReturnKey(desk.session, person, key, day) != bw::WriteOutcome::Written) {
             state.SkipWithError("a write did not land");
             break;
         }
@@ -145,12 +145,12 @@ void historyWindow(benchmark::State& state, bool server) {
                  "ValuesBefore, ValuesAfter) SELECT '2026-01-01T00:00:00.000Z', 'clerk', 'desk', "
                  "'person', 'changed', 1 + i % ?1, '{\"Comments\":\"a\"}', '{\"Comments\":\"b\"}' "
                  "FROM n";
-    desk.app.KeyDatabase->execute(fill, {kPeople, changes});
+    desk.session.database()->execute(fill, {kPeople, changes});
     const qint64 person = kPeople / 2;
     bw::HistoryFilter filter;
     filter.peopleId = person;
     for (auto _ : state) {
-        bw::HistoryWindow window(desk.app, {"a person", filter});
+        bw::HistoryWindow window(desk.session, {"a person", filter});
         if (!window.Form_Load())
             state.SkipWithError("the history could not be read");
     }

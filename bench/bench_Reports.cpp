@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QImage>
 
-#include "AppState.h"
+#include "RegisterSession.h"
 #include "ReportOutputWindow.h"
 #include "SilentDialogs.h"
 #include "UserDialogs.h"
@@ -26,8 +26,8 @@ double heapMegabytes() {
 
 struct Fixture {
     SilentDialogs dialogs;
-    bw::AppState app{dialogs};
-    bw::ReportOutputWindow window{app};
+    bw::RegisterSession session{dialogs};
+    bw::ReportOutputWindow window{session};
 
     Fixture() { window.engine().setPaperSize(QPageSize(QPageSize::Letter)); }
 

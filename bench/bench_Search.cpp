@@ -12,11 +12,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "AppState.h"
 #include "BenchServer.h"
 #include "DataFolder.h"
 #include "DemoRegister.h"
 #include "PeopleSearchBox.h"
+#include "RegisterSession.h"
 #include "SilentDialogs.h"
 #include "WidgetsBenchmark.h"
 
@@ -35,7 +35,7 @@ struct Desk {
     QTemporaryDir dir;
     std::unique_ptr<OwnDatabase> database;
     SilentDialogs dialogs;
-    bw::AppState app{dialogs};
+    bw::RegisterSession session{dialogs};
 
     explicit Desk(bool server) {
         std::optional<QString> conninfo;
@@ -46,10 +46,10 @@ struct Desk {
         const int people = benchPeople();
         bw::CreateRegisterFolder(dir.path(), bw::DemoSize{people, std::max(1, people / 2)},
                                  conninfo);
-        app.setDataDirectory(dir.path());
-        app.KeyDatabase = bw::Database::open(app.DatabasePath);
+        session.setDataDirectory(dir.path());
+        session.adoptRegister(bw::Database::open(session.databasePath()));
     }
-    ~Desk() { app.KeyDatabase.reset(); }
+    ~Desk() { session.closeRegister(); }
     Desk(const Desk&) = delete;
     Desk& operator=(const Desk&) = delete;
 
@@ -77,7 +77,7 @@ void readNames(benchmark::State& state, bool server) {
     Desk& desk = Desk::get(server);
     for (auto _ : state) {
         bw::PeopleSearch search;
-        search.load(*desk.app.KeyDatabase);
+        search.load(*desk.session.database());
     }
     state.counters["people"] = benchPeople();
     state.counters["peak_MB"] = PeakMegabytes();
@@ -88,7 +88,7 @@ void keystroke(benchmark::State& state, bool server, const QString& typed) {
     if (skipWithoutServer(state, server))
         return;
     Desk& desk = Desk::get(server);
-    bw::PeopleSearchBox box(desk.app);
+    bw::PeopleSearchBox box(desk.session);
     auto* text = box.findChild<QLineEdit*>("txtSearch");
     text->setText("x");  // the names are read here, before the timing
     for (auto _ : state) {

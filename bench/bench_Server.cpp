@@ -17,13 +17,13 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "AppState.h"
 #include "BenchServer.h"
 #include "ChildRun.h"
 #include "DataFolder.h"
 #include "DemoRegister.h"
 #include "MainWindow.h"
 #include "PeopleKeysDesign.h"
+#include "RegisterSession.h"
 #include "ServerRegister.h"
 #include "SilentDialogs.h"
 #include "StandardReports.h"
@@ -103,8 +103,8 @@ void BM_ServerStartUp(benchmark::State& state) {
     ChildRun shell;
     for (auto _ : state) {
         bw::test::SilentDialogs dialogs;
-        bw::AppState app(dialogs);
-        bw::MainWindow window(app, "-d " + registers.large.path());
+        bw::RegisterSession session(dialogs);
+        bw::MainWindow window(session, "-d " + registers.large.path());
         window.Form_Load();
         if (!window.peopleRs() || window.peopleRs()->recordCount() != registers.people)
             state.SkipWithError("the register did not open");

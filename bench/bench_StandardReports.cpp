@@ -94,7 +94,7 @@ void BM_Report4TableToPdf(benchmark::State& state) {
         QElapsedTimer timer;
         timer.start();
         bw::PrintDocument engine;
-        bw::EngineReportSink sink(engine, QColor(200, 200, 200));
+        bw::EngineReportSink sink(engine, bw::kReportShade);
         layOut(sink);
         layoutSeconds = timer.nsecsElapsed() / 1e9;
         timer.restart();
@@ -106,7 +106,7 @@ void BM_Report4TableToPdf(benchmark::State& state) {
     int pages = 0;
     for (auto _ : state) {
         bw::PrintDocument engine;
-        bw::EngineReportSink sink(engine, QColor(200, 200, 200));
+        bw::EngineReportSink sink(engine, bw::kReportShade);
         if (!bw::WritePdfWhileLayingOut(
                 engine, [&] { return layOut(sink); }, pdf))
             state.SkipWithError("the PDF could not be written");

@@ -9,9 +9,9 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include "AppState.h"
 #include "DemoRegister.h"
 #include "MainWindow.h"
+#include "RegisterSession.h"
 #include "SilentDialogs.h"
 #include "WidgetsBenchmark.h"
 
@@ -39,8 +39,8 @@ void BM_MainWindowLoad(benchmark::State& state) {
     Register& reg = Register::get();
     for (auto _ : state) {
         SilentDialogs dialogs;
-        bw::AppState app(dialogs);
-        bw::MainWindow window(app, "-d " + reg.dir.path());
+        bw::RegisterSession session(dialogs);
+        bw::MainWindow window(session, "-d " + reg.dir.path());
         window.Form_Load();
         if (!window.peopleRs() || window.peopleRs()->recordCount() != reg.people)
             state.SkipWithError("the register did not open");

@@ -139,8 +139,8 @@ void BM_ImportWindow(benchmark::State& state) {
     if (path.isEmpty())
         state.SkipWithError("the file could not be written");
     bw::test::SilentDialogs dialogs;
-    bw::AppState app(dialogs);
-    app.KeyDatabase = bw::Database::openReadOnly(Register::get().path);
+    bw::RegisterSession session(dialogs);
+    session.adoptRegister(bw::Database::openReadOnly(Register::get().path));
     double firstRows = 0, whole = 0;
     int rows = 0;
     for (auto _ : state) {
@@ -148,7 +148,7 @@ void BM_ImportWindow(benchmark::State& state) {
         timer.start();
         bw::ImportText text = bw::ReadImportText(path);
         const bw::ImportScan scan = bw::ScanImportText(text, path);
-        bw::ImportDialog window(app, bw::ImportKind::People, path, std::move(text), scan);
+        bw::ImportDialog window(session, bw::ImportKind::People, path, std::move(text), scan);
         window.show();
         QApplication::processEvents();
         firstRows = timer.nsecsElapsed() / 1e9;

@@ -161,7 +161,7 @@ int RunCustomCommand(const QStringList& args, const LockWait& wait, QTextStream&
         qint64 found = 0;
         if (design->output == ReportOutput::ScreenPrinter) {
             PrintDocument engine;
-            EngineReportSink pages(engine, QColor(200, 200, 200), int(design->orientation));
+            EngineReportSink pages(engine, kReportShade, int(design->orientation));
             const auto layOut = [&] {
                 found = RunCustomPages(*db, *design, *query, context, pages);
                 return found > 0;

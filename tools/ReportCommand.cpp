@@ -215,7 +215,7 @@ int RunReportCommand(const QStringList& args, const LockWait& wait, QTextStream&
         out.flush();
         if (!request.pdfPath.isEmpty()) {
             PrintDocument engine;
-            EngineReportSink sink(engine, QColor(200, 200, 200));
+            EngineReportSink sink(engine, kReportShade);
             const auto layOut = [&] {
                 produce(*db, dates, request, person, sink, request.form);
                 return true;

@@ -2,33 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>AppState</name>
-    <message>
-        <source>Not Allowed</source>
-        <translation>Nicht erlaubt</translation>
-    </message>
-    <message>
-        <source>Could not update locked record.  Do you wish to try again?</source>
-        <translation>Der gesperrte Datensatz konnte nicht geändert werden. Möchten Sie es noch einmal versuchen?</translation>
-    </message>
-    <message>
-        <source>Locked Record</source>
-        <translation>Gesperrter Datensatz</translation>
-    </message>
-    <message>
-        <source>The Brasswick database is in use by another user and cannot be opened.  The program will now exit.</source>
-        <translation>Die Brasswick-Datenbank wird von einem anderen Benutzer verwendet und kann nicht geöffnet werden. Das Programm wird jetzt beendet.</translation>
-    </message>
-    <message>
-        <source>Database File Already In Use</source>
-        <translation>Datenbankdatei bereits in Gebrauch</translation>
-    </message>
-    <message>
-        <source>No register is open.</source>
-        <translation>Es ist kein Schlüsselbuch geöffnet.</translation>
-    </message>
-</context>
-<context>
     <name>Assignments</name>
     <message>
         <source>%1  (%2 out; %3 lost or stolen)</source>
@@ -3264,18 +3237,6 @@ Enthält die erste Zeile Spaltennamen? Ja lässt sie aus, und Sie wählen unten 
         <translation>Brasswick - %1</translation>
     </message>
     <message>
-        <source>No register is open.</source>
-        <translation>Es ist kein Schlüsselbuch geöffnet.</translation>
-    </message>
-    <message>
-        <source>A register cannot be created in %1.
-
-%2</source>
-        <translation>In %1 kann kein Schlüsselbuch angelegt werden.
-
-%2</translation>
-    </message>
-    <message>
         <source>New Register</source>
         <translation>Neues Schlüsselbuch</translation>
     </message>
@@ -3284,24 +3245,12 @@ Enthält die erste Zeile Spaltennamen? Ja lässt sie aus, und Sie wählen unten 
         <translation>Schlüsselbuch öffnen</translation>
     </message>
     <message>
-        <source>There is no Brasswick register in %1.  Do you wish to create a new, empty register there?</source>
-        <translation>In %1 gibt es kein Brasswick-Schlüsselbuch. Möchten Sie dort ein neues, leeres Schlüsselbuch anlegen?</translation>
-    </message>
-    <message>
         <source>Close the Maintain Keys window before opening another register.</source>
         <translation>Schließen Sie das Fenster „Schlüssel verwalten“, bevor Sie ein anderes Schlüsselbuch öffnen.</translation>
     </message>
     <message>
         <source>Close the Custom Report window before opening another register.</source>
         <translation>Schließen Sie das Fenster „Eigener Bericht“, bevor Sie ein anderes Schlüsselbuch öffnen.</translation>
-    </message>
-    <message>
-        <source>Choose the Folder for the New Register</source>
-        <translation>Ordner für das neue Schlüsselbuch wählen</translation>
-    </message>
-    <message>
-        <source>%1 holds a register already.  Use Open Register to work in it.</source>
-        <translation>%1 enthält bereits ein Schlüsselbuch. Verwenden Sie „Schlüsselbuch öffnen“, um darin zu arbeiten.</translation>
     </message>
     <message>
         <source>key %1</source>
@@ -3814,6 +3763,71 @@ Was möchten Sie tun?</translation>
     <message>
         <source>The terms are %1 characters long; a receipt has room for %2. Please shorten them.</source>
         <translation>Die Bedingungen sind %1 Zeichen lang; auf einer Quittung ist Platz für %2. Bitte kürzen Sie sie.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::RegisterSession</name>
+    <message>
+        <source>Not Allowed</source>
+        <translation>Nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Could not update locked record.  Do you wish to try again?</source>
+        <translation>Der gesperrte Datensatz konnte nicht geändert werden. Möchten Sie es noch einmal versuchen?</translation>
+    </message>
+    <message>
+        <source>Locked Record</source>
+        <translation>Gesperrter Datensatz</translation>
+    </message>
+    <message>
+        <source>The Brasswick database is in use by another user and cannot be opened.  The program will now exit.</source>
+        <translation>Die Brasswick-Datenbank wird von einem anderen Benutzer verwendet und kann nicht geöffnet werden. Das Programm wird jetzt beendet.</translation>
+    </message>
+    <message>
+        <source>Database File Already In Use</source>
+        <translation>Datenbankdatei bereits in Gebrauch</translation>
+    </message>
+    <message>
+        <source>No register is open.</source>
+        <translation>Es ist kein Schlüsselbuch geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::RegisterSummaryLabel</name>
+    <message>
+        <source>No register is open.</source>
+        <translation>Es ist kein Schlüsselbuch geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::RegisterSwitcher</name>
+    <message>
+        <source>A register cannot be created in %1.
+
+%2</source>
+        <translation>In %1 kann kein Schlüsselbuch angelegt werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>New Register</source>
+        <translation>Neues Schlüsselbuch</translation>
+    </message>
+    <message>
+        <source>Open Register</source>
+        <translation>Schlüsselbuch öffnen</translation>
+    </message>
+    <message>
+        <source>There is no Brasswick register in %1.  Do you wish to create a new, empty register there?</source>
+        <translation>In %1 gibt es kein Brasswick-Schlüsselbuch. Möchten Sie dort ein neues, leeres Schlüsselbuch anlegen?</translation>
+    </message>
+    <message>
+        <source>Choose the Folder for the New Register</source>
+        <translation>Ordner für das neue Schlüsselbuch wählen</translation>
+    </message>
+    <message>
+        <source>%1 holds a register already.  Use Open Register to work in it.</source>
+        <translation>%1 enthält bereits ein Schlüsselbuch. Verwenden Sie „Schlüsselbuch öffnen“, um darin zu arbeiten.</translation>
     </message>
 </context>
 <context>

@@ -2,33 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>AppState</name>
-    <message>
-        <source>Not Allowed</source>
-        <translation>No permitido</translation>
-    </message>
-    <message>
-        <source>Could not update locked record.  Do you wish to try again?</source>
-        <translation>No se ha podido actualizar la ficha bloqueada. ¿Desea intentarlo de nuevo?</translation>
-    </message>
-    <message>
-        <source>Locked Record</source>
-        <translation>Ficha bloqueada</translation>
-    </message>
-    <message>
-        <source>The Brasswick database is in use by another user and cannot be opened.  The program will now exit.</source>
-        <translation>Otro usuario está usando la base de datos de Brasswick y no se puede abrir. El programa se cerrará.</translation>
-    </message>
-    <message>
-        <source>Database File Already In Use</source>
-        <translation>Archivo de base de datos en uso</translation>
-    </message>
-    <message>
-        <source>No register is open.</source>
-        <translation>No hay ningún registro abierto.</translation>
-    </message>
-</context>
-<context>
     <name>Assignments</name>
     <message>
         <source>%1  (%2 out; %3 lost or stolen)</source>
@@ -3260,18 +3233,6 @@ Is the first row column names? Yes leaves it out, and you choose the column for 
         <translation>Brasswick - %1</translation>
     </message>
     <message>
-        <source>No register is open.</source>
-        <translation>No hay ningún registro abierto.</translation>
-    </message>
-    <message>
-        <source>A register cannot be created in %1.
-
-%2</source>
-        <translation>No se puede crear un registro en %1.
-
-%2</translation>
-    </message>
-    <message>
         <source>New Register</source>
         <translation>Nuevo registro</translation>
     </message>
@@ -3280,24 +3241,12 @@ Is the first row column names? Yes leaves it out, and you choose the column for 
         <translation>Abrir registro</translation>
     </message>
     <message>
-        <source>There is no Brasswick register in %1.  Do you wish to create a new, empty register there?</source>
-        <translation>No hay ningún registro de Brasswick en %1. ¿Desea crear allí un registro nuevo y vacío?</translation>
-    </message>
-    <message>
         <source>Close the Maintain Keys window before opening another register.</source>
         <translation>Cierre la ventana Gestión de llaves antes de abrir otro registro.</translation>
     </message>
     <message>
         <source>Close the Custom Report window before opening another register.</source>
         <translation>Cierre la ventana Informe personalizado antes de abrir otro registro.</translation>
-    </message>
-    <message>
-        <source>Choose the Folder for the New Register</source>
-        <translation>Elija la carpeta para el nuevo registro</translation>
-    </message>
-    <message>
-        <source>%1 holds a register already.  Use Open Register to work in it.</source>
-        <translation>%1 ya contiene un registro. Use Abrir registro para trabajar en él.</translation>
     </message>
     <message>
         <source>key %1</source>
@@ -3810,6 +3759,71 @@ What would you like to do?</source>
     <message>
         <source>The terms are %1 characters long; a receipt has room for %2. Please shorten them.</source>
         <translation>Las condiciones tienen %1 caracteres; en un recibo caben %2. Acórtelas, por favor.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::RegisterSession</name>
+    <message>
+        <source>Not Allowed</source>
+        <translation>No permitido</translation>
+    </message>
+    <message>
+        <source>Could not update locked record.  Do you wish to try again?</source>
+        <translation>No se ha podido actualizar la ficha bloqueada. ¿Desea intentarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>Locked Record</source>
+        <translation>Ficha bloqueada</translation>
+    </message>
+    <message>
+        <source>The Brasswick database is in use by another user and cannot be opened.  The program will now exit.</source>
+        <translation>Otro usuario está usando la base de datos de Brasswick y no se puede abrir. El programa se cerrará.</translation>
+    </message>
+    <message>
+        <source>Database File Already In Use</source>
+        <translation>Archivo de base de datos en uso</translation>
+    </message>
+    <message>
+        <source>No register is open.</source>
+        <translation>No hay ningún registro abierto.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::RegisterSummaryLabel</name>
+    <message>
+        <source>No register is open.</source>
+        <translation>No hay ningún registro abierto.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::RegisterSwitcher</name>
+    <message>
+        <source>A register cannot be created in %1.
+
+%2</source>
+        <translation>No se puede crear un registro en %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>New Register</source>
+        <translation>Nuevo registro</translation>
+    </message>
+    <message>
+        <source>Open Register</source>
+        <translation>Abrir registro</translation>
+    </message>
+    <message>
+        <source>There is no Brasswick register in %1.  Do you wish to create a new, empty register there?</source>
+        <translation>No hay ningún registro de Brasswick en %1. ¿Desea crear allí un registro nuevo y vacío?</translation>
+    </message>
+    <message>
+        <source>Choose the Folder for the New Register</source>
+        <translation>Elija la carpeta para el nuevo registro</translation>
+    </message>
+    <message>
+        <source>%1 holds a register already.  Use Open Register to work in it.</source>
+        <translation>%1 ya contiene un registro. Use Abrir registro para trabajar en él.</translation>
     </message>
 </context>
 <context>

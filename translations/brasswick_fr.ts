@@ -2,33 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>AppState</name>
-    <message>
-        <source>Not Allowed</source>
-        <translation>Non autorisé</translation>
-    </message>
-    <message>
-        <source>Could not update locked record.  Do you wish to try again?</source>
-        <translation>Impossible de mettre à jour l&apos;enregistrement verrouillé. Voulez-vous réessayer ?</translation>
-    </message>
-    <message>
-        <source>Locked Record</source>
-        <translation>Enregistrement verrouillé</translation>
-    </message>
-    <message>
-        <source>The Brasswick database is in use by another user and cannot be opened.  The program will now exit.</source>
-        <translation>La base de données Brasswick est utilisée par un autre utilisateur et ne peut pas être ouverte. Le programme va maintenant se fermer.</translation>
-    </message>
-    <message>
-        <source>Database File Already In Use</source>
-        <translation>Fichier de base de données déjà utilisé</translation>
-    </message>
-    <message>
-        <source>No register is open.</source>
-        <translation>Aucun registre n&apos;est ouvert.</translation>
-    </message>
-</context>
-<context>
     <name>Assignments</name>
     <message>
         <source>%1  (%2 out; %3 lost or stolen)</source>
@@ -3267,18 +3240,6 @@ La première ligne contient-elle des noms de colonnes ? Oui la laisse de côté,
         <translation>Brasswick - %1</translation>
     </message>
     <message>
-        <source>No register is open.</source>
-        <translation>Aucun registre n&apos;est ouvert.</translation>
-    </message>
-    <message>
-        <source>A register cannot be created in %1.
-
-%2</source>
-        <translation>Impossible de créer un registre dans %1.
-
-%2</translation>
-    </message>
-    <message>
         <source>New Register</source>
         <translation>Nouveau registre</translation>
     </message>
@@ -3287,24 +3248,12 @@ La première ligne contient-elle des noms de colonnes ? Oui la laisse de côté,
         <translation>Ouvrir un registre</translation>
     </message>
     <message>
-        <source>There is no Brasswick register in %1.  Do you wish to create a new, empty register there?</source>
-        <translation>Il n&apos;y a pas de registre Brasswick dans %1. Voulez-vous y créer un nouveau registre vide ?</translation>
-    </message>
-    <message>
         <source>Close the Maintain Keys window before opening another register.</source>
         <translation>Fermez la fenêtre Gérer les clés avant d&apos;ouvrir un autre registre.</translation>
     </message>
     <message>
         <source>Close the Custom Report window before opening another register.</source>
         <translation>Fermez la fenêtre Rapport personnalisé avant d&apos;ouvrir un autre registre.</translation>
-    </message>
-    <message>
-        <source>Choose the Folder for the New Register</source>
-        <translation>Choisir le dossier du nouveau registre</translation>
-    </message>
-    <message>
-        <source>%1 holds a register already.  Use Open Register to work in it.</source>
-        <translation>%1 contient déjà un registre. Utilisez Ouvrir un registre pour y travailler.</translation>
     </message>
     <message>
         <source>key %1</source>
@@ -3817,6 +3766,71 @@ Que souhaitez-vous faire ?</translation>
     <message>
         <source>The terms are %1 characters long; a receipt has room for %2. Please shorten them.</source>
         <translation>Les conditions comptent %1 caractères ; un reçu a de la place pour %2. Veuillez les raccourcir.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::RegisterSession</name>
+    <message>
+        <source>Not Allowed</source>
+        <translation>Non autorisé</translation>
+    </message>
+    <message>
+        <source>Could not update locked record.  Do you wish to try again?</source>
+        <translation>Impossible de mettre à jour l&apos;enregistrement verrouillé. Voulez-vous réessayer ?</translation>
+    </message>
+    <message>
+        <source>Locked Record</source>
+        <translation>Enregistrement verrouillé</translation>
+    </message>
+    <message>
+        <source>The Brasswick database is in use by another user and cannot be opened.  The program will now exit.</source>
+        <translation>La base de données Brasswick est utilisée par un autre utilisateur et ne peut pas être ouverte. Le programme va maintenant se fermer.</translation>
+    </message>
+    <message>
+        <source>Database File Already In Use</source>
+        <translation>Fichier de base de données déjà utilisé</translation>
+    </message>
+    <message>
+        <source>No register is open.</source>
+        <translation>Aucun registre n&apos;est ouvert.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::RegisterSummaryLabel</name>
+    <message>
+        <source>No register is open.</source>
+        <translation>Aucun registre n&apos;est ouvert.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::RegisterSwitcher</name>
+    <message>
+        <source>A register cannot be created in %1.
+
+%2</source>
+        <translation>Impossible de créer un registre dans %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>New Register</source>
+        <translation>Nouveau registre</translation>
+    </message>
+    <message>
+        <source>Open Register</source>
+        <translation>Ouvrir un registre</translation>
+    </message>
+    <message>
+        <source>There is no Brasswick register in %1.  Do you wish to create a new, empty register there?</source>
+        <translation>Il n&apos;y a pas de registre Brasswick dans %1. Voulez-vous y créer un nouveau registre vide ?</translation>
+    </message>
+    <message>
+        <source>Choose the Folder for the New Register</source>
+        <translation>Choisir le dossier du nouveau registre</translation>
+    </message>
+    <message>
+        <source>%1 holds a register already.  Use Open Register to work in it.</source>
+        <translation>%1 contient déjà un registre. Utilisez Ouvrir un registre pour y travailler.</translation>
     </message>
 </context>
 <context>

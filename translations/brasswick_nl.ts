@@ -2,33 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
-    <name>AppState</name>
-    <message>
-        <source>Not Allowed</source>
-        <translation>Niet toegestaan</translation>
-    </message>
-    <message>
-        <source>Could not update locked record.  Do you wish to try again?</source>
-        <translation>Het vergrendelde record kon niet worden bijgewerkt.  Wilt u het opnieuw proberen?</translation>
-    </message>
-    <message>
-        <source>Locked Record</source>
-        <translation>Record vergrendeld</translation>
-    </message>
-    <message>
-        <source>The Brasswick database is in use by another user and cannot be opened.  The program will now exit.</source>
-        <translation>De Brasswick-database is in gebruik door een andere gebruiker en kan niet worden geopend.  Het programma wordt nu afgesloten.</translation>
-    </message>
-    <message>
-        <source>Database File Already In Use</source>
-        <translation>Databasebestand al in gebruik</translation>
-    </message>
-    <message>
-        <source>No register is open.</source>
-        <translation>Er is geen register geopend.</translation>
-    </message>
-</context>
-<context>
     <name>Assignments</name>
     <message>
         <source>%1  (%2 out; %3 lost or stolen)</source>
@@ -3261,18 +3234,6 @@ Bevat de eerste rij kolomnamen? Ja slaat haar over, en u kiest hieronder de kolo
         <translation>Brasswick - %1</translation>
     </message>
     <message>
-        <source>No register is open.</source>
-        <translation>Er is geen register geopend.</translation>
-    </message>
-    <message>
-        <source>A register cannot be created in %1.
-
-%2</source>
-        <translation>In %1 kan geen register worden aangemaakt.
-
-%2</translation>
-    </message>
-    <message>
         <source>New Register</source>
         <translation>Nieuw register</translation>
     </message>
@@ -3281,24 +3242,12 @@ Bevat de eerste rij kolomnamen? Ja slaat haar over, en u kiest hieronder de kolo
         <translation>Register openen</translation>
     </message>
     <message>
-        <source>There is no Brasswick register in %1.  Do you wish to create a new, empty register there?</source>
-        <translation>Er is geen Brasswick-register in %1.  Wilt u daar een nieuw, leeg register aanmaken?</translation>
-    </message>
-    <message>
         <source>Close the Maintain Keys window before opening another register.</source>
         <translation>Sluit het venster Sleutels beheren voordat u een ander register opent.</translation>
     </message>
     <message>
         <source>Close the Custom Report window before opening another register.</source>
         <translation>Sluit het venster Eigen rapport voordat u een ander register opent.</translation>
-    </message>
-    <message>
-        <source>Choose the Folder for the New Register</source>
-        <translation>Kies de map voor het nieuwe register</translation>
-    </message>
-    <message>
-        <source>%1 holds a register already.  Use Open Register to work in it.</source>
-        <translation>%1 bevat al een register.  Gebruik Register openen om ermee te werken.</translation>
     </message>
     <message>
         <source>key %1</source>
@@ -3811,6 +3760,71 @@ Wat wilt u doen?</translation>
     <message>
         <source>The terms are %1 characters long; a receipt has room for %2. Please shorten them.</source>
         <translation>De voorwaarden zijn %1 tekens lang; op een ontvangstbewijs is ruimte voor %2. Maak ze alstublieft korter.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::RegisterSession</name>
+    <message>
+        <source>Not Allowed</source>
+        <translation>Niet toegestaan</translation>
+    </message>
+    <message>
+        <source>Could not update locked record.  Do you wish to try again?</source>
+        <translation>Het vergrendelde record kon niet worden bijgewerkt.  Wilt u het opnieuw proberen?</translation>
+    </message>
+    <message>
+        <source>Locked Record</source>
+        <translation>Record vergrendeld</translation>
+    </message>
+    <message>
+        <source>The Brasswick database is in use by another user and cannot be opened.  The program will now exit.</source>
+        <translation>De Brasswick-database is in gebruik door een andere gebruiker en kan niet worden geopend.  Het programma wordt nu afgesloten.</translation>
+    </message>
+    <message>
+        <source>Database File Already In Use</source>
+        <translation>Databasebestand al in gebruik</translation>
+    </message>
+    <message>
+        <source>No register is open.</source>
+        <translation>Er is geen register geopend.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::RegisterSummaryLabel</name>
+    <message>
+        <source>No register is open.</source>
+        <translation>Er is geen register geopend.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::RegisterSwitcher</name>
+    <message>
+        <source>A register cannot be created in %1.
+
+%2</source>
+        <translation>In %1 kan geen register worden aangemaakt.
+
+%2</translation>
+    </message>
+    <message>
+        <source>New Register</source>
+        <translation>Nieuw register</translation>
+    </message>
+    <message>
+        <source>Open Register</source>
+        <translation>Register openen</translation>
+    </message>
+    <message>
+        <source>There is no Brasswick register in %1.  Do you wish to create a new, empty register there?</source>
+        <translation>Er is geen Brasswick-register in %1.  Wilt u daar een nieuw, leeg register aanmaken?</translation>
+    </message>
+    <message>
+        <source>Choose the Folder for the New Register</source>
+        <translation>Kies de map voor het nieuwe register</translation>
+    </message>
+    <message>
+        <source>%1 holds a register already.  Use Open Register to work in it.</source>
+        <translation>%1 bevat al een register.  Gebruik Register openen om ermee te werken.</translation>
     </message>
 </context>
 <context>

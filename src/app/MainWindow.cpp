@@ -25,12 +25,12 @@
 #include "MainMenus.h"
 #include "MaintainKeysWindow.h"
 #include "ModalDialogs.h"
-#include "NoRegisterDialog.h"
 #include "PeopleSearchBox.h"
 #include "PersonBrowser.h"
 #include "ProgramIcon.h"
 #include "ReceiptTermsDialog.h"
-#include "RegisterSummary.h"
+#include "RegisterSummaryLabel.h"
+#include "RegisterSwitcher.h"
 #include "ReportCommands.h"
 #include "ReportDesigner.h"
 #include "ReportOutputWindow.h"
@@ -50,8 +50,8 @@ QString DataDirectoryFromCommandLine(const QString& commandLine, const QString& 
     return directory;
 }
 
-MainWindow::MainWindow(AppState& app, QString commandLine, QWidget* parent)
-    : QMainWindow(parent), app_(app), commandLine_(std::move(commandLine)) {
+MainWindow::MainWindow(RegisterSession& session, QString commandLine, QWidget* parent)
+    : QMainWindow(parent), session_(session), commandLine_(std::move(commandLine)) {
     setObjectName("frmMain");
     RememberPlacement(this);
     setWindowTitle(tr("Brasswick"));
@@ -59,16 +59,14 @@ MainWindow::MainWindow(AppState& app, QString commandLine, QWidget* parent)
     QApplication::setWindowIcon(ProgramIcon());
     // The search box stands above the person browser it shows people in.
     auto* centre = new QWidget(this);
-    search_ = new PeopleSearchBox(app_, centre);
-    people_ = new PersonBrowser(app_, centre);
+    search_ = new PeopleSearchBox(session_, centre);
+    people_ = new PersonBrowser(session_, centre);
     auto* column = new QVBoxLayout(centre);
     column->addWidget(search_);
     column->addWidget(people_, 1);
     setCentralWidget(centre);
     search_->setShowAction([this](qint64 peopleId) { return people_->showPerson(peopleId); });
-    people_->setChangeAction([this] { showSummary(); });
-    lblSummary = new QLabel(this);
-    lblSummary->setObjectName("lblSummary");
+    lblSummary = new RegisterSummaryLabel(session_, this);
     statusBar()->addWidget(lblSummary, 1);
     // Which register this desk works on, at the right of the status bar.
     lblRegister = new QLabel(this);
@@ -80,26 +78,31 @@ MainWindow::MainWindow(AppState& app, QString commandLine, QWidget* parent)
     lblRegister->setMinimumWidth(fontMetrics().averageCharWidth() * 12);
     statusBar()->addPermanentWidget(lblRegister);
     // Where a printed report went, and such: long enough to be read.
-    app_.setNoticeShower([window = QPointer<MainWindow>(this)](const QString& text) {
-        if (window)
-            window->statusBar()->showMessage(text, 15000);
-    });
+    connect(&session_, &RegisterSession::noticed, this,
+            [this](const QString& text) { statusBar()->showMessage(text, 15000); });
     auto* find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, search_, &PeopleSearchBox::focusSearch);
-    people_->setReportAction([this](const PersonBrowser::ShownPerson& person) {
-        ShowPersonReport(app_,
-                         {person.peopleId, person.firstName, person.lastName, person.comments});
-    });
-    people_->setReceiptAction(
-        [this](const QList<qint64>& assignmentIds) { ShowReceipt(app_, assignmentIds); });
-    people_->setHelpAction([this] { mnuHelp_Click(1); });
+    connect(people_, &PersonBrowser::reportRequested, this,
+            [this](const PersonBrowser::ShownPerson& person) {
+                ShowPersonReport(session_, {person.peopleId, person.firstName, person.lastName,
+                                            person.comments});
+            });
+    connect(people_, &PersonBrowser::receiptRequested, this,
+            [this](const QList<qint64>& assignmentIds) { ShowReceipt(session_, assignmentIds); });
+    connect(people_, &PersonBrowser::helpRequested, this, [this] { mnuHelp_Click(1); });
     SetServerPasswordPrompt([this](const QString& server, bool again) -> std::optional<QString> {
         ServerPasswordDialog ask(server, again, this);
-        if (RunModal(app_.dialogs(), ask) != QDialog::Accepted)
+        if (RunModal(session_.dialogs(), ask) != QDialog::Accepted)
             return std::nullopt;
         return ask.password();
     });
     buildMenus();
+    switcher_ = new RegisterSwitcher(session_, *people_, *search_, *this, *mnuRecent);
+    connect(switcher_, &RegisterSwitcher::switched, this, &MainWindow::showRegister);
+    connect(switcher_, &RegisterSwitcher::recentChosen, this, [this](const QString& folder) {
+        if (readyToLeaveRegister(tr("Open Register")))
+            switcher_->openRecent(folder);
+    });
     // Room for a person with a dozen keys in the desktop's font, and never
     // less than the layout needs, until the user sizes it.
     const QFontMetrics metrics = fontMetrics();
@@ -111,12 +114,12 @@ MainWindow::MainWindow(AppState& app, QString commandLine, QWidget* parent)
 }
 
 void MainWindow::showHelpTopic(int context) {
-    if (HelpWindow* help = OpenHelp(app_, help_))
+    if (HelpWindow* help = OpenHelp(session_, help_))
         help->showContext(context);
 }
 
 void MainWindow::mnuHelp_Click(int index) {
-    HelpWindow* help = OpenHelp(app_, help_);
+    HelpWindow* help = OpenHelp(session_, help_);
     if (!help)
         return;
     if (index == 1)
@@ -132,7 +135,7 @@ void MainWindow::mnuRptCustom_Click(int index) {
     const ReportOutput preferred =
         mnuFormat[2]->isChecked() ? ReportOutput::TextFile : ReportOutput::ScreenPrinter;
     // An open designer is only brought forward; its design keeps its kind.
-    OpenDesigner(app_, designer_, this, kinds[index - 1], preferred);
+    OpenDesigner(session_, designer_, this, kinds[index - 1], preferred);
 }
 
 void MainWindow::mnuImport_Click(ImportKind kind) {
@@ -142,36 +145,28 @@ void MainWindow::mnuImport_Click(ImportKind kind) {
     // Maintain Keys lists the keys as they were when it opened, and may be in
     // the middle of an edit.
     if (kind == ImportKind::Keys && maintKeys_) {
-        app_.dialogs().message(tr("Close Maintain Keys before importing keys."), title);
+        session_.dialogs().message(tr("Close Maintain Keys before importing keys."), title);
         return;
     }
-    if (RunImportCommand(app_, kind, this) && kind == ImportKind::People)
+    if (RunImportCommand(session_, kind, this) && kind == ImportKind::People)
         people_->PeopleAdded();
-    showSummary();
+    lblSummary->refresh();
 }
 
 void MainWindow::mnuReceiptTerms_Click() {
-    if (!app_.KeyDatabase)
+    if (!session_.database())
         return;
-    ReceiptTermsDialog dialog(app_, this);
+    ReceiptTermsDialog dialog(session_, this);
     if (dialog.Form_Load())
-        RunModal(app_.dialogs(), dialog);
+        RunModal(session_.dialogs(), dialog);
 }
 
 void MainWindow::mnuBackup_Click() {
-    BackupDialog dialog(app_, volumes_(), this);
-    RunModal(app_.dialogs(), dialog);
+    BackupDialog dialog(session_, volumes_(), this);
+    RunModal(session_.dialogs(), dialog);
     // However the dialog closed, the register and the records are opened again
     // and the first person shown.
-    const bool exclusive = app_.KeyDatabase && app_.KeyDatabase->isExclusive();
-    app_.SettingsRs.reset();
-    people_->closeRecords();
-    if (app_.KeyDatabase)
-        app_.KeyDatabase->close();
-    app_.Guarded([&] { app_.KeyDatabase = Database::open(app_.DatabasePath, exclusive); });
-    people_->openPeople();
-    people_->showFirstPerson();
-    showSummary();
+    switcher_->reopen();
 }
 
 MainWindow::~MainWindow() {
@@ -181,15 +176,6 @@ MainWindow::~MainWindow() {
 
 Dynaset* MainWindow::peopleRs() const {
     return people_->peopleRs();
-}
-
-QAction* MainWindow::addMenuItem(QMenu* menu, const QString& name, const QString& caption,
-                                 int help) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    if (help)
-        SetHelp(action, help);
-    return action;
 }
 
 void MainWindow::buildMenus() {
@@ -202,9 +188,9 @@ void MainWindow::buildMenus() {
     on("mnuBackup", [this] { mnuBackup_Click(); });
     on("mnuImportPeople", [this] { mnuImport_Click(ImportKind::People); });
     on("mnuImportKeys", [this] { mnuImport_Click(ImportKind::Keys); });
-    on("mnuExportPeople", [this] { RunExportCommand(app_, ExportKind::People); });
-    on("mnuExportKeys", [this] { RunExportCommand(app_, ExportKind::Keys); });
-    on("mnuExportAssignments", [this] { RunExportCommand(app_, ExportKind::Assignments); });
+    on("mnuExportPeople", [this] { RunExportCommand(session_, ExportKind::People); });
+    on("mnuExportKeys", [this] { RunExportCommand(session_, ExportKind::Keys); });
+    on("mnuExportAssignments", [this] { RunExportCommand(session_, ExportKind::Assignments); });
     on("mnuExit", [this] { mnuExit_Click(); });
     on("mnuMaintKeys", [this] { mnuMaintKeys_Click(); });
     on("mnuKeybyFunction", [this] { mnuKeybyFunction_Click(); });
@@ -212,14 +198,14 @@ void MainWindow::buildMenus() {
     on("mnuLostKey", [this] { people_->MarkKeyLost(); });
     on("mnuReceipt", [this] { people_->PrintReceipt(); });
     on("mnuReceiptTerms", [this] { mnuReceiptTerms_Click(); });
-    on("mnuOverdue", [this] { RunOverdueReportCommand(app_, checkedForm()); });
-    on("mnuLostKeys", [this] { RunLostKeysReportCommand(app_, checkedForm()); });
+    on("mnuOverdue", [this] { RunOverdueReportCommand(session_, checkedForm()); });
+    on("mnuLostKeys", [this] { RunLostKeysReportCommand(session_, checkedForm()); });
     on("mnuHistoryPerson", [this] { mnuHistoryPerson_Click(); });
     on("mnuHistory", [this] { mnuHistory_Click(); });
-    on("mnuTutorial", [this] { app_.dialogs().openUrl(TutorialPage(app_)); });
+    on("mnuTutorial", [this] { session_.dialogs().openUrl(TutorialPage(session_)); });
     on("mnuAbout", [this] {
-        AboutBox about(app_, this);
-        RunModal(app_.dialogs(), about);
+        AboutBox about(session_, this);
+        RunModal(session_.dialogs(), about);
     });
     const auto numbered = [&](const QString& name, int count, void (MainWindow::*handler)(int)) {
         QList<QAction*> items;
@@ -230,7 +216,8 @@ void MainWindow::buildMenus() {
         }
         return items;
     };
-    mnuFormat = numbered("mnuFormat", 3, &MainWindow::mnuFormat_Click);
+    for (int i = 1; i <= 3; ++i)
+        mnuFormat << actions.value(QString("mnuFormat(%1)").arg(i));
     // One choice of three, shown as one: the menu draws them as radio items.
     auto* formats = new QActionGroup(this);
     formats->setExclusive(true);
@@ -267,77 +254,20 @@ bool MainWindow::startUp() {
 }
 
 bool MainWindow::Form_Load() {
-    app_.CrLf = "\r\n";
-    app_.dates().ChkDateFmt();
-    app_.ShadeColour = {200, 200, 200};
-    app_.DefaultIssueDate = app_.dates().format(QDate::currentDate(), "ddddd");
-    app_.DefaultReturnDate = app_.DefaultIssueDate;
     people_->setUpGrid();
     // Without -d: the register used last, as long as it is there, else the
     // current folder.
     const QString lastUsed = RecentRegisters().last();
-    const QString folder = DataDirectoryFromCommandLine(
-        commandLine_, lastUsed.isEmpty() ? QDir::currentPath() : lastUsed);
-    QString missing;
-    if (openRegisterIn(folder, &missing) || HoldsRegister(folder) || app_.programEnded())
-        return true;
-    return offerToCreateOrOpen(folder, missing);
+    return switcher_->start(DataDirectoryFromCommandLine(
+        commandLine_, lastUsed.isEmpty() ? QDir::currentPath() : lastUsed));
 }
 
-bool MainWindow::openRegisterIn(const QString& folder, QString* missing) {
-    search_->forgetNames();
-    app_.setDataDirectory(folder);
-    app_.KeyDatabase.reset();
-    if (missing && !HoldsRegister(folder)) {
-        try {
-            app_.KeyDatabase = Database::open(app_.DatabasePath);
-        } catch (const DbError& error) {
-            *missing = error.text();
-        }
-    } else {
-        app_.Guarded([&] { app_.KeyDatabase = Database::open(app_.DatabasePath); });
-    }
-    // A folder without a register has been reported; what follows is the
-    // offer to create one, not a message for each step that needed it.
-    if (app_.KeyDatabase || HoldsRegister(folder))
-        people_->openPeople();
-    const bool open = people_->peopleRs() && app_.SettingsRs;
+void MainWindow::showRegister(bool open, const QString& where) {
     enableRegisterCommands(open);
-    if (open) {
-        RecentRegisters().remember(folder);
-        people_->showFirstPerson();
-        // A register on a server is named by its database and server.
-        const QString where = app_.KeyDatabase && app_.KeyDatabase->isServer()
-                                  ? app_.KeyDatabase->path()
-                                  : QDir::toNativeSeparators(CleanFolder(folder));
-        setWindowTitle(tr("Brasswick - %1").arg(where));
-        lblRegister->setText(where);
-        lblRegister->setToolTip(where);
-    } else {
-        people_->offerNoRegister();
-        setWindowTitle(tr("Brasswick"));
-        lblRegister->clear();
-        lblRegister->setToolTip(QString());
-    }
-    fillRecentRegisters();
-    showSummary();
-    return open;
-}
-
-void MainWindow::showSummary() {
-    if (!app_.KeyDatabase || !app_.KeyDatabase->isOpen()) {
-        lblSummary->setText(tr("No register is open."));
-        return;
-    }
-    RegisterSummary summary;
-    // A count the status bar could not read is no reason to interrupt.
-    try {
-        summary = ReadRegisterSummary(*app_.KeyDatabase);
-    } catch (const DbError&) {
-        lblSummary->clear();
-        return;
-    }
-    lblSummary->setText(SummaryText(summary, app_.dates().locale()));
+    setWindowTitle(open ? tr("Brasswick - %1").arg(where) : tr("Brasswick"));
+    lblRegister->setText(where);
+    lblRegister->setToolTip(where);
+    lblSummary->refresh();
 }
 
 void MainWindow::enableRegisterCommands(bool available) {
@@ -348,7 +278,7 @@ void MainWindow::enableRegisterCommands(bool available) {
     for (QAction* item : mnuReport)
         item->setEnabled(available);
     const RegisterRole role =
-        available && app_.KeyDatabase ? app_.KeyDatabase->role() : RegisterRole::Owner;
+        available && session_.database() ? session_.database()->role() : RegisterRole::Owner;
     const auto rule = [&](QAction* item, RegisterRight right) {
         ForbidAction(item, RoleMay(role, right) ? QString() : WhyNot(role, right));
         item->setEnabled(available && RoleMay(role, right));
@@ -362,63 +292,12 @@ void MainWindow::enableRegisterCommands(bool available) {
     people_->applyRole(role);
 }
 
-bool MainWindow::offerToCreateOrOpen(const QString& folder, QString reason) {
-    for (;;) {
-        NoRegisterDialog offer(folder, reason, this);
-        // Said once; the offer comes back after another folder failed.
-        reason.clear();
-        RunModal(app_.dialogs(), offer);
-        switch (offer.choice()) {
-            case NoRegisterDialog::Choice::NewEmpty:
-            case NoRegisterDialog::Choice::NewDemo:
-                if (createRegisterIn(folder, offer.choice() == NoRegisterDialog::Choice::NewDemo))
-                    return true;
-                break;
-            case NoRegisterDialog::Choice::OpenOther: {
-                bool create = false;
-                const QString other = pickRegisterFolder(create);
-                if (!other.isEmpty() && switchToRegister(other, create))
-                    return true;
-                break;
-            }
-            case NoRegisterDialog::Choice::Exit:
-                return false;
-        }
-    }
-}
-
-bool MainWindow::createRegisterIn(const QString& folder, bool demo) {
-    try {
-        CreateRegisterFolder(folder, demo ? std::optional<DemoSize>(DemoSize{}) : std::nullopt);
-    } catch (const DbError& error) {
-        app_.dialogs().message(
-            tr("A register cannot be created in %1.\n\n%2")
-                .arg(QDir::toNativeSeparators(CleanFolder(folder)), error.text()),
-            tr("New Register"));
-        return false;
-    }
-    return openRegisterIn(folder);
-}
-
-QString MainWindow::pickRegisterFolder(bool& create) {
-    create = false;
-    QString folder = app_.dialogs().folderName(tr("Open Register"), app_.DataDirectory);
-    if (folder.isEmpty() || HoldsRegister(folder))
-        return folder;
-    create = app_.dialogs().message(
-                 tr("There is no Brasswick register in %1.  Do you wish to create a new, "
-                    "empty register there?")
-                     .arg(QDir::toNativeSeparators(CleanFolder(folder))),
-                 tr("Open Register"), MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes;
-    return create ? folder : QString();
-}
-
 bool MainWindow::readyToLeaveRegister(const QString& title) {
     if (people_->busyEditing(title))
         return false;
     // These windows work on the open register and may hold work not yet saved.
     if (maintKeys_ || designer_) {
-        app_.dialogs().message(
+        session_.dialogs().message(
             maintKeys_ ? tr("Close the Maintain Keys window before opening another register.")
                        : tr("Close the Custom Report window before opening another register."),
             title);
@@ -434,70 +313,14 @@ bool MainWindow::readyToLeaveRegister(const QString& title) {
     return true;
 }
 
-void MainWindow::closeRegister() {
-    app_.SettingsRs.reset();
-    people_->closeRecords();
-    if (app_.KeyDatabase)
-        app_.KeyDatabase->close();
-    app_.KeyDatabase.reset();
-}
-
-bool MainWindow::switchToRegister(const QString& folder, bool create) {
-    const QString left = app_.DataDirectory;
-    const bool wasOpen = app_.KeyDatabase != nullptr;
-    closeRegister();
-    const bool opened = create ? createRegisterIn(folder, false) : openRegisterIn(folder);
-    if (!opened && wasOpen)
-        openRegisterIn(left);
-    return opened;
-}
-
 void MainWindow::mnuNewRegister_Click() {
-    const QString title = tr("New Register");
-    if (!readyToLeaveRegister(title))
-        return;
-    const QString folder =
-        app_.dialogs().folderName(tr("Choose the Folder for the New Register"), app_.DataDirectory);
-    if (folder.isEmpty())
-        return;
-    if (HoldsRegister(folder)) {
-        app_.dialogs().message(tr("%1 holds a register already.  Use Open Register to work in it.")
-                                   .arg(QDir::toNativeSeparators(CleanFolder(folder))),
-                               title);
-        return;
-    }
-    switchToRegister(folder, true);
+    if (readyToLeaveRegister(tr("New Register")))
+        switcher_->newRegister();
 }
 
 void MainWindow::mnuOpenRegister_Click() {
-    if (!readyToLeaveRegister(tr("Open Register")))
-        return;
-    bool create = false;
-    const QString folder = pickRegisterFolder(create);
-    if (!folder.isEmpty())
-        switchToRegister(folder, create);
-}
-
-void MainWindow::openRecentRegister(const QString& folder) {
     if (readyToLeaveRegister(tr("Open Register")))
-        switchToRegister(folder, false);
-}
-
-void MainWindow::fillRecentRegisters() {
-    mnuRecent->clear();
-    int number = 0;
-    const QString current = CleanFolder(app_.DataDirectory);
-    for (const QString& folder : RecentRegisters().folders()) {
-        if (folder == current || !HoldsRegister(folder))
-            continue;
-        ++number;
-        const QString caption =
-            QString("&%1 ").arg(number) + QDir::toNativeSeparators(folder).replace('&', "&&");
-        QAction* item = addMenuItem(mnuRecent, QString("mnuRecent(%1)").arg(number), caption,
-                                    HelpTopic::kRegisters);
-        connect(item, &QAction::triggered, this, [this, folder] { openRecentRegister(folder); });
-    }
-    mnuRecent->menuAction()->setEnabled(number > 0);
+        switcher_->openAnother();
 }
 
 void MainWindow::mnuExit_Click() {
@@ -507,9 +330,9 @@ void MainWindow::mnuExit_Click() {
 // Windows opened without modality: one of each, brought forward when asked for
 // again.
 template <typename Window>
-static void showSingle(QPointer<Window>& window, AppState& app, QWidget* owner) {
+static void showSingle(QPointer<Window>& window, RegisterSession& session, QWidget* owner) {
     if (!window) {
-        window = new Window(app, owner);
+        window = new Window(session, owner);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->Form_Load();
     }
@@ -520,34 +343,34 @@ static void showSingle(QPointer<Window>& window, AppState& app, QWidget* owner) 
 
 void MainWindow::mnuMaintKeys_Click() {
     const bool opening = !maintKeys_;
-    showSingle(maintKeys_, app_, this);
+    showSingle(maintKeys_, session_, this);
     if (opening) {
         // Not while the main window itself is going, its status bar first.
-        connect(maintKeys_, &QObject::destroyed, lblSummary, [this] {
-            if (!unloaded_)
-                showSummary();
-        });
-        maintKeys_->setReportAction([this](const QString& keyId) { ShowKeyReport(app_, keyId); });
-        maintKeys_->setShowPersonAction([this](qint64 peopleId) {
-            if (people_->showPerson(peopleId)) {
-                raise();
-                activateWindow();
-            }
-        });
-        maintKeys_->setHistoryAction([this](const QString& keyId) {
-            HistoryFilter filter;
-            filter.keyId = keyId;
-            //: what the History window is about, e.g. "key A1"
-            showHistory({tr("key %1").arg(keyId), filter});
-        });
+        connect(maintKeys_, &QObject::destroyed, lblSummary, &RegisterSummaryLabel::refresh);
+        connect(maintKeys_, &MaintainKeysWindow::reportRequested, this,
+                [this](const QString& keyId) { ShowKeyReport(session_, keyId); });
+        connect(maintKeys_, &MaintainKeysWindow::showPersonRequested, this,
+                [this](qint64 peopleId) {
+                    if (people_->showPerson(peopleId)) {
+                        raise();
+                        activateWindow();
+                    }
+                });
+        connect(maintKeys_, &MaintainKeysWindow::historyRequested, this,
+                [this](const QString& keyId) {
+                    HistoryFilter filter;
+                    filter.keyId = keyId;
+                    //: what the History window is about, e.g. "key A1"
+                    showHistory({tr("key %1").arg(keyId), filter});
+                });
     }
 }
 
 void MainWindow::mnuHistoryPerson_Click() {
     const std::optional<PersonBrowser::ShownPerson> person = people_->personOnDisplay();
     if (!person) {
-        app_.dialogs().message(tr("There is no person on display whose history could be shown."),
-                               tr("History"));
+        session_.dialogs().message(
+            tr("There is no person on display whose history could be shown."), tr("History"));
         return;
     }
     HistoryFilter filter;
@@ -556,11 +379,11 @@ void MainWindow::mnuHistoryPerson_Click() {
 }
 
 void MainWindow::mnuHistory_Click() {
-    if (!app_.KeyDatabase)
+    if (!session_.database())
         return;
-    HistoryPeriodDialog dialog(app_, this);
-    if (RunModal(app_.dialogs(), dialog) == QDialog::Accepted)
-        ShowHistoryReport(app_, {dialog.periodName(), dialog.period()});
+    HistoryPeriodDialog dialog(session_, this);
+    if (RunModal(session_.dialogs(), dialog) == QDialog::Accepted)
+        ShowHistoryReport(session_, {dialog.periodName(), dialog.period()});
 }
 
 void MainWindow::showHistory(const HistorySubject& subject) {
@@ -568,7 +391,7 @@ void MainWindow::showHistory(const HistorySubject& subject) {
                      history_->subject().filter.keyId != subject.filter.keyId))
         history_->close();
     if (!history_) {
-        history_ = new HistoryWindow(app_, subject, this);
+        history_ = new HistoryWindow(session_, subject, this);
         history_->setAttribute(Qt::WA_DeleteOnClose);
     }
     if (!history_->Form_Load()) {
@@ -578,12 +401,6 @@ void MainWindow::showHistory(const HistorySubject& subject) {
     history_->show();
     history_->raise();
     history_->activateWindow();
-}
-
-void MainWindow::mnuFormat_Click(int index) {
-    for (QAction* item : mnuFormat)
-        item->setChecked(false);
-    mnuFormat[index - 1]->setChecked(true);
 }
 
 ReportForm MainWindow::checkedForm() const {
@@ -598,11 +415,11 @@ void MainWindow::mnuReport_Click(int index) {
     options.form = checkedForm();
     options.issueDates = mnuIssueDates->isChecked();
     options.returnedKeys = mnuReturnedKeys->isChecked();
-    RunStandardReportCommand(app_, options);
+    RunStandardReportCommand(session_, options);
 }
 
 void MainWindow::mnuKeybyFunction_Click() {
-    showSingle(keyByFunction_, app_, this);
+    showSingle(keyByFunction_, session_, this);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -618,10 +435,7 @@ void MainWindow::Form_Unload() {
     if (unloaded_)
         return;
     unloaded_ = true;
-    app_.SettingsRs.reset();
-    people_->closeRecords();
-    if (app_.KeyDatabase)
-        app_.KeyDatabase->close();
+    switcher_->close();
 }
 
 }  // namespace bw

@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "AppState.h"
 #include "CsvImport.h"
+#include "RegisterSession.h"
 #include "StandardReports.h"
 #include "Volumes.h"
 
@@ -21,6 +21,8 @@ class HelpWindow;
 class ReportDesigner;
 class PeopleSearchBox;
 class PersonBrowser;
+class RegisterSummaryLabel;
+class RegisterSwitcher;
 class KeyByFunctionWindow;
 class MaintainKeysWindow;
 class HistoryWindow;
@@ -32,7 +34,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
     // commandLine: the arguments after the program's name, joined by blanks.
-    MainWindow(AppState& app, QString commandLine, QWidget* parent = nullptr);
+    MainWindow(RegisterSession& session, QString commandLine, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Start-up: shared values, the register and the first person. Where the
@@ -54,43 +56,20 @@ class MainWindow : public QMainWindow {
 
   private:
     void buildMenus();
-    QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption, int help = 0);
     void Form_Unload();
-    // Opens the register in a folder as start-up does and shows its first
-    // person; true when it is open. With no register open, nothing that would
-    // touch one stays available.
-    // `missing`, when given, takes the reason a folder without a register
-    // could not be opened, for the offer that follows, instead of a message.
-    bool openRegisterIn(const QString& folder, QString* missing = nullptr);
+    // What the window shows of the register that is open now, or of none.
+    void showRegister(bool open, const QString& where);
     void enableRegisterCommands(bool available);
-    // The status bar: the register's people, keys and keys out.
-    void showSummary();
-    // The folder holds no register: create one there, or open another.
-    bool offerToCreateOrOpen(const QString& folder, QString reason);
-    // Creates a register (and its report catalogue) in a folder and opens it;
-    // false after a message when it cannot be created.
-    bool createRegisterIn(const QString& folder, bool demo);
-    // A folder the user picks to open: one that holds a register, or one the
-    // user agreed to create an empty register in (`create` is then true).
-    // Empty when the user gave up.
-    QString pickRegisterFolder(bool& create);
     // Before another register replaces the open one: false, after telling the
     // user, while a window is in the middle of work on this one.
     bool readyToLeaveRegister(const QString& title);
-    void closeRegister();
-    // The register in `folder` (created first when asked) in place of the open
-    // one, which is opened again when the other cannot be.
-    bool switchToRegister(const QString& folder, bool create);
     void mnuNewRegister_Click();
     void mnuOpenRegister_Click();
-    void openRecentRegister(const QString& folder);
-    void fillRecentRegisters();
     void mnuExit_Click();
     // The report form the Reports menu has checked.
     ReportForm checkedForm() const;
     void mnuMaintKeys_Click();
     void mnuKeybyFunction_Click();
-    void mnuFormat_Click(int index);
     void mnuReport_Click(int index);
     void mnuBackup_Click();
     void mnuImport_Click(ImportKind kind);
@@ -103,10 +82,11 @@ class MainWindow : public QMainWindow {
     void mnuHelp_Click(int index);
     void showHelpTopic(int context);
 
-    AppState& app_;
+    RegisterSession& session_;
     QString commandLine_;
     PeopleSearchBox* search_;
     PersonBrowser* people_;
+    RegisterSwitcher* switcher_;
     bool unloaded_ = false;
 
     QAction* mnuBackup;
@@ -125,7 +105,7 @@ class MainWindow : public QMainWindow {
     QMenu* mnuImport;
     QMenu* mnuExport;
     QMenu* mnuRecent;
-    QLabel* lblSummary;
+    RegisterSummaryLabel* lblSummary;
     QLabel* lblRegister;
     QPointer<MaintainKeysWindow> maintKeys_;
     QPointer<KeyByFunctionWindow> keyByFunction_;

@@ -1,9 +1,9 @@
 #include <QApplication>
 
-#include "AppState.h"
 #include "MainWindow.h"
 #include "MemoryReuse.h"
 #include "QtUserDialogs.h"
+#include "RegisterSession.h"
 #include "Translations.h"
 
 int main(int argc, char* argv[]) {
@@ -16,8 +16,8 @@ int main(int argc, char* argv[]) {
     arguments.removeFirst();
 
     bw::QtUserDialogs dialogs;
-    bw::AppState app(dialogs);
-    bw::MainWindow window(app, arguments.join(' '));
+    bw::RegisterSession session(dialogs);
+    bw::MainWindow window(session, arguments.join(' '));
     if (!window.startUp())
         return 0;
     return QApplication::exec();

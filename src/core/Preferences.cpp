@@ -6,8 +6,8 @@ QString ReadPreference(Database& db, const QString& name) {
     return db.scalar("SELECT Value FROM Preferences WHERE Name = ?", {name}).toString();
 }
 
-bool WritePreference(AppState& app, const QString& name, const QString& value) {
-    return app.RetriedTransaction(false, [&](Database& db) {
+bool WritePreference(RegisterSession& session, const QString& name, const QString& value) {
+    return session.RetriedTransaction(false, [&](Database& db) {
         db.keepExtraTable("Preferences");
         if (value.isEmpty())
             db.execute("DELETE FROM Preferences WHERE Name = ?", {name});

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "AppState.h"
+#include "RegisterSession.h"
 
 namespace bw {
 
@@ -17,6 +17,6 @@ QString ReadPreference(Database& db, const QString& name);
 
 // Sets the value (empty text removes it), as a retried write. True when it
 // landed.
-bool WritePreference(AppState& app, const QString& name, const QString& value);
+bool WritePreference(RegisterSession& session, const QString& name, const QString& value);
 
 }  // namespace bw

@@ -7,9 +7,9 @@
 
 namespace bw {
 
-bool SaveToChosenFile(AppState& app, const QString& filter, const QString& suggestedName,
+bool SaveToChosenFile(RegisterSession& session, const QString& filter, const QString& suggestedName,
                       const std::function<bool(QIODevice&)>& write, const QString& what) {
-    QString path = app.dialogs().saveFileName(
+    QString path = session.dialogs().saveFileName(
         QCoreApplication::translate("SaveToChosenFile", "Save As"), filter, suggestedName);
     if (path.isEmpty())
         return false;
@@ -19,28 +19,28 @@ bool SaveToChosenFile(AppState& app, const QString& filter, const QString& sugge
     if (QFileInfo(path).suffix().isEmpty() && !suffix.isEmpty() && !QFileInfo::exists(path))
         path += "." + suffix;
     if (QFileInfo::exists(path) &&
-        app.dialogs().message(
+        session.dialogs().message(
             QCoreApplication::translate("SaveToChosenFile",
                                         "The file '%1' already exists.  Do you wish to replace it?")
                 .arg(path),
             QCoreApplication::translate("SaveToChosenFile", "File Exists"),
             MsgButtons::YesNo) != MsgResult::Yes)
         return false;
-    app.dialogs().setBusy(true);
+    session.dialogs().setBusy(true);
     QString problem;
     bool read = true;
     const bool written = WriteOutputFile(
         path,
         [&](QIODevice& file) {
             bool accepted = false;
-            read = app.Guarded([&] { accepted = write(file); });
+            read = session.Guarded([&] { accepted = write(file); });
             return read && accepted;
         },
         &problem);
-    app.dialogs().setBusy(false);
+    session.dialogs().setBusy(false);
     // An error of the register has been reported already.
     if (read && !written)
-        app.dialogs().message(
+        session.dialogs().message(
             //: %1 names what was saved, such as "The report"; %3 is the system's reason
             QCoreApplication::translate("SaveToChosenFile", "%1 could not be written to %2: %3")
                 .arg(QCoreApplication::translate("SaveToChosenFile", what.toUtf8().constData()),

@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "AppState.h"
+#include "RegisterSession.h"
 
 namespace bw {
 
@@ -13,7 +13,7 @@ namespace bw {
 // cancel, "No" or a failure leave an existing file as it was. `write` returns
 // false when the file refused what it wrote. True when the file was written.
 // `what` names the contents in a failure's message.
-bool SaveToChosenFile(AppState& app, const QString& filter, const QString& suggestedName,
+bool SaveToChosenFile(RegisterSession& session, const QString& filter, const QString& suggestedName,
                       const std::function<bool(QIODevice&)>& write,
                       const QString& what = QT_TRANSLATE_NOOP("SaveToChosenFile", "The report"));
 

@@ -9,24 +9,24 @@
 
 namespace bw {
 
-void GenerateCustomReport(AppState& app, const ReportDesign& design,
+void GenerateCustomReport(RegisterSession& session, const ReportDesign& design,
                           const ReportCatalogue& catalogue) {
-    if (!app.KeyDatabase)
+    if (!session.database())
         return;
     QString problem;
     const std::optional<CustomQuery> query =
-        BuildCustomQuery(design, catalogue, app.dates().locale(), &problem);
+        BuildCustomQuery(design, catalogue, session.dates().locale(), &problem);
     if (!query) {
-        app.dialogs().message(problem);
+        session.dialogs().message(problem);
         return;
     }
-    Database& db = *app.KeyDatabase;
-    const CustomReportContext context{app.dates(), QDate::currentDate(), kWebsite};
+    Database& db = *session.database();
+    const CustomReportContext context{session.dates(), QDate::currentDate(), kWebsite};
     qint64 found = -1;
     if (design.output != ReportOutput::ScreenPrinter) {
         const bool text = design.output == ReportOutput::TextFile;
         const bool written = SaveToChosenFile(
-            app,
+            session,
             text ? QCoreApplication::translate("CustomReportCommand",
                                                "Text Files (*.txt)|*.txt|All Files (*.*)|*.*")
                  : QCoreApplication::translate("CustomReportCommand",
@@ -40,7 +40,7 @@ void GenerateCustomReport(AppState& app, const ReportDesign& design,
             return;
     } else {
         ShowInOutputWindow(
-            app,
+            session,
             [&](ReportSink& pages) {
                 found = RunCustomPages(db, design, *query, context, pages);
                 return found > 0;
@@ -48,7 +48,7 @@ void GenerateCustomReport(AppState& app, const ReportDesign& design,
             int(design.orientation));
     }
     if (found == 0)
-        app.dialogs().message(QCoreApplication::translate("CustomReport", kNoRecordsMessage));
+        session.dialogs().message(QCoreApplication::translate("CustomReport", kNoRecordsMessage));
 }
 
 }  // namespace bw

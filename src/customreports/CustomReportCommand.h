@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AppState.h"
+#include "RegisterSession.h"
 #include "ReportDesign.h"
 
 namespace bw {
@@ -8,7 +8,7 @@ namespace bw {
 // "Generate Report": runs a design on the register into the output window, or
 // into a text or HTML file the user picks, with the busy pointer and a message
 // for a design that cannot run or finds nothing.
-void GenerateCustomReport(AppState& app, const ReportDesign& design,
+void GenerateCustomReport(RegisterSession& session, const ReportDesign& design,
                           const ReportCatalogue& catalogue);
 
 }  // namespace bw

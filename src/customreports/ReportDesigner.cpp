@@ -85,10 +85,10 @@ void keepRoomWhenHidden(QWidget* widget) {
 
 }  // namespace
 
-ReportDesigner::ReportDesigner(AppState& app, const QString& kind, ReportOutput preferred,
-                               QWidget* parent)
+ReportDesigner::ReportDesigner(RegisterSession& session, const QString& kind,
+                               ReportOutput preferred, QWidget* parent)
     : QMainWindow(parent, Qt::Window),
-      app_(app),
+      session_(session),
       requestedKind_(kind),
       preferredOutput_(preferred) {
     setObjectName("frmRptSpec");
@@ -227,7 +227,7 @@ void ReportDesigner::buildNumberCriteria() {
 void ReportDesigner::buildDateCriteria() {
     QGridLayout* panel = criteriaPanel(3);
     const auto dateField = [&](const QString& name, const QString& calendarCaption) {
-        auto* field = new DateField(app_, fraCriteria[3]);
+        auto* field = new DateField(session_, fraCriteria[3]);
         field->setObjectName(name);
         field->setCalendarCaption(calendarCaption);
         return field;
@@ -446,7 +446,7 @@ void ReportDesigner::buildMenu() {
 
 std::optional<ReportCatalogue> ReportDesigner::catalogueOf(const QString& kind) {
     try {
-        return ReadCatalogue(CataloguePath(app_.DataDirectory), kind);
+        return ReadCatalogue(CataloguePath(session_.dataDirectory()), kind);
     } catch (const DbError&) {
         return std::nullopt;
     }
@@ -456,7 +456,7 @@ bool ReportDesigner::Form_Load() {
     ReportChanged = false;
     ReportFilePath.clear();
     ReportKind = requestedKind_;
-    const QString path = CataloguePath(app_.DataDirectory);
+    const QString path = CataloguePath(session_.dataDirectory());
     std::optional<ReportCatalogue> found;
     try {
         // A data folder without the catalogue gets the one shipped with the
@@ -465,16 +465,16 @@ bool ReportDesigner::Form_Load() {
             CreateCatalogue(path);
         found = ReadCatalogue(path, ReportKind);
     } catch (const DbError& e) {
-        app_.dialogs().message(
+        session_.dialogs().message(
             tr("The report catalogue %1 cannot be read, so custom reports cannot be "
                "designed: %2")
                 .arg(path, e.text()));
         return false;
     }
     if (!found) {
-        app_.dialogs().message(tr("The report catalogue %1 holds no columns for reports of "
-                                  "the kind \"%2\", so they cannot be designed.")
-                                   .arg(path, ReportKind));
+        session_.dialogs().message(tr("The report catalogue %1 holds no columns for reports of "
+                                      "the kind \"%2\", so they cannot be designed.")
+                                       .arg(path, ReportKind));
         return false;
     }
     catalogue_ = *found;
@@ -498,7 +498,7 @@ void ReportDesigner::ResetDesigner() {
     fraCriteria[ShownCriteria]->hide();
     ShownCriteria = 1;
     // Desks that measure in metres start in centimetres.
-    design_.reset(catalogue_, app_.dates().locale().measurementSystem() == QLocale::MetricSystem
+    design_.reset(catalogue_, session_.dates().locale().measurementSystem() == QLocale::MetricSystem
                                   ? WidthUnit::Centimetres
                                   : WidthUnit::Inches);
     // The output the main menu would rather have is chosen, then Screen/Printer,
@@ -575,7 +575,7 @@ void ReportDesigner::cmdAdd_Click() {
     changed();
     QListWidgetItem* selected = lstAvailable->currentItem();
     if (!selected || !selected->isSelected()) {
-        app_.dialogs().message(
+        session_.dialogs().message(
             tr("You must select a field from the list of available fields to add to the report."));
         return;
     }
@@ -589,7 +589,7 @@ void ReportDesigner::cmdRemove_Click() {
     changed();
     QListWidgetItem* selected = lstChosen->currentItem();
     if (!selected || !selected->isSelected()) {
-        app_.dialogs().message(tr("You must select a field to remove from the report."));
+        session_.dialogs().message(tr("You must select a field to remove from the report."));
         return;
     }
     // Its settings stay, and come back when it is added again.
@@ -602,8 +602,9 @@ void ReportDesigner::moveField(int by) {
     changed();
     QListWidgetItem* selected = lstChosen->currentItem();
     if (!selected || !selected->isSelected()) {
-        app_.dialogs().message(by < 0 ? tr("You must select the field to move up in the list")
-                                      : tr("You must select the field to move down in the list"));
+        session_.dialogs().message(by < 0
+                                       ? tr("You must select the field to move up in the list")
+                                       : tr("You must select the field to move down in the list"));
         return;
     }
     const int row = lstChosen->currentRow();
@@ -637,12 +638,12 @@ void ReportDesigner::ShowFieldDetails() {
     ShownCriteria = field->dataType;
     fraCriteria[ShownCriteria]->show();
     showing_ = true;
-    const QLocale& locale = app_.dates().locale();
+    const QLocale& locale = session_.dates().locale();
     txtWidth->setText(locale.toString(double(design_.settings[CurrentSpecID].width), 'g', 7));
     chkHide->setChecked(design_.settings[CurrentSpecID].hidden);
     const auto dateText = [&](double serial) {
         return serial == 0 ? QString()
-                           : app_.dates().format(FromDateSerial(serial).date(), "short date");
+                           : session_.dates().format(FromDateSerial(serial).date(), "short date");
     };
     const auto timeText = [&](double serial) {
         return serial == 0 ? QString() : locale.toString(FromDateSerial(serial).time(), "h:mm AP");
@@ -692,9 +693,9 @@ void ReportDesigner::keepRefusedFieldOnDisplay() {
 bool ReportDesigner::commitWidth() {
     bool ok = false;
     const std::optional<float> width =
-        ColumnWidth(app_.dates().locale().toDouble(txtWidth->text().trimmed(), &ok));
+        ColumnWidth(session_.dates().locale().toDouble(txtWidth->text().trimmed(), &ok));
     if (!ok || !width) {
-        app_.dialogs().message(tr("You must enter a valid number for the column width"));
+        session_.dialogs().message(tr("You must enter a valid number for the column width"));
         return true;  // the focus moves on; the width stays as it was
     }
     if (*width == 0) {
@@ -708,7 +709,7 @@ bool ReportDesigner::commitWidth() {
 bool ReportDesigner::commitText(QLineEdit* box, QString& into) {
     // Report files separate their items with ";" and have no escape for it.
     if (box->text().contains(';')) {
-        app_.dialogs().message(
+        session_.dialogs().message(
             tr("A selection cannot contain the character \";\". Please remove it."));
         return false;
     }
@@ -720,9 +721,10 @@ bool ReportDesigner::commitNumber(QLineEdit* box, QString& into) {
     const QString text = box->text().trimmed();
     bool ok = text.isEmpty();
     if (!ok)
-        app_.dates().locale().toDouble(text, &ok);
+        session_.dates().locale().toDouble(text, &ok);
     if (!ok) {
-        app_.dialogs().message(tr("You must enter a number or leave this selection field blank"));
+        session_.dialogs().message(
+            tr("You must enter a number or leave this selection field blank"));
         return false;
     }
     into = box->text();
@@ -734,9 +736,9 @@ bool ReportDesigner::commitDate(DateField* box, double& into) {
         into = 0;
         return true;
     }
-    const std::optional<QDate> day = app_.dates().toDate(box->text());
+    const std::optional<QDate> day = session_.dates().toDate(box->text());
     if (!day) {
-        app_.dialogs().message(
+        session_.dialogs().message(
             tr("You must enter a valid date or leave this selection field blank."));
         return false;
     }
@@ -749,9 +751,9 @@ bool ReportDesigner::commitTime(QLineEdit* box, double& into) {
         into = 0;
         return true;
     }
-    const std::optional<QDateTime> moment = readMoment(app_.dates(), box->text());
+    const std::optional<QDateTime> moment = readMoment(session_.dates(), box->text());
     if (!moment) {
-        app_.dialogs().message(
+        session_.dialogs().message(
             tr("You must enter a valid time or leave this selection field blank."));
         return false;
     }
@@ -822,12 +824,12 @@ void ReportDesigner::setCaptionFromPath() {
 }
 
 bool ReportDesigner::WriteReportFile() {
-    const QByteArray bytes = ReportFileBytes(design_, app_.dates().locale());
+    const QByteArray bytes = ReportFileBytes(design_, session_.dates().locale());
     QString problem;
     if (!WriteOutputFile(
             ReportFilePath, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); },
             &problem)) {
-        app_.dialogs().message(
+        session_.dialogs().message(
             tr("The report file %1 could not be written: %2").arg(ReportFilePath, problem));
         return false;
     }
@@ -838,8 +840,8 @@ bool ReportDesigner::WriteReportFile() {
 void ReportDesigner::offerToSave() {
     commitDetails();
     if (ReportChanged &&
-        app_.dialogs().message(tr("Do you wish to save the current report?"),
-                               tr("Save Current Report"), MsgButtons::YesNo) == MsgResult::Yes)
+        session_.dialogs().message(tr("Do you wish to save the current report?"),
+                                   tr("Save Current Report"), MsgButtons::YesNo) == MsgResult::Yes)
         mnuSave_Click();
 }
 
@@ -860,14 +862,14 @@ void ReportDesigner::mnuSave_Click() {
 }
 
 bool ReportDesigner::mnuSaveAs_Click() {
-    QString name = app_.dialogs().saveFileName(tr("Save As"), tr(kFilter), QString());
+    QString name = session_.dialogs().saveFileName(tr("Save As"), tr(kFilter), QString());
     if (name.isEmpty())
         return false;
     // A new name without an extension gets the one Open looks for.
     if (QFileInfo(name).suffix().isEmpty() && !QFileInfo::exists(name))
         name += ".rpt";
     if (QFileInfo::exists(name) &&
-        app_.dialogs().message(
+        session_.dialogs().message(
             tr("The report file '%1' already exists.  Do you wish to replace it?").arg(name),
             tr("File Exists"), MsgButtons::YesNo) != MsgResult::Yes)
         return false;
@@ -880,7 +882,7 @@ bool ReportDesigner::mnuSaveAs_Click() {
 
 void ReportDesigner::mnuOpen_Click() {
     offerToSave();
-    const QString name = app_.dialogs().openFileName(tr("Open"), tr(kFilter), QString());
+    const QString name = session_.dialogs().openFileName(tr("Open"), tr(kFilter), QString());
     if (name.isEmpty())
         return;
     ReportFilePath = name;
@@ -892,13 +894,13 @@ void ReportDesigner::mnuOpen_Click() {
     else
         readable = false;
     const ReportFileReader reader([this](const QString& kind) { return catalogueOf(kind); },
-                                  app_.dates().locale());
+                                  session_.dates().locale());
     design_.kind = ReportKind;
     const bool read = readable && reader.read(bytes, design_, catalogue_);
     ReportKind = design_.kind;
     showDesign();
     if (!read) {
-        app_.dialogs().message(
+        session_.dialogs().message(
             tr("This does not appear to be a valid report file for this program."),
             tr("Invalid Report File"));
         // A later Save asks for a name and never writes over the refused file.
@@ -916,13 +918,13 @@ void ReportDesigner::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-ReportDesigner* OpenDesigner(AppState& app, QPointer<ReportDesigner>& window, QWidget* owner,
-                             const QString& kind, ReportOutput preferred) {
+ReportDesigner* OpenDesigner(RegisterSession& session, QPointer<ReportDesigner>& window,
+                             QWidget* owner, const QString& kind, ReportOutput preferred) {
     if (!window) {
-        auto* designer = new ReportDesigner(app, kind, preferred, owner);
+        auto* designer = new ReportDesigner(session, kind, preferred, owner);
         designer->setAttribute(Qt::WA_DeleteOnClose);
-        designer->setGenerator([&app](const ReportDesigner& shown) {
-            GenerateCustomReport(app, shown.design(), shown.catalogue());
+        designer->setGenerator([&session](const ReportDesigner& shown) {
+            GenerateCustomReport(session, shown.design(), shown.catalogue());
         });
         if (!designer->Form_Load()) {
             delete designer;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "AppState.h"
+#include "RegisterSession.h"
 #include "ReportDesign.h"
 
 class QAbstractButton;
@@ -33,7 +33,7 @@ class ReportDesigner : public QMainWindow {
     // `kind` is the catalogue kind a new design stands on ("peopleskeys",
     // "people", "keys"); `preferred` the output the Reports menu would rather
     // have.
-    ReportDesigner(AppState& app, const QString& kind,
+    ReportDesigner(RegisterSession& session, const QString& kind,
                    ReportOutput preferred = ReportOutput::ScreenPrinter, QWidget* parent = nullptr);
 
     // Loads the catalogue of the kind; false, after a clear message,
@@ -109,7 +109,7 @@ class ReportDesigner : public QMainWindow {
     void offerToSave();
     void setCaptionFromPath();
 
-    AppState& app_;
+    RegisterSession& session_;
     ReportCatalogue catalogue_;
     ReportDesign design_;
     QString ReportKind;
@@ -162,7 +162,7 @@ class ReportDesigner : public QMainWindow {
 
 // The designer, created on first use over a design of `kind`, and brought
 // forward as it is after that.
-ReportDesigner* OpenDesigner(AppState& app, QPointer<ReportDesigner>& window, QWidget* owner,
-                             const QString& kind, ReportOutput preferred);
+ReportDesigner* OpenDesigner(RegisterSession& session, QPointer<ReportDesigner>& window,
+                             QWidget* owner, const QString& kind, ReportOutput preferred);
 
 }  // namespace bw

@@ -9,33 +9,34 @@
 
 namespace bw {
 
-DateField::DateField(AppState& app, QWidget* parent) : QComboBox(parent), app_(app) {
+DateField::DateField(RegisterSession& session, QWidget* parent)
+    : QComboBox(parent), session_(session) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setMinimumContentsLength(10);
 }
 
 QDate DateField::startingDate() const {
-    const std::optional<QDate> typed = app_.dates().toDate(text());
+    const std::optional<QDate> typed = session_.dates().toDate(text());
     if (!typed)
         return QDate::currentDate();
     if (centuryWindow_ && typed->year() >= 1900 && typed->year() <= 1950) {
-        const QString later = app_.dates().format(*typed, "mmmm") + " " +
+        const QString later = session_.dates().format(*typed, "mmmm") + " " +
                               QString::number(typed->day()) + ", " +
                               QString::number(typed->year() + 100);
-        return app_.dates().toDate(later).value_or(typed->addYears(100));
+        return session_.dates().toDate(later).value_or(typed->addYears(100));
     }
     return *typed;
 }
 
 void DateField::showPopup() {
-    DatePicker calendar(app_, startingDate(), window());
+    DatePicker calendar(session_, startingDate(), window());
     if (!calendarCaption_.isEmpty())
         calendar.setWindowTitle(calendarCaption_);
     calendar.move(mapToGlobal(QPoint(0, height())));
     calendar.Form_Load();
-    RunModal(app_.dialogs(), calendar);
-    setText(app_.dates().format(calendar.pickedDate(), "short date"));
+    RunModal(session_.dialogs(), calendar);
+    setText(session_.dates().format(calendar.pickedDate(), "short date"));
     setFocus(Qt::OtherFocusReason);
     focusNextChild();
 }
@@ -57,15 +58,15 @@ void DateField::focusOutEvent(QFocusEvent* event) {
         emit left();
 }
 
-bool TidyTypedDate(AppState& app, DateField& field) {
+bool TidyTypedDate(RegisterSession& session, DateField& field) {
     if (field.text().isEmpty())
         return true;
-    if (const std::optional<QDate> date = app.dates().toDate(field.text())) {
-        field.setText(app.dates().format(*date, "ddddd"));
+    if (const std::optional<QDate> date = session.dates().toDate(field.text())) {
+        field.setText(session.dates().format(*date, "ddddd"));
         return true;
     }
     field.setText(QString());
-    app.dialogs().message(DateField::tr("You must enter a valid date."));
+    session.dialogs().message(DateField::tr("You must enter a valid date."));
     return false;
 }
 

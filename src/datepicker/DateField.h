@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "AppState.h"
+#include "RegisterSession.h"
 
 namespace bw {
 
@@ -12,7 +12,7 @@ namespace bw {
 class DateField : public QComboBox {
     Q_OBJECT
   public:
-    explicit DateField(AppState& app, QWidget* parent = nullptr);
+    explicit DateField(RegisterSession& session, QWidget* parent = nullptr);
 
     // Issue and return dates: a typed year from 1900 to 1950 opens the calendar
     // a hundred years later (a two-digit 30 means 2030).
@@ -35,7 +35,7 @@ class DateField : public QComboBox {
   private:
     QDate startingDate() const;
 
-    AppState& app_;
+    RegisterSession& session_;
     bool centuryWindow_ = false;
     QString calendarCaption_;
 };
@@ -43,6 +43,6 @@ class DateField : public QComboBox {
 // The check run when the user leaves an issue or return date field: a date is
 // tidied to the short-date format; anything else is refused and emptied.
 // False when the text was refused.
-bool TidyTypedDate(AppState& app, DateField& field);
+bool TidyTypedDate(RegisterSession& session, DateField& field);
 
 }  // namespace bw

@@ -14,8 +14,8 @@
 
 namespace bw {
 
-DatePicker::DatePicker(AppState& app, const QDate& start, QWidget* parent)
-    : QDialog(parent), app_(app), picked_(start) {
+DatePicker::DatePicker(RegisterSession& session, const QDate& start, QWidget* parent)
+    : QDialog(parent), session_(session), picked_(start) {
     setObjectName("frmDateEnt");
     SetHelp(this, HelpTopic::kDates);
     setWindowTitle(tr("Select Date"));
@@ -84,11 +84,12 @@ void DatePicker::Form_Load() {
     CalendarDate = picked_.isValid() ? picked_ : QDate::currentDate();
     MonthNames.clear();
     for (int month = 1; month <= 12; ++month)
-        MonthNames.append(app_.dates().format(QDate(1998, month, 1), "mmmm"));
+        MonthNames.append(session_.dates().format(QDate(1998, month, 1), "mmmm"));
     // 31 May 1998 was a Sunday.
     for (int column = 0; column < 7; ++column)
         grdDays->setCellText(
-            0, column, " " + app_.dates().format(QDate(1998, 5, 31).addDays(column), "ddd") + " ");
+            0, column,
+            " " + session_.dates().format(QDate(1998, 5, 31).addDays(column), "ddd") + " ");
     ShowMonth();
 }
 
@@ -124,7 +125,7 @@ void DatePicker::grdDays_Click(int row, int column) {
     if (text.isEmpty())
         return;
     const std::optional<QDate> picked =
-        app_.dates().toDate(app_.dates().FormatDate(ShownMonth, text.toInt(), ShownYear));
+        session_.dates().toDate(session_.dates().FormatDate(ShownMonth, text.toInt(), ShownYear));
     if (!picked)
         return;
     picked_ = *picked;
@@ -133,7 +134,7 @@ void DatePicker::grdDays_Click(int row, int column) {
 
 void DatePicker::moveTo(int month, int year) {
     const std::optional<QDate> same =
-        app_.dates().toDate(app_.dates().FormatDate(month, CalendarDate.day(), year));
+        session_.dates().toDate(session_.dates().FormatDate(month, CalendarDate.day(), year));
     // 31 April or 29 February of a common year: the first of the month instead.
     CalendarDate = same ? *same : QDate(year, month, 1);
     ShowMonth();
@@ -150,7 +151,7 @@ void DatePicker::stepMonth(int months) {
         ++year;
     }
     if (year < kFirstRegisterYear || year > kLastRegisterYear) {
-        app_.dialogs().beep();
+        session_.dialogs().beep();
         return;
     }
     moveTo(month, year);
@@ -159,7 +160,7 @@ void DatePicker::stepMonth(int months) {
 void DatePicker::stepYear(int years) {
     const int year = ShownYear + years;
     if (year < kFirstRegisterYear || year > kLastRegisterYear) {
-        app_.dialogs().beep();
+        session_.dialogs().beep();
         return;
     }
     moveTo(ShownMonth, year);

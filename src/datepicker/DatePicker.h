@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QStringList>
 
-#include "AppState.h"
+#include "RegisterSession.h"
 
 class QLineEdit;
 
@@ -19,7 +19,8 @@ class SpinButton;
 class DatePicker : public QDialog {
     Q_OBJECT
   public:
-    explicit DatePicker(AppState& app, const QDate& start = QDate(), QWidget* parent = nullptr);
+    explicit DatePicker(RegisterSession& session, const QDate& start = QDate(),
+                        QWidget* parent = nullptr);
 
     void Form_Load();
     void ShowMonth();
@@ -36,7 +37,7 @@ class DatePicker : public QDialog {
     void stepYear(int years);
     void moveTo(int month, int year);
 
-    AppState& app_;
+    RegisterSession& session_;
     QDate picked_;
     QDate CalendarDate;
     int ShownMonth = 1;

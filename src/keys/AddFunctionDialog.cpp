@@ -12,8 +12,8 @@
 
 namespace bw {
 
-AddFunctionDialog::AddFunctionDialog(AppState& app, QString keyId, QWidget* parent)
-    : QDialog(parent), app_(app), keyId_(std::move(keyId)) {
+AddFunctionDialog::AddFunctionDialog(RegisterSession& session, QString keyId, QWidget* parent)
+    : QDialog(parent), session_(session), keyId_(std::move(keyId)) {
     setObjectName("frmAddFunct");
     SetHelp(this, HelpTopic::kKeys);
     setWindowTitle(tr("Add a Function"));
@@ -24,12 +24,12 @@ AddFunctionDialog::AddFunctionDialog(AppState& app, QString keyId, QWidget* pare
     LabelFor(lblDescription, txtDescription);
     txtDescription->setAccessibleName(lblDescription->text());
     txtDescription->setOnCut([this] {
-        app_.dialogs().message(
+        session_.dialogs().message(
             tr("The function description cannot exceed 75 characters in length.  Add a separate "
                "function to store more information."),
             tr("Function Description Too Long"));
     });
-    txtDescription->explainControlCharacters(app_.dialogs());
+    txtDescription->explainControlCharacters(session_.dialogs());
     txtDescription->installEventFilter(this);
     cmdOk = new QPushButton(tr("&Ok"), this);
     cmdOk->setObjectName("cmdOk");
@@ -57,12 +57,12 @@ void AddFunctionDialog::cmdOk_Click() {
         return;
     }
     txtDescription->cutToLimit();
-    switch (AddFunction(app_, keyId_, txtDescription->text())) {
+    switch (AddFunction(session_, keyId_, txtDescription->text())) {
         case CatalogueWrite::Written:
             accept();
             return;
         case CatalogueWrite::Gone:
-            app_.dialogs().message(
+            session_.dialogs().message(
                 tr("The key %1 has been deleted by another user, so the function was not "
                    "added.")
                     .arg(keyId_));

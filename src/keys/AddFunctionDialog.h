@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "AppState.h"
+#include "RegisterSession.h"
 
 class QLabel;
 class QPushButton;
@@ -16,7 +16,7 @@ class LimitedLineEdit;
 class AddFunctionDialog : public QDialog {
     Q_OBJECT
   public:
-    AddFunctionDialog(AppState& app, QString keyId, QWidget* parent = nullptr);
+    AddFunctionDialog(RegisterSession& session, QString keyId, QWidget* parent = nullptr);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -24,7 +24,7 @@ class AddFunctionDialog : public QDialog {
   private:
     void cmdOk_Click();
 
-    AppState& app_;
+    RegisterSession& session_;
     QString keyId_;
     QLabel* lblDescription;
     LimitedLineEdit* txtDescription;

@@ -12,8 +12,8 @@
 
 namespace bw {
 
-KeyByFunctionWindow::KeyByFunctionWindow(AppState& app, QWidget* parent)
-    : QWidget(parent, Qt::Window), app_(app) {
+KeyByFunctionWindow::KeyByFunctionWindow(RegisterSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session) {
     setObjectName("frmKeyByFunction");
     RememberPlacement(this);
     AnnounceAsWindow(this);
@@ -61,11 +61,12 @@ KeyByFunctionWindow::KeyByFunctionWindow(AppState& app, QWidget* parent)
 void KeyByFunctionWindow::Form_Load() {
     lstFunctions->clear();
     QStringList descriptions;
-    app_.Guarded(
-        [&] { descriptions = DistinctFunctionDescriptions(*app_.KeyDatabase, app_.order()); });
+    session_.Guarded([&] {
+        descriptions = DistinctFunctionDescriptions(*session_.database(), session_.order());
+    });
     if (descriptions.isEmpty()) {
-        app_.dialogs().message(tr("There are no key functions defined in the database yet."),
-                               tr("No Functions Found"));
+        session_.dialogs().message(tr("There are no key functions defined in the database yet."),
+                                   tr("No Functions Found"));
         return;
     }
     lstFunctions->addItems(descriptions);
@@ -77,9 +78,9 @@ void KeyByFunctionWindow::lstFunctions_Click() {
     if (selected.isEmpty())
         return;
     // The description goes to the engine as a value, quotes and all.
-    app_.Guarded([&] {
+    session_.Guarded([&] {
         lstKeys->addItems(
-            KeysWithFunction(*app_.KeyDatabase, selected.first()->text(), app_.order()));
+            KeysWithFunction(*session_.database(), selected.first()->text(), session_.order()));
     });
 }
 
@@ -91,7 +92,7 @@ void KeyByFunctionWindow::cmdSearch_Click() {
             break;
         }
     const QString wanted =
-        app_.dialogs()
+        session_.dialogs()
             .input(tr("Enter the function to search for:"), {}, {}, HelpTopic::kFindKey)
             .toUpper();
     auto search = [&](int from, int to) {
@@ -107,7 +108,7 @@ void KeyByFunctionWindow::cmdSearch_Click() {
         return;
     if (start > 0 && search(0, std::min(start, int(lstFunctions->count()))))
         return;
-    app_.dialogs().message(tr("No matching function found"), tr("Not Found"));
+    session_.dialogs().message(tr("No matching function found"), tr("Not Found"));
 }
 
 }  // namespace bw

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "AppState.h"
+#include "RegisterSession.h"
 
 class QLabel;
 class QListWidget;
@@ -15,14 +15,14 @@ namespace bw {
 class KeyByFunctionWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit KeyByFunctionWindow(AppState& app, QWidget* parent = nullptr);
+    explicit KeyByFunctionWindow(RegisterSession& session, QWidget* parent = nullptr);
     void Form_Load();
 
   private:
     void lstFunctions_Click();
     void cmdSearch_Click();
 
-    AppState& app_;
+    RegisterSession& session_;
     QLabel* lblFunctions;
     QLabel* lblKeys;
     QListWidget* lstFunctions;

@@ -22,27 +22,25 @@
 
 namespace bw {
 
-MaintainKeysWindow::MaintainKeysWindow(AppState& app, QWidget* parent)
-    : QWidget(parent, Qt::Window), app_(app) {
+MaintainKeysWindow::MaintainKeysWindow(RegisterSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session) {
     setObjectName("frmMaintKeys");
     RememberPlacement(this);
     AnnounceAsWindow(this);
     setWindowTitle(tr("Maintain Keys"));
     setProperty("helpContext", 11);
     buildControls();
-    replacedListener_ = app_.addDatabaseReplacedListener([this] { registerReplaced(); });
+    connect(&session_, &RegisterSession::replaced, this, &MaintainKeysWindow::registerReplaced);
 }
 
-MaintainKeysWindow::~MaintainKeysWindow() {
-    app_.removeDatabaseReplacedListener(replacedListener_);
-}
+MaintainKeysWindow::~MaintainKeysWindow() = default;
 
 void MaintainKeysWindow::registerReplaced() {
     if (!KeysRs)
         return;
     const QString shown = currentKey();
     KeysRs.reset();
-    app_.Guarded([&] { KeysRs = OpenKeysInOrder(*app_.KeyDatabase, app_.order()); });
+    session_.Guarded([&] { KeysRs = OpenKeysInOrder(*session_.database(), session_.order()); });
     if (!KeysRs)
         return;
     seekOrFirst(shown);
@@ -60,12 +58,12 @@ void MaintainKeysWindow::buildControls() {
     LabelFor(lblKeyCode, txtKeyID);
     txtKeyID->setAccessibleName(lblKeyCode->text());
     txtKeyID->setOnCut([this] {
-        app_.dialogs().message(
+        session_.dialogs().message(
             tr("The Key Code cannot exceed 10 characters.  Add a function to store more key "
                "information."),
             tr("Key Code Too Long"));
     });
-    txtKeyID->explainControlCharacters(app_.dialogs());
+    txtKeyID->explainControlCharacters(session_.dialogs());
     txtKeyID->installEventFilter(this);
 
     lblFunctions = new QLabel(tr("Functions"), this);
@@ -84,17 +82,14 @@ void MaintainKeysWindow::buildControls() {
     LabelFor(lblHolders, lstHolders);
     connect(lstHolders, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         const qint64 peopleId = item->data(Qt::UserRole).toLongLong();
-        if (peopleId > 0 && showPersonAction_)
-            showPersonAction_(peopleId);
+        if (peopleId > 0)
+            emit showPersonRequested(peopleId);
     });
 
     cmdAddFunction = MakeButton(this, "cmdAddFunction", tr("Add a Func&tion"));
     cmdDeleteFunction = MakeButton(this, "cmdDeleteFunction", tr("D&elete a Function"));
     cmdReport = MakeButton(this, "cmdReport", tr("&Report"));
-    // The report belongs to the reports, which the window is handed.
-    cmdReport->setProperty("pending", true);
     cmdHistory = MakeButton(this, "cmdHistory", tr("&History"), HelpTopic::kHistory);
-    cmdHistory->setProperty("pending", true);
     cmdFirst = MakeButton(this, "cmdFirst", tr("&First"));
     cmdPrevious = MakeButton(this, "cmdPrevious", tr("&Previous"));
     cmdNext = MakeButton(this, "cmdNext", tr("&Next"));
@@ -162,42 +157,31 @@ void MaintainKeysWindow::buildControls() {
     connect(cmdHistory, &QPushButton::clicked, this, &MaintainKeysWindow::cmdHistory_Click);
 }
 
-void MaintainKeysWindow::setReportAction(std::function<void(const QString&)> action) {
-    reportAction_ = std::move(action);
-    cmdReport->setProperty("pending", !reportAction_);
-    cmdReport->setEnabled(reportAction_ && editor_->mode() == RecordEditor::Mode::Browsing);
-}
-
-void MaintainKeysWindow::setHistoryAction(std::function<void(const QString&)> action) {
-    historyAction_ = std::move(action);
-    cmdHistory->setProperty("pending", !historyAction_);
-    cmdHistory->setEnabled(historyAction_ && editor_->mode() == RecordEditor::Mode::Browsing);
-}
-
 void MaintainKeysWindow::cmdHistory_Click() {
-    if (!hasKeys() || !historyAction_)
+    if (!hasKeys())
         return;
-    historyAction_(currentKey());
+    emit historyRequested(currentKey());
 }
 
 void MaintainKeysWindow::cmdReport_Click() {
-    if (!hasKeys() || !reportAction_)
+    if (!hasKeys())
         return;
-    reportAction_(currentKey());
+    emit reportRequested(currentKey());
 }
 
 void MaintainKeysWindow::Form_Load() {
     // The key catalogue is the key administrator's; others browse it.
-    const RegisterRole role = app_.KeyDatabase ? app_.KeyDatabase->role() : RegisterRole::Owner;
+    const RegisterRole role =
+        session_.database() ? session_.database()->role() : RegisterRole::Owner;
     const auto rule = [role](QWidget* control, RegisterRight right) {
         ForbidControl(control, RoleMay(role, right) ? QString() : WhyNot(role, right));
     };
     for (QWidget* control : {cmdAdd, cmdDelete, cmdAddFunction, cmdDeleteFunction})
         rule(control, RegisterRight::KeyCatalogue);
     rule(cmdHistory, RegisterRight::ReadHistory);
-    app_.Guarded([&] { KeysRs = OpenKeysInOrder(*app_.KeyDatabase, app_.order()); });
+    session_.Guarded([&] { KeysRs = OpenKeysInOrder(*session_.database(), session_.order()); });
     if (hasKeys())
-        app_.Guarded([&] { KeysRs->moveFirst(); });
+        session_.Guarded([&] { KeysRs->moveFirst(); });
     showBrowsing();
 }
 
@@ -209,7 +193,7 @@ void MaintainKeysWindow::closeEvent(QCloseEvent* event) {
 bool MaintainKeysWindow::hasKeys() const {
     bool any = false;
     if (KeysRs)
-        app_.Guarded([&] { any = KeysRs->recordCount() > 0; });
+        session_.Guarded([&] { any = KeysRs->recordCount() > 0; });
     return any;
 }
 
@@ -239,10 +223,10 @@ void MaintainKeysWindow::ShowCurrentKey() {
     lstFunctions->clear();
     if (!hasKeys())
         return;
-    app_.Guarded([&] {
+    session_.Guarded([&] {
         const QString keyId = currentKey();
         txtKeyID->setText(keyId);
-        for (const KeyFunction& function : KeyFunctionRows(*app_.KeyDatabase, keyId)) {
+        for (const KeyFunction& function : KeyFunctionRows(*session_.database(), keyId)) {
             auto* entry = new QListWidgetItem(function.description, lstFunctions);
             entry->setData(Qt::UserRole, function.id);
         }
@@ -252,11 +236,11 @@ void MaintainKeysWindow::ShowCurrentKey() {
 
 void MaintainKeysWindow::showHolders(const QString& keyId) {
     lstHolders->clear();
-    for (const KeyHolder& holder : KeyHolders(*app_.KeyDatabase, app_.order(), keyId)) {
+    for (const KeyHolder& holder : KeyHolders(*session_.database(), session_.order(), keyId)) {
         const QString name = ListedName(holder.firstName, holder.lastName);
         QString text;
         if (holder.issued.isValid()) {
-            const QString issued = app_.dates().format(holder.issued, "ddddd");
+            const QString issued = session_.dates().format(holder.issued, "ddddd");
             //: a holder of the key: name, and the day the key was issued
             text = holder.lost ? tr("%1  (issued %2; marked lost or stolen)").arg(name, issued)
                                : tr("%1  (issued %2)").arg(name, issued);
@@ -271,16 +255,12 @@ void MaintainKeysWindow::showHolders(const QString& keyId) {
         lstHolders->addItem(tr("No one holds this key now."));
 }
 
-void MaintainKeysWindow::setShowPersonAction(std::function<void(qint64)> action) {
-    showPersonAction_ = std::move(action);
-}
-
 void MaintainKeysWindow::browse(RecordMove move) {
     if (!hasKeys())
         return;
-    app_.Guarded([&] {
+    session_.Guarded([&] {
         if (KeysRs->browse(move))
-            app_.dialogs().beep();
+            session_.dialogs().beep();
         // A key deleted by another copy meanwhile: show a neighbour instead.
         if (!KeysRs->hasCurrentRow())
             KeysRs->moveFirst();
@@ -290,21 +270,21 @@ void MaintainKeysWindow::browse(RecordMove move) {
 
 void MaintainKeysWindow::cmdFind_Click() {
     if (!hasKeys()) {
-        app_.dialogs().message(tr("No Keys have been entered to find."), tr("No Keys Entered"));
+        session_.dialogs().message(tr("No Keys have been entered to find."), tr("No Keys Entered"));
         return;
     }
-    const QString answer = app_.dialogs().input(tr("Enter the key code to find:"), tr("Find Key"),
-                                                {}, HelpTopic::kKeys);
+    const QString answer = session_.dialogs().input(tr("Enter the key code to find:"),
+                                                    tr("Find Key"), {}, HelpTopic::kKeys);
     bool found = false;
     // The first key, in the order the user reads them, whose code begins with
     // the answer, letter case aside in every alphabet; the key on display stays
     // current when there is none.
-    app_.Guarded([&] {
+    session_.Guarded([&] {
         KeysRs->findFirstStartingWith("KeyID", answer);
         found = !KeysRs->noMatch();
     });
     if (!found) {
-        app_.dialogs().message(tr("That key was not found."), tr("No Records Match"));
+        session_.dialogs().message(tr("That key was not found."), tr("No Records Match"));
         return;
     }
     ShowCurrentKey();
@@ -315,7 +295,7 @@ void MaintainKeysWindow::cmdAdd_Click() {
         return;
     if (editor_->mode() != RecordEditor::Mode::Adding) {
         if (hasKeys())
-            app_.Guarded([&] { KeysRs->moveLast(); });
+            session_.Guarded([&] { KeysRs->moveLast(); });
         ClearKeyFields();
         editor_->setMode(RecordEditor::Mode::Adding);
         txtKeyID->setFocus();
@@ -341,7 +321,7 @@ void MaintainKeysWindow::cmdUpdate_Click() {
 }
 
 void MaintainKeysWindow::seekOrFirst(const QString& keyId) {
-    app_.Guarded([&] {
+    session_.Guarded([&] {
         KeysRs->findFirst("KeyID = ?", {keyId});
         if (KeysRs->noMatch())
             KeysRs->moveFirst();
@@ -349,7 +329,7 @@ void MaintainKeysWindow::seekOrFirst(const QString& keyId) {
 }
 
 void MaintainKeysWindow::reloadKeys(const QString& keyId) {
-    app_.Guarded([&] { KeysRs->requery(); });
+    session_.Guarded([&] { KeysRs->requery(); });
     seekOrFirst(keyId);
 }
 
@@ -364,14 +344,15 @@ bool MaintainKeysWindow::ValidateKeyCode() {
         return false;
     const QString code = KeyCodeAsStored(txtKeyID->text());
     if (code.trimmed().isEmpty()) {
-        app_.dialogs().message(tr("Cannot create a key without a Key Code"), tr("Missing Data"));
+        session_.dialogs().message(tr("Cannot create a key without a Key Code"),
+                                   tr("Missing Data"));
         return false;
     }
     bool exists = false;
-    if (!app_.Guarded([&] { exists = KeyCodeTaken(*app_.KeyDatabase, code); }))
+    if (!session_.Guarded([&] { exists = KeyCodeTaken(*session_.database(), code); }))
         return false;
     if (exists) {
-        app_.dialogs().message(
+        session_.dialogs().message(
             tr("That Key already exists in the program's database.  It cannot be added."),
             tr("Duplicate Key"));
         return false;
@@ -381,12 +362,12 @@ bool MaintainKeysWindow::ValidateKeyCode() {
 
 bool MaintainKeysWindow::SaveKeyFields() {
     txtKeyID->setText(KeyCodeAsStored(txtKeyID->text()));
-    switch (AddKey(app_, txtKeyID->text())) {
+    switch (AddKey(session_, txtKeyID->text())) {
         case CatalogueWrite::Written:
             return true;
         case CatalogueWrite::Refused:
             // Another copy stored the code since it was checked.
-            app_.dialogs().message(
+            session_.dialogs().message(
                 tr("That Key already exists in the program's database.  It cannot be added."),
                 tr("Duplicate Key"));
             return false;
@@ -400,31 +381,31 @@ void MaintainKeysWindow::cmdDelete_Click() {
         return;
     const QString keyId = currentKey();
     bool assigned = false;
-    if (!app_.Guarded([&] { assigned = KeyIsAssigned(*app_.KeyDatabase, keyId); }))
+    if (!session_.Guarded([&] { assigned = KeyIsAssigned(*session_.database(), keyId); }))
         return;
     const QString refusal =
         tr("There are People who have been assigned this key.  It Cannot be deleted.");
     if (assigned) {
-        app_.dialogs().message(refusal, tr("Cannot Delete Assigned Key"));
+        session_.dialogs().message(refusal, tr("Cannot Delete Assigned Key"));
         return;
     }
-    if (app_.dialogs().message(tr("Are you sure that you want to delete this key?"),
-                               tr("Delete Key"), MsgButtons::YesNo,
-                               MsgIcon::Question) != MsgResult::Yes)
+    if (session_.dialogs().message(tr("Are you sure that you want to delete this key?"),
+                                   tr("Delete Key"), MsgButtons::YesNo,
+                                   MsgIcon::Question) != MsgResult::Yes)
         return;
     const int position = KeysRs->absolutePosition();
-    const CatalogueWrite outcome = DeleteKeyWithFunctions(app_, keyId);
+    const CatalogueWrite outcome = DeleteKeyWithFunctions(session_, keyId);
     if (outcome == CatalogueWrite::Refused) {
         // Another copy assigned the key while the question was up.
-        app_.dialogs().message(refusal, tr("Cannot Delete Assigned Key"));
+        session_.dialogs().message(refusal, tr("Cannot Delete Assigned Key"));
         return;
     }
     if (outcome != CatalogueWrite::Written)
         return;
     // The next key, or the new last key when the deleted one was last.
-    app_.Guarded([&] { KeysRs->requery(); });
+    session_.Guarded([&] { KeysRs->requery(); });
     if (hasKeys())
-        app_.Guarded([&] { KeysRs->moveToPosition(position); });
+        session_.Guarded([&] { KeysRs->moveToPosition(position); });
     showBrowsing();
 }
 
@@ -434,16 +415,18 @@ void MaintainKeysWindow::cmdDeleteFunction_Click() {
         if (lstFunctions->item(i)->isSelected())
             selected = lstFunctions->item(i);
     if (!selected) {
-        app_.dialogs().message(tr("You must click with the mouse to select a function to delete."),
-                               tr("Must Select Function"));
+        session_.dialogs().message(
+            tr("You must click with the mouse to select a function to delete."),
+            tr("Must Select Function"));
         return;
     }
-    if (app_.dialogs().message(tr("Are you sure that you want to delete the selected key function "
-                                  "description?"),
-                               tr("Delete Function"), MsgButtons::YesNo,
-                               MsgIcon::Question) != MsgResult::Yes)
+    if (session_.dialogs().message(
+            tr("Are you sure that you want to delete the selected key function "
+               "description?"),
+            tr("Delete Function"), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return;
-    const CatalogueWrite outcome = DeleteFunction(app_, selected->data(Qt::UserRole).toLongLong());
+    const CatalogueWrite outcome =
+        DeleteFunction(session_, selected->data(Qt::UserRole).toLongLong());
     if (outcome == CatalogueWrite::Written || outcome == CatalogueWrite::Gone)
         delete selected;
 }
@@ -451,10 +434,10 @@ void MaintainKeysWindow::cmdDeleteFunction_Click() {
 bool MaintainKeysWindow::keyStillThere() {
     const QString keyId = txtKeyID->text();
     bool there = false;
-    app_.Guarded([&] { there = KeyExists(*app_.KeyDatabase, keyId); });
+    session_.Guarded([&] { there = KeyExists(*session_.database(), keyId); });
     if (there)
         return true;
-    app_.dialogs().message(
+    session_.dialogs().message(
         tr("The key %1 has been deleted by another user of the register.").arg(keyId));
     reloadKeys(keyId);
     showBrowsing();
@@ -464,8 +447,8 @@ bool MaintainKeysWindow::keyStillThere() {
 void MaintainKeysWindow::cmdAddFunction_Click() {
     if (!KeysRs || txtKeyID->text().isEmpty() || !keyStillThere())
         return;
-    AddFunctionDialog dialog(app_, txtKeyID->text(), this);
-    RunModal(app_.dialogs(), dialog);
+    AddFunctionDialog dialog(session_, txtKeyID->text(), this);
+    RunModal(session_.dialogs(), dialog);
     ShowCurrentKey();
 }
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "AppState.h"
+#include "RegisterSession.h"
 
 class QLabel;
 class QListWidget;
@@ -20,25 +20,23 @@ class RecordEditor;
 class MaintainKeysWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit MaintainKeysWindow(AppState& app, QWidget* parent = nullptr);
+    explicit MaintainKeysWindow(RegisterSession& session, QWidget* parent = nullptr);
     ~MaintainKeysWindow() override;
 
     void Form_Load();
-    // What the Report button does with the key on display; until it is set
-    // the button stays disabled.
-    void setReportAction(std::function<void(const QString& keyId)> action);
-    // What picking a holder of the key does: shows that person in the main
-    // window.
-    void setShowPersonAction(std::function<void(qint64 peopleId)> action);
-    // What the History button does with the key on display; until it is set
-    // the button stays disabled.
-    void setHistoryAction(std::function<void(const QString& keyId)> action);
     Dynaset* keysRs() const { return KeysRs.get(); }
 
     void ClearKeyFields();
     void ShowCurrentKey();
     bool ValidateKeyCode();
     bool SaveKeyFields();
+
+  signals:
+    // The Report and History buttons, for the key on display.
+    void reportRequested(const QString& keyId);
+    void historyRequested(const QString& keyId);
+    // A holder of the key was picked: that person is to be shown.
+    void showPersonRequested(qint64 peopleId);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,13 +71,9 @@ class MaintainKeysWindow : public QWidget {
     // After a repair replaced the register: the keys reopen on the key shown.
     void registerReplaced();
 
-    AppState& app_;
+    RegisterSession& session_;
     std::unique_ptr<Dynaset> KeysRs;
     std::unique_ptr<RecordEditor> editor_;
-    int replacedListener_ = 0;
-    std::function<void(const QString&)> reportAction_;
-    std::function<void(const QString&)> historyAction_;
-    std::function<void(qint64)> showPersonAction_;
 
     QLabel* lblKeyCode;
     QLabel* lblFunctions;

@@ -20,13 +20,14 @@
 
 namespace bw {
 
-AssignmentDialog::AssignmentDialog(AppState& app, qint64 peopleId, const QString& caption,
-                                   const QString& listCaption, QWidget* parent)
-    : QDialog(parent), app_(app), peopleId_(peopleId) {
+AssignmentDialog::AssignmentDialog(RegisterSession& session, qint64 peopleId,
+                                   const QString& caption, const QString& listCaption,
+                                   QWidget* parent)
+    : QDialog(parent), session_(session), peopleId_(peopleId) {
     // The title names whose keys these are.
     QString name;
-    if (app_.KeyDatabase)
-        app_.Guarded([&] { name = PersonTitleName(*app_.KeyDatabase, peopleId); });
+    if (session_.database())
+        session_.Guarded([&] { name = PersonTitleName(*session_.database(), peopleId); });
     //: window title: what the dialog does - whose keys
     setWindowTitle(name.isEmpty() ? caption : tr("%1 - %2").arg(caption, name));
     // Each dialog keeps its own size and place, by its object name.
@@ -87,12 +88,12 @@ void AssignmentDialog::placeField(QWidget* field, QLabel* label) {
 DateField* AssignmentDialog::addDateField(const QString& name, const QString& caption) {
     auto* label = new QLabel(caption, this);
     label->setObjectName("Label1");
-    auto* field = new DateField(app_, this);
+    auto* field = new DateField(session_, this);
     field->setObjectName(name);
     field->setCenturyWindow(true);
     LabelFor(label, field);
     placeField(field, label);
-    connect(field, &DateField::left, this, [this, field] { TidyTypedDate(app_, *field); });
+    connect(field, &DateField::left, this, [this, field] { TidyTypedDate(session_, *field); });
     return field;
 }
 
@@ -114,12 +115,12 @@ void AssignmentDialog::noteReceipt(const QList<qint64>& assignmentIds) {
 
 std::optional<QDate> AssignmentDialog::requiredDate(DateField& field, const QString& missing) {
     if (field.text().trimmed().isEmpty()) {
-        app_.dialogs().message(missing, tr("Missing Date"));
+        session_.dialogs().message(missing, tr("Missing Date"));
         return std::nullopt;
     }
-    if (!TidyTypedDate(app_, field))
+    if (!TidyTypedDate(session_, field))
         return std::nullopt;
-    return app_.dates().toDate(field.text());
+    return session_.dates().toDate(field.text());
 }
 
 std::optional<QString> AssignmentDialog::selectedKey() const {
@@ -240,17 +241,18 @@ void AssignmentDialog::lstKeys_Click() {
     const std::optional<QString> key = selectedKey();
     if (!key)
         return;
-    app_.Guarded(
-        [&] { lstFunctions->addItems(KeyFunctions(*app_.KeyDatabase, *key, app_.order())); });
+    session_.Guarded([&] {
+        lstFunctions->addItems(KeyFunctions(*session_.database(), *key, session_.order()));
+    });
 }
 
 void AssignmentDialog::reportChangedElsewhere(const QString& text) {
-    app_.dialogs().message(text);
+    session_.dialogs().message(text);
     Form_Load();
 }
 
 void AssignmentDialog::nothingSelected(const QString& text) {
-    app_.dialogs().message(text, tr("Nothing Selected"));
+    session_.dialogs().message(text, tr("Nothing Selected"));
 }
 
 }  // namespace bw

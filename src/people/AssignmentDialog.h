@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <optional>
 
-#include "AppState.h"
 #include "Assignments.h"
+#include "RegisterSession.h"
 
 class QCheckBox;
 class QGridLayout;
@@ -28,7 +28,7 @@ class AssignmentDialog : public QDialog {
     QList<qint64> receiptWanted() const { return receipt_; }
 
   protected:
-    AssignmentDialog(AppState& app, qint64 peopleId, const QString& caption,
+    AssignmentDialog(RegisterSession& session, qint64 peopleId, const QString& caption,
                      const QString& listCaption, QWidget* parent);
     // Puts the dialog's own control (and its label, if any) under the functions.
     void placeField(QWidget* field, QLabel* label = nullptr);
@@ -63,7 +63,7 @@ class AssignmentDialog : public QDialog {
     virtual bool enterPressesOk() const { return false; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    AppState& app_;
+    RegisterSession& session_;
     // The person whose keys the dialog works on.
     const qint64 peopleId_;
     QLabel* lblKeys;

@@ -8,8 +8,9 @@
 
 namespace bw {
 
-DeleteAssignmentDialog::DeleteAssignmentDialog(AppState& app, qint64 peopleId, QWidget* parent)
-    : AssignmentDialog(app, peopleId, tr("Delete a Key"), tr("Select Key to Delete"), parent) {
+DeleteAssignmentDialog::DeleteAssignmentDialog(RegisterSession& session, qint64 peopleId,
+                                               QWidget* parent)
+    : AssignmentDialog(session, peopleId, tr("Delete a Key"), tr("Select Key to Delete"), parent) {
     setObjectName("frmDeleteKey");
     SetHelp(this, HelpTopic::kReturning);
     chkAddToComments = new QCheckBox(tr("&Add to Comments"), this);
@@ -20,8 +21,9 @@ DeleteAssignmentDialog::DeleteAssignmentDialog(AppState& app, qint64 peopleId, Q
 void DeleteAssignmentDialog::Form_Load() {
     deletionNote_.clear();
     chkAddToComments->setChecked(true);
-    app_.Guarded(
-        [&] { fillKeyList(PersonKeyCodes(*app_.KeyDatabase, app_.order(), peopleId_, false)); });
+    session_.Guarded([&] {
+        fillKeyList(PersonKeyCodes(*session_.database(), session_.order(), peopleId_, false));
+    });
 }
 
 void DeleteAssignmentDialog::cmdOk_Click() {
@@ -33,8 +35,8 @@ void DeleteAssignmentDialog::cmdOk_Click() {
     }
     deletionNote_.clear();
     QString note;
-    switch (
-        DeleteAssignment(app_, peopleId_, *key, chkAddToComments->isChecked() ? &note : nullptr)) {
+    switch (DeleteAssignment(session_, peopleId_, *key,
+                             chkAddToComments->isChecked() ? &note : nullptr)) {
         case WriteOutcome::Written:
             deletionNote_ = note;
             accept();

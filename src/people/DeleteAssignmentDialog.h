@@ -11,7 +11,7 @@ namespace bw {
 class DeleteAssignmentDialog : public AssignmentDialog {
     Q_OBJECT
   public:
-    DeleteAssignmentDialog(AppState& app, qint64 peopleId, QWidget* parent = nullptr);
+    DeleteAssignmentDialog(RegisterSession& session, qint64 peopleId, QWidget* parent = nullptr);
     void Form_Load() override;
     // The line for the person's comments that OK left, when the box asked for
     // one; empty otherwise.

@@ -12,20 +12,20 @@
 
 namespace bw {
 
-IssueKeyDialog::IssueKeyDialog(AppState& app, qint64 peopleId, QWidget* parent)
-    : AssignmentDialog(app, peopleId, tr("Issue a Key"), tr("Select Key to Issue"), parent) {
+IssueKeyDialog::IssueKeyDialog(RegisterSession& session, qint64 peopleId, QWidget* parent)
+    : AssignmentDialog(session, peopleId, tr("Issue a Key"), tr("Select Key to Issue"), parent) {
     setObjectName("frmIssueKey");
     SetHelp(this, HelpTopic::kIssuing);
     dcIssueDate = addDateField("dcIssueDate", tr("Issue Date"));
-    addReceiptBox(app_.PrintIssueReceipt);
+    addReceiptBox(session_.choices().printIssueReceipt);
     addKeyFilter();
 }
 
 void IssueKeyDialog::Form_Load() {
-    dcIssueDate->setText(app_.DefaultIssueDate);
-    app_.Guarded([&] {
-        fillKeyListWithStates(AllKeyCodes(*app_.KeyDatabase, app_.order()),
-                              KeyStates(*app_.KeyDatabase));
+    dcIssueDate->setText(session_.choices().issueDate);
+    session_.Guarded([&] {
+        fillKeyListWithStates(AllKeyCodes(*session_.database(), session_.order()),
+                              KeyStates(*session_.database()));
     });
 }
 
@@ -44,8 +44,8 @@ bool IssueKeyDialog::eventFilter(QObject* watched, QEvent* event) {
 void IssueKeyDialog::cmdOk_Click() {
     // The date as leaving the field would leave it: tidied, or refused and
     // emptied; the next issue starts from it either way.
-    const bool dateRead = TidyTypedDate(app_, *dcIssueDate);
-    app_.DefaultIssueDate = dcIssueDate->text();
+    const bool dateRead = TidyTypedDate(session_, *dcIssueDate);
+    session_.choices().issueDate = dcIssueDate->text();
     if (!dateRead)
         return;
     const std::optional<QString> key = selectedKey();
@@ -56,15 +56,15 @@ void IssueKeyDialog::cmdOk_Click() {
     }
     std::optional<QDate> issued;
     if (!dcIssueDate->text().isEmpty())
-        issued = app_.dates().toDate(dcIssueDate->text());
+        issued = session_.dates().toDate(dcIssueDate->text());
     qint64 assignment = 0;
-    switch (IssueKey(app_, peopleId_, *key, issued, &assignment)) {
+    switch (IssueKey(session_, peopleId_, *key, issued, &assignment)) {
         case WriteOutcome::Written:
             noteReceipt({assignment});
             accept();
             return;
         case WriteOutcome::PersonGone:
-            app_.dialogs().message(
+            session_.dialogs().message(
                 tr("This person has been deleted by another user, so the key was not issued."));
             reject();
             return;

@@ -10,7 +10,7 @@ class DateField;
 class IssueKeyDialog : public AssignmentDialog {
     Q_OBJECT
   public:
-    IssueKeyDialog(AppState& app, qint64 peopleId, QWidget* parent = nullptr);
+    IssueKeyDialog(RegisterSession& session, qint64 peopleId, QWidget* parent = nullptr);
     void Form_Load() override;
 
   protected:

@@ -22,8 +22,8 @@ constexpr int kNoteLength = 255;
 
 }  // namespace
 
-LostKeyDialog::LostKeyDialog(AppState& app, qint64 peopleId, QWidget* parent)
-    : AssignmentDialog(app, peopleId, tr("Lost or Stolen Key"), tr("Keys the Person Holds"),
+LostKeyDialog::LostKeyDialog(RegisterSession& session, qint64 peopleId, QWidget* parent)
+    : AssignmentDialog(session, peopleId, tr("Lost or Stolen Key"), tr("Keys the Person Holds"),
                        parent) {
     setObjectName("frmLostKey");
     SetHelp(this, HelpTopic::kReturnKey);
@@ -37,7 +37,7 @@ LostKeyDialog::LostKeyDialog(AppState& app, qint64 peopleId, QWidget* parent)
     optStolen->setObjectName("optStolen");
     auto* lblMissingSince = new QLabel(tr("&Missing Since"), fraMark);
     lblMissingSince->setObjectName("Label1");
-    dcLostDate = new DateField(app_, fraMark);
+    dcLostDate = new DateField(session_, fraMark);
     dcLostDate->setObjectName("dcLostDate");
     dcLostDate->setCenturyWindow(true);
     LabelFor(lblMissingSince, dcLostDate);
@@ -62,13 +62,14 @@ LostKeyDialog::LostKeyDialog(AppState& app, qint64 peopleId, QWidget* parent)
     setTabOrder(optStolen, dcLostDate);
     setTabOrder(dcLostDate, txtNote);
     setTabOrder(txtNote, cmdOk);
-    connect(dcLostDate, &DateField::left, this, [this] { TidyTypedDate(app_, *dcLostDate); });
+    connect(dcLostDate, &DateField::left, this, [this] { TidyTypedDate(session_, *dcLostDate); });
 }
 
 void LostKeyDialog::Form_Load() {
-    dcLostDate->setText(app_.dates().format(QDate::currentDate(), "ddddd"));
-    app_.Guarded(
-        [&] { fillKeyList(PersonHeldKeyCodes(*app_.KeyDatabase, app_.order(), peopleId_)); });
+    dcLostDate->setText(session_.dates().format(QDate::currentDate(), "ddddd"));
+    session_.Guarded([&] {
+        fillKeyList(PersonHeldKeyCodes(*session_.database(), session_.order(), peopleId_));
+    });
 }
 
 void LostKeyDialog::cmdOk_Click() {
@@ -84,7 +85,7 @@ void LostKeyDialog::cmdOk_Click() {
     if (!when)
         return;
     const QString kind = optStolen->isChecked() ? "Stolen" : "Lost";
-    switch (MarkKeyLost(app_, peopleId_, *key, kind, *when, txtNote->text().trimmed())) {
+    switch (MarkKeyLost(session_, peopleId_, *key, kind, *when, txtNote->text().trimmed())) {
         case WriteOutcome::Written:
             accept();
             return;

@@ -15,7 +15,7 @@ class DateField;
 class LostKeyDialog : public AssignmentDialog {
     Q_OBJECT
   public:
-    LostKeyDialog(AppState& app, qint64 peopleId, QWidget* parent = nullptr);
+    LostKeyDialog(RegisterSession& session, qint64 peopleId, QWidget* parent = nullptr);
     void Form_Load() override;
 
   private:

@@ -36,7 +36,8 @@ QString foundText(const FoundPerson& person) {
 
 }  // namespace
 
-PeopleSearchBox::PeopleSearchBox(AppState& app, QWidget* parent) : QWidget(parent), app_(app) {
+PeopleSearchBox::PeopleSearchBox(RegisterSession& session, QWidget* parent)
+    : QWidget(parent), session_(session) {
     setObjectName("PeopleSearchBox");
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName("txtSearch");
@@ -93,15 +94,15 @@ void PeopleSearchBox::forgetNames() {
 void PeopleSearchBox::txtSearch_Change() {
     lstFound->clear();
     const QString text = txtSearch->text();
-    const bool searching = !text.trimmed().isEmpty() && app_.KeyDatabase;
+    const bool searching = !text.trimmed().isEmpty() && session_.database();
     showResults(searching);
     if (!searching)
         return;
     SearchResult result;
-    if (!app_.Guarded([&] {
+    if (!session_.Guarded([&] {
             if (!search_.isLoaded())
-                search_.load(*app_.KeyDatabase);
-            result = search_.find(*app_.KeyDatabase, app_.order(), text, kShown);
+                search_.load(*session_.database());
+            result = search_.find(*session_.database(), session_.order(), text, kShown);
         }))
         return;
     for (const FoundPerson& person : std::as_const(result.people)) {
@@ -114,7 +115,7 @@ void PeopleSearchBox::txtSearch_Change() {
     }
     if (lstFound->count() > 0)
         lstFound->setCurrentRow(0);
-    const QLocale& locale = app_.dates().locale();
+    const QLocale& locale = session_.dates().locale();
     lblFound->setText(result.matches == 0 ? tr("No one matches.")
                       : result.matches > result.people.size()
                           ? tr("%1 of %2 people shown; type more to narrow the list.")
@@ -161,11 +162,11 @@ void PeopleSearchBox::moveEvent(QMoveEvent* event) {
 bool PeopleSearchBox::eventFilter(QObject* watched, QEvent* event) {
     // The names are read afresh each time a search begins, so that people
     // another desk added are found too.
-    if (watched == txtSearch && event->type() == QEvent::FocusIn && app_.KeyDatabase &&
+    if (watched == txtSearch && event->type() == QEvent::FocusIn && session_.database() &&
         txtSearch->text().isEmpty()) {
         // Read before the first letter is typed, so that no keystroke waits.
         search_.clear();
-        app_.Guarded([&] { search_.load(*app_.KeyDatabase); });
+        session_.Guarded([&] { search_.load(*session_.database()); });
     }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);

@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "AppState.h"
 #include "PeopleSearch.h"
+#include "RegisterSession.h"
 
 class QFrame;
 class QLabel;
@@ -23,7 +23,7 @@ namespace bw {
 class PeopleSearchBox : public QWidget {
     Q_OBJECT
   public:
-    explicit PeopleSearchBox(AppState& app, QWidget* parent = nullptr);
+    explicit PeopleSearchBox(RegisterSession& session, QWidget* parent = nullptr);
 
     // What showing a person found does; true when the person is on display.
     void setShowAction(std::function<bool(qint64 peopleId)> action);
@@ -48,7 +48,7 @@ class PeopleSearchBox : public QWidget {
     // Under the box, as wide as it.
     void placeResults();
 
-    AppState& app_;
+    RegisterSession& session_;
     PeopleSearch search_;
     std::function<bool(qint64)> showAction_;
     QLineEdit* txtSearch;

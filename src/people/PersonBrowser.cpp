@@ -26,15 +26,14 @@
 
 namespace bw {
 
-PersonBrowser::PersonBrowser(AppState& app, QWidget* parent) : QWidget(parent), app_(app) {
+PersonBrowser::PersonBrowser(RegisterSession& session, QWidget* parent)
+    : QWidget(parent), session_(session) {
     setObjectName("VideoSoftElastic1");
     buildControls();
-    replacedListener_ = app_.addDatabaseReplacedListener([this] { registerReplaced(); });
+    connect(&session_, &RegisterSession::replaced, this, &PersonBrowser::registerReplaced);
 }
 
-PersonBrowser::~PersonBrowser() {
-    app_.removeDatabaseReplacedListener(replacedListener_);
-}
+PersonBrowser::~PersonBrowser() = default;
 
 void PersonBrowser::buildControls() {
     buildPersonFields();
@@ -57,7 +56,7 @@ void PersonBrowser::buildControls() {
 LimitedLineEdit* PersonBrowser::nameBox(const QString& name) {
     auto* box = new LimitedLineEdit(kNameLength, this);
     box->setObjectName(name);
-    box->explainControlCharacters(app_.dialogs());
+    box->explainControlCharacters(session_.dialogs());
     SetHelp(box, 14);
     return box;
 }
@@ -104,10 +103,6 @@ void PersonBrowser::buildButtons() {
     cmdCancel = MakeButton(this, "cmdCancel", tr("&Cancel"), 16);
     cmdUpdate = MakeButton(this, "cmdUpdate", tr("&Update"), 16);
     cmdHelp = MakeButton(this, "cmdHelp", tr("Hel&p"), 14);
-
-    // The help button waits for the help pages.
-    cmdHelp->setEnabled(false);
-    cmdHelp->setProperty("pending", true);
 }
 
 void PersonBrowser::layOutControls() {
@@ -151,6 +146,7 @@ void PersonBrowser::connectControls() {
     connect(cmdReturnKey, &QPushButton::clicked, this, &PersonBrowser::cmdReturnKey_Click);
     connect(cmdDeleteKey, &QPushButton::clicked, this, &PersonBrowser::cmdDeleteKey_Click);
     connect(cmdReport, &QPushButton::clicked, this, &PersonBrowser::cmdReport_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &PersonBrowser::helpRequested);
     connect(txtFirstName, &QLineEdit::textEdited, this, &PersonBrowser::MarkPersonEdited);
     connect(txtLastName, &QLineEdit::textEdited, this, &PersonBrowser::MarkPersonEdited);
     connect(txtComments, &QPlainTextEdit::textChanged, this, [this] {
@@ -171,7 +167,7 @@ void PersonBrowser::showFirstPerson() {
         editor_->setMode(RecordEditor::Mode::Empty);
         return;
     }
-    app_.Guarded([&] {
+    session_.Guarded([&] {
         PeopleRs->moveLast();
         PeopleRs->moveFirst();
     });
@@ -201,18 +197,8 @@ void PersonBrowser::offerNoRegister() {
         button->setEnabled(false);
 }
 
-void PersonBrowser::setHelpAction(std::function<void()> action) {
-    cmdHelp->setProperty("pending", false);
-    cmdHelp->setEnabled(true);
-    connect(cmdHelp, &QPushButton::clicked, this, std::move(action));
-}
-
 void PersonBrowser::closeRecords() {
     PeopleRs.reset();
-}
-
-void PersonBrowser::setReportAction(std::function<void(const ShownPerson&)> action) {
-    reportAction_ = std::move(action);
 }
 
 std::optional<PersonBrowser::ShownPerson> PersonBrowser::personOnDisplay() const {
@@ -223,27 +209,28 @@ std::optional<PersonBrowser::ShownPerson> PersonBrowser::personOnDisplay() const
 }
 
 void PersonBrowser::cmdReport_Click() {
-    if (!hasPeople() || !reportAction_)
+    if (!hasPeople())
         return;
-    reportAction_(
+    emit reportRequested(
         {shownPeopleId_, txtFirstName->text(), txtLastName->text(), txtComments->toPlainText()});
 }
 
-void PersonBrowser::openPeople() {
+bool PersonBrowser::openPeople() {
     const auto requireRegister = [this](const QString& refusal) {
-        if (!app_.KeyDatabase || !app_.KeyDatabase->isOpen())
+        if (!session_.database() || !session_.database()->isOpen())
             throw DbError(DbErr::ObjectClosed, refusal);
     };
     PeopleRs.reset();
-    app_.SettingsRs.reset();
-    app_.Guarded([&] {
+    session_.Guarded([&] {
         requireRegister(tr("No register is open, so the list of people cannot be read."));
-        PeopleRs = OpenPeopleInOrder(*app_.KeyDatabase, app_.order());
+        PeopleRs = OpenPeopleInOrder(*session_.database(), session_.order());
     });
-    app_.Guarded([&] {
+    // The ID counters every new person, key and issue takes from.
+    const bool countersRead = session_.Guarded([&] {
         requireRegister(tr("No register is open, so the ID counters cannot be read."));
-        app_.SettingsRs = app_.KeyDatabase->openDynaset("SELECT * FROM Settings");
+        session_.database()->scalar("SELECT count(*) FROM Settings");
     });
+    return PeopleRs && countersRead;
 }
 
 void PersonBrowser::setUpGrid() {
@@ -285,7 +272,7 @@ void PersonBrowser::registerReplaced() {
         return;
     // The records follow the person on display, so every later write acts on
     // that person.
-    app_.Guarded([&] {
+    session_.Guarded([&] {
         if (shownPeopleId_)
             PeopleRs->findFirst("PeopleID = ?", {shownPeopleId_});
         if (!shownPeopleId_ || PeopleRs->noMatch())
@@ -314,7 +301,7 @@ void PersonBrowser::ShowCurrentPerson() {
 }
 
 void PersonBrowser::fillPerson() {
-    app_.Guarded([&] {
+    session_.Guarded([&] {
         // The person may have been changed or deleted by another copy since the
         // row was read: show it as the register holds it now.
         PeopleRs->reread();
@@ -334,8 +321,8 @@ void PersonBrowser::fillPerson() {
         setBoxText(txtFirstName, PeopleRs->text("FirstName"));
         setBoxText(txtLastName, PeopleRs->text("LastName"));
         setBoxText(txtComments, PeopleRs->text("Comments"));
-        const QList<QStringList> rows =
-            AssignedKeyRows(*app_.KeyDatabase, app_.dates(), app_.order(), currentPeopleId());
+        const QList<QStringList> rows = AssignedKeyRows(*session_.database(), session_.dates(),
+                                                        session_.order(), currentPeopleId());
         for (const QStringList& row : rows)
             grdKeys->AddItem(row);
         if (grdKeys->Rows() > 2)
@@ -353,15 +340,15 @@ void PersonBrowser::MarkPersonEdited() {
 
 bool PersonBrowser::ValidatePersonName() {
     if (txtFirstName->text().isEmpty() && txtLastName->text().isEmpty()) {
-        app_.dialogs().message(tr("You must enter a first or last name, or click Cancel"),
-                               tr("Missing Name"));
+        session_.dialogs().message(tr("You must enter a first or last name, or click Cancel"),
+                                   tr("Missing Name"));
         return false;
     }
     return true;
 }
 
 bool PersonBrowser::SavePersonFields() {
-    return SavePerson(app_, *PeopleRs, typedFields());
+    return SavePerson(session_, *PeopleRs, typedFields());
 }
 
 PersonFields PersonBrowser::typedFields() {
@@ -371,7 +358,7 @@ PersonFields PersonBrowser::typedFields() {
 }
 
 qint64 PersonBrowser::addPersonFromFields() {
-    return AddPerson(app_, *PeopleRs, typedFields());
+    return AddPerson(session_, *PeopleRs, typedFields());
 }
 
 void PersonBrowser::cutNameToLimit(QLineEdit* box) {
@@ -388,16 +375,16 @@ bool PersonBrowser::recordsOnShownPerson() {
 
 bool PersonBrowser::personStillThere() {
     bool there = true;
-    app_.Guarded([&] { there = PersonExists(*app_.KeyDatabase, shownPeopleId_); });
+    session_.Guarded([&] { there = PersonExists(*session_.database(), shownPeopleId_); });
     if (there)
         return true;
-    app_.dialogs().message(tr("This person has been deleted by another user of the register."));
+    session_.dialogs().message(tr("This person has been deleted by another user of the register."));
     refreshPeople(0, PeopleRs->absolutePosition());
     return false;
 }
 
 void PersonBrowser::refreshPeople(qint64 showId, int fallbackPosition) {
-    app_.Guarded([&] {
+    session_.Guarded([&] {
         PeopleRs->requery();
         if (PeopleRs->recordCount() == 0)
             return;
@@ -421,7 +408,7 @@ bool PersonBrowser::showPerson(qint64 peopleId) {
     if (!PeopleRs || busyEditing(title))
         return false;
     bool found = false;
-    app_.Guarded([&] {
+    session_.Guarded([&] {
         PeopleRs->findFirst("PeopleID = ?", {peopleId});
         // Someone added at another desk since the people were read.
         if (PeopleRs->noMatch()) {
@@ -431,8 +418,8 @@ bool PersonBrowser::showPerson(qint64 peopleId) {
         found = !PeopleRs->noMatch();
     });
     if (!found) {
-        app_.dialogs().message(tr("This person has been deleted by another user of the register."),
-                               title);
+        session_.dialogs().message(
+            tr("This person has been deleted by another user of the register."), title);
         refreshPeople(shownPeopleId_, 0);
         return false;
     }
@@ -444,7 +431,7 @@ bool PersonBrowser::showPerson(qint64 peopleId) {
 bool PersonBrowser::busyEditing(const QString& title) {
     if (!editor_->typing())
         return false;
-    app_.dialogs().message(tr("Save or cancel the changes to this person first."), title);
+    session_.dialogs().message(tr("Save or cancel the changes to this person first."), title);
     return true;
 }
 
@@ -453,7 +440,7 @@ void PersonBrowser::PeopleAdded() {
         return;
     // An empty register gets its first people: browsing starts.
     if (editor_->mode() == RecordEditor::Mode::Empty) {
-        app_.Guarded([&] { PeopleRs->requery(); });
+        session_.Guarded([&] { PeopleRs->requery(); });
         showFirstPerson();
         return;
     }
@@ -463,23 +450,23 @@ void PersonBrowser::PeopleAdded() {
 void PersonBrowser::browse(RecordMove move) {
     if (!hasPeople())
         return;
-    app_.Guarded([&] { PeopleRs->browse(move); });
+    session_.Guarded([&] { PeopleRs->browse(move); });
     ShowCurrentPerson();
 }
 
 void PersonBrowser::cmdFind_Click() {
     if (!PeopleRs)
         return;
-    QString answer = app_.dialogs().input(tr("Enter the last name of the person to find:"),
-                                          tr("Find Person"), {}, HelpTopic::kPeople);
+    QString answer = session_.dialogs().input(tr("Enter the last name of the person to find:"),
+                                              tr("Find Person"), {}, HelpTopic::kPeople);
     answer.remove('"');
     bool found = false;
-    app_.Guarded([&] {
+    session_.Guarded([&] {
         PeopleRs->findFirstStartingWith("LastName", answer);
         found = !PeopleRs->noMatch();
     });
     if (!found) {
-        app_.dialogs().message(tr("That last name was not found."), tr("No Records Match"));
+        session_.dialogs().message(tr("That last name was not found."), tr("No Records Match"));
         return;
     }
     ShowCurrentPerson();
@@ -491,7 +478,7 @@ void PersonBrowser::cmdAdd_Click() {
     if (editor_->mode() != RecordEditor::Mode::Adding) {
         shownBeforeAdding_ = hasPeople() ? shownPeopleId_ : 0;
         if (hasPeople())
-            app_.Guarded([&] { PeopleRs->moveLast(); });
+            session_.Guarded([&] { PeopleRs->moveLast(); });
         ClearPersonFields();
         editor_->setMode(RecordEditor::Mode::Adding);
         txtFirstName->setFocus();
@@ -501,9 +488,9 @@ void PersonBrowser::cmdAdd_Click() {
         return;
     if (!addPersonFromFields())
         return;
-    registerChanged();
+    session_.announceChange();
     if (PeopleRs->recordCount() == 1)
-        app_.Guarded([&] { PeopleRs->moveFirst(); });
+        session_.Guarded([&] { PeopleRs->moveFirst(); });
     ClearPersonFields();
     txtFirstName->setFocus();
 }
@@ -516,25 +503,25 @@ void PersonBrowser::cmdUpdate_Click() {
         saved = addPersonFromFields();
         if (!saved)
             return;
-        registerChanged();
+        session_.announceChange();
     } else {
         const qint64 id = shownPeopleId_;
         bool there = true;
-        app_.Guarded(
-            [&] { there = PersonExists(*app_.KeyDatabase, id) && recordsOnShownPerson(); });
+        session_.Guarded(
+            [&] { there = PersonExists(*session_.database(), id) && recordsOnShownPerson(); });
         if (!there) {
             // What the user typed is kept: saving again adds the person anew.
-            app_.dialogs().message(
+            session_.dialogs().message(
                 tr("This person has been deleted by another user while you were editing. Click "
                    "Update to save what you typed as a new person, or Cancel."));
             editor_->setMode(RecordEditor::Mode::Adding);
             return;
         }
-        if (!app_.Guarded([&] { PeopleRs->edit(); }) || !SavePersonFields())
+        if (!session_.Guarded([&] { PeopleRs->edit(); }) || !SavePersonFields())
             return;  // the message has been shown; the typed text stays for another try
         saved = id;
     }
-    app_.Guarded([&] { PeopleRs->findFirst("PeopleID = ?", {saved}); });
+    session_.Guarded([&] { PeopleRs->findFirst("PeopleID = ?", {saved}); });
     editor_->setMode(RecordEditor::Mode::Browsing);
     ShowCurrentPerson();
 }
@@ -547,7 +534,7 @@ void PersonBrowser::cmdCancel_Click() {
         // Add New moved to the last person; the one shown before comes back,
         // unless another desk has deleted them meanwhile.
         if (adding && shownBeforeAdding_)
-            app_.Guarded([&] { PeopleRs->findFirst("PeopleID = ?", {shownBeforeAdding_}); });
+            session_.Guarded([&] { PeopleRs->findFirst("PeopleID = ?", {shownBeforeAdding_}); });
         editor_->setMode(RecordEditor::Mode::Browsing);
         ShowCurrentPerson();
     } else {
@@ -559,7 +546,7 @@ void PersonBrowser::cmdCancel_Click() {
 void PersonBrowser::cmdDelete_Click() {
     if (!hasPeople())
         return;
-    if (app_.dialogs().message(
+    if (session_.dialogs().message(
             tr("Are you sure that you want to delete this person and all of their key "
                "assignments?"),
             tr("Delete Person"), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
@@ -567,45 +554,41 @@ void PersonBrowser::cmdDelete_Click() {
     const qint64 id = shownPeopleId_;
     const int position = PeopleRs->absolutePosition();
     // The person and every assignment go together, or not at all.
-    DeletePerson(app_, id);
+    DeletePerson(session_, id);
     refreshPeople(0, position);
-    registerChanged();
+    session_.announceChange();
 }
 
 void PersonBrowser::cmdAddKey_Click() {
     if (!hasPeople() || !personStillThere())
         return;
-    IssueKeyDialog dialog(app_, shownPeopleId_, this);
+    IssueKeyDialog dialog(session_, shownPeopleId_, this);
     dialog.Form_Load();
-    RunModal(app_.dialogs(), dialog);
+    RunModal(session_.dialogs(), dialog);
     ShowCurrentPerson();
-    registerChanged();
+    session_.announceChange();
     printReceiptIfWanted(dialog);
 }
 
 void PersonBrowser::cmdReturnKey_Click() {
     if (!hasPeople() || !personStillThere())
         return;
-    ReturnKeyDialog dialog(app_, shownPeopleId_, this);
+    ReturnKeyDialog dialog(session_, shownPeopleId_, this);
     dialog.Form_Load();
-    RunModal(app_.dialogs(), dialog);
+    RunModal(session_.dialogs(), dialog);
     ShowCurrentPerson();
-    registerChanged();
+    session_.announceChange();
     printReceiptIfWanted(dialog);
 }
 
-void PersonBrowser::setReceiptAction(std::function<void(const QList<qint64>&)> action) {
-    receiptAction_ = std::move(action);
-}
-
 void PersonBrowser::printReceiptIfWanted(const AssignmentDialog& dialog) {
-    if (const QList<qint64> wanted = dialog.receiptWanted(); !wanted.isEmpty() && receiptAction_)
-        receiptAction_(wanted);
+    if (const QList<qint64> wanted = dialog.receiptWanted(); !wanted.isEmpty())
+        emit receiptRequested(wanted);
 }
 
 void PersonBrowser::PrintReceipt() {
     const QString title = tr("Print Receipt");
-    if (!receiptAction_ || !browsingAPerson(title))
+    if (!browsingAPerson(title))
         return;
     // Grid rows without a key code list more of the key above them.
     const auto keyAt = [this](int row) { return grdKeys->cellText(row + 1, 0); };
@@ -615,7 +598,7 @@ void PersonBrowser::PrintReceipt() {
         --keyRow;
     const QString keyId = keyRow >= 0 ? keyAt(keyRow) : QString();
     if (keyId.isEmpty()) {
-        app_.dialogs().message(
+        session_.dialogs().message(
             tr("Click the key in the list of the person's keys, then ask for its receipt."), title);
         return;
     }
@@ -623,23 +606,24 @@ void PersonBrowser::PrintReceipt() {
     for (int row = 0; row < keyRow; ++row)
         ordinal += keyAt(row).isEmpty() ? 0 : 1;
     QList<Assignment> assignments;
-    if (!app_.Guarded([&] {
-            assignments = PersonAssignments(*app_.KeyDatabase, app_.order(), shownPeopleId_);
+    if (!session_.Guarded([&] {
+            assignments = PersonAssignments(*session_.database(), session_.order(), shownPeopleId_);
         }))
         return;
     if (ordinal >= assignments.size() || assignments[ordinal].keyId != keyId) {
-        app_.dialogs().message(tr("Another user has changed this person's keys meanwhile."), title);
+        session_.dialogs().message(tr("Another user has changed this person's keys meanwhile."),
+                                   title);
         ShowCurrentPerson();
         return;
     }
-    receiptAction_({assignments[ordinal].id});
+    emit receiptRequested({assignments[ordinal].id});
 }
 
 bool PersonBrowser::browsingAPerson(const QString& title) {
     if (!hasPeople())
         return false;
     if (editor_->mode() != RecordEditor::Mode::Browsing) {
-        app_.dialogs().message(
+        session_.dialogs().message(
             tr("Save or cancel the changes to this person before working on their keys."), title);
         return false;
     }
@@ -650,12 +634,13 @@ std::optional<QStringList> PersonBrowser::heldKeysForCommand(const QString& titl
     if (!browsingAPerson(title))
         return std::nullopt;
     QStringList held;
-    if (!app_.Guarded(
-            [&] { held = PersonHeldKeyCodes(*app_.KeyDatabase, app_.order(), shownPeopleId_); }))
+    if (!session_.Guarded([&] {
+            held = PersonHeldKeyCodes(*session_.database(), session_.order(), shownPeopleId_);
+        }))
         return std::nullopt;
     if (held.isEmpty()) {
         const QString name = (txtFirstName->text() + " " + txtLastName->text()).trimmed();
-        app_.dialogs().message(tr("%1 holds no keys.").arg(name), title);
+        session_.dialogs().message(tr("%1 holds no keys.").arg(name), title);
         return std::nullopt;
     }
     return held;
@@ -664,12 +649,12 @@ std::optional<QStringList> PersonBrowser::heldKeysForCommand(const QString& titl
 void PersonBrowser::ReturnAllKeys() {
     if (!heldKeysForCommand(tr("Return All Keys")))
         return;
-    ReturnAllDialog dialog(app_, shownPeopleId_, this);
+    ReturnAllDialog dialog(session_, shownPeopleId_, this);
     dialog.Form_Load();
-    RunModal(app_.dialogs(), dialog);
-    registerChanged();
+    RunModal(session_.dialogs(), dialog);
+    session_.announceChange();
     if (dialog.returnedCount() > 0)
-        app_.Guarded([&] {
+        session_.Guarded([&] {
             if (recordsOnShownPerson())
                 PeopleRs->reread();
         });
@@ -680,24 +665,24 @@ void PersonBrowser::ReturnAllKeys() {
 void PersonBrowser::MarkKeyLost() {
     if (!heldKeysForCommand(tr("Lost or Stolen Key")))
         return;
-    LostKeyDialog dialog(app_, shownPeopleId_, this);
+    LostKeyDialog dialog(session_, shownPeopleId_, this);
     dialog.Form_Load();
-    RunModal(app_.dialogs(), dialog);
-    registerChanged();
+    RunModal(session_.dialogs(), dialog);
+    session_.announceChange();
     ShowCurrentPerson();
 }
 
 void PersonBrowser::cmdDeleteKey_Click() {
     if (!hasPeople() || !personStillThere())
         return;
-    DeleteAssignmentDialog dialog(app_, shownPeopleId_, this);
+    DeleteAssignmentDialog dialog(session_, shownPeopleId_, this);
     dialog.Form_Load();
-    RunModal(app_.dialogs(), dialog);
+    RunModal(session_.dialogs(), dialog);
     bool onPerson = false;
     if (!dialog.deletionNote().isEmpty() &&
-        app_.Guarded([&] { onPerson = recordsOnShownPerson(); }) && onPerson)
-        AppendToComments(app_, *PeopleRs, dialog.deletionNote());
-    registerChanged();
+        session_.Guarded([&] { onPerson = recordsOnShownPerson(); }) && onPerson)
+        AppendToComments(session_, *PeopleRs, dialog.deletionNote());
+    session_.announceChange();
     ShowCurrentPerson();
 }
 

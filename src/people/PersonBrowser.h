@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "AppState.h"
 #include "PeopleRegister.h"
+#include "RegisterSession.h"
 
 class QKeyEvent;
 class QLabel;
@@ -27,11 +27,12 @@ class RecordEditor;
 class PersonBrowser : public QWidget {
     Q_OBJECT
   public:
-    explicit PersonBrowser(AppState& app, QWidget* parent = nullptr);
+    explicit PersonBrowser(RegisterSession& session, QWidget* parent = nullptr);
     ~PersonBrowser() override;
 
     // Opens the records on the register: the people, and the ID counters.
-    void openPeople();
+    // True when both could be read.
+    bool openPeople();
     void setUpGrid();
     // What the user's role may not do is disabled, with the reason in its
     // tooltip.
@@ -54,16 +55,6 @@ class PersonBrowser : public QWidget {
     // The person whose record is on display, as last read or saved; nothing
     // when none is.
     std::optional<ShownPerson> personOnDisplay() const;
-    // What the Report button does with the person on display.
-    void setReportAction(std::function<void(const ShownPerson&)> action);
-    // What prints the receipt of one holder's assignments.
-    void setReceiptAction(std::function<void(const QList<qint64>& assignmentIds)> action);
-    // What is told when the browser has changed the register (a person added
-    // or deleted, a key issued or returned...).
-    void setChangeAction(std::function<void()> action) { changeAction_ = std::move(action); }
-    // What the Help button does; until it is set the button stays disabled.
-    void setHelpAction(std::function<void()> action);
-
     // A leaver: every key the person on display still holds is returned on one
     // day, after the Return All Keys dialog.
     void ReturnAllKeys();
@@ -86,6 +77,13 @@ class PersonBrowser : public QWidget {
     void MarkPersonEdited();
     bool SavePersonFields();
     bool ValidatePersonName();
+
+  signals:
+    // The Report button, for the person on display.
+    void reportRequested(const PersonBrowser::ShownPerson& person);
+    // A receipt of one holder's assignments is to be printed.
+    void receiptRequested(const QList<qint64>& assignmentIds);
+    void helpRequested();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -124,10 +122,6 @@ class PersonBrowser : public QWidget {
     bool browsingAPerson(const QString& title);
     std::optional<QStringList> heldKeysForCommand(const QString& title);
     void printReceiptIfWanted(const AssignmentDialog& dialog);
-    void registerChanged() const {
-        if (changeAction_)
-            changeAction_();
-    }
     qint64 currentPeopleId() const;
     // Starts a new People row with an ID from the counter and saves the boxes
     // into it; returns the new ID, or 0 when nothing was saved.
@@ -145,7 +139,7 @@ class PersonBrowser : public QWidget {
     void setBoxText(QWidget* box, const QString& text);
     void cutNameToLimit(QLineEdit* box);
 
-    AppState& app_;
+    RegisterSession& session_;
     std::unique_ptr<Dynaset> PeopleRs;
     std::unique_ptr<RecordEditor> editor_;
     bool programFilling_ = false;
@@ -155,10 +149,6 @@ class PersonBrowser : public QWidget {
     qint64 shownBeforeAdding_ = 0;
     bool filling_ = false;
     bool refill_ = false;
-    int replacedListener_ = 0;
-    std::function<void(const ShownPerson&)> reportAction_;
-    std::function<void(const QList<qint64>&)> receiptAction_;
-    std::function<void()> changeAction_;
 
     QLabel* lblLastName;
     QLabel* lblFirstName;

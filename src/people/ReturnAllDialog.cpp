@@ -10,19 +10,20 @@
 
 namespace bw {
 
-ReturnAllDialog::ReturnAllDialog(AppState& app, qint64 peopleId, QWidget* parent)
-    : AssignmentDialog(app, peopleId, tr("Return All Keys"), tr("Keys Still Out"), parent) {
+ReturnAllDialog::ReturnAllDialog(RegisterSession& session, qint64 peopleId, QWidget* parent)
+    : AssignmentDialog(session, peopleId, tr("Return All Keys"), tr("Keys Still Out"), parent) {
     setObjectName("frmReturnAll");
     SetHelp(this, HelpTopic::kReturnKey);
     dcReturnDate = addDateField("dcReturnDate", tr("Return Date for All of Them"));
-    addReceiptBox(app_.PrintReturnReceipt);
+    addReceiptBox(session_.choices().printReturnReceipt);
 }
 
 void ReturnAllDialog::Form_Load() {
-    dcReturnDate->setText(app_.dates().format(QDate::currentDate(), "ddddd"));
+    dcReturnDate->setText(session_.dates().format(QDate::currentDate(), "ddddd"));
     QList<Assignment> assignments;
-    app_.Guarded(
-        [&] { assignments = PersonAssignments(*app_.KeyDatabase, app_.order(), peopleId_); });
+    session_.Guarded([&] {
+        assignments = PersonAssignments(*session_.database(), session_.order(), peopleId_);
+    });
     lstKeys->clear();
     for (const Assignment& assignment : std::as_const(assignments)) {
         if (assignment.returned.isValid() || !assignment.lost.isEmpty())
@@ -58,14 +59,14 @@ void ReturnAllDialog::cmdOk_Click() {
         notHandedBack << item->data(Qt::UserRole + 1).toLongLong();
     }
     if (back.isEmpty()) {
-        app_.dialogs().message(tr("Tick the keys that were handed back; none is ticked."),
-                               tr("Return All Keys"));
+        session_.dialogs().message(tr("Tick the keys that were handed back; none is ticked."),
+                                   tr("Return All Keys"));
         return;
     }
     if (!confirmed(back, kept, *returned))
         return;
     const std::optional<QList<qint64>> returnedIds =
-        ReturnAllKeys(app_, peopleId_, *returned, notHandedBack);
+        ReturnAllKeys(session_, peopleId_, *returned, notHandedBack);
     if (!returnedIds)
         return;  // the register's error has been shown
     if (returnedIds->isEmpty()) {
@@ -79,15 +80,15 @@ void ReturnAllDialog::cmdOk_Click() {
 
 bool ReturnAllDialog::confirmed(const QStringList& back, const QStringList& kept,
                                 const QDate& returned) {
-    const QString day = app_.dates().format(returned, "ddddd");
+    const QString day = session_.dates().format(returned, "ddddd");
     const QString question =
         kept.isEmpty()
             ? tr("Record these keys as returned on %1?\n\n%2").arg(day, back.join("\n"))
             : tr("Record these keys as returned on %1?\n\n%2\n\nNot handed back, and still "
                  "out:\n%3")
                   .arg(day, back.join("\n"), kept.join("\n"));
-    return app_.dialogs().message(question, tr("Return All Keys"), MsgButtons::YesNo,
-                                  MsgIcon::Question) == MsgResult::Yes;
+    return session_.dialogs().message(question, tr("Return All Keys"), MsgButtons::YesNo,
+                                      MsgIcon::Question) == MsgResult::Yes;
 }
 
 }  // namespace bw

@@ -14,7 +14,7 @@ class DateField;
 class ReturnAllDialog : public AssignmentDialog {
     Q_OBJECT
   public:
-    ReturnAllDialog(AppState& app, qint64 peopleId, QWidget* parent = nullptr);
+    ReturnAllDialog(RegisterSession& session, qint64 peopleId, QWidget* parent = nullptr);
     void Form_Load() override;
     // The number of keys OK returned; 0 until then.
     int returnedCount() const { return returned_; }

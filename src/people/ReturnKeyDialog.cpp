@@ -9,18 +9,19 @@
 
 namespace bw {
 
-ReturnKeyDialog::ReturnKeyDialog(AppState& app, qint64 peopleId, QWidget* parent)
-    : AssignmentDialog(app, peopleId, tr("Return a Key"), tr("Select Key to Return"), parent) {
+ReturnKeyDialog::ReturnKeyDialog(RegisterSession& session, qint64 peopleId, QWidget* parent)
+    : AssignmentDialog(session, peopleId, tr("Return a Key"), tr("Select Key to Return"), parent) {
     setObjectName("frmReturnKey");
     SetHelp(this, HelpTopic::kReturnKey);
     dcReturnDate = addDateField("dcReturnDate", tr("Return Date"));
-    addReceiptBox(app_.PrintReturnReceipt);
+    addReceiptBox(session_.choices().printReturnReceipt);
 }
 
 void ReturnKeyDialog::Form_Load() {
-    dcReturnDate->setText(app_.DefaultReturnDate);
-    app_.Guarded(
-        [&] { fillKeyList(PersonKeyCodes(*app_.KeyDatabase, app_.order(), peopleId_, true)); });
+    dcReturnDate->setText(session_.choices().returnDate);
+    session_.Guarded([&] {
+        fillKeyList(PersonKeyCodes(*session_.database(), session_.order(), peopleId_, true));
+    });
 }
 
 void ReturnKeyDialog::cmdOk_Click() {
@@ -37,7 +38,7 @@ void ReturnKeyDialog::cmdOk_Click() {
     if (!returned)
         return;
     qint64 assignment = 0;
-    switch (ReturnKey(app_, peopleId_, *key, *returned, &assignment)) {
+    switch (ReturnKey(session_, peopleId_, *key, *returned, &assignment)) {
         case WriteOutcome::Written:
             noteReceipt({assignment});
             accept();

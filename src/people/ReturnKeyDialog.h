@@ -10,7 +10,7 @@ class DateField;
 class ReturnKeyDialog : public AssignmentDialog {
     Q_OBJECT
   public:
-    ReturnKeyDialog(AppState& app, qint64 peopleId, QWidget* parent = nullptr);
+    ReturnKeyDialog(RegisterSession& session, qint64 peopleId, QWidget* parent = nullptr);
     void Form_Load() override;
 
   private:

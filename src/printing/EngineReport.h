@@ -8,6 +8,9 @@
 
 namespace bw {
 
+// The grey of a printed report's heading row, on every page.
+inline const QColor kReportShade(200, 200, 200);
+
 // A report laid out by the print engine, for the preview, the printer and
 // PDF: lines as appended text, rows as table rows, the heading row shaded at
 // the top of every page, and a group that goes on at the top of a page named

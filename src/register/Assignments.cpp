@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "LostMark.h"
+#include "PeopleRegister.h"
 #include "RegionalDates.h"
 
 namespace bw {
@@ -179,11 +180,11 @@ void requireRegisterDay(const QDate& day) {
 
 }  // namespace
 
-WriteOutcome IssueKey(AppState& app, qint64 peopleId, const QString& keyId,
+WriteOutcome IssueKey(RegisterSession& session, qint64 peopleId, const QString& keyId,
                       const std::optional<QDate>& issued, qint64* assignmentId) {
     // The checks and the row land together, so an assignment never refers to a
     // person or a key that another copy deleted a moment before.
-    return app.RetriedTransaction(WriteOutcome::NotWritten, [&](Database& db) {
+    return session.RetriedTransaction(WriteOutcome::NotWritten, [&](Database& db) {
         if (issued && issued->isValid())
             requireRegisterDay(*issued);
         if (!PersonExists(db, peopleId))
@@ -201,9 +202,9 @@ WriteOutcome IssueKey(AppState& app, qint64 peopleId, const QString& keyId,
     });
 }
 
-WriteOutcome ReturnKey(AppState& app, qint64 peopleId, const QString& keyId, const QDate& returned,
-                       qint64* assignmentId) {
-    return app.RetriedTransaction(WriteOutcome::NotWritten, [&](Database& db) {
+WriteOutcome ReturnKey(RegisterSession& session, qint64 peopleId, const QString& keyId,
+                       const QDate& returned, qint64* assignmentId) {
+    return session.RetriedTransaction(WriteOutcome::NotWritten, [&](Database& db) {
         if (returned.isValid())
             requireRegisterDay(returned);
         const std::optional<Assignment> out = firstAssignment(db, peopleId, keyId, true);
@@ -217,10 +218,11 @@ WriteOutcome ReturnKey(AppState& app, qint64 peopleId, const QString& keyId, con
     });
 }
 
-WriteOutcome DeleteAssignment(AppState& app, qint64 peopleId, const QString& keyId, QString* note) {
+WriteOutcome DeleteAssignment(RegisterSession& session, qint64 peopleId, const QString& keyId,
+                              QString* note) {
     Assignment deleted;
     const WriteOutcome outcome =
-        app.RetriedTransaction(WriteOutcome::NotWritten, [&](Database& db) {
+        session.RetriedTransaction(WriteOutcome::NotWritten, [&](Database& db) {
             const std::optional<Assignment> row = firstAssignment(db, peopleId, keyId, false);
             if (!row)
                 return WriteOutcome::AssignmentGone;
@@ -229,13 +231,13 @@ WriteOutcome DeleteAssignment(AppState& app, qint64 peopleId, const QString& key
             return WriteOutcome::Written;
         });
     if (note && outcome == WriteOutcome::Written)
-        *note = DeletionNote(app.dates(), deleted, QDate::currentDate());
+        *note = DeletionNote(session.dates(), deleted, QDate::currentDate());
     return outcome;
 }
 
-WriteOutcome MarkKeyLost(AppState& app, qint64 peopleId, const QString& keyId, const QString& kind,
-                         const QDate& when, const QString& note) {
-    return app.RetriedTransaction(WriteOutcome::NotWritten, [&](Database& db) {
+WriteOutcome MarkKeyLost(RegisterSession& session, qint64 peopleId, const QString& keyId,
+                         const QString& kind, const QDate& when, const QString& note) {
+    return session.RetriedTransaction(WriteOutcome::NotWritten, [&](Database& db) {
         if (when.isValid())
             requireRegisterDay(when);
         const std::optional<Assignment> out = firstHeld(db, peopleId, keyId);
@@ -248,7 +250,8 @@ WriteOutcome MarkKeyLost(AppState& app, qint64 peopleId, const QString& keyId, c
     });
 }
 
-std::optional<QList<qint64>> ReturnAllKeys(AppState& app, qint64 peopleId, const QDate& returned,
+std::optional<QList<qint64>> ReturnAllKeys(RegisterSession& session, qint64 peopleId,
+                                           const QDate& returned,
                                            const QList<qint64>& notHandedBack) {
     // A key marked lost or stolen did not come back, nor one the leaver kept.
     QString heldKeys =
@@ -264,7 +267,7 @@ std::optional<QList<qint64>> ReturnAllKeys(AppState& app, qint64 peopleId, const
         heldKeys += " AND PeopKeysID NOT IN (" + marks.join(", ") + ")";
     }
     using Returned = std::optional<QList<qint64>>;
-    return app.RetriedTransaction(Returned(), [&](Database& db) -> Returned {
+    return session.RetriedTransaction(Returned(), [&](Database& db) -> Returned {
         if (returned.isValid())
             requireRegisterDay(returned);
         QList<qint64> back;
@@ -284,13 +287,13 @@ std::optional<QList<qint64>> ReturnAllKeys(AppState& app, qint64 peopleId, const
             while (codes->next())
                 keptCodes << codes->text(0);
         }
-        const QString note = AllKeysReturnedNote(app.dates(), returned, keptCodes);
+        const QString note = AllKeysReturnedNote(session.dates(), returned, keptCodes);
         db.execute("UPDATE PeoplesKeys SET ReturnedDate = ? WHERE " + heldKeys,
                    Params{returned, peopleId} + kept);
         db.execute(
             "UPDATE People SET Comments = CASE WHEN Comments IS NULL OR Comments = '' "
             "THEN ? ELSE Comments || ? || ? END WHERE PeopleID = ?",
-            {note, app.CrLf, note, peopleId});
+            {note, kCommentLineEnd, note, peopleId});
         return back;
     });
 }

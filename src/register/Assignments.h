@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "AppState.h"
+#include "RegisterSession.h"
 
 namespace bw {
 
@@ -63,29 +63,31 @@ enum class WriteOutcome { Written, NotWritten, PersonGone, KeyGone, AssignmentGo
 // Adds an assignment with an ID from the NextPeopKeysID counter; the counter is
 // raised first. Refused when the person or the key has been deleted meanwhile.
 // The new assignment's ID goes to `assignmentId` when given.
-WriteOutcome IssueKey(AppState& app, qint64 peopleId, const QString& keyId,
+WriteOutcome IssueKey(RegisterSession& session, qint64 peopleId, const QString& keyId,
                       const std::optional<QDate>& issued, qint64* assignmentId = nullptr);
 
 // Dates the first outstanding assignment of the key, in key-code order; its ID
 // goes to `assignmentId` when given.
-WriteOutcome ReturnKey(AppState& app, qint64 peopleId, const QString& keyId, const QDate& returned,
-                       qint64* assignmentId = nullptr);
+WriteOutcome ReturnKey(RegisterSession& session, qint64 peopleId, const QString& keyId,
+                       const QDate& returned, qint64* assignmentId = nullptr);
 
 // Deletes the first assignment of the key, in key-code order. When `note` is
 // given, it receives the line that records the deletion in the person's comments.
-WriteOutcome DeleteAssignment(AppState& app, qint64 peopleId, const QString& keyId, QString* note);
+WriteOutcome DeleteAssignment(RegisterSession& session, qint64 peopleId, const QString& keyId,
+                              QString* note);
 
 // Marks the first assignment of the key that the person holds (out, not
 // marked) as lost or stolen, with the day it went missing and a note.
-WriteOutcome MarkKeyLost(AppState& app, qint64 peopleId, const QString& keyId, const QString& kind,
-                         const QDate& when, const QString& note);
+WriteOutcome MarkKeyLost(RegisterSession& session, qint64 peopleId, const QString& keyId,
+                         const QString& kind, const QDate& when, const QString& note);
 
 // A leaver: dates every assignment the person holds with `returned`, but
 // those of `notHandedBack` (assignment IDs), which stay out, and adds the
 // line of AllKeysReturnedNote to their comments, in one transaction. The
 // assignments returned (none when no key was out any more), or nothing when
 // the register refused the write.
-std::optional<QList<qint64>> ReturnAllKeys(AppState& app, qint64 peopleId, const QDate& returned,
+std::optional<QList<qint64>> ReturnAllKeys(RegisterSession& session, qint64 peopleId,
+                                           const QDate& returned,
                                            const QList<qint64>& notHandedBack = {});
 
 // The line left in the comments when a person returns all their keys, or all

@@ -56,8 +56,8 @@ bool KeyIsAssigned(Database& db, const QString& keyId) {
     return db.scalar("SELECT count(*) FROM PeoplesKeys WHERE KeyID = ?", {keyId}).toInt() > 0;
 }
 
-CatalogueWrite DeleteKeyWithFunctions(AppState& app, const QString& keyId) {
-    return app.RetriedTransaction(CatalogueWrite::NotWritten, [&](Database& db) {
+CatalogueWrite DeleteKeyWithFunctions(RegisterSession& session, const QString& keyId) {
+    return session.RetriedTransaction(CatalogueWrite::NotWritten, [&](Database& db) {
         if (KeyIsAssigned(db, keyId))
             return CatalogueWrite::Refused;
         db.execute("DELETE FROM Functions WHERE KeyID = ?", {keyId});
@@ -66,8 +66,9 @@ CatalogueWrite DeleteKeyWithFunctions(AppState& app, const QString& keyId) {
     });
 }
 
-CatalogueWrite AddFunction(AppState& app, const QString& keyId, const QString& description) {
-    return app.RetriedTransaction(CatalogueWrite::NotWritten, [&](Database& db) {
+CatalogueWrite AddFunction(RegisterSession& session, const QString& keyId,
+                           const QString& description) {
+    return session.RetriedTransaction(CatalogueWrite::NotWritten, [&](Database& db) {
         if (!KeyExists(db, keyId))
             return CatalogueWrite::Gone;
         InsertFunction(db, keyId, description);
@@ -75,8 +76,8 @@ CatalogueWrite AddFunction(AppState& app, const QString& keyId, const QString& d
     });
 }
 
-CatalogueWrite AddKey(AppState& app, const QString& keyId) {
-    return app.RetriedTransaction(CatalogueWrite::NotWritten, [&](Database& db) {
+CatalogueWrite AddKey(RegisterSession& session, const QString& keyId) {
+    return session.RetriedTransaction(CatalogueWrite::NotWritten, [&](Database& db) {
         if (KeyCodeTaken(db, keyId))
             return CatalogueWrite::Refused;
         InsertKey(db, keyId);
@@ -84,8 +85,8 @@ CatalogueWrite AddKey(AppState& app, const QString& keyId) {
     });
 }
 
-CatalogueWrite DeleteFunction(AppState& app, qint64 functId) {
-    return app.RetriedTransaction(CatalogueWrite::NotWritten, [&](Database& db) {
+CatalogueWrite DeleteFunction(RegisterSession& session, qint64 functId) {
+    return session.RetriedTransaction(CatalogueWrite::NotWritten, [&](Database& db) {
         return db.execute("DELETE FROM Functions WHERE FunctID = ?", {functId}) > 0
                    ? CatalogueWrite::Written
                    : CatalogueWrite::Gone;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "AppState.h"
+#include "RegisterSession.h"
 #include "TextLimits.h"
 
 namespace bw {
@@ -56,18 +56,19 @@ enum class CatalogueWrite { Written, NotWritten, Refused, Gone };
 // Deletes the key and its functions together. Refused while any assignment of
 // the key exists, checked in the same transaction, so an assignment made by
 // another copy a moment before is never left without its key.
-CatalogueWrite DeleteKeyWithFunctions(AppState& app, const QString& keyId);
+CatalogueWrite DeleteKeyWithFunctions(RegisterSession& session, const QString& keyId);
 
 // Adds a function with an ID from the NextFunctID counter. Gone when another
 // copy has deleted the key meanwhile.
-CatalogueWrite AddFunction(AppState& app, const QString& keyId, const QString& description);
+CatalogueWrite AddFunction(RegisterSession& session, const QString& keyId,
+                           const QString& description);
 
-CatalogueWrite DeleteFunction(AppState& app, qint64 functId);
+CatalogueWrite DeleteFunction(RegisterSession& session, qint64 functId);
 
 // Adds a key. Refused when the code is taken, letter case aside in every
 // alphabet: the check runs in the same transaction as the insert, so two
 // copies can never both pass it.
-CatalogueWrite AddKey(AppState& app, const QString& keyId);
+CatalogueWrite AddKey(RegisterSession& session, const QString& keyId);
 
 // Each function description once (letter case counts), in the user's order.
 QStringList DistinctFunctionDescriptions(Database& db, const TextOrder& order);

@@ -56,10 +56,10 @@ qint64 InsertPerson(Database& db, const PersonFields& fields) {
     return id;
 }
 
-qint64 AddPerson(AppState& app, Dynaset& people, const PersonFields& fields) {
+qint64 AddPerson(RegisterSession& session, Dynaset& people, const PersonFields& fields) {
     // A crash between the ID and the row leaves no gap. Each attempt starts the
     // record afresh, as a commit refused by another copy's lock undoes it all.
-    const qint64 id = app.RetriedTransaction(qint64(0), [&](Database& db) {
+    const qint64 id = session.RetriedTransaction(qint64(0), [&](Database& db) {
         people.addNew();
         const qint64 taken = db.takeNextId("NextPeopleID");
         people.setValue("PeopleID", taken);
@@ -72,28 +72,28 @@ qint64 AddPerson(AppState& app, Dynaset& people, const PersonFields& fields) {
     return id;
 }
 
-bool SavePerson(AppState& app, Dynaset& people, const PersonFields& fields) {
-    return app.RetriedWrite([&] {
+bool SavePerson(RegisterSession& session, Dynaset& people, const PersonFields& fields) {
+    return session.RetriedWrite([&] {
         setFields(people, fields);
         people.update();
     });
 }
 
-bool DeletePerson(AppState& app, qint64 peopleId) {
-    return app.RetriedTransaction(false, [&](Database& db) {
+bool DeletePerson(RegisterSession& session, qint64 peopleId) {
+    return session.RetriedTransaction(false, [&](Database& db) {
         db.execute("DELETE FROM PeoplesKeys WHERE PeopleID = ?", {peopleId});
         db.execute("DELETE FROM People WHERE PeopleID = ?", {peopleId});
         return true;
     });
 }
 
-bool AppendToComments(AppState& app, Dynaset& people, const QString& line) {
-    const bool written = app.RetriedWrite([&] {
+bool AppendToComments(RegisterSession& session, Dynaset& people, const QString& line) {
+    const bool written = session.RetriedWrite([&] {
         people.reread();
         people.edit();
         QString comments = people.text("Comments");
         if (!comments.isEmpty())
-            comments += app.CrLf;
+            comments += kCommentLineEnd;
         people.setValue("Comments", comments + line);
         people.update();
     });

@@ -4,12 +4,16 @@
 #include <QVariant>
 #include <memory>
 
-#include "AppState.h"
+#include "RegisterSession.h"
 
 namespace bw {
 
 // The register's side of the people: what the person browser reads and
 // writes, with no window involved.
+
+// The lines of a person's comments end in CR LF in the register, as they
+// always have, whatever the desk.
+inline const QString kCommentLineEnd = QStringLiteral("\r\n");
 
 // The people in the user's order of last and first names.
 std::unique_ptr<Dynaset> OpenPeopleInOrder(Database& db, const TextOrder& order);
@@ -31,11 +35,11 @@ qint64 InsertPerson(Database& db, const PersonFields& fields);
 // Adds a person with an ID from the NextPeopleID counter; the ID and the row
 // land together. The new row joins `people`. Returns the ID, or 0 when nothing
 // was written.
-qint64 AddPerson(AppState& app, Dynaset& people, const PersonFields& fields);
+qint64 AddPerson(RegisterSession& session, Dynaset& people, const PersonFields& fields);
 
 // Saves the fields into the current record of `people`, which Edit has
 // opened; as a retried write.
-bool SavePerson(AppState& app, Dynaset& people, const PersonFields& fields);
+bool SavePerson(RegisterSession& session, Dynaset& people, const PersonFields& fields);
 
 // A person as a list of people shows them, last name first ("Able, Ann").
 QString ListedName(const QString& firstName, const QString& lastName);
@@ -49,10 +53,10 @@ bool ComesBefore(const TextOrder& order, const QString& lastA, const QString& fi
 QString PersonTitleName(Database& db, qint64 peopleId);
 
 // Deletes the person and every one of their assignments, together.
-bool DeletePerson(AppState& app, qint64 peopleId);
+bool DeletePerson(RegisterSession& session, qint64 peopleId);
 
 // Appends a line to the comments of the current record of `people`, after a
 // line break when there is text already.
-bool AppendToComments(AppState& app, Dynaset& people, const QString& line);
+bool AppendToComments(RegisterSession& session, Dynaset& people, const QString& line);
 
 }  // namespace bw

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "AppState.h"
+#include "RegisterSession.h"
 
 namespace bw {
 

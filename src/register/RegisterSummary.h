@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "AppState.h"
+#include "RegisterSession.h"
 
 namespace bw {
 

@@ -12,26 +12,26 @@
 
 namespace bw {
 
-HistoryPeriodDialog::HistoryPeriodDialog(AppState& app, QWidget* parent)
-    : QDialog(parent), app_(app) {
+HistoryPeriodDialog::HistoryPeriodDialog(RegisterSession& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
     setObjectName("frmHistoryPeriod");
     setWindowTitle(tr("History of Changes"));
     SetHelp(this, HelpTopic::kHistory);
     auto* lblFrom = MakeLabel(this, "lblFrom", tr("&From"));
-    txtFrom = new DateField(app_, this);
+    txtFrom = new DateField(session_, this);
     txtFrom->setObjectName("txtFrom");
     //: The first day of the period
     txtFrom->setCalendarCaption(tr("From"));
     LabelFor(lblFrom, txtFrom);
     auto* lblTo = MakeLabel(this, "lblTo", tr("&To"));
-    txtTo = new DateField(app_, this);
+    txtTo = new DateField(session_, this);
     txtTo->setObjectName("txtTo");
     //: The last day of the period
     txtTo->setCalendarCaption(tr("To"));
     LabelFor(lblTo, txtTo);
     const QDate today = QDate::currentDate();
-    txtFrom->setText(app_.dates().format(QDate(today.year(), today.month(), 1), "ddddd"));
-    txtTo->setText(app_.dates().format(today, "ddddd"));
+    txtFrom->setText(session_.dates().format(QDate(today.year(), today.month(), 1), "ddddd"));
+    txtTo->setText(session_.dates().format(today, "ddddd"));
 
     cmdOk = MakeButton(this, "cmdOk", tr("&Ok"));
     cmdCancel = MakeButton(this, "cmdCancel", tr("&Cancel"));
@@ -61,13 +61,13 @@ bool HistoryPeriodDialog::readDay(DateField* field, const QString& label,
     const QString text = field->text().trimmed();
     if (text.isEmpty())
         return true;
-    day = app_.dates().toDate(text);
+    day = session_.dates().toDate(text);
     if (day)
         return true;
-    app_.dialogs().message(
+    session_.dialogs().message(
         //: %1 is the text typed, %2 the name of the box (From or To)
         tr("'%1' in %2 is not a date. Type a date such as %3, or leave the box empty.")
-            .arg(text, label, app_.dates().format(QDate::currentDate(), "ddddd")),
+            .arg(text, label, session_.dates().format(QDate::currentDate(), "ddddd")),
         windowTitle());
     field->setFocus();
     return false;
@@ -79,8 +79,8 @@ void HistoryPeriodDialog::cmdOk_Click() {
     if (!readDay(txtFrom, tr("From"), period.since) || !readDay(txtTo, tr("To"), period.until))
         return;
     if (period.since && period.until && *period.since > *period.until) {
-        app_.dialogs().message(tr("The From day is after the To day. Please swap them."),
-                               windowTitle());
+        session_.dialogs().message(tr("The From day is after the To day. Please swap them."),
+                                   windowTitle());
         txtFrom->setFocus();
         return;
     }
@@ -90,7 +90,7 @@ void HistoryPeriodDialog::cmdOk_Click() {
 
 QString HistoryPeriodDialog::periodName() const {
     const auto day = [&](const std::optional<QDate>& date, const QString& none) {
-        return date ? app_.dates().format(*date, "ddddd") : none;
+        return date ? session_.dates().format(*date, "ddddd") : none;
     };
     //: Stands for a date in "Changes from %1 to %2": from the first change on
     const QString first = tr("the first");

@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <optional>
 
-#include "AppState.h"
 #include "HistoryReport.h"
+#include "RegisterSession.h"
 
 class QPushButton;
 
@@ -18,7 +18,7 @@ class DateField;
 class HistoryPeriodDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit HistoryPeriodDialog(AppState& app, QWidget* parent = nullptr);
+    explicit HistoryPeriodDialog(RegisterSession& session, QWidget* parent = nullptr);
 
     // The period the user accepted, as a filter on the desk's own days.
     const HistoryFilter& period() const { return period_; }
@@ -31,7 +31,7 @@ class HistoryPeriodDialog : public QDialog {
     // message when the text is no date.
     bool readDay(DateField* field, const QString& label, std::optional<QDate>& day);
 
-    AppState& app_;
+    RegisterSession& session_;
     HistoryFilter period_;
     DateField* txtFrom;
     DateField* txtTo;

@@ -13,8 +13,8 @@
 
 namespace bw {
 
-HistoryWindow::HistoryWindow(AppState& app, HistorySubject subject, QWidget* parent)
-    : QWidget(parent, Qt::Window), app_(app), subject_(std::move(subject)) {
+HistoryWindow::HistoryWindow(RegisterSession& session, HistorySubject subject, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session), subject_(std::move(subject)) {
     setObjectName("frmHistory");
     RememberPlacement(this);
     AnnounceAsWindow(this);
@@ -59,14 +59,14 @@ bool HistoryWindow::Form_Load() {
     newestFirst.newestFirst = true;
     QList<HistoryEntry> entries;
     HistoryNames names;
-    if (!app_.KeyDatabase || !app_.Guarded([&] {
-            entries = ReadHistory(*app_.KeyDatabase, newestFirst);
-            names = HistoryNames::Read(*app_.KeyDatabase, entries);
+    if (!session_.database() || !session_.Guarded([&] {
+            entries = ReadHistory(*session_.database(), newestFirst);
+            names = HistoryNames::Read(*session_.database(), entries);
         }))
         return false;
     grdHistory->setRowCount(0);
     for (const HistoryEntry& entry : entries)
-        grdHistory->AddItem(HistoryRowCells(entry, names, app_.dates()));
+        grdHistory->AddItem(HistoryRowCells(entry, names, session_.dates()));
     if (entries.isEmpty())
         grdHistory->AddItem(
             {QString(), QString(), QString(), QString(), tr("No change is recorded.")});
@@ -76,17 +76,17 @@ bool HistoryWindow::Form_Load() {
 }
 
 void HistoryWindow::cmdPrint_Click() {
-    ShowHistoryReport(app_, subject_);
+    ShowHistoryReport(session_, subject_);
 }
 
-void ShowHistoryReport(AppState& app, const HistorySubject& subject) {
-    if (!app.KeyDatabase)
+void ShowHistoryReport(RegisterSession& session, const HistorySubject& subject) {
+    if (!session.database())
         return;
     ShowInOutputWindow(
-        app,
+        session,
         [&](ReportSink& sink) {
-            RunHistoryReport(*app.KeyDatabase, app.dates(), subject.filter, subject.name, sink,
-                             QDate::currentDate());
+            RunHistoryReport(*session.database(), session.dates(), subject.filter, subject.name,
+                             sink, QDate::currentDate());
             return true;
         },
         1);

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "AppState.h"
 #include "HistoryReport.h"
+#include "RegisterSession.h"
 
 class QLabel;
 class QPushButton;
@@ -24,7 +24,7 @@ struct HistorySubject {
 class HistoryWindow : public QWidget {
     Q_OBJECT
   public:
-    HistoryWindow(AppState& app, HistorySubject subject, QWidget* parent = nullptr);
+    HistoryWindow(RegisterSession& session, HistorySubject subject, QWidget* parent = nullptr);
     // Reads the changes again; false after a message when they cannot be read.
     bool Form_Load();
     const HistorySubject& subject() const { return subject_; }
@@ -32,7 +32,7 @@ class HistoryWindow : public QWidget {
   private:
     void cmdPrint_Click();
 
-    AppState& app_;
+    RegisterSession& session_;
     HistorySubject subject_;
     QLabel* lblChanges;
     HeadingGrid* grdHistory;
@@ -41,6 +41,6 @@ class HistoryWindow : public QWidget {
 };
 
 // The History report for the subject in the output window, oldest first.
-void ShowHistoryReport(AppState& app, const HistorySubject& subject);
+void ShowHistoryReport(RegisterSession& session, const HistorySubject& subject);
 
 }  // namespace bw

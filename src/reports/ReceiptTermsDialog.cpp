@@ -13,8 +13,8 @@
 
 namespace bw {
 
-ReceiptTermsDialog::ReceiptTermsDialog(AppState& app, QWidget* parent)
-    : QDialog(parent), app_(app) {
+ReceiptTermsDialog::ReceiptTermsDialog(RegisterSession& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
     setObjectName("frmReceiptTerms");
     setWindowTitle(tr("Receipt Terms"));
     SetHelp(this, 51);
@@ -42,7 +42,7 @@ ReceiptTermsDialog::ReceiptTermsDialog(AppState& app, QWidget* parent)
 
 bool ReceiptTermsDialog::Form_Load() {
     QString terms;
-    if (!app_.Guarded([&] { terms = ReadPreference(*app_.KeyDatabase, kReceiptTerms); }))
+    if (!session_.Guarded([&] { terms = ReadPreference(*session_.database(), kReceiptTerms); }))
         return false;
     txtTerms->setPlainText(terms);
     return true;
@@ -51,7 +51,7 @@ bool ReceiptTermsDialog::Form_Load() {
 void ReceiptTermsDialog::cmdOk_Click() {
     const QString terms = txtTerms->toPlainText().trimmed();
     if (CharacterCount(terms) > kLongestTerms) {
-        app_.dialogs().message(
+        session_.dialogs().message(
             tr("The terms are %1 characters long; a receipt has room for %2. Please "
                "shorten them.")
                 .arg(CharacterCount(terms))
@@ -59,7 +59,7 @@ void ReceiptTermsDialog::cmdOk_Click() {
             windowTitle());
         return;
     }
-    if (WritePreference(app_, kReceiptTerms, terms))
+    if (WritePreference(session_, kReceiptTerms, terms))
         accept();
 }
 

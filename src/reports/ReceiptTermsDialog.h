@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "AppState.h"
+#include "RegisterSession.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -14,7 +14,7 @@ namespace bw {
 class ReceiptTermsDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit ReceiptTermsDialog(AppState& app, QWidget* parent = nullptr);
+    explicit ReceiptTermsDialog(RegisterSession& session, QWidget* parent = nullptr);
     // Reads the terms as the register holds them; false when it cannot.
     bool Form_Load();
 
@@ -23,7 +23,7 @@ class ReceiptTermsDialog : public QDialog {
   private:
     void cmdOk_Click();
 
-    AppState& app_;
+    RegisterSession& session_;
     QPlainTextEdit* txtTerms;
     QPushButton* cmdOk;
     QPushButton* cmdCancel;

@@ -15,14 +15,12 @@
 
 namespace bw {
 
-void ShowInOutputWindow(AppState& app, const std::function<bool(ReportSink&)>& produce,
+void ShowInOutputWindow(RegisterSession& session, const std::function<bool(ReportSink&)>& produce,
                         int orientation) {
-    app.dialogs().setBusy(true);
+    session.dialogs().setBusy(true);
     // The window goes with the program should a failure end it meanwhile.
-    QPointer<ReportOutputWindow> window = &OutputWindow(app);
-    EngineReportSink sink(window->engine(),
-                          QColor(app.ShadeColour.red, app.ShadeColour.green, app.ShadeColour.blue),
-                          orientation);
+    QPointer<ReportOutputWindow> window = &OutputWindow(session);
+    EngineReportSink sink(window->engine(), kReportShade, orientation);
     bool show = true;
     bool stopped = false;
     bool shownEarly = false;
@@ -31,7 +29,7 @@ void ShowInOutputWindow(AppState& app, const std::function<bool(ReportSink&)>& p
         sink.setBetweenLines([&pacing] { pacing.between(); });
         try {
             // What was laid out before an error is still shown.
-            if (!app.Guarded([&] { show = produce(sink); }) && window)
+            if (!session.Guarded([&] { show = produce(sink); }) && window)
                 window->engine().endDocument();
         } catch (const ReportStopped&) {
             stopped = true;
@@ -46,16 +44,16 @@ void ShowInOutputWindow(AppState& app, const std::function<bool(ReportSink&)>& p
         else if (show)
             window->ShowOutput();
     }
-    app.dialogs().setBusy(false);
+    session.dialogs().setBusy(false);
 }
 
 namespace {
 
 // A report in the form the menu has checked: on screen, or to a text file.
-void runInForm(AppState& app, ReportForm form, const QString& fileName,
+void runInForm(RegisterSession& session, ReportForm form, const QString& fileName,
                const std::function<void(ReportSink&)>& produce) {
     if (form == ReportForm::File)
-        SaveToChosenFile(app,
+        SaveToChosenFile(session,
                          QCoreApplication::translate(
                              "ReportCommands", "Text Files (*.txt)|*.txt|All Files (*.*)|*.*"),
                          fileName, [&](QIODevice& file) {
@@ -64,7 +62,7 @@ void runInForm(AppState& app, ReportForm form, const QString& fileName,
                              return writer.ok();
                          });
     else
-        ShowInOutputWindow(app, [&](ReportSink& sink) {
+        ShowInOutputWindow(session, [&](ReportSink& sink) {
             produce(sink);
             return true;
         });
@@ -72,18 +70,19 @@ void runInForm(AppState& app, ReportForm form, const QString& fileName,
 
 }  // namespace
 
-void RunStandardReportCommand(AppState& app, const ReportOptions& options) {
-    if (!app.KeyDatabase)
+void RunStandardReportCommand(RegisterSession& session, const ReportOptions& options) {
+    if (!session.database())
         return;
-    runInForm(app, options.form, "KeyRpt.txt", [&](ReportSink& sink) {
-        RunStandardReport(*app.KeyDatabase, app.dates(), options, sink, QDate::currentDate());
+    runInForm(session, options.form, "KeyRpt.txt", [&](ReportSink& sink) {
+        RunStandardReport(*session.database(), session.dates(), options, sink,
+                          QDate::currentDate());
     });
 }
 
-void RunOverdueReportCommand(AppState& app, ReportForm form) {
-    if (!app.KeyDatabase)
+void RunOverdueReportCommand(RegisterSession& session, ReportForm form) {
+    if (!session.database())
         return;
-    const QString answer = app.dialogs().input(
+    const QString answer = session.dialogs().input(
         QCoreApplication::translate(
             "ReportCommands", "List the keys that have been out for more than how many days?"),
         QCoreApplication::translate("ReportCommands", "Keys Out Too Long"),
@@ -91,9 +90,9 @@ void RunOverdueReportCommand(AppState& app, ReportForm form) {
     if (answer.trimmed().isEmpty())
         return;
     bool ok = false;
-    const int days = app.dates().locale().toInt(answer.trimmed(), &ok);
+    const int days = session.dates().locale().toInt(answer.trimmed(), &ok);
     if (!ok || days < 0 || days > kLongestOverdueDays) {
-        app.dialogs().message(
+        session.dialogs().message(
             QCoreApplication::translate(
                 "ReportCommands", "Please enter a whole number of days from 0 to %1, such as %2.")
                 .arg(kLongestOverdueDays)
@@ -101,52 +100,53 @@ void RunOverdueReportCommand(AppState& app, ReportForm form) {
             QCoreApplication::translate("ReportCommands", "Keys Out Too Long"));
         return;
     }
-    runInForm(app, form, "OverdueKeys.txt", [&](ReportSink& sink) {
-        RunOverdueReport(*app.KeyDatabase, app.dates(), days, form, sink, QDate::currentDate());
+    runInForm(session, form, "OverdueKeys.txt", [&](ReportSink& sink) {
+        RunOverdueReport(*session.database(), session.dates(), days, form, sink,
+                         QDate::currentDate());
     });
 }
 
-void RunLostKeysReportCommand(AppState& app, ReportForm form) {
-    if (!app.KeyDatabase)
+void RunLostKeysReportCommand(RegisterSession& session, ReportForm form) {
+    if (!session.database())
         return;
-    runInForm(app, form, "LostKeys.txt", [&](ReportSink& sink) {
-        RunLostKeysReport(*app.KeyDatabase, app.dates(), form, sink, QDate::currentDate());
+    runInForm(session, form, "LostKeys.txt", [&](ReportSink& sink) {
+        RunLostKeysReport(*session.database(), session.dates(), form, sink, QDate::currentDate());
     });
 }
 
-void ShowPersonReport(AppState& app, const PersonOnDisplay& person) {
-    if (!app.KeyDatabase)
+void ShowPersonReport(RegisterSession& session, const PersonOnDisplay& person) {
+    if (!session.database())
         return;
-    ShowInOutputWindow(app, [&](ReportSink& sink) {
-        RunPersonReport(*app.KeyDatabase, app.dates(), person, sink, QDate::currentDate());
+    ShowInOutputWindow(session, [&](ReportSink& sink) {
+        RunPersonReport(*session.database(), session.dates(), person, sink, QDate::currentDate());
         return true;
     });
 }
 
-void ShowKeyReport(AppState& app, const QString& keyId) {
-    if (!app.KeyDatabase)
+void ShowKeyReport(RegisterSession& session, const QString& keyId) {
+    if (!session.database())
         return;
-    ShowInOutputWindow(app, [&](ReportSink& sink) {
-        RunKeyReport(*app.KeyDatabase, app.dates(), keyId, sink, QDate::currentDate());
+    ShowInOutputWindow(session, [&](ReportSink& sink) {
+        RunKeyReport(*session.database(), session.dates(), keyId, sink, QDate::currentDate());
         return true;
     });
 }
 
-bool ShowReceipt(AppState& app, const QList<qint64>& assignmentIds) {
-    if (!app.KeyDatabase)
+bool ShowReceipt(RegisterSession& session, const QList<qint64>& assignmentIds) {
+    if (!session.database())
         return false;
     std::optional<Receipt> receipt;
-    if (!app.Guarded([&] { receipt = ReadReceipt(*app.KeyDatabase, assignmentIds); }))
+    if (!session.Guarded([&] { receipt = ReadReceipt(*session.database(), assignmentIds); }))
         return false;
     if (!receipt) {
-        app.dialogs().message(
+        session.dialogs().message(
             QCoreApplication::translate("ReportCommands",
                                         "This key's record has been deleted by another user of the "
                                         "register, so there is no receipt to print."));
         return false;
     }
-    ShowInOutputWindow(app, [&](ReportSink& sink) {
-        WriteReceipt(*receipt, app.dates(), sink, QDate::currentDate());
+    ShowInOutputWindow(session, [&](ReportSink& sink) {
+        WriteReceipt(*receipt, session.dates(), sink, QDate::currentDate());
         return true;
     });
     return true;

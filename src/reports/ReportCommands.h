@@ -3,7 +3,7 @@
 #include <QIODevice>
 #include <functional>
 
-#include "AppState.h"
+#include "RegisterSession.h"
 #include "SaveToChosenFile.h"
 #include "StandardReports.h"
 
@@ -15,22 +15,22 @@ namespace bw {
 // Lays a report out in the output window and shows it. `produce` says whether
 // there is anything to show; when not, the window is left as it was.
 // orientation: 0 portrait, 1 landscape.
-void ShowInOutputWindow(AppState& app, const std::function<bool(ReportSink&)>& produce,
+void ShowInOutputWindow(RegisterSession& session, const std::function<bool(ReportSink&)>& produce,
                         int orientation = 0);
 
 // A standard report from the Reports menu.
-void RunStandardReportCommand(AppState& app, const ReportOptions& options);
+void RunStandardReportCommand(RegisterSession& session, const ReportOptions& options);
 // Keys out too long: asks for the number of days, then runs the report in the
 // form the Reports menu has checked.
-void RunOverdueReportCommand(AppState& app, ReportForm form);
+void RunOverdueReportCommand(RegisterSession& session, ReportForm form);
 // Lost and stolen keys, in the form the Reports menu has checked.
-void RunLostKeysReportCommand(AppState& app, ReportForm form);
+void RunLostKeysReportCommand(RegisterSession& session, ReportForm form);
 // The report on the person on display, and on the key on display.
-void ShowPersonReport(AppState& app, const PersonOnDisplay& person);
-void ShowKeyReport(AppState& app, const QString& keyId);
+void ShowPersonReport(RegisterSession& session, const PersonOnDisplay& person);
+void ShowKeyReport(RegisterSession& session, const QString& keyId);
 // The receipt for one holder's assignments (one key, or every key a leaver
 // handed back), in the output window to preview, print or save as PDF. False
 // when there was none to show.
-bool ShowReceipt(AppState& app, const QList<qint64>& assignmentIds);
+bool ShowReceipt(RegisterSession& session, const QList<qint64>& assignmentIds);
 
 }  // namespace bw

@@ -49,10 +49,10 @@ QPointer<ReportOutputWindow> theOutputWindow;
 
 }  // namespace
 
-ReportOutputWindow& OutputWindow(AppState& app) {
+ReportOutputWindow& OutputWindow(RegisterSession& session) {
     if (theOutputWindow)
         return *theOutputWindow;
-    auto* window = new ReportOutputWindow(app);
+    auto* window = new ReportOutputWindow(session);
     window->setAttribute(Qt::WA_DeleteOnClose);
     theOutputWindow = window;
     return *window;
@@ -62,22 +62,15 @@ ReportOutputWindow* ExistingOutputWindow() {
     return theOutputWindow.data();
 }
 
-ReportOutputWindow::~ReportOutputWindow() {
-    app_.removeEndListener(endListener_);
-}
-
-ReportOutputWindow::ReportOutputWindow(AppState& app, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      app_(app),
-      endListener_(app.addEndListener([this] { delete this; })),
-      chooser_([this](QPrinter& printer) {
+ReportOutputWindow::ReportOutputWindow(RegisterSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session), chooser_([this](QPrinter& printer) {
           // With no printer, Qt's dialog would only write a file of its own
           // naming into the home folder.
           if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-              if (app_.dialogs().message(tr("No printer is set up on this computer.\nDo you "
-                                            "want to save the report as a PDF file instead?"),
-                                         tr("Print"), MsgButtons::YesNo,
-                                         MsgIcon::Question) == MsgResult::Yes)
+              if (session_.dialogs().message(tr("No printer is set up on this computer.\nDo you "
+                                                "want to save the report as a PDF file instead?"),
+                                             tr("Print"), MsgButtons::YesNo,
+                                             MsgIcon::Question) == MsgResult::Yes)
                   cmdSavePdf_Click();
               return false;
           }
@@ -86,6 +79,8 @@ ReportOutputWindow::ReportOutputWindow(AppState& app, QWidget* parent)
           return dialog.exec() == QDialog::Accepted;
       }) {
     setObjectName("frmOutput");
+    // The window belongs to no other: it goes when the session does.
+    connect(&session_, &RegisterSession::ending, this, [this] { delete this; });
     RememberPlacement(this);
     AnnounceAsWindow(this);
     CloseOnEscapeAndCtrlW(this);
@@ -263,23 +258,24 @@ void ReportOutputWindow::printDocument() {
     const PrintRequest request = ReadPrintRequest(printer, preview_->currentPage() + 1);
     const QList<int> pages = ChosenPages(request.pages, document_->pageCount());
     if (pages.isEmpty()) {
-        app_.dialogs().message(tr("None of the pages chosen is in the report; its last page is %1.")
-                                   .arg(document_->pageCount()));
+        session_.dialogs().message(
+            tr("None of the pages chosen is in the report; its last page is %1.")
+                .arg(document_->pageCount()));
         return;
     }
-    app_.dialogs().setBusy(true);
+    session_.dialogs().setBusy(true);
     const std::optional<QString> sent =
         request.toFile ? printToFile(printer, pages) : sendToQueue(request, pages);
-    app_.dialogs().setBusy(false);
+    session_.dialogs().setBusy(false);
     if (!sent)
         return;
-    app_.notice(*sent);
+    session_.notice(*sent);
     close();
 }
 
 std::optional<QString> ReportOutputWindow::printToFile(QPrinter& printer, const QList<int>& pages) {
     if (!PaintDocument(printer, *document_, pages)) {
-        app_.dialogs().message(tr("The report could not be printed."));
+        session_.dialogs().message(tr("The report could not be printed."));
         return std::nullopt;
     }
     const QString file = QDir::toNativeSeparators(printer.outputFileName());
@@ -295,7 +291,7 @@ std::optional<QString> ReportOutputWindow::sendToQueue(const PrintRequest& reque
     QString error;
     if (!folder.isValid() || !WritePdfPages(*document_, pages, request.layout, job.file, &error) ||
         SendToPrintQueue(job, &error) == 0) {
-        app_.dialogs().message(
+        session_.dialogs().message(
             tr("The report could not be sent to the printer %1: %2").arg(job.queue, error));
         return std::nullopt;
     }
@@ -304,27 +300,27 @@ std::optional<QString> ReportOutputWindow::sendToQueue(const PrintRequest& reque
 }
 
 void ReportOutputWindow::cmdSavePdf_Click() {
-    QString path = app_.dialogs().saveFileName(
+    QString path = session_.dialogs().saveFileName(
         tr("Save Report as PDF"), tr("PDF Files (*.pdf)|*.pdf"), PdfFileName(*document_));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += ".pdf";
     if (QFileInfo::exists(path) &&
-        app_.dialogs().message(tr("%1 already exists.\nDo you want to replace it?").arg(path),
-                               tr("Save as PDF"), MsgButtons::YesNo,
-                               MsgIcon::Question) != MsgResult::Yes)
+        session_.dialogs().message(tr("%1 already exists.\nDo you want to replace it?").arg(path),
+                                   tr("Save as PDF"), MsgButtons::YesNo,
+                                   MsgIcon::Question) != MsgResult::Yes)
         return;
     SaveAsPdf(path);
 }
 
 bool ReportOutputWindow::SaveAsPdf(const QString& path) {
-    app_.dialogs().setBusy(true);
+    session_.dialogs().setBusy(true);
     QString error;
     const bool written = WritePdf(*document_, path, &error);
-    app_.dialogs().setBusy(false);
+    session_.dialogs().setBusy(false);
     if (!written)
-        app_.dialogs().message(tr("The PDF file %1 could not be written: %2").arg(path, error));
+        session_.dialogs().message(tr("The PDF file %1 could not be written: %2").arg(path, error));
     return written;
 }
 

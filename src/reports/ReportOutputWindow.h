@@ -4,9 +4,9 @@
 #include <functional>
 #include <optional>
 
-#include "AppState.h"
 #include "PagePreview.h"
 #include "PrintDocument.h"
+#include "RegisterSession.h"
 
 class QLabel;
 class QPrinter;
@@ -23,8 +23,7 @@ struct PrintRequest;
 class ReportOutputWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit ReportOutputWindow(AppState& app, QWidget* parent = nullptr);
-    ~ReportOutputWindow() override;
+    explicit ReportOutputWindow(RegisterSession& session, QWidget* parent = nullptr);
 
     PrintDocument& engine() { return *document_; }
     PagePreview* preview() const { return preview_; }
@@ -61,8 +60,7 @@ class ReportOutputWindow : public QWidget {
     std::optional<QString> sendToQueue(const PrintRequest& request, const QList<int>& pages);
     void updatePageLabel();
 
-    AppState& app_;
-    int endListener_;
+    RegisterSession& session_;
     PrintDocument* document_;
     PagePreview* preview_;
     QToolButton* cmdFirstPage;
@@ -83,7 +81,7 @@ class ReportOutputWindow : public QWidget {
 };
 
 // The report output window, created on first use and reused while it is open.
-ReportOutputWindow& OutputWindow(AppState& app);
+ReportOutputWindow& OutputWindow(RegisterSession& session);
 // The report output window while it is open; null otherwise.
 ReportOutputWindow* ExistingOutputWindow();
 

@@ -582,9 +582,9 @@ ImportResult AddImportRows(Database& db, ImportKind kind, const QList<ImportRow>
     return writer.finish();
 }
 
-std::optional<ImportResult> RunImport(AppState& app, ImportKind kind,
+std::optional<ImportResult> RunImport(RegisterSession& session, ImportKind kind,
                                       const QList<ImportRow>& rows) {
-    return app.RetriedTransaction(std::optional<ImportResult>(), [&](Database& db) {
+    return session.RetriedTransaction(std::optional<ImportResult>(), [&](Database& db) {
         return std::optional<ImportResult>(AddImportRows(db, kind, rows));
     });
 }

@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "AppState.h"
 #include "Csv.h"
+#include "RegisterSession.h"
 
 namespace bw {
 
@@ -204,6 +204,7 @@ ImportResult AddImportRows(Database& db, ImportKind kind, const QList<ImportRow>
 
 // Adds the chosen rows in one retried transaction: people with IDs from the
 // counter; keys not yet there, and functions. Nothing when the write failed.
-std::optional<ImportResult> RunImport(AppState& app, ImportKind kind, const QList<ImportRow>& rows);
+std::optional<ImportResult> RunImport(RegisterSession& session, ImportKind kind,
+                                      const QList<ImportRow>& rows);
 
 }  // namespace bw

@@ -50,10 +50,10 @@ QString captionFor(const QString& field) {
 
 }  // namespace
 
-ImportDialog::ImportDialog(AppState& app, ImportKind kind, const QString& path, ImportText text,
-                           const ImportScan& scan, QWidget* parent)
+ImportDialog::ImportDialog(RegisterSession& session, ImportKind kind, const QString& path,
+                           ImportText text, const ImportScan& scan, QWidget* parent)
     : QDialog(parent),
-      app_(app),
+      session_(session),
       kind_(kind),
       text_(std::move(text)),
       firstRow_(scan.firstRow),
@@ -150,7 +150,7 @@ ImportDialog::ImportDialog(AppState& app, ImportKind kind, const QString& path, 
 ImportDialog::~ImportDialog() = default;
 
 ImportColumns ImportDialog::askAboutHeadings(ImportColumns guess) {
-    const MsgResult answer = app_.dialogs().message(
+    const MsgResult answer = session_.dialogs().message(
         tr("The first row of the file looks like column names (%1), but Brasswick does not "
            "know them.\n\nIs the first row column names? Yes leaves it out, and you choose the "
            "column for each field below.")
@@ -224,8 +224,8 @@ void ImportDialog::replan() {
     unlisted_.clear();
     cmdImport->setEnabled(false);
     std::unique_ptr<ImportPlanner> planner;
-    if (!app_.Guarded([&] {
-            planner = std::make_unique<ImportPlanner>(*app_.KeyDatabase, kind_, chosenColumns());
+    if (!session_.Guarded([&] {
+            planner = std::make_unique<ImportPlanner>(*session_.database(), kind_, chosenColumns());
         }))
         return;
     planner_ = std::move(planner);
@@ -288,13 +288,13 @@ void ImportDialog::cmdImport_Click() {
         return row.chosen && RowCanBeChosen(kind_, row);
     });
     if (!any) {
-        app_.dialogs().message(tr("No row is checked, so there is nothing to import."),
-                               windowTitle());
+        session_.dialogs().message(tr("No row is checked, so there is nothing to import."),
+                                   windowTitle());
         return;
     }
-    app_.dialogs().setBusy(true);
-    result_ = RunImport(app_, kind_, rows);
-    app_.dialogs().setBusy(false);
+    session_.dialogs().setBusy(true);
+    result_ = RunImport(session_, kind_, rows);
+    session_.dialogs().setBusy(false);
     if (result_)
         accept();
 }

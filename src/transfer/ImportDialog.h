@@ -4,8 +4,8 @@
 #include <QList>
 #include <memory>
 
-#include "AppState.h"
 #include "CsvImport.h"
+#include "RegisterSession.h"
 
 class QCheckBox;
 class QComboBox;
@@ -29,7 +29,7 @@ class ImportDialog : public QDialog {
     Q_OBJECT
   public:
     // `scan` is what a first reading of `text` found (ScanImportText).
-    ImportDialog(AppState& app, ImportKind kind, const QString& path, ImportText text,
+    ImportDialog(RegisterSession& session, ImportKind kind, const QString& path, ImportText text,
                  const ImportScan& scan, QWidget* parent = nullptr);
     ~ImportDialog() override;
 
@@ -51,7 +51,7 @@ class ImportDialog : public QDialog {
     // The first row looks like headings no field has: asks whether it is one.
     ImportColumns askAboutHeadings(ImportColumns guess);
 
-    AppState& app_;
+    RegisterSession& session_;
     ImportKind kind_;
     ImportText text_;
     QStringList firstRow_;

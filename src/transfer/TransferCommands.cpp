@@ -19,37 +19,38 @@ QString csvFilter() {
 
 }  // namespace
 
-bool RunImportCommand(AppState& app, ImportKind kind, QWidget* parent) {
-    if (!app.KeyDatabase)
+bool RunImportCommand(RegisterSession& session, ImportKind kind, QWidget* parent) {
+    if (!session.database())
         return false;
     const QString title = ImportTitle(kind);
-    const QString path = app.dialogs().openFileName(title, csvFilter(), app.DataDirectory);
+    const QString path =
+        session.dialogs().openFileName(title, csvFilter(), session.dataDirectory());
     if (path.isEmpty())
         return false;
-    app.dialogs().setBusy(true);
+    session.dialogs().setBusy(true);
     ImportText text = ReadImportText(path);
     const ImportScan scan = text.error.isEmpty() ? ScanImportText(text, path) : ImportScan{};
-    app.dialogs().setBusy(false);
+    session.dialogs().setBusy(false);
     const QString error = text.error.isEmpty() ? scan.error : text.error;
     if (!error.isEmpty()) {
-        app.dialogs().message(error, title);
+        session.dialogs().message(error, title);
         return false;
     }
-    ImportDialog dialog(app, kind, path, std::move(text), scan, parent);
-    RunModal(app.dialogs(), dialog);
+    ImportDialog dialog(session, kind, path, std::move(text), scan, parent);
+    RunModal(session.dialogs(), dialog);
     if (!dialog.result())
         return false;
-    app.dialogs().message(ImportResultText(kind, *dialog.result()), title);
+    session.dialogs().message(ImportResultText(kind, *dialog.result()), title);
     return dialog.result()->records > 0 || dialog.result()->functions > 0;
 }
 
-void RunExportCommand(AppState& app, ExportKind kind) {
-    if (!app.KeyDatabase)
+void RunExportCommand(RegisterSession& session, ExportKind kind) {
+    if (!session.database())
         return;
     SaveToChosenFile(
-        app, csvFilter(), ExportFileName(kind),
+        session, csvFilter(), ExportFileName(kind),
         [&](QIODevice& file) {
-            const QByteArray bytes = ExportCsv(*app.KeyDatabase, kind);
+            const QByteArray bytes = ExportCsv(*session.database(), kind);
             return file.write(bytes) == bytes.size();
         },
         QCoreApplication::translate("TransferCommands", "The export"));

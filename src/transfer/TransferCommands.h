@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AppState.h"
 #include "CsvExport.h"
 #include "CsvImport.h"
+#include "RegisterSession.h"
 
 class QWidget;
 
@@ -12,9 +12,9 @@ namespace bw {
 
 // Asks for a CSV file, reads it and lets the user check what to import. True
 // when anything was added.
-bool RunImportCommand(AppState& app, ImportKind kind, QWidget* parent);
+bool RunImportCommand(RegisterSession& session, ImportKind kind, QWidget* parent);
 
 // Asks where to save and writes the export whole, or leaves the file as it was.
-void RunExportCommand(AppState& app, ExportKind kind);
+void RunExportCommand(RegisterSession& session, ExportKind kind);
 
 }  // namespace bw

@@ -11,7 +11,7 @@
 
 namespace bw {
 
-AboutBox::AboutBox(AppState& app, QWidget* parent) : QDialog(parent), app_(app) {
+AboutBox::AboutBox(RegisterSession& session, QWidget* parent) : QDialog(parent), session_(session) {
     setObjectName("frmAbout");
     setWindowTitle(tr("About The Brasswick Program"));
     SetHelp(this, 41);
@@ -39,7 +39,7 @@ AboutBox::AboutBox(AppState& app, QWidget* parent) : QDialog(parent), app_(app) 
     lblWebsite->setFocusPolicy(Qt::StrongFocus);
     lblWebsite->setAccessibleName(tr("The program's web page, %1").arg(kWebsite));
     connect(lblWebsite, &QLabel::linkActivated, this,
-            [this] { app_.dialogs().openUrl(QUrl(kWebsite)); });
+            [this] { session_.dialogs().openUrl(QUrl(kWebsite)); });
     cmdOk = MakeButton(this, "cmdOk", tr("&Ok"));
     cmdOk->setDefault(true);
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);

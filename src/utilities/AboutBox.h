@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "AppState.h"
+#include "RegisterSession.h"
 
 class QLabel;
 class QPushButton;
@@ -13,10 +13,10 @@ namespace bw {
 class AboutBox : public QDialog {
     Q_OBJECT
   public:
-    explicit AboutBox(AppState& app, QWidget* parent = nullptr);
+    explicit AboutBox(RegisterSession& session, QWidget* parent = nullptr);
 
   private:
-    AppState& app_;
+    RegisterSession& session_;
     QLabel* lblIcon;
     QLabel* lblProgram;
     QLabel* lblVersion;

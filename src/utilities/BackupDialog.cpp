@@ -22,8 +22,8 @@ const char* const kDestinationSetting = "backup/destination";
 
 }  // namespace
 
-BackupDialog::BackupDialog(AppState& app, QList<Volume> volumes, QWidget* parent)
-    : QDialog(parent), app_(app), volumes_(BackupDestinations(std::move(volumes))) {
+BackupDialog::BackupDialog(RegisterSession& session, QList<Volume> volumes, QWidget* parent)
+    : QDialog(parent), session_(session), volumes_(BackupDestinations(std::move(volumes))) {
     setObjectName("frmBackup");
     setWindowTitle(tr("Backup the Brasswick Database"));
     SetHelp(this, 38);
@@ -102,11 +102,11 @@ void BackupDialog::addFolder(const QString& folder) {
 
 void BackupDialog::cmdFolder_Click() {
     const QString folder =
-        app_.dialogs().folderName(tr("Choose the Folder for the Backup"), QDir::homePath());
+        session_.dialogs().folderName(tr("Choose the Folder for the Backup"), QDir::homePath());
     if (folder.isEmpty())
         return;
     if (IsSystemRoot(folder)) {
-        app_.dialogs().message(
+        session_.dialogs().message(
             tr("A backup cannot go into the top folder of the system disk. "
                "Choose another drive or folder."));
         return;
@@ -116,13 +116,13 @@ void BackupDialog::cmdFolder_Click() {
 
 QString BackupDialog::backUpInto(const QString& folder) {
     const auto wait = [] { QThread::msleep(20); };
-    const QLocale& locale = app_.dates().locale();
+    const QLocale& locale = session_.dates().locale();
     const auto size = [&](qint64 bytes) {
         return locale.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
     };
     if (chkDated->isChecked()) {
-        const DatedBackup made =
-            MakeDatedBackup(*app_.KeyDatabase, app_.DataDirectory, folder, spnKeep->value(), wait);
+        const DatedBackup made = MakeDatedBackup(*session_.database(), session_.dataDirectory(),
+                                                 folder, spnKeep->value(), wait);
         //: %1 is the backup's file, %2 its size
         QString said = tr("The register was backed up to %1 (%2).")
                            .arg(QDir::toNativeSeparators(made.path), size(made.bytes));
@@ -133,8 +133,8 @@ QString BackupDialog::backUpInto(const QString& folder) {
         return said;
     }
     const QString copy = QDir(folder).filePath("brasswick.mdb");
-    app_.KeyDatabase->backupTo(copy, wait);
-    CopyReportCatalogue(app_.DataDirectory, QDir(folder).filePath("rptspec.mdb"));
+    session_.database()->backupTo(copy, wait);
+    CopyReportCatalogue(session_.dataDirectory(), QDir(folder).filePath("rptspec.mdb"));
     //: %1 is the backup's file, %2 its size
     return tr("The register was backed up to %1 (%2).")
         .arg(QDir::toNativeSeparators(copy), size(QFileInfo(copy).size()));
@@ -145,14 +145,14 @@ void BackupDialog::cmdOk_Click() {
                         ? lstDrives->currentRow()
                         : -1;
     if (row < 0) {
-        app_.dialogs().message(tr("Choose the drive or folder for the backup."));
+        session_.dialogs().message(tr("Choose the drive or folder for the backup."));
         return;
     }
     bool copied = false;
     QString refused;
     QString done;
-    if (app_.KeyDatabase) {
-        app_.dialogs().setBusy(true);
+    if (session_.database()) {
+        session_.dialogs().setBusy(true);
         // Another copy writing for a moment makes the copy wait, not fail.
         try {
             done = backUpInto(volumes_[row].rootPath);
@@ -161,7 +161,7 @@ void BackupDialog::cmdOk_Click() {
             if (error.kind() == DbErr::BackupOntoRegister)
                 refused = error.text();
         }
-        app_.dialogs().setBusy(false);
+        session_.dialogs().setBusy(false);
     }
     QSettings settings;
     settings.setValue("backup/dated", chkDated->isChecked());
@@ -169,13 +169,13 @@ void BackupDialog::cmdOk_Click() {
     if (copied)
         settings.setValue(kDestinationSetting, volumes_[row].rootPath);
     if (!refused.isEmpty())
-        app_.dialogs().message(refused);
+        session_.dialogs().message(refused);
     else if (!copied)
-        app_.dialogs().message(
+        session_.dialogs().message(
             tr("Backup could not be Performed.  Make sure a formatted disk is in the selected "
                "drive."));
     else
-        app_.dialogs().message(done, windowTitle());
+        session_.dialogs().message(done, windowTitle());
     accept();
 }
 

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "AppState.h"
+#include "RegisterSession.h"
 #include "Volumes.h"
 
 class QCheckBox;
@@ -20,7 +20,8 @@ namespace bw {
 class BackupDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit BackupDialog(AppState& app, QList<Volume> volumes, QWidget* parent = nullptr);
+    explicit BackupDialog(RegisterSession& session, QList<Volume> volumes,
+                          QWidget* parent = nullptr);
 
   private:
     void cmdOk_Click();
@@ -31,7 +32,7 @@ class BackupDialog : public QDialog {
     // The copy into the folder picked, by the options; the message to show.
     QString backUpInto(const QString& folder);
 
-    AppState& app_;
+    RegisterSession& session_;
     QList<Volume> volumes_;
     QLabel* lblDrives;
     QListWidget* lstDrives;

@@ -79,7 +79,8 @@ QString workingCollection(QString& problem) {
 
 }  // namespace
 
-HelpWindow::HelpWindow(AppState& app, QWidget* parent) : QWidget(parent, Qt::Window), app_(app) {
+HelpWindow::HelpWindow(RegisterSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session) {
     setObjectName("HelpWindow");
     AnnounceAsWindow(this);
     CloseOnEscapeAndCtrlW(this);
@@ -235,12 +236,12 @@ QString HelpWindow::pageShown() const {
     return browser_ ? browser_->source().fileName() : QString();
 }
 
-HelpWindow* OpenHelp(AppState& app, QPointer<HelpWindow>& window) {
+HelpWindow* OpenHelp(RegisterSession& session, QPointer<HelpWindow>& window) {
     if (!window) {
-        auto* help = new HelpWindow(app);
+        auto* help = new HelpWindow(session);
         help->setAttribute(Qt::WA_DeleteOnClose);
         if (!help->ready()) {
-            app.dialogs().message(help->problem());
+            session.dialogs().message(help->problem());
             delete help;
             return nullptr;
         }

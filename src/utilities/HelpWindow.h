@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "AppState.h"
+#include "RegisterSession.h"
 
 class QHelpEngine;
 class QTabWidget;
@@ -22,7 +22,7 @@ class HelpWindow : public QWidget {
     Q_OBJECT
   public:
     // Opens the collection; when it is missing or damaged, problem() says why.
-    explicit HelpWindow(AppState& app, QWidget* parent = nullptr);
+    explicit HelpWindow(RegisterSession& session, QWidget* parent = nullptr);
     ~HelpWindow() override;
 
     bool ready() const { return problem_.isEmpty(); }
@@ -44,7 +44,7 @@ class HelpWindow : public QWidget {
   private:
     void build();
 
-    AppState& app_;
+    RegisterSession& session_;
     std::unique_ptr<QHelpEngine> engine_;
     QString problem_;
     QTabWidget* tabs_ = nullptr;
@@ -53,6 +53,6 @@ class HelpWindow : public QWidget {
 
 // Shows the help window, created on first use; false, after a clear message,
 // when the help cannot be opened.
-HelpWindow* OpenHelp(AppState& app, QPointer<HelpWindow>& window);
+HelpWindow* OpenHelp(RegisterSession& session, QPointer<HelpWindow>& window);
 
 }  // namespace bw

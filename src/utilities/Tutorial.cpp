@@ -7,8 +7,8 @@
 
 namespace bw {
 
-QUrl TutorialPage(const AppState& app) {
-    const QString local = app.DataDirectory + "tutorial/tutorial.htm";
+QUrl TutorialPage(const RegisterSession& session) {
+    const QString local = session.dataDirectory() + "tutorial/tutorial.htm";
     if (QFileInfo(local).isFile())
         return QUrl::fromLocalFile(QFileInfo(local).absoluteFilePath());
     const QString installed = FindShippedFile("tutorial/tutorial.htm");

@@ -2,12 +2,12 @@
 
 #include <QUrl>
 
-#include "AppState.h"
+#include "RegisterSession.h"
 
 namespace bw {
 
 // Where the tutorial opens from: the data folder's own copy when there is one,
 // else the copy installed with the program, else the program's web page.
-QUrl TutorialPage(const AppState& app);
+QUrl TutorialPage(const RegisterSession& session);
 
 }  // namespace bw

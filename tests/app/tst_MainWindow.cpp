@@ -107,9 +107,8 @@ void TestMainWindow::opensOnTheFirstPersonInNameOrder() {
     s.reg.addPerson("Carter", "Bo");
     s.start("-d " + s.reg.dir().chopped(1));  // written without the final slash
 
-    QCOMPARE(s.reg.app.DataDirectory, s.reg.dir());
-    QCOMPARE(s.reg.app.DatabasePath, s.reg.dir() + "brasswick.mdb");
-    QCOMPARE(s.reg.app.HelpFilePath, s.reg.dir() + "brasswick.hlp");
+    QCOMPARE(s.reg.session.dataDirectory(), s.reg.dir());
+    QCOMPARE(s.reg.session.databasePath(), s.reg.dir() + "brasswick.mdb");
     QCOMPARE(s.text("txtFirstName"), "Amy");
     QCOMPARE(s.text("txtLastName"), "brown");
     QCOMPARE(s.text("txtComments"), "Works nights.\nHolds a master key.");
@@ -132,11 +131,11 @@ void TestMainWindow::opensOnTheFirstPersonInNameOrder() {
                  qPrintable(longest[c]));
     }
 
-    QCOMPARE(s.reg.app.DefaultIssueDate, us.shortDate(QDate::currentDate()));
-    QCOMPARE(s.reg.app.DefaultReturnDate, s.reg.app.DefaultIssueDate);
-    QCOMPARE(s.reg.app.dates().DateOrder, "mdy");
-    QCOMPARE(s.reg.app.dates().DateSeparator, "/");
-    QVERIFY(!s.reg.app.KeyDatabase->isExclusive());
+    QCOMPARE(s.reg.session.choices().issueDate, us.shortDate(QDate::currentDate()));
+    QCOMPARE(s.reg.session.choices().returnDate, s.reg.session.choices().issueDate);
+    QCOMPARE(s.reg.session.dates().DateOrder, "mdy");
+    QCOMPARE(s.reg.session.dates().DateSeparator, "/");
+    QVERIFY(!s.reg.session.database()->isExclusive());
 }
 
 void TestMainWindow::emptyRegisterOpensWithThePersonFieldsDisabled() {
@@ -146,8 +145,8 @@ void TestMainWindow::emptyRegisterOpensWithThePersonFieldsDisabled() {
         QVERIFY2(!s.enabled(field), qPrintable(field));
     QCOMPARE(s.text("txtLastName"), QString());
     QVERIFY(s.reg.dialogs.calls.isEmpty());
-    QVERIFY(s.reg.app.KeyDatabase->isOpen());
-    QVERIFY(s.reg.app.SettingsRs);
+    QVERIFY(s.reg.session.database()->isOpen());
+    QVERIFY(s.window->peopleRs());
 }
 
 void TestMainWindow::startUpProblemsAreReportedAndNothingIsLost_data() {
@@ -191,7 +190,7 @@ void TestMainWindow::startUpProblemsAreReportedAndNothingIsLost() {
 
     // Start-up messages come before the window shows.
     s.reg.closeDb();
-    s.window = std::make_unique<MainWindow>(s.reg.app, "-d " + directory);
+    s.window = std::make_unique<MainWindow>(s.reg.session, "-d " + directory);
     s.reg.dialogs.onMessage = [&](const auto&) { QVERIFY(!s.window->isVisible()); };
     QString offerText;
     if (offered)
@@ -263,7 +262,7 @@ void TestMainWindow::aFolderWithoutARegisterOffersToCreateOrOpenOne() {
     const QMap<QString, QString> folders{
         {"here", home.path()}, {"other", other.dir().chopped(1)}, {"empty", empty.path()}};
     ScriptedWindowDialogs dialogs;
-    AppState app(dialogs);
+    RegisterSession session(dialogs);
     for (const QString& choice : choices)
         dialogs.onModal([choice](QDialog& offer) {
             QCOMPARE(offer.windowTitle(), "No Register in This Folder");
@@ -275,16 +274,16 @@ void TestMainWindow::aFolderWithoutARegisterOffersToCreateOrOpenOne() {
     if (!picked.isEmpty() || choices.contains("cmdOpenOther"))
         dialogs.answerText(folders.value(picked));
     dialogs.answer(createThere ? MsgResult::Yes : MsgResult::No);
-    auto window = std::make_unique<MainWindow>(app, "-d " + home.path());
+    auto window = std::make_unique<MainWindow>(session, "-d " + home.path());
     const bool started = window->startUp();
     QCOMPARE(started, !opened.isEmpty());
     if (opened.isEmpty())
         return;
     const QString folder = folders.value(opened);
-    QCOMPARE(app.DataDirectory, folder + "/");
+    QCOMPARE(session.dataDirectory(), folder + "/");
     // A register made here comes with its report catalogue.
     QCOMPARE(QFileInfo::exists(folder + "/rptspec.mdb"), opened != "other");
-    QCOMPARE(app.KeyDatabase->scalar("SELECT count(*) FROM People").toInt(), people);
+    QCOMPARE(session.database()->scalar("SELECT count(*) FROM People").toInt(), people);
     QCOMPARE(window->windowTitle(), titleOver(folder));
     QCOMPARE(window->findChild<QWidget*>("cmdAdd")->isEnabled(), true);
     QCOMPARE(window->findChild<QLineEdit*>("txtLastName")->isEnabled(), people > 0);
@@ -293,13 +292,13 @@ void TestMainWindow::aFolderWithoutARegisterOffersToCreateOrOpenOne() {
     // Started again without -d, the program opens the register used last;
     // -d still wins.
     window.reset();
-    window = std::make_unique<MainWindow>(app, "");
+    window = std::make_unique<MainWindow>(session, "");
     QVERIFY(window->startUp());
-    QCOMPARE(app.DataDirectory, folder + "/");
+    QCOMPARE(session.dataDirectory(), folder + "/");
     window.reset();
-    window = std::make_unique<MainWindow>(app, "-d " + other.dir());
+    window = std::make_unique<MainWindow>(session, "-d " + other.dir());
     QVERIFY(window->startUp());
-    QCOMPARE(app.DataDirectory, other.dir());
+    QCOMPARE(session.dataDirectory(), other.dir());
 }
 
 void TestMainWindow::fileMenuOpensAndCreatesRegisters() {
@@ -337,7 +336,7 @@ void TestMainWindow::fileMenuOpensAndCreatesRegisters() {
              "There is no Brasswick register in " + empty.path() +
                  ".  Do you wish to create a new, empty register there?");
     QCOMPARE(s.text("txtLastName"), "Able");
-    QCOMPARE(s.reg.app.DataDirectory, s.reg.dir());
+    QCOMPARE(s.reg.session.dataDirectory(), s.reg.dir());
 
     // New Register: never over a register already there.
     s.reg.dialogs.answerText(other.dir());
@@ -348,7 +347,7 @@ void TestMainWindow::fileMenuOpensAndCreatesRegisters() {
     QCOMPARE(s.text("txtLastName"), "Able");
     s.reg.dialogs.answerText(empty.path());
     trigger("mnuNewRegister");
-    QCOMPARE(s.reg.app.DataDirectory, empty.path() + "/");
+    QCOMPARE(s.reg.session.dataDirectory(), empty.path() + "/");
     QVERIFY(QFileInfo::exists(empty.filePath("brasswick.mdb")));
     QVERIFY(QFileInfo::exists(empty.filePath("rptspec.mdb")));
     QVERIFY(!s.enabled("txtLastName"));
@@ -367,8 +366,8 @@ void TestMainWindow::fileMenuOpensAndCreatesRegisters() {
     QCOMPARE(s.reg.dialogs.messageTexts().last(),
              "Close the Maintain Keys window before opening another register.");
     QCOMPARE(s.reg.dialogs.calls.size(), calls + 2);  // no folder was asked for
-    QCOMPARE(s.reg.app.DataDirectory, empty.path() + "/");
-    QCOMPARE(s.reg.app.KeyDatabase->scalar("SELECT LastName FROM People").toString(), "Baker");
+    QCOMPARE(s.reg.session.dataDirectory(), empty.path() + "/");
+    QCOMPARE(s.reg.session.database()->scalar("SELECT LastName FROM People").toString(), "Baker");
 }
 
 void TestMainWindow::damagedRegisterIsRepairedSilentlyAtStartUp() {
@@ -383,9 +382,8 @@ void TestMainWindow::damagedRegisterIsRepairedSilentlyAtStartUp() {
 
     s.start();
     QVERIFY2(s.reg.dialogs.calls.isEmpty(), qPrintable(s.reg.dialogs.messageTexts().join('\n')));
-    QVERIFY(s.reg.app.KeyDatabase->isOpen());
-    QVERIFY(s.reg.app.KeyDatabase->isExclusive());
-    QVERIFY(s.reg.app.SettingsRs);
+    QVERIFY(s.reg.session.database()->isOpen());
+    QVERIFY(s.reg.session.database()->isExclusive());
     QVERIFY(s.window->peopleRs());
     QCOMPARE(QDir(s.reg.dir()).entryList({"brasswick.damaged-*.mdb"}).size(), 1);
 }
@@ -511,12 +509,11 @@ void TestMainWindow::exitClosesTheRegisterAndTheOtherWindows() {
     s.window->show();
     QWidget other;  // a window opened without modality
     other.show();
-    std::shared_ptr<Database> db = s.reg.app.KeyDatabase;
+    QVERIFY(s.reg.session.database());
     s.window->findChild<QAction*>("mnuExit")->trigger();
     QVERIFY(!s.window->isVisible());
     QVERIFY(!other.isVisible());
-    QVERIFY(!db->isOpen());
-    QVERIFY(!s.reg.app.SettingsRs);
+    QVERIFY(!s.reg.session.database());
     QVERIFY(!s.window->peopleRs());
 }
 
@@ -538,7 +535,7 @@ void addPeopleWithPageSizedKeys(WindowRegisterFixture& reg) {
 // (a repaired register is held exclusively).
 QStringList lastNames(WindowRegisterFixture& reg) {
     QStringList names;
-    auto rows = reg.app.KeyDatabase->openSnapshot(
+    auto rows = reg.session.database()->openSnapshot(
         "SELECT LastName, FirstName FROM People ORDER BY LastName");
     for (; !rows->eof(); rows->moveNext())
         names << rows->text("LastName") + ":" + rows->text("FirstName");
@@ -577,8 +574,8 @@ void TestMainWindow::repairWhileEditingSavesToThePersonTyped() {
     s.type("txtFirstName", "Silver");
     QVERIFY(bw::test::damagePageHolding(s.reg.path(), "MARK-5"));
     // Another window's read meets the damage while Birch is being edited.
-    s.reg.app.Guarded([&] {
-        s.reg.app.KeyDatabase->scalar("SELECT FunctDesc FROM Functions WHERE KeyID = 'K-5'");
+    s.reg.session.Guarded([&] {
+        s.reg.session.database()->scalar("SELECT FunctDesc FROM Functions WHERE KeyID = 'K-5'");
     });
     QVERIFY(s.reg.dialogs.calls.isEmpty());
     QCOMPARE(s.text("txtFirstName"), "Silver");
@@ -601,7 +598,7 @@ void TestMainWindow::readsWaitForAnotherCopysLock() {
     auto lock = std::make_unique<SecondCopy>(s.reg.path(), "read-lock");
     QVERIFY(lock->started());
     int waits = 0;
-    s.reg.app.setRetryPause([&](int) {
+    s.reg.session.setRetryPause([&](int) {
         if (++waits == 3)
             lock.reset();
     });
@@ -686,7 +683,7 @@ void TestMainWindow::serverPasswordIsAskedForAndNeverShown() {
         QCOMPARE(messages.size(), 3);
         QVERIFY2(messages[0].startsWith("3051  The server refused the connection"),
                  qPrintable(messages[0]));
-        QVERIFY(!s.reg.app.KeyDatabase);
+        QVERIFY(!s.reg.session.database());
         QCOMPARE(s.window->windowTitle(), "Brasswick");
     }
 }
@@ -704,7 +701,7 @@ void TestMainWindow::statusBarCountsAndShortcuts() {
     auto* summary = s.get<QLabel>("lblSummary");
     QCOMPARE(summary->text(), "2 people, 2 keys, 1 key out");
     const QString where = bw::test::OnTestServer()
-                              ? s.reg.app.KeyDatabase->path()
+                              ? s.reg.session.database()->path()
                               : QDir::toNativeSeparators(QDir::cleanPath(s.reg.dir()));
     QCOMPARE(s.get<QLabel>("lblRegister")->text(), where);
 

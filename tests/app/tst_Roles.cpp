@@ -205,7 +205,7 @@ void TestRoles::windowsOfferOnlyWhatTheRoleMay() {
     MainWindowFixture m;
     AsRole user(m, role);
     user.start();
-    auto* keys = new MaintainKeysWindow(m.reg.app);
+    auto* keys = new MaintainKeysWindow(m.reg.session);
     keys->Form_Load();
     // Every control the role may not use is disabled and says why; on a file,
     // which has no roles, none is.
@@ -279,7 +279,7 @@ void TestRoles::aClerksDayGoesThroughAndARefusalReadsAsWords() {
                  .join(","));
     // Refused by the server although the window would not offer it: the
     // user reads what the role may not do, and nothing changes.
-    m.reg.app.Guarded([&] { m.reg.app.KeyDatabase->execute("DELETE FROM People"); });
+    m.reg.session.Guarded([&] { m.reg.session.database()->execute("DELETE FROM People"); });
     QCOMPARE(m.reg.dialogs.messageTexts(),
              QStringList{"Your role, key clerk, may not delete people."});
     QCOMPARE(user.asOwner().scalar("SELECT count(*) FROM People").toInt(), 2);

@@ -37,20 +37,20 @@ class TestHandleDbError : public QObject {
 
 void TestHandleDbError::lockConflictsAreRetriedSilently() {
     RegisterFixture f;
-    f.app.KeyDatabase = Database::open(f.path());
+    f.session.adoptRegister(Database::open(f.path()));
     SecondCopy writer(f.path(), "write");
     QVERIFY(writer.started());
     int conflicts = 0;
     bool eventsRan = false;
-    f.app.setRetryPause([&](int) {
+    f.session.setRetryPause([&](int) {
         if (++conflicts == 2)
             writer.release();
     });
     // While it waits the program shows the busy pointer and keeps handling
     // events, so its windows keep painting.
     QTimer::singleShot(0, [&] { eventsRan = true; });
-    const bool landed = f.app.RetriedWrite(
-        [&] { f.app.KeyDatabase->execute("INSERT INTO Keys (KeyID) VALUES ('K-1')"); });
+    const bool landed = f.session.RetriedWrite(
+        [&] { f.session.database()->execute("INSERT INTO Keys (KeyID) VALUES ('K-1')"); });
     QVERIFY(landed);
     QCOMPARE(conflicts, 2);
     QVERIFY(eventsRan);
@@ -68,7 +68,7 @@ void TestHandleDbError::hundredthConflictPrompts_data() {
 void TestHandleDbError::hundredthConflictPrompts() {
     QFETCH(bool, keepTrying);
     RegisterFixture f;
-    f.app.KeyDatabase = Database::open(f.path());
+    f.session.adoptRegister(Database::open(f.path()));
     SecondCopy writer(f.path(), "write");
     QVERIFY(writer.started());
     int attempts = 0;
@@ -82,9 +82,9 @@ void TestHandleDbError::hundredthConflictPrompts() {
         if (keepTrying && promptedAt.size() == 2)
             writer.release();
     };
-    const bool landed = f.app.RetriedWrite([&] {
+    const bool landed = f.session.RetriedWrite([&] {
         ++attempts;
-        f.app.KeyDatabase->execute("INSERT INTO Keys (KeyID) VALUES ('K-1')");
+        f.session.database()->execute("INSERT INTO Keys (KeyID) VALUES ('K-1')");
     });
 
     // The prompt comes at the 100th conflict, then after 101 further ones.
@@ -104,12 +104,12 @@ void TestHandleDbError::hundredthConflictPrompts() {
 void TestHandleDbError::otherErrorsShowNumberAndTextAndTheCallerCarriesOn() {
     RegisterFixture f;
     f.addKey("K-1");
-    f.app.KeyDatabase = Database::open(f.path());
+    f.session.adoptRegister(Database::open(f.path()));
     // Two steps of one routine: the first fails on a duplicate, the second runs.
-    const bool first = f.app.Guarded(
-        [&] { f.app.KeyDatabase->execute("INSERT INTO Keys (KeyID) VALUES ('k-1')"); });
-    const bool second = f.app.Guarded(
-        [&] { f.app.KeyDatabase->execute("INSERT INTO Keys (KeyID) VALUES ('K-2')"); });
+    const bool first = f.session.Guarded(
+        [&] { f.session.database()->execute("INSERT INTO Keys (KeyID) VALUES ('k-1')"); });
+    const bool second = f.session.Guarded(
+        [&] { f.session.database()->execute("INSERT INTO Keys (KeyID) VALUES ('K-2')"); });
     QVERIFY(!first);
     QVERIFY(second);
     QCOMPARE(f.joined("SELECT KeyID FROM Keys ORDER BY KeyID"), "K-1,K-2");
@@ -128,8 +128,8 @@ void TestHandleDbError::registerInUseEndsTheProgram() {
     SecondCopy exclusive(f.path(), "exclusive");
     QVERIFY(exclusive.started());
     bool laterStepRan = false;
-    f.app.Guarded([&] { f.app.KeyDatabase = Database::open(f.path()); });
-    f.app.Guarded([&] { laterStepRan = true; });
+    f.session.Guarded([&] { f.session.adoptRegister(Database::open(f.path())); });
+    f.session.Guarded([&] { laterStepRan = true; });
     QCOMPARE(f.programEnds, 1);
     QVERIFY(!laterStepRan);
     const auto shown = f.dialogs.messages();
@@ -158,19 +158,19 @@ void TestHandleDbError::damagedRegisterIsRepairedKeepingTheOriginal() {
                                      (pages / 2) * pageSize));
     const QByteArray damaged = bw::test::readFileBytes(f.path());
 
-    f.app.setDataDirectory(f.dir());
-    f.app.Guarded([&] { f.app.KeyDatabase = Database::open(f.app.DatabasePath); });
-    f.app.Guarded([&] { f.app.KeyDatabase->scalar("SELECT count(Comments) FROM People"); });
+    f.session.setDataDirectory(f.dir());
+    f.session.Guarded([&] { f.session.adoptRegister(Database::open(f.session.databasePath())); });
+    f.session.Guarded([&] { f.session.database()->scalar("SELECT count(Comments) FROM People"); });
 
     QVERIFY2(f.dialogs.calls.isEmpty(), qPrintable(f.dialogs.messageTexts().join('\n')));
-    QVERIFY(f.app.KeyDatabase->isOpen());
-    QVERIFY(f.app.KeyDatabase->isExclusive());
-    const int salvaged = f.app.KeyDatabase->scalar("SELECT count(*) FROM People").toInt();
+    QVERIFY(f.session.database()->isOpen());
+    QVERIFY(f.session.database()->isExclusive());
+    const int salvaged = f.session.database()->scalar("SELECT count(*) FROM People").toInt();
     QVERIFY2(salvaged > people * 9 / 10 && salvaged < people,
              qPrintable(QString::number(salvaged)));
-    QCOMPARE(f.app.KeyDatabase->scalar("SELECT count(*) FROM Functions").toInt(), 1);
-    QCOMPARE(f.app.KeyDatabase->takeNextId("NextPeopleID"), people + 1);
-    f.app.KeyDatabase->close();
+    QCOMPARE(f.session.database()->scalar("SELECT count(*) FROM Functions").toInt(), 1);
+    QCOMPARE(f.session.database()->takeNextId("NextPeopleID"), people + 1);
+    f.session.database()->close();
     QCOMPARE(checkRegister(f.path()), QStringList());
 
     const QStringList kept = keptCopies(f);
@@ -187,8 +187,8 @@ void TestHandleDbError::registerBeyondRepairIsReportedAndLeftAlone() {
         bw::test::writeFileBytes(f.path(), QByteArray(3996, '\x7f'), 100));  // the table of tables
     const QByteArray damaged = bw::test::readFileBytes(f.path());
 
-    f.app.setDataDirectory(f.dir());
-    f.app.Guarded([&] { f.app.KeyDatabase = Database::open(f.app.DatabasePath); });
+    f.session.setDataDirectory(f.dir());
+    f.session.Guarded([&] { f.session.adoptRegister(Database::open(f.session.databasePath())); });
 
     const QStringList shown = f.dialogs.messageTexts();
     QCOMPARE(shown.size(), 1);
@@ -247,8 +247,8 @@ void TestHandleDbError::journalThatCannotBeCopiedStopsTheRepair() {
     QVERIFY(QDir(f.dir()).mkdir("brasswick.mdb.salvage-journal"));  // in the copy's way
     const QByteArray damaged = bw::test::readFileBytes(f.path());
 
-    f.app.setDataDirectory(f.dir());
-    f.app.HandleDbError(DbError(DbErr::Damaged, "damaged"));
+    f.session.setDataDirectory(f.dir());
+    f.session.HandleDbError(DbError(DbErr::Damaged, "damaged"));
 
     const QStringList shown = f.dialogs.messageTexts();
     QCOMPARE(shown.size(), 1);
@@ -274,15 +274,15 @@ void TestHandleDbError::damageInsideATableIsFoundWhenTheRegisterOpens() {
         QVERIFY(bw::test::damagePageHolding(f.path(), marker));
     const QByteArray damaged = bw::test::readFileBytes(f.path());
 
-    f.app.setDataDirectory(f.dir());
-    f.app.Guarded([&] { f.app.KeyDatabase = Database::open(f.app.DatabasePath); });
+    f.session.setDataDirectory(f.dir());
+    f.session.Guarded([&] { f.session.adoptRegister(Database::open(f.session.databasePath())); });
 
     QVERIFY2(f.dialogs.calls.isEmpty(), qPrintable(f.dialogs.messageTexts().join('\n')));
     QCOMPARE(keptCopies(f).size(), 1);
     QCOMPARE(bw::test::readFileBytes(f.dir() + keptCopies(f)[0]), damaged);
-    const int kept = f.app.KeyDatabase->scalar("SELECT count(*) FROM People").toInt();
+    const int kept = f.session.database()->scalar("SELECT count(*) FROM People").toInt();
     QVERIFY2(kept > 1800 && kept < 2000, qPrintable(QString::number(kept)));
-    QCOMPARE(f.app.KeyDatabase->takeNextId("NextPeopleID"), 2001);
+    QCOMPARE(f.session.database()->takeNextId("NextPeopleID"), 2001);
 }
 
 void TestHandleDbError::lostServerConnectionIsMadeAgain() {
@@ -290,8 +290,8 @@ void TestHandleDbError::lostServerConnectionIsMadeAgain() {
         QSKIP("a server register's own behaviour: its connection");
     RegisterFixture f;
     f.addPerson("Able", "Ann");
-    f.app.KeyDatabase = Database::open(f.path());
-    Database& desk = *f.app.KeyDatabase;
+    f.session.adoptRegister(Database::open(f.path()));
+    Database& desk = *f.session.database();
     const auto cutOff = [&] {
         const qint64 session = desk.scalar("SELECT pg_backend_pid()").toLongLong();
         QVERIFY(
@@ -304,7 +304,7 @@ void TestHandleDbError::lostServerConnectionIsMadeAgain() {
     // A write cut off halfway lands nothing of its first try and is tried once
     // more, whole, on a new connection.
     int attempts = 0;
-    bool landed = f.app.RetriedWrite([&] {
+    bool landed = f.session.RetriedWrite([&] {
         desk.transaction([&] {
             desk.execute("INSERT INTO Keys (KeyID) VALUES ('K-1')");
             if (++attempts == 1)
@@ -319,7 +319,7 @@ void TestHandleDbError::lostServerConnectionIsMadeAgain() {
 
     // Cut off again on the second try, the write is given up with the message.
     attempts = 0;
-    landed = f.app.RetriedWrite([&] {
+    landed = f.session.RetriedWrite([&] {
         desk.transaction([&] {
             desk.execute("INSERT INTO Keys (KeyID) VALUES ('K-3')");
             ++attempts;
@@ -347,7 +347,7 @@ void TestHandleDbError::lostServerConnectionIsMadeAgain() {
         "FOR EACH ROW WHEN (NEW.KeyID = 'K-5') EXECUTE FUNCTION cut_at_commit()");
     f.dialogs.calls.clear();
     attempts = 0;
-    landed = f.app.RetriedWrite([&] {
+    landed = f.session.RetriedWrite([&] {
         ++attempts;
         desk.execute("INSERT INTO Keys (KeyID) VALUES ('K-5')");
     });

@@ -429,10 +429,10 @@ void TestGenerator::pagesFollowTheDesign() {
     const auto run = [&](Transcript& pages) {
         QString problem;
         const auto query = BuildCustomQuery(g.designer->design(), g.designer->catalogue(),
-                                            g.reg.app.dates().locale(), &problem);
+                                            g.reg.session.dates().locale(), &problem);
         QVERIFY2(query, qPrintable(problem));
-        RunCustomPages(*g.reg.app.KeyDatabase, g.designer->design(), *query,
-                       {g.reg.app.dates(), QDate(2026, 12, 12), kWebsite}, pages);
+        RunCustomPages(*g.reg.session.database(), g.designer->design(), *query,
+                       {g.reg.session.dates(), QDate(2026, 12, 12), kWebsite}, pages);
     };
     Transcript inches;
     run(inches);

@@ -22,8 +22,8 @@ struct Calendar {
     explicit Calendar(const QDate& picked,
                       QLocale locale = QLocale(QLocale::English, QLocale::UnitedStates))
         : reg(locale) {
-        reg.app.dates().ChkDateFmt();
-        dialog = std::make_unique<DatePicker>(reg.app, picked);
+        reg.session.dates().ChkDateFmt();
+        dialog = std::make_unique<DatePicker>(reg.session, picked);
         dialog->Form_Load();
         dialog->show();
     }
@@ -166,9 +166,9 @@ struct FieldWindow {
     QWidget window;
     DateField* field;
     QLineEdit* next;
-    explicit FieldWindow(AppState& app) {
+    explicit FieldWindow(RegisterSession& session) {
         auto* layout = new QVBoxLayout(&window);
-        field = new DateField(app, &window);
+        field = new DateField(session, &window);
         next = new QLineEdit(&window);
         next->setObjectName("next");
         layout->addWidget(field);
@@ -209,8 +209,8 @@ QString dropDownAndPick(WindowRegisterFixture& reg, DateField* field, int day,
 
 void TestCalendar::dateFieldDropDown() {
     WindowRegisterFixture reg;
-    reg.app.dates().ChkDateFmt();
-    FieldWindow w(reg.app);
+    reg.session.dates().ChkDateFmt();
+    FieldWindow w(reg.session);
     w.field->setText("3/15/2024");
     QString opened;
     QCOMPARE(dropDownAndPick(reg, w.field, 2, &opened), "3/2/2024");
@@ -224,13 +224,13 @@ void TestCalendar::dateFieldDropDown() {
 
 void TestCalendar::dateFieldWithoutADateStartsToday() {
     WindowRegisterFixture reg;
-    reg.app.dates().ChkDateFmt();
-    FieldWindow w(reg.app);
+    reg.session.dates().ChkDateFmt();
+    FieldWindow w(reg.session);
     const QDate today = QDate::currentDate();
     for (const QString text : {"", "not a date"}) {
         w.field->setText(text);
         QString opened;
-        QCOMPARE(dropDownAndPick(reg, w.field, 0, &opened), reg.app.dates().shortDate(today));
+        QCOMPARE(dropDownAndPick(reg, w.field, 0, &opened), reg.session.dates().shortDate(today));
         QCOMPARE(opened, QString("%1 %2, %3")
                              .arg(QLocale(QLocale::English).monthName(today.month()))
                              .arg(today.day())
@@ -240,8 +240,8 @@ void TestCalendar::dateFieldWithoutADateStartsToday() {
 
 void TestCalendar::issueAndReturnFieldsMoveEarlyYearsACenturyOn() {
     WindowRegisterFixture reg;
-    reg.app.dates().ChkDateFmt();
-    FieldWindow w(reg.app);
+    reg.session.dates().ChkDateFmt();
+    FieldWindow w(reg.session);
     QString opened;
     w.field->setText("6/10/1935");
     dropDownAndPick(reg, w.field, 0, &opened);

@@ -24,8 +24,8 @@ struct Catalogue {
     std::unique_ptr<MaintainKeysWindow> window;
 
     void open() {
-        reg.app.KeyDatabase = Database::open(reg.path());
-        window = std::make_unique<MaintainKeysWindow>(reg.app);
+        reg.session.adoptRegister(Database::open(reg.path()));
+        window = std::make_unique<MaintainKeysWindow>(reg.session);
         window->Form_Load();
         window->show();
         QApplication::setActiveWindow(window.get());
@@ -454,8 +454,8 @@ void TestKeyCatalogue::findKeyByFunction() {
     reg.addKey("K-1", {"Main entrance", "main entrance", "Say \"cheese\""});
     reg.addKey("K-2", {"Boiler room", "Main entrance"});
     reg.addKey("K-4", {"Kitchen", "École annexe", "Zone B"});
-    reg.app.KeyDatabase = Database::open(reg.path());
-    KeyByFunctionWindow window(reg.app);
+    reg.session.adoptRegister(Database::open(reg.path()));
+    KeyByFunctionWindow window(reg.session);
     window.Form_Load();
     window.show();
     auto* functions = window.findChild<QListWidget*>("List1");
@@ -491,8 +491,8 @@ void TestKeyCatalogue::findKeyByFunction() {
 
 void TestKeyCatalogue::findKeyByFunctionOnAnEmptyCatalogue() {
     WindowRegisterFixture reg;
-    reg.app.KeyDatabase = Database::open(reg.path());
-    KeyByFunctionWindow window(reg.app);
+    reg.session.adoptRegister(Database::open(reg.path()));
+    KeyByFunctionWindow window(reg.session);
     window.Form_Load();
     QCOMPARE(reg.dialogs.messages().size(), 1);
     QCOMPARE(reg.dialogs.messages()[0].title, "No Functions Found");
@@ -595,12 +595,12 @@ void TestKeyCatalogue::followsARepairOfTheRegister() {
     for (int i = 1; i <= 4; ++i)
         c.reg.addKey(QString("K-%1").arg(i), {QString("MARK-%1 ").arg(i) + QString(3000, 'x')});
     c.reg.closeDb();
-    c.reg.app.setDataDirectory(c.reg.dir());
+    c.reg.session.setDataDirectory(c.reg.dir());
     c.open();
     c.click("cmdNext");
     QVERIFY(bw::test::damagePageHolding(c.reg.path(), "MARK-4"));
-    c.reg.app.Guarded([&] {
-        c.reg.app.KeyDatabase->scalar("SELECT FunctDesc FROM Functions WHERE KeyID = 'K-4'");
+    c.reg.session.Guarded([&] {
+        c.reg.session.database()->scalar("SELECT FunctDesc FROM Functions WHERE KeyID = 'K-4'");
     });
     QCOMPARE(c.code(), "K-2");
     c.click("cmdNext");
@@ -623,7 +623,7 @@ void TestKeyCatalogue::aCodeStoredByAnotherCopyMeanwhileIsRefused() {
     // before the save gets its turn.
     auto other = std::make_unique<bw::test::SecondCopy>(c.reg.path(), "write");
     QVERIFY(other->started());
-    c.reg.app.setRetryPause([&](int) {
+    c.reg.session.setRetryPause([&](int) {
         if (!other)
             return;
         other.reset();

@@ -24,15 +24,15 @@ struct DialogFixture {
 
     DialogFixture() {
         person = reg.addPerson("Able", "Ann");
-        reg.app.dates().ChkDateFmt();
-        reg.app.KeyDatabase = Database::open(reg.path());
-        reg.app.DefaultIssueDate = "1/2/2025";
-        reg.app.DefaultReturnDate = "1/2/2025";
+        reg.session.dates().ChkDateFmt();
+        reg.session.adoptRegister(Database::open(reg.path()));
+        reg.session.choices().issueDate = "1/2/2025";
+        reg.session.choices().returnDate = "1/2/2025";
     }
 
     template <typename Dialog>
     std::unique_ptr<Dialog> open() {
-        auto dialog = std::make_unique<Dialog>(reg.app, person);
+        auto dialog = std::make_unique<Dialog>(reg.session, person);
         dialog->Form_Load();
         dialog->show();
         QApplication::setActiveWindow(dialog.get());
@@ -195,7 +195,7 @@ void TestKeyDialogs::issueWritesOneRowPerIssue() {
     QCOMPARE(dateText(dialog.get(), "dcIssueDate"), "3/15/2024");  // tidied on leaving
     bw::test::click(dialog.get(), "cmdOk");
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
-    QCOMPARE(f.reg.app.DefaultIssueDate, "3/15/2024");
+    QCOMPARE(f.reg.session.choices().issueDate, "3/15/2024");
 
     // The next opening starts from that date; Enter in the key list issues.
     dialog = f.open<IssueKeyDialog>();
@@ -239,7 +239,7 @@ void TestKeyDialogs::issueWithoutSelectionOrKeys() {
     QCOMPARE(shown[0].text,
              "You need to click on the key to be issued so that it appears highlighted.");
     QVERIFY(dialog->isVisible());
-    QCOMPARE(f.reg.app.DefaultIssueDate, "7/4/2026");
+    QCOMPARE(f.reg.session.choices().issueDate, "7/4/2026");
     QCOMPARE(f.reg.scalar("SELECT count(*) FROM PeoplesKeys").toInt(), 0);
 }
 
@@ -346,7 +346,7 @@ void TestKeyDialogs::returnListsOutstandingKeysAndDatesTheRightRow() {
     QCOMPARE(f.reg.dialogs.messages().last().text,
              "You must click on the key to be returned so that it appears highlighted.");
     QCOMPARE(f.reg.dialogs.messages().last().title, "Nothing Selected");
-    QCOMPARE(f.reg.app.DefaultReturnDate, "1/2/2025");
+    QCOMPARE(f.reg.session.choices().returnDate, "1/2/2025");
 }
 
 void TestKeyDialogs::enterPressesOkOnceAKeyIsChosen() {
@@ -454,7 +454,7 @@ void TestKeyDialogs::deleteListsEveryAssignmentAndLeavesANote() {
         dialog->findChild<QCheckBox*>("Check1")->setChecked(false);
     bw::test::click(dialog.get(), "cmdOk");
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
-    const QString today = f.reg.app.dates().shortDate(QDate::currentDate());
+    const QString today = f.reg.session.dates().shortDate(QDate::currentDate());
     QCOMPARE(dialog->deletionNote(),
              withNote ? noteBeforeDeleted + "  Deleted: " + today : QString());
     QCOMPARE(f.reg.scalar("SELECT count(*) FROM PeoplesKeys").toInt(), 3);
@@ -525,7 +525,7 @@ void TestKeyDialogs::defaultIssueDateIsTheSettledDate() {
     // OK run while the focus stays in the date field, as by a default button.
     bw::test::typeInto(dialog.get(), "dcIssueDate", typed);
     dialog->findChild<QPushButton*>("cmdOk")->click();
-    QCOMPARE(f.reg.app.DefaultIssueDate, kept);
+    QCOMPARE(f.reg.session.choices().issueDate, kept);
     QCOMPARE(f.reg.scalar("SELECT count(*) FROM PeoplesKeys").toInt(), issued);
     if (issued)
         QCOMPARE(f.reg.scalar("SELECT IssuedDate FROM PeoplesKeys").toString(), "2024-03-05");

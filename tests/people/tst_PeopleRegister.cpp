@@ -26,11 +26,11 @@ void TestPeopleRegister::addSaveAppendDelete() {
     const qint64 able = f.addPerson("Able", "Ann");
     f.addKey("K-1");
     f.assign(able, "K-1", QDate(2024, 3, 15));
-    f.app.KeyDatabase = Database::open(f.path());
-    auto people = OpenPeopleInOrder(*f.app.KeyDatabase, f.app.order());
+    f.session.adoptRegister(Database::open(f.path()));
+    auto people = OpenPeopleInOrder(*f.session.database(), f.session.order());
 
     // A new person takes the counter's ID and joins the records.
-    const qint64 id = AddPerson(f.app, *people, {"Bea", "", "first line\nsecond"});
+    const qint64 id = AddPerson(f.session, *people, {"Bea", "", "first line\nsecond"});
     QCOMPARE(id, able + 1);
     QCOMPARE(f.scalar("SELECT NextPeopleID FROM Settings").toLongLong(), able + 2);
     QVERIFY(f.scalar("SELECT LastName IS NULL FROM People WHERE PeopleID = ?", {id}).toBool());
@@ -39,13 +39,13 @@ void TestPeopleRegister::addSaveAppendDelete() {
 
     // Saved over, then a line appended to the comments.
     people->edit();
-    QVERIFY(SavePerson(f.app, *people, {"Bea", "Baker", "first line"}));
-    QVERIFY(AppendToComments(f.app, *people, "Key K-1  Deleted: 1/2/2025"));
+    QVERIFY(SavePerson(f.session, *people, {"Bea", "Baker", "first line"}));
+    QVERIFY(AppendToComments(f.session, *people, "Key K-1  Deleted: 1/2/2025"));
     QCOMPARE(f.scalar("SELECT Comments FROM People WHERE PeopleID = ?", {id}).toString(),
              "first line\r\nKey K-1  Deleted: 1/2/2025");
 
     // The person and every assignment go together.
-    QVERIFY(DeletePerson(f.app, able));
+    QVERIFY(DeletePerson(f.session, able));
     QCOMPARE(f.scalar("SELECT count(*) FROM People").toInt(), 1);
     QCOMPARE(f.scalar("SELECT count(*) FROM PeoplesKeys").toInt(), 0);
     QVERIFY(f.dialogs.calls.isEmpty());
@@ -58,7 +58,7 @@ void TestPeopleRegister::aDayOutsideTheRegistersYearsIsRefused() {
     f.addKey("K-1");
     f.addKey("K-2");
     f.assign(able, "K-2", QDate(2024, 3, 15));
-    f.app.KeyDatabase = Database::open(f.path());
+    f.session.adoptRegister(Database::open(f.path()));
     const QString refused =
         "3421  Data type conversion error: %1 is not a day the register can "
         "hold (the years 100 to 9999).";
@@ -67,18 +67,18 @@ void TestPeopleRegister::aDayOutsideTheRegistersYearsIsRefused() {
     const QList<QPair<QString, std::function<bool(const QDate&)>>> writes = {
         {"issue",
          [&](const QDate& day) {
-             return IssueKey(f.app, able, "K-1", day) == WriteOutcome::Written;
+             return IssueKey(f.session, able, "K-1", day) == WriteOutcome::Written;
          }},
         {"return",
          [&](const QDate& day) {
-             return ReturnKey(f.app, able, "K-2", day) == WriteOutcome::Written;
+             return ReturnKey(f.session, able, "K-2", day) == WriteOutcome::Written;
          }},
         {"mark lost",
          [&](const QDate& day) {
-             return MarkKeyLost(f.app, able, "K-2", "Lost", day, {}) == WriteOutcome::Written;
+             return MarkKeyLost(f.session, able, "K-2", "Lost", day, {}) == WriteOutcome::Written;
          }},
         {"return all",
-         [&](const QDate& day) { return ReturnAllKeys(f.app, able, day).has_value(); }},
+         [&](const QDate& day) { return ReturnAllKeys(f.session, able, day).has_value(); }},
     };
     const QString assignments =
         "SELECT PeopKeysID || CASE WHEN ReturnedDate IS NULL THEN ' out' ELSE ' back' END FROM "
@@ -95,9 +95,9 @@ void TestPeopleRegister::aDayOutsideTheRegistersYearsIsRefused() {
     QCOMPARE(f.joined(assignments), before);
     QCOMPARE(f.scalar("SELECT count(*) FROM LostKeys").toInt(), 0);
     // The years' own ends are days like any other.
-    QCOMPARE(IssueKey(f.app, able, "K-1", QDate(9999, 12, 31)), WriteOutcome::Written);
-    QCOMPARE(ReturnKey(f.app, able, "K-1", QDate(9999, 12, 31)), WriteOutcome::Written);
-    QCOMPARE(IssueKey(f.app, able, "K-1", QDate(100, 1, 1)), WriteOutcome::Written);
+    QCOMPARE(IssueKey(f.session, able, "K-1", QDate(9999, 12, 31)), WriteOutcome::Written);
+    QCOMPARE(ReturnKey(f.session, able, "K-1", QDate(9999, 12, 31)), WriteOutcome::Written);
+    QCOMPARE(IssueKey(f.session, able, "K-1", QDate(100, 1, 1)), WriteOutcome::Written);
 }
 
 #include "tst_PeopleRegister.moc"

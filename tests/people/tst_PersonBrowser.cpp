@@ -371,7 +371,7 @@ void TestPersonBrowser::deletionNoteIsAppendedToTheComments() {
     m.reg.assign(ann, "K-1", QDate(2024, 3, 15));
     m.reg.assign(ann, "K-2", QVariant());
     m.start();
-    const QString today = m.reg.app.dates().shortDate(QDate::currentDate());
+    const QString today = m.reg.session.dates().shortDate(QDate::currentDate());
 
     m.reg.dialogs.onModal([](QDialog& dialog) { bw::test::click(&dialog, "cmdCancel"); });
     m.click("cmdDeleteKey");
@@ -425,7 +425,7 @@ void TestPersonBrowser::leaverReturnsEveryKeyOnOneDay() {
     });
     returnAll();
     QCOMPARE(listed, QStringList({"K-1", "K-3"}));
-    QCOMPARE(offered, m.reg.app.dates().shortDate(QDate::currentDate()));
+    QCOMPARE(offered, m.reg.session.dates().shortDate(QDate::currentDate()));
     QCOMPARE(m.reg.dialogs.messageTexts(),
              QStringList{"You must enter the date on which the keys were returned. Nothing has "
                          "been recorded."});
@@ -652,7 +652,7 @@ void TestPersonBrowser::aCommitRefusedByAReaderIsRetriedWhole() {
     auto reader = std::make_unique<bw::test::SecondCopy>(m.reg.path(), "read");
     QVERIFY(reader->started());
     int waits = 0;
-    m.reg.app.setRetryPause([&](int) {
+    m.reg.session.setRetryPause([&](int) {
         if (++waits == 2)
             reader.reset();
     });

@@ -27,7 +27,7 @@ struct Office {
         reg.assign(ann, "K-2", QDate(2024, 1, 9), QDate(2024, 3, 1));
         reg.assign(bo, "K-2", QDate(2024, 4, 2));
         reg.db().execute("UPDATE Settings SET NextPeopKeysID = 5");
-        reg.app.KeyDatabase = Database::open(reg.path());
+        reg.session.adoptRegister(Database::open(reg.path()));
     }
 
     // Every issue as "ID person key issued-returned mark", in ID order.
@@ -82,34 +82,34 @@ void TestRegisterRules::assignmentRules() {
     const QDate june(2024, 6, 1);
     const QList<Rule> rules{
         {"issue takes the next number",
-         [&](Office& o) { return IssueKey(o.reg.app, o.ann, "K-3", june); }, WriteOutcome::Written,
-         with(kBefore, 4, "5 1 K-3 2024-06-01-")},
+         [&](Office& o) { return IssueKey(o.reg.session, o.ann, "K-3", june); },
+         WriteOutcome::Written, with(kBefore, 4, "5 1 K-3 2024-06-01-")},
         {"issue without a day",
-         [&](Office& o) { return IssueKey(o.reg.app, o.bo, "K-3", std::nullopt); },
+         [&](Office& o) { return IssueKey(o.reg.session, o.bo, "K-3", std::nullopt); },
          WriteOutcome::Written, with(kBefore, 4, "5 2 K-3 -")},
         {"issue to a person deleted meanwhile",
-         [&](Office& o) { return IssueKey(o.reg.app, 99, "K-3", june); }, WriteOutcome::PersonGone,
-         kBefore},
+         [&](Office& o) { return IssueKey(o.reg.session, 99, "K-3", june); },
+         WriteOutcome::PersonGone, kBefore},
         {"issue of a key deleted meanwhile",
-         [&](Office& o) { return IssueKey(o.reg.app, o.ann, "Z-9", june); }, WriteOutcome::KeyGone,
-         kBefore},
+         [&](Office& o) { return IssueKey(o.reg.session, o.ann, "Z-9", june); },
+         WriteOutcome::KeyGone, kBefore},
         {"return takes the first copy out",
-         [&](Office& o) { return ReturnKey(o.reg.app, o.ann, "K-1", june); }, WriteOutcome::Written,
-         with(kBefore, 0, "1 1 K-1 2024-01-05-2024-06-01")},
+         [&](Office& o) { return ReturnKey(o.reg.session, o.ann, "K-1", june); },
+         WriteOutcome::Written, with(kBefore, 0, "1 1 K-1 2024-01-05-2024-06-01")},
         {"return of a key no longer out",
-         [&](Office& o) { return ReturnKey(o.reg.app, o.ann, "K-2", june); },
+         [&](Office& o) { return ReturnKey(o.reg.session, o.ann, "K-2", june); },
          WriteOutcome::AssignmentGone, kBefore},
         {"mark lost takes the first copy held",
-         [&](Office& o) { return MarkKeyLost(o.reg.app, o.ann, "K-1", "Stolen", june, "Car"); },
+         [&](Office& o) { return MarkKeyLost(o.reg.session, o.ann, "K-1", "Stolen", june, "Car"); },
          WriteOutcome::Written, with(kBefore, 0, "1 1 K-1 2024-01-05- Stolen")},
         {"mark lost of a key not held",
-         [&](Office& o) { return MarkKeyLost(o.reg.app, o.ann, "K-2", "Lost", june, {}); },
+         [&](Office& o) { return MarkKeyLost(o.reg.session, o.ann, "K-2", "Lost", june, {}); },
          WriteOutcome::AssignmentGone, kBefore},
         {"delete takes the first issue, returned or not",
-         [&](Office& o) { return DeleteAssignment(o.reg.app, o.ann, "K-2", nullptr); },
+         [&](Office& o) { return DeleteAssignment(o.reg.session, o.ann, "K-2", nullptr); },
          WriteOutcome::Written, with(kBefore, 2, {})},
         {"delete of a key never issued to the person",
-         [&](Office& o) { return DeleteAssignment(o.reg.app, o.bo, "K-1", nullptr); },
+         [&](Office& o) { return DeleteAssignment(o.reg.session, o.bo, "K-1", nullptr); },
          WriteOutcome::AssignmentGone, kBefore},
     };
     for (const Rule& rule : rules) {
@@ -131,17 +131,18 @@ void TestRegisterRules::returnAllKeepsWhatWasNotHandedBack() {
     const QDate july(2024, 7, 1);
     // Issue 2 stays out; issue 1 is returned; the returned K-2 is left alone.
     const std::optional<QList<qint64>> returned =
-        ReturnAllKeys(office.reg.app, office.ann, july, {2});
+        ReturnAllKeys(office.reg.session, office.ann, july, {2});
     QVERIFY(returned);
     QCOMPARE(*returned, QList<qint64>{1});
     QCOMPARE(office.issues(), with(kBefore, 0, "1 1 K-1 2024-01-05-2024-07-01"));
     QVERIFY2(office.reg.scalar("SELECT Comments FROM People WHERE PeopleID = ?", {office.ann})
                  .toString()
-                 .contains(AllKeysReturnedNote(office.reg.app.dates(), july, {"K-1"})),
+                 .contains(AllKeysReturnedNote(office.reg.session.dates(), july, {"K-1"})),
              "the leaver's comments say what was kept");
     // Nothing out any more: nothing returned, nothing written.
-    QVERIFY(ReturnAllKeys(office.reg.app, office.ann, july, {}));
-    const std::optional<QList<qint64>> none = ReturnAllKeys(office.reg.app, office.ann, july, {});
+    QVERIFY(ReturnAllKeys(office.reg.session, office.ann, july, {}));
+    const std::optional<QList<qint64>> none =
+        ReturnAllKeys(office.reg.session, office.ann, july, {});
     QVERIFY(none && none->isEmpty());
 }
 

@@ -51,7 +51,7 @@ void FillReportRegister(Fixture& reg) {
     reg.assign(cy, "C-3", QVariant());
     reg.assign(dee, "Z-9", QDate(2024, 4, 2));
     reg.assign(dee, "A-1", QDate(2024, 5, 6));
-    reg.app.dates().ChkDateFmt();
+    reg.session.dates().ChkDateFmt();
 }
 
 // That register, with its fixture's application object.
@@ -63,8 +63,8 @@ struct ReportRegisterWith {
 
     ReportTranscript run(int report, ReportForm form, bool dates = true, bool returned = false) {
         ReportTranscript transcript;
-        RunStandardReport(reg.db(), reg.app.dates(), {report, form, dates, returned}, transcript,
-                          QDate(2026, 12, 12));
+        RunStandardReport(reg.db(), reg.session.dates(), {report, form, dates, returned},
+                          transcript, QDate(2026, 12, 12));
         return transcript;
     }
 
@@ -73,8 +73,8 @@ struct ReportRegisterWith {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         TextReportWriter writer(buffer);
-        RunStandardReport(reg.db(), reg.app.dates(), {report, ReportForm::File, dates, returned},
-                          writer, QDate(2026, 12, 12));
+        RunStandardReport(reg.db(), reg.session.dates(),
+                          {report, ReportForm::File, dates, returned}, writer, QDate(2026, 12, 12));
         return buffer.data();
     }
 };

@@ -45,7 +45,7 @@ struct Output {
     ReportOutputWindow* window = nullptr;
 
     Output() {
-        window = &OutputWindow(reg.app);
+        window = &OutputWindow(reg.session);
         engine().setPaperSize(QPageSize(QPageSize::Letter));
     }
     ~Output() { delete ExistingOutputWindow(); }
@@ -637,7 +637,7 @@ void TestPrintEngine::printingClosesTheWindowClosingPrintsNothing() {
         const QString text = pdfText(dir.filePath("printed.pdf"));
         QCOMPARE(text.count("Heading"), pages);  // every page printed
         QVERIFY(text.contains("Row 100"));
-        out.window = &OutputWindow(out.reg.app);
+        out.window = &OutputWindow(out.reg.session);
         QVERIFY(out.window != window.data());
     }
     {
@@ -695,7 +695,7 @@ void TestPrintEngine::previewNavigationAndZoom() {
 
     // The next report opens at the zoom chosen last.
     delete ExistingOutputWindow();
-    QCOMPARE(OutputWindow(out.reg.app).preview()->zoom(), PagePreview::Zoom::Thumbnail);
+    QCOMPARE(OutputWindow(out.reg.session).preview()->zoom(), PagePreview::Zoom::Thumbnail);
     QSettings("Brasswick", "Brasswick").clear();
 }
 
@@ -761,7 +761,7 @@ void TestPrintEngine::pagesSayWhatReportTheyAre() {
     Output out;
     bw::test::ReportRegisterWith<bw::test::WindowRegisterFixture> r;
     EngineReportSink sink(out.engine(), kGrey);
-    RunStandardReport(r.reg.db(), r.reg.app.dates(), {3, ReportForm::Table, true, false}, sink,
+    RunStandardReport(r.reg.db(), r.reg.session.dates(), {3, ReportForm::Table, true, false}, sink,
                       QDate(2026, 12, 12));
     const QString title = "Brasswick Report of People and Keys";
     QCOMPARE(out.engine().title(), title);
@@ -834,16 +834,16 @@ void TestPrintEngine::groupsGoingOnNameThemselvesAtThePageTop() {
     }
     if (report == 0)
         out.reg.db().execute("INSERT INTO LostKeys VALUES (?, 'Lost', '2024-06-01', NULL)", {lost});
-    out.reg.app.dates().ChkDateFmt();
+    out.reg.session.dates().ChkDateFmt();
     EngineReportSink sink(out.engine(), kGrey);
     const QDate today(2026, 12, 12);
     if (report > 0)
-        RunStandardReport(out.reg.db(), out.reg.app.dates(),
+        RunStandardReport(out.reg.db(), out.reg.session.dates(),
                           {report, ReportForm::Table, true, false}, sink, today);
     else if (report == 0)
-        RunLostKeysReport(out.reg.db(), out.reg.app.dates(), ReportForm::Table, sink, today);
+        RunLostKeysReport(out.reg.db(), out.reg.session.dates(), ReportForm::Table, sink, today);
     else
-        RunOverdueReport(out.reg.db(), out.reg.app.dates(), 30, ReportForm::Table, sink, today);
+        RunOverdueReport(out.reg.db(), out.reg.session.dates(), 30, ReportForm::Table, sink, today);
     const std::vector<PrintPage> pages = out.pages();
     QVERIFY(pages.size() >= 2);
     // The first two rows of the body of page 2, cell by cell from the left.
@@ -863,7 +863,7 @@ void TestPrintEngine::groupsGoingOnNameThemselvesAtThePageTop() {
         QBuffer file;
         file.open(QIODevice::WriteOnly);
         TextReportWriter writer(file);
-        RunStandardReport(out.reg.db(), out.reg.app.dates(),
+        RunStandardReport(out.reg.db(), out.reg.session.dates(),
                           {report, ReportForm::File, true, false}, writer, today);
         QVERIFY(!file.data().contains("continued"));
     }
@@ -940,9 +940,10 @@ void TestPrintEngine::datesCodesAndNumbersAreNeverBroken() {
         engine.setPaperSize(QPageSize(QPageSize::Letter));
         EngineReportSink sink(engine, kGrey);
         if (overdue)
-            RunOverdueReport(r.reg.db(), r.reg.app.dates(), 365, ReportForm::Table, sink, today);
+            RunOverdueReport(r.reg.db(), r.reg.session.dates(), 365, ReportForm::Table, sink,
+                             today);
         else
-            RunLostKeysReport(r.reg.db(), r.reg.app.dates(), ReportForm::Table, sink, today);
+            RunLostKeysReport(r.reg.db(), r.reg.session.dates(), ReportForm::Table, sink, today);
         const QStringList cells = cellTexts(bw::test::AllPages(engine));
         const QStringList whole = overdue ? QStringList{"12/15/2020", "2188", "KEYCODE-10"}
                                           : QStringList{"Stolen 12/28/2021", "B-2"};
@@ -1017,7 +1018,7 @@ void TestPrintEngine::rightToLeftNamesKeepTheirPlace() {
                QDate(2026, 5, 27));
     PrintDocument engine;
     EngineReportSink sink(engine, kGrey);
-    RunStandardReport(reg.db(), reg.app.dates(), {report, ReportForm(form), true, false}, sink,
+    RunStandardReport(reg.db(), reg.session.dates(), {report, ReportForm(form), true, false}, sink,
                       QDate(2026, 12, 12));
     QTemporaryDir dir;
     const QString pdf = dir.filePath("report.pdf");
@@ -1032,8 +1033,8 @@ void TestPrintEngine::rightToLeftNamesKeepTheirPlace() {
     QBuffer file;
     file.open(QIODevice::WriteOnly);
     TextReportWriter writer(file);
-    RunStandardReport(reg.db(), reg.app.dates(), {report, ReportForm::File, true, false}, writer,
-                      QDate(2026, 12, 12));
+    RunStandardReport(reg.db(), reg.session.dates(), {report, ReportForm::File, true, false},
+                      writer, QDate(2026, 12, 12));
     QVERIFY(QString::fromUtf8(file.data()).contains(QString::fromUtf8("\u2068محمد العربي\u2069")));
 }
 
@@ -1070,7 +1071,7 @@ void TestPrintEngine::aLongNameWrapsTheHeaderDownInsideTheMargin() {
     PrintDocument engine;
     engine.setPaperSize(QPageSize(QPageSize::Letter));
     EngineReportSink sink(engine, kGrey);
-    RunPersonReport(reg.db(), reg.app.dates(), {1, first, last.left(40), "Works nights."}, sink,
+    RunPersonReport(reg.db(), reg.session.dates(), {1, first, last.left(40), "Works nights."}, sink,
                     QDate(2026, 12, 12));
     QStringList texts;
     for (const PlacedText& item : engine.page(0).items) {

@@ -124,8 +124,9 @@ struct PrintedReport {
     QString notice;
 
     PrintedReport() {
-        reg.app.setNoticeShower([this](const QString& text) { notice = text; });
-        window = &OutputWindow(reg.app);
+        QObject::connect(&reg.session, &bw::RegisterSession::noticed,
+                         [this](const QString& text) { notice = text; });
+        window = &OutputWindow(reg.session);
         PrintDocument& engine = window->engine();
         engine.setPaperSize(QPageSize(QPageSize::Letter));
         engine.startDocument();

@@ -190,10 +190,10 @@ void TestReportWindows::personAndKeyReportButtons() {
     QVERIFY(texts.contains("   B-2   Issued: 2/1/2024   Returned: 3/1/2024"));
     QVERIFY(texts.contains("Holds a master key."));
 
-    auto* keys = new MaintainKeysWindow(m.reg.app);
+    auto* keys = new MaintainKeysWindow(m.reg.session);
     keys->Form_Load();
-    QVERIFY(!keys->findChild<QWidget*>("cmdReport")->isEnabled());
-    keys->setReportAction([&](const QString& key) { texts = {key}; });
+    QObject::connect(keys, &MaintainKeysWindow::reportRequested,
+                     [&](const QString& key) { texts = {key}; });
     QVERIFY(keys->findChild<QWidget*>("cmdReport")->isEnabled());
     bw::test::click(keys, "cmdNext");
     bw::test::click(keys, "cmdReport");
@@ -234,7 +234,7 @@ void TestReportWindows::overdueReportAsksForTheDays() {
     QBuffer expected;
     expected.open(QIODevice::WriteOnly);
     TextReportWriter writer(expected);
-    RunOverdueReport(r.reg.db(), r.reg.app.dates(), 949, ReportForm::File, writer,
+    RunOverdueReport(r.reg.db(), r.reg.session.dates(), 949, ReportForm::File, writer,
                      QDate::currentDate());
     QCOMPARE(bw::test::readFileBytes(path), expected.data());
     QVERIFY(expected.data().startsWith("Ann Able   A-1   Issued: 1/5/2024   "));
@@ -434,7 +434,7 @@ void TestReportWindows::historyOfAPersonAndAKeyNewestFirst() {
     QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
     QVERIFY(grid->rowHeight(0) > grid->rowHeight(1));
     // Today, in the desk's own short-date format.
-    QVERIFY(rows[0].startsWith(m.reg.app.dates().format(QDate::currentDate(), "ddddd") + " "));
+    QVERIFY(rows[0].startsWith(m.reg.session.dates().format(QDate::currentDate(), "ddddd") + " "));
 
     bw::test::click(history, "cmdPrint");
     QVERIFY(m.output() && m.output()->isVisible());
@@ -465,7 +465,7 @@ void TestReportWindows::historyOfAPersonAndAKeyNewestFirst() {
     QVERIFY2(
         keyRows[0].endsWith(who + HistoryDesk() +
                             " | Ann Abel, key B-2 | Key B-2 (Boiler room) issued to Ann Abel on " +
-                            m.reg.app.dates().format(QDate::currentDate(), "ddddd")),
+                            m.reg.session.dates().format(QDate::currentDate(), "ddddd")),
         qPrintable(keyRows.join("\n")));
     keys->close();
     history->close();
@@ -476,8 +476,8 @@ void TestReportWindows::historyReportAsksForAPeriod() {
     Reports m;
     m.type("txtLastName", "Abel");
     m.click("cmdUpdate");
-    const QString today = m.reg.app.dates().format(QDate::currentDate(), "ddddd");
-    const QString tomorrow = m.reg.app.dates().format(QDate::currentDate().addDays(1), "ddddd");
+    const QString today = m.reg.session.dates().format(QDate::currentDate(), "ddddd");
+    const QString tomorrow = m.reg.session.dates().format(QDate::currentDate().addDays(1), "ddddd");
     // A day that is no date, then the days the wrong way round: each is
     // refused with a message and the dialog stays open for the user to mend.
     m.reg.dialogs.onModal([&](QDialog& period) {
@@ -552,7 +552,7 @@ void TestReportWindows::longReportIsShownWhileItIsLaidOut() {
                 bw::test::click(m.output(), "cmdOk");
         });
         linesWritten = 0;
-        ShowInOutputWindow(m.reg.app, produce);
+        ShowInOutputWindow(m.reg.session, produce);
         QVERIFY2(seen.startsWith("Page 2 of "), qPrintable(seen));
         if (stop) {
             QTRY_VERIFY(!m.output());

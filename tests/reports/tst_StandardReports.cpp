@@ -260,8 +260,8 @@ void TestStandardReports::headersAndHeadings() {
     // An empty register: the header and the heading row, nothing else.
     bw::test::RegisterFixture empty;
     bw::test::ReportTranscript nothing;
-    RunStandardReport(empty.db(), empty.app.dates(), {2, ReportForm::Table, true, false}, nothing,
-                      QDate(2026, 12, 12));
+    RunStandardReport(empty.db(), empty.session.dates(), {2, ReportForm::Table, true, false},
+                      nothing, QDate(2026, 12, 12));
     QVERIFY(nothing.rows.isEmpty() && nothing.ended);
     QCOMPARE(nothing.heading.captions.size(), 3);
 }
@@ -270,7 +270,7 @@ void TestStandardReports::singleRecordReports() {
     ReportRegister r;
     // The person as the window shows them: an empty first name leaves no blank.
     bw::test::ReportTranscript person;
-    RunPersonReport(r.reg.db(), r.reg.app.dates(),
+    RunPersonReport(r.reg.db(), r.reg.session.dates(),
                     {1, "Ann", "Able", "Works nights.\nHolds a master key."}, person,
                     QDate(2026, 12, 12));
     QCOMPARE(person.header.centre, "Brasswick Report for Ann Able");
@@ -281,27 +281,28 @@ void TestStandardReports::singleRecordReports() {
                           "Ann Able's Comments:", "Works nights.\nHolds a master key."}));
     QVERIFY(person.heading.isEmpty());
     bw::test::ReportTranscript bo;
-    RunPersonReport(r.reg.db(), r.reg.app.dates(), {2, "", "Baker", ""}, bo, QDate(2026, 12, 12));
+    RunPersonReport(r.reg.db(), r.reg.session.dates(), {2, "", "Baker", ""}, bo,
+                    QDate(2026, 12, 12));
     QCOMPARE(bo.header.centre, "Brasswick Report for Baker");
     QVERIFY(bo.lines.isEmpty());
 
     bw::test::ReportTranscript key;
-    RunKeyReport(r.reg.db(), r.reg.app.dates(), "A-1", key, QDate(2026, 12, 12));
+    RunKeyReport(r.reg.db(), r.reg.session.dates(), "A-1", key, QDate(2026, 12, 12));
     QCOMPARE(key.header.centre, "Brasswick Report for A-1");
     QCOMPARE(
         key.lines,
         QStringList({"A-1's Functions:", "   Main entrance", "   Store; north | yard", "",
                      "A-1's Owners:", "   Ann Able  1/5/2024 - ", "   Dee Dunn  5/6/2024 - "}));
     bw::test::ReportTranscript returned;
-    RunKeyReport(r.reg.db(), r.reg.app.dates(), "B-2", returned, QDate(2026, 12, 12));
+    RunKeyReport(r.reg.db(), r.reg.session.dates(), "B-2", returned, QDate(2026, 12, 12));
     QCOMPARE(returned.lines.last(), "   Ann Able  2/1/2024 - 3/1/2024");
     // Asked for in another case, the key is named as the register spells it.
     bw::test::ReportTranscript typed;
-    RunKeyReport(r.reg.db(), r.reg.app.dates(), "a-1", typed, QDate(2026, 12, 12));
+    RunKeyReport(r.reg.db(), r.reg.session.dates(), "a-1", typed, QDate(2026, 12, 12));
     QCOMPARE(typed.header.centre, "Brasswick Report for A-1");
     QCOMPARE(typed.lines, key.lines);
     bw::test::ReportTranscript bare;
-    RunKeyReport(r.reg.db(), r.reg.app.dates(), "D-4", bare, QDate(2026, 12, 12));
+    RunKeyReport(r.reg.db(), r.reg.session.dates(), "D-4", bare, QDate(2026, 12, 12));
     QCOMPARE(bare.lines, QStringList({"D-4's Functions:", "   Main entrance", ""}));
 }
 
@@ -310,7 +311,7 @@ void TestStandardReports::overdueKeysOldestFirst() {
     // On 12/12/2026 Ann's A-1 has been out 1072 days, Dee's Z-9 984 and Dee's
     // A-1 950; a returned key and a key issued without a date never count.
     bw::test::ReportTranscript table;
-    RunOverdueReport(r.reg.db(), r.reg.app.dates(), 949, ReportForm::Table, table,
+    RunOverdueReport(r.reg.db(), r.reg.session.dates(), 949, ReportForm::Table, table,
                      QDate(2026, 12, 12));
     QCOMPARE(table.header.left, "12/12/2026");
     QCOMPARE(table.header.centre, "Brasswick Report of Keys Out More Than 949 Days");
@@ -325,7 +326,7 @@ void TestStandardReports::overdueKeysOldestFirst() {
                                  {"", "", "", "", "Store; north | yard"}}));
     // "More than 950 days" leaves out the key out exactly 950 days.
     bw::test::ReportTranscript list;
-    RunOverdueReport(r.reg.db(), r.reg.app.dates(), 950, ReportForm::List, list,
+    RunOverdueReport(r.reg.db(), r.reg.session.dates(), 950, ReportForm::List, list,
                      QDate(2026, 12, 12));
     QCOMPARE(list.lines, QStringList({"Ann Able   A-1   Issued: 1/5/2024   1072 days out",
                                       "      Main entrance", "      Store; north | yard",
@@ -333,7 +334,7 @@ void TestStandardReports::overdueKeysOldestFirst() {
     QVERIFY(list.heading.isEmpty());
     // Nothing out that long: a line says so.
     bw::test::ReportTranscript none;
-    RunOverdueReport(r.reg.db(), r.reg.app.dates(), 2000, ReportForm::Table, none,
+    RunOverdueReport(r.reg.db(), r.reg.session.dates(), 2000, ReportForm::Table, none,
                      QDate(2026, 12, 12));
     QCOMPARE(none.lines, QStringList{"No key still out was issued more than 2000 days ago."});
     QVERIFY(none.rows.isEmpty() && none.ended);
@@ -346,7 +347,7 @@ void TestStandardReports::overdueKeysOldestFirst() {
     }
     r.reg.assign(bo, "D-4", QDate(2026, 12, 11));
     bw::test::ReportTranscript recent;
-    RunOverdueReport(r.reg.db(), r.reg.app.dates(), 0, ReportForm::List, recent,
+    RunOverdueReport(r.reg.db(), r.reg.session.dates(), 0, ReportForm::List, recent,
                      QDate(2026, 12, 12));
     QCOMPARE(
         recent.lines.mid(recent.lines.size() - 2),
@@ -358,7 +359,7 @@ void TestStandardReports::overdueKeysOldestFirst() {
 void TestStandardReports::lostAndStolenKeys() {
     ReportRegister r;
     bw::test::ReportTranscript nothing;
-    RunLostKeysReport(r.reg.db(), r.reg.app.dates(), ReportForm::Table, nothing,
+    RunLostKeysReport(r.reg.db(), r.reg.session.dates(), ReportForm::Table, nothing,
                       QDate(2026, 12, 12));
     QCOMPARE(nothing.lines, QStringList{"No key is marked lost or stolen."});
     // Dee's A-1 (assignment 5) is stolen, Cy's C-3 (3) lost; Ann still holds
@@ -367,7 +368,8 @@ void TestStandardReports::lostAndStolenKeys() {
         "INSERT INTO LostKeys VALUES (5, 'Stolen', '2024-06-01', "
         "'Car broken into; police ref <77>'), (3, 'Lost', '2024-02-02', NULL)");
     bw::test::ReportTranscript table;
-    RunLostKeysReport(r.reg.db(), r.reg.app.dates(), ReportForm::Table, table, QDate(2026, 12, 12));
+    RunLostKeysReport(r.reg.db(), r.reg.session.dates(), ReportForm::Table, table,
+                      QDate(2026, 12, 12));
     QCOMPARE(table.header.centre, "Brasswick Report of Lost and Stolen Keys");
     QCOMPARE(table.heading.captions,
              QStringList({"Key Code", "Missing", "From", "Note", "Opens", "Still Held By"}));
@@ -381,7 +383,8 @@ void TestStandardReports::lostAndStolenKeys() {
     QCOMPARE(table.heading.columns[0].widest.size(), 3);  // the longest code marked
     QCOMPARE(table.heading.columns[1].widest, "Stolen 12/28/2000");
     bw::test::ReportTranscript list;
-    RunLostKeysReport(r.reg.db(), r.reg.app.dates(), ReportForm::List, list, QDate(2026, 12, 12));
+    RunLostKeysReport(r.reg.db(), r.reg.session.dates(), ReportForm::List, list,
+                      QDate(2026, 12, 12));
     QCOMPARE(list.lines,
              QStringList({"A-1   Stolen 6/1/2024   from Dee Dunn",
                           "   Note: Car broken into; police ref <77>",
@@ -401,21 +404,21 @@ void TestStandardReports::lostAndStolenKeys() {
     QVERIFY(!QString::fromUtf8(r.file(2)).contains("Stolen"));
     QVERIFY(lines(r.file(7, false, true)).contains("      Dee Dunn  Stolen"));
     bw::test::ReportTranscript dee;
-    RunPersonReport(r.reg.db(), r.reg.app.dates(), {4, "Dee", "Dunn", ""}, dee,
+    RunPersonReport(r.reg.db(), r.reg.session.dates(), {4, "Dee", "Dunn", ""}, dee,
                     QDate(2026, 12, 12));
     QVERIFY(dee.lines.contains("   A-1   Issued: 5/6/2024   Stolen"));
     bw::test::ReportTranscript key;
-    RunKeyReport(r.reg.db(), r.reg.app.dates(), "A-1", key, QDate(2026, 12, 12));
+    RunKeyReport(r.reg.db(), r.reg.session.dates(), "A-1", key, QDate(2026, 12, 12));
     QVERIFY(key.lines.contains("   Dee Dunn  5/6/2024 - Stolen"));
     bw::test::ReportTranscript overdue;
-    RunOverdueReport(r.reg.db(), r.reg.app.dates(), 949, ReportForm::List, overdue,
+    RunOverdueReport(r.reg.db(), r.reg.session.dates(), 949, ReportForm::List, overdue,
                      QDate(2026, 12, 12));
     QVERIFY(!overdue.lines.join('\n').contains("5/6/2024"));
 }
 
 void TestStandardReports::historyIsToldInSentences() {
     bw::test::RegisterFixture reg;
-    reg.app.dates().ChkDateFmt();
+    reg.session.dates().ChkDateFmt();
     const qint64 ann = reg.addPerson("Able", "Ann", "Works nights.\r\nHolds a master key.");
     reg.addKey("A-113", {"Room 113"});
     reg.db().execute("UPDATE People SET LastName = 'Abel', Comments = NULL WHERE PeopleID = ?",
@@ -441,7 +444,7 @@ void TestStandardReports::historyIsToldInSentences() {
     for (const HistoryEntry& entry : entries)
         if (entry.subject != "counter")
             told << HistoryAboutNamed(entry, names) + " | " +
-                        HistorySentence(entry, names, reg.app.dates());
+                        HistorySentence(entry, names, reg.session.dates());
     QCOMPARE(told,
              QStringList({
                  "Ann Abel | Person Ann Able added (comments: Works nights. / Holds a master key.)",
@@ -470,7 +473,7 @@ void TestStandardReports::historyIsToldInSentences() {
     HistoryFilter aboutB2;
     aboutB2.keyId = "b-2";
     const QList<HistoryEntry> b2 = ReadHistory(reg.db(), aboutB2);
-    QCOMPARE(HistorySentence(b2.last(), HistoryNames::Read(reg.db(), b2), reg.app.dates()),
+    QCOMPARE(HistorySentence(b2.last(), HistoryNames::Read(reg.db(), b2), reg.session.dates()),
              "Key B-2 (Boiler room, Yard, Store, ...) issued to Ann Abel on 12/18/2026");
 }
 
@@ -512,7 +515,7 @@ void TestStandardReports::everyHolderOfEveryCodeIsListed() {
                              {id, code == "Ma-1" ? "Lost" : "Stolen"});
     }
     bw::test::ReportTranscript report;
-    RunStandardReport(reg.db(), reg.app.dates(), {2, ReportForm(form), true, returned}, report,
+    RunStandardReport(reg.db(), reg.session.dates(), {2, ReportForm(form), true, returned}, report,
                       QDate(2026, 12, 12));
     QString shown = report.lines.join('\n');
     for (const QStringList& row : report.rows)
@@ -539,15 +542,15 @@ void TestStandardReports::functionsSortWithoutRegardToCase() {
     };
     bw::test::ReportTranscript person, key, overdue;
     const QDate today(2026, 12, 12);
-    RunPersonReport(reg.db(), reg.app.dates(), {ann, "Ann", "Able", ""}, person, today);
+    RunPersonReport(reg.db(), reg.session.dates(), {ann, "Ann", "Able", ""}, person, today);
     QCOMPARE(person.lines.mid(2, 5), indented(order, "      "));
-    RunKeyReport(reg.db(), reg.app.dates(), "K-1", key, today);
+    RunKeyReport(reg.db(), reg.session.dates(), "K-1", key, today);
     QCOMPARE(key.lines.mid(1, 5), indented(order, "   "));
-    RunOverdueReport(reg.db(), reg.app.dates(), 30, ReportForm::List, overdue, today);
+    RunOverdueReport(reg.db(), reg.session.dates(), 30, ReportForm::List, overdue, today);
     QCOMPARE(overdue.lines.mid(1, 5), indented(order, "      "));
     reg.db().execute("INSERT INTO LostKeys VALUES (?, 'Lost', '2024-01-01', NULL)", {id});
     bw::test::ReportTranscript lost;
-    RunLostKeysReport(reg.db(), reg.app.dates(), ReportForm::List, lost, today);
+    RunLostKeysReport(reg.db(), reg.session.dates(), ReportForm::List, lost, today);
     QCOMPARE(lost.lines.mid(2, 5), indented(order, "      "));
     QCOMPARE(ReadReceipt(reg.db(), {id})->keys.first().functions, order);
 }
@@ -574,10 +577,11 @@ void TestStandardReports::lineBreaksInsideDataKeepTheItemsIndent() {
     file.open(QIODevice::WriteOnly);
     TextReportWriter writer(file);
     if (report == 0)
-        RunLostKeysReport(reg.db(), reg.app.dates(), ReportForm::File, writer, QDate(2026, 12, 12));
-    else
-        RunStandardReport(reg.db(), reg.app.dates(), {report, ReportForm::File, true, true}, writer,
+        RunLostKeysReport(reg.db(), reg.session.dates(), ReportForm::File, writer,
                           QDate(2026, 12, 12));
+    else
+        RunStandardReport(reg.db(), reg.session.dates(), {report, ReportForm::File, true, true},
+                          writer, QDate(2026, 12, 12));
     const QString text = QString::fromUtf8(file.data());
     QVERIFY2(text.contains(expected), qPrintable(text));
 }

@@ -36,7 +36,6 @@
 #include <QThread>
 #include <random>
 
-#include "AppState.h"
 #include "Assignments.h"
 #include "DataFolder.h"
 #include "KeyCatalogue.h"
@@ -44,6 +43,7 @@
 #include "PeopleRegister.h"
 #include "RegionalDates.h"
 #include "RegisterSchema.h"
+#include "RegisterSession.h"
 #include "ReportCatalogue.h"
 #include "ReportDesign.h"
 #include "ServerRegister.h"
@@ -82,15 +82,15 @@ struct WriterDays {
 
 int runWorker(const QString& dir, int index, int writers, int seconds, quint32 seed) {
     PatientUser user;
-    bw::AppState app(user);
-    app.setProgramEnder([] { ::_exit(3); });
-    bw::MainWindow window(app, "-d " + dir);
+    bw::RegisterSession session(user);
+    session.setProgramEnder([] { ::_exit(3); });
+    bw::MainWindow window(session, "-d " + dir);
     window.Form_Load();
     std::mt19937 random(seed);
     const QDeadlineTimer deadline(seconds * 1000);
     const auto pick = [&](const QString& sql) {
         QVariant value;
-        app.Guarded([&] { value = app.KeyDatabase->scalar(sql); });
+        session.Guarded([&] { value = session.database()->scalar(sql); });
         return value;
     };
     const auto report = [&](const QString& line) {
@@ -121,14 +121,14 @@ int runWorker(const QString& dir, int index, int writers, int seconds, quint32 s
                 break;
             }
             case 1:
-                if (bw::AddKey(app, tag) == bw::CatalogueWrite::Written)
+                if (bw::AddKey(session, tag) == bw::CatalogueWrite::Written)
                     report("key " + tag);
                 break;
             case 2: {
                 const QString key =
                     pick("SELECT KeyID FROM Keys ORDER BY random() LIMIT 1").toString();
                 if (!key.isEmpty() &&
-                    bw::AddFunction(app, key, "F" + tag) == bw::CatalogueWrite::Written)
+                    bw::AddFunction(session, key, "F" + tag) == bw::CatalogueWrite::Written)
                     report("function F" + tag);
                 break;
             }
@@ -138,25 +138,26 @@ int runWorker(const QString& dir, int index, int writers, int seconds, quint32 s
                 const QString key =
                     pick("SELECT KeyID FROM Keys ORDER BY random() LIMIT 1").toString();
                 if (person && !key.isEmpty() &&
-                    bw::IssueKey(app, person, key, day) == bw::WriteOutcome::Written)
+                    bw::IssueKey(session, person, key, day) == bw::WriteOutcome::Written)
                     report(QString("issue %1 %2").arg(person).arg(day.toString(Qt::ISODate)));
                 break;
             }
             default: {
                 QVariantList out;
-                app.Guarded([&] {
-                    auto row = app.KeyDatabase->openSnapshot(
+                session.Guarded([&] {
+                    auto row = session.database()->openSnapshot(
                         "SELECT PeopleID, KeyID FROM PeoplesKeys WHERE ReturnedDate IS NULL "
                         "ORDER BY random() LIMIT 1");
                     if (!row->eof())
                         out = {row->value("PeopleID"), row->value("KeyID")};
                 });
-                if (out.size() == 2 && bw::ReturnKey(app, out[0].toLongLong(), out[1].toString(),
-                                                     day) == bw::WriteOutcome::Written)
+                if (out.size() == 2 &&
+                    bw::ReturnKey(session, out[0].toLongLong(), out[1].toString(), day) ==
+                        bw::WriteOutcome::Written)
                     report(QString("return %1").arg(day.toString(Qt::ISODate)));
             }
         }
-        if (app.programEnded())
+        if (session.programEnded())
             return 3;
     }
     for (const QString& message : user.shown)
@@ -422,12 +423,12 @@ void crashes(int kills, Tally& tally) {
         reported << linesOf(worker);
         // The register opens as the program opens it, without a message.
         PatientUser user;
-        bw::AppState app(user);
-        app.setDataDirectory(dir.path());
-        app.Guarded([&] { app.KeyDatabase = bw::Database::open(app.DatabasePath); });
+        bw::RegisterSession session(user);
+        session.setDataDirectory(dir.path());
+        session.Guarded([&] { session.adoptRegister(bw::Database::open(session.databasePath())); });
         if (!user.shown.isEmpty())
             tally.problems << "after kill " + QString::number(k) + ": " + user.shown.join("; ");
-        app.KeyDatabase.reset();
+        session.closeRegister();
         const QStringList findings = bw::checkRegister(registerPath(dir.path()));
         for (const QString& finding : findings)
             tally.problems << "after kill " + QString::number(k) + ": " + finding;
@@ -511,14 +512,14 @@ void damage(Tally& tally) {
         original.close();
         const int readable = QFileInfo(path).isFile() ? readableRows(path, "People", 500) : 0;
         PatientUser user;
-        bw::AppState app(user);
-        app.setDataDirectory(dir.path());
-        app.Guarded([&] { app.KeyDatabase = bw::Database::open(app.DatabasePath); });
+        bw::RegisterSession session(user);
+        session.setDataDirectory(dir.path());
+        session.Guarded([&] { session.adoptRegister(bw::Database::open(session.databasePath())); });
         const QStringList kept = QDir(dir.path()).entryList({"brasswick.damaged-*"}, QDir::Files);
         ++tally.operations;
-        if (app.KeyDatabase && app.KeyDatabase->isOpen()) {
+        if (session.database() && session.database()->isOpen()) {
             // Repaired: every readable row kept, the damaged file beside it.
-            const int rows = app.KeyDatabase->scalar("SELECT count(*) FROM People").toInt();
+            const int rows = session.database()->scalar("SELECT count(*) FROM People").toInt();
             if (rows < readable)
                 tally.problems << QString("%1: %2 people kept of %3 readable")
                                       .arg(c.name)
@@ -527,7 +528,7 @@ void damage(Tally& tally) {
             QFile copy(QDir(dir.path()).filePath(kept.value(0)));
             if (!kept.isEmpty() && (!copy.open(QIODevice::ReadOnly) || copy.readAll() != before))
                 tally.problems << QString(c.name) + ": the damaged file was not kept as it was";
-            app.KeyDatabase.reset();
+            session.closeRegister();
             for (const QString& finding : bw::checkRegister(path))
                 tally.problems << QString(c.name) + ": " + finding;
         } else if (user.shown.isEmpty() ||

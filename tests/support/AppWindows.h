@@ -34,36 +34,40 @@ namespace bw::test {
 // it, by its object name.
 inline QWidget* OpenWindow(MainWindowFixture& m, const QString& window) {
     const std::map<QString, std::function<QWidget*()>> open{
-        {"frmIssueKey", [&] { return new IssueKeyDialog(m.reg.app, 0, m.window.get()); }},
-        {"frmReturnKey", [&] { return new ReturnKeyDialog(m.reg.app, 0, m.window.get()); }},
-        {"frmDeleteKey", [&] { return new DeleteAssignmentDialog(m.reg.app, 0, m.window.get()); }},
-        {"frmReturnAll", [&] { return new ReturnAllDialog(m.reg.app, 0, m.window.get()); }},
-        {"frmLostKey", [&] { return new LostKeyDialog(m.reg.app, 0, m.window.get()); }},
+        {"frmIssueKey", [&] { return new IssueKeyDialog(m.reg.session, 0, m.window.get()); }},
+        {"frmReturnKey", [&] { return new ReturnKeyDialog(m.reg.session, 0, m.window.get()); }},
+        {"frmDeleteKey",
+         [&] { return new DeleteAssignmentDialog(m.reg.session, 0, m.window.get()); }},
+        {"frmReturnAll", [&] { return new ReturnAllDialog(m.reg.session, 0, m.window.get()); }},
+        {"frmLostKey", [&] { return new LostKeyDialog(m.reg.session, 0, m.window.get()); }},
         {"frmImport",
          [&] {
              const ImportText text{"First Name,Last Name\nBea,Brown\n", "UTF-8", {}};
-             return new ImportDialog(m.reg.app, ImportKind::People, "staff.csv", text,
+             return new ImportDialog(m.reg.session, ImportKind::People, "staff.csv", text,
                                      ScanImportText(text, "staff.csv"), m.window.get());
          }},
-        {"frmOutput", [&] { return &OutputWindow(m.reg.app); }},
-        {"frmKeyByFunction", [&] { return new KeyByFunctionWindow(m.reg.app, m.window.get()); }},
-        {"frmAddFunct", [&] { return new AddFunctionDialog(m.reg.app, "K-1", m.window.get()); }},
-        {"frmMaintKeys", [&] { return new MaintainKeysWindow(m.reg.app, m.window.get()); }},
+        {"frmOutput", [&] { return &OutputWindow(m.reg.session); }},
+        {"frmKeyByFunction",
+         [&] { return new KeyByFunctionWindow(m.reg.session, m.window.get()); }},
+        {"frmAddFunct",
+         [&] { return new AddFunctionDialog(m.reg.session, "K-1", m.window.get()); }},
+        {"frmMaintKeys", [&] { return new MaintainKeysWindow(m.reg.session, m.window.get()); }},
         {"frmRptSpec",
          [&] {
-             return new ReportDesigner(m.reg.app, "peopleskeys", ReportOutput::ScreenPrinter,
+             return new ReportDesigner(m.reg.session, "peopleskeys", ReportOutput::ScreenPrinter,
                                        m.window.get());
          }},
-        {"frmDateEnt", [&] { return new DatePicker(m.reg.app, QDate(), m.window.get()); }},
-        {"frmReceiptTerms", [&] { return new ReceiptTermsDialog(m.reg.app, m.window.get()); }},
+        {"frmDateEnt", [&] { return new DatePicker(m.reg.session, QDate(), m.window.get()); }},
+        {"frmReceiptTerms", [&] { return new ReceiptTermsDialog(m.reg.session, m.window.get()); }},
         {"frmHistory",
          [&] {
-             auto* history = new HistoryWindow(m.reg.app, {"Able, Ann", {}}, m.window.get());
+             auto* history = new HistoryWindow(m.reg.session, {"Able, Ann", {}}, m.window.get());
              history->Form_Load();
              return history;
          }},
-        {"frmHistoryPeriod", [&] { return new HistoryPeriodDialog(m.reg.app, m.window.get()); }},
-        {"frmBackup", [&] { return new BackupDialog(m.reg.app, {}, m.window.get()); }},
+        {"frmHistoryPeriod",
+         [&] { return new HistoryPeriodDialog(m.reg.session, m.window.get()); }},
+        {"frmBackup", [&] { return new BackupDialog(m.reg.session, {}, m.window.get()); }},
         {"frmNoRegister",
          [&] { return new NoRegisterDialog(m.reg.dir(), QString(), m.window.get()); }},
         {"frmServerPassword",

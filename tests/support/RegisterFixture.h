@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "AppState.h"
 #include "Engine.h"
+#include "RegisterSession.h"
 #include "ScriptedDialogs.h"
 #include "TestServer.h"
 
@@ -50,13 +50,13 @@ template <typename Dialogs>
 class RegisterFixtureWith : public RegisterFolder {
   public:
     explicit RegisterFixtureWith(QLocale locale = QLocale(QLocale::English, QLocale::UnitedStates))
-        : app(dialogs, std::move(locale)) {
-        app.setProgramEnder([this] { ++programEnds; });
-        app.setRetryPause([](int) {});
+        : session(dialogs, std::move(locale)) {
+        session.setProgramEnder([this] { ++programEnds; });
+        session.setRetryPause([](int) {});
     }
 
     Dialogs dialogs;
-    AppState app;
+    RegisterSession session;
     int programEnds = 0;
 };
 

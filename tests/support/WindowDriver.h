@@ -63,7 +63,7 @@ struct MainWindowFixture {
 
     void start(const QString& commandLine) {
         reg.closeDb();
-        window = std::make_unique<MainWindow>(reg.app, commandLine);
+        window = std::make_unique<MainWindow>(reg.session, commandLine);
         window->Form_Load();
     }
     void start() { start("-d " + reg.dir()); }

@@ -284,7 +284,7 @@ void TestAdmin::reportsRunAsTheMenuRunsThem() {
     QBuffer overdue;
     overdue.open(QIODevice::WriteOnly);
     TextReportWriter writer(overdue);
-    RunOverdueReport(r.reg.db(), r.reg.app.dates(), 949, ReportForm::File, writer,
+    RunOverdueReport(r.reg.db(), r.reg.session.dates(), 949, ReportForm::File, writer,
                      QDate::currentDate());
     QCOMPARE(text, overdue.data());
     QCOMPARE(admin({"report", dir, "--lost"}, &text).exitCode, 0);

@@ -184,7 +184,7 @@ void TestTransfer::invisibleCharactersAreDroppedAndIgnoredInDuplicates() {
     WindowRegisterFixture reg;
     reg.addPerson("Brown", "Bert");
     reg.addKey("A-1", {"Gate"});
-    reg.app.KeyDatabase = bw::Database::open(reg.path());
+    reg.session.adoptRegister(bw::Database::open(reg.path()));
     const auto import = [&](bw::ImportKind kind, const QString& csv) {
         const bw::CsvTable table = bw::ReadCsv(csv);
         const QList<bw::ImportRow> rows =
@@ -192,7 +192,7 @@ void TestTransfer::invisibleCharactersAreDroppedAndIgnoredInDuplicates() {
         QStringList plan;
         for (const bw::ImportRow& row : rows)
             plan << QString("%1 %2").arg(row.values().join('|')).arg(int(row.status));
-        if (!bw::RunImport(reg.app, kind, rows))
+        if (!bw::RunImport(reg.session, kind, rows))
             plan << "not imported";
         return plan;
     };
@@ -497,7 +497,7 @@ void TestTransfer::largeFileIsListedWhileItIsWorkedThrough() {
 void TestTransfer::importKeysAddsWhatTheyOpen() {
     WindowRegisterFixture reg;
     reg.addKey("A-1", {"Front door"});
-    reg.app.KeyDatabase = bw::Database::open(reg.path());
+    reg.session.adoptRegister(bw::Database::open(reg.path()));
     const bw::CsvTable table = bw::ReadCsv(
         "Key,Opens\n"
         "a-1,FRONT DOOR\n"
@@ -522,7 +522,7 @@ void TestTransfer::importKeysAddsWhatTheyOpen() {
                           "10 2 A key code cannot hold double quotes."}));
     for (bw::ImportRow& row : rows)
         row.chosen = true;  // what cannot be chosen stays out all the same
-    const auto result = bw::RunImport(reg.app, bw::ImportKind::Keys, rows);
+    const auto result = bw::RunImport(reg.session, bw::ImportKind::Keys, rows);
     QVERIFY(result);
     QCOMPARE(result->records, 2);
     QCOMPARE(result->functions, 2);
@@ -566,7 +566,7 @@ void TestTransfer::exportedRegisterImportsIntoAnEmptyOne() {
              "2,1,Ann,Able,K-2,2024-02-01,2024-03-01,,,\r\n");
 
     WindowRegisterFixture empty;
-    empty.app.KeyDatabase = bw::Database::open(empty.path());
+    empty.session.adoptRegister(bw::Database::open(empty.path()));
     for (const auto& [kind, path] :
          {std::pair{bw::ImportKind::People, people}, {bw::ImportKind::Keys, keys}}) {
         const bw::ImportFile file = bw::ReadImportFile(path);
@@ -575,7 +575,7 @@ void TestTransfer::exportedRegisterImportsIntoAnEmptyOne() {
         const bw::CsvTable& table = file.table;
         const QList<bw::ImportRow> rows =
             bw::PlanImport(empty.db(), kind, table, bw::GuessImportColumns(kind, table));
-        QVERIFY(bw::RunImport(empty.app, kind, rows));
+        QVERIFY(bw::RunImport(empty.session, kind, rows));
     }
     const QString peopleRows =
         "SELECT FirstName || '|' || LastName || '|' || coalesce(Comments, '') FROM People ORDER "

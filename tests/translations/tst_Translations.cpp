@@ -254,7 +254,7 @@ void TestTranslations::programSpeaksEachLanguage() {
     const QList<HistoryEntry> changes = ReadHistory(m.reg.db(), aboutAnn);
     QCOMPARE(changes[1].subject, "assignment");
     const QString told =
-        HistorySentence(changes[1], HistoryNames::Read(m.reg.db(), changes), m.reg.app.dates());
+        HistorySentence(changes[1], HistoryNames::Read(m.reg.db(), changes), m.reg.session.dates());
     const QString issued =
         QCoreApplication::translate("HistorySentence", "Key %1 issued to %2 on %3");
     QVERIFY(issued != "Key %1 issued to %2 on %3");

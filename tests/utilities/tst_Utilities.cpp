@@ -145,15 +145,15 @@ void TestUtilities::everyHelpContextHasAPage() {
     MainWindowFixture m;
     m.start();
     QSet<int> numbers = helpContexts(m.window.get());
-    DatePicker calendar(m.reg.app);
+    DatePicker calendar(m.reg.session);
     numbers += helpContexts(&calendar);
-    MaintainKeysWindow keys(m.reg.app);
+    MaintainKeysWindow keys(m.reg.session);
     numbers += helpContexts(&keys);
     NoRegisterDialog offer(m.reg.dir(), QString());
     numbers += helpContexts(&offer);
     numbers.remove(0);
     QVERIFY(numbers.size() >= 20);
-    HelpWindow help(m.reg.app);
+    HelpWindow help(m.reg.session);
     QVERIFY2(help.ready(), qPrintable(help.problem()));
     for (const int number : numbers) {
         const QUrl page = help.pageForContext(number);
@@ -164,7 +164,7 @@ void TestUtilities::everyHelpContextHasAPage() {
 
 void TestUtilities::searchFindsAPageByAWord() {
     MainWindowFixture m;
-    HelpWindow help(m.reg.app);
+    HelpWindow help(m.reg.session);
     QVERIFY(help.ready());
     QStringList pages;
     for (const HelpHit& hit : help.search("usb STICK"))
@@ -385,7 +385,7 @@ void TestUtilities::inputBoxesOpenTheirOwnHelpPages() {
     MainWindowFixture m;
     m.reg.addPerson("Able", "Ann");
     m.start();
-    HelpWindow help(m.reg.app);
+    HelpWindow help(m.reg.session);
     m.window->findChild<QAction*>("mnuOverdue")->trigger();
     QCOMPARE(help.pageForContext(m.reg.dialogs.calls.last().help).fileName(), "reports.html");
     m.click("cmdFind");
@@ -395,7 +395,7 @@ void TestUtilities::inputBoxesOpenTheirOwnHelpPages() {
 void TestUtilities::damagedHelpGivesAClearMessage() {
     MainWindowFixture m;
     QPointer<HelpWindow> window;
-    QVERIFY(OpenHelp(m.reg.app, window));
+    QVERIFY(OpenHelp(m.reg.session, window));
     delete window.data();
     const QString copy =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/help/brasswick.qhc";
@@ -405,7 +405,7 @@ void TestUtilities::damagedHelpGivesAClearMessage() {
     file.open(QIODevice::ReadWrite);
     file.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime);
     file.close();
-    QVERIFY(!OpenHelp(m.reg.app, window));
+    QVERIFY(!OpenHelp(m.reg.session, window));
     QVERIFY2(m.reg.dialogs.messageTexts().last().contains("damaged"),
              qPrintable(m.reg.dialogs.messageTexts().join('\n')));
     QFile::remove(copy);  // the next test gets a sound copy again
@@ -593,7 +593,7 @@ void TestUtilities::cancelledBackupStillShowsTheFirstPerson() {
     b.backUp([](QDialog& dialog) { bw::test::click(&dialog, "cmdCancel"); });
     QCOMPARE(b.text("txtLastName"), "Able");
     QVERIFY(QDir(b.stick.path()).isEmpty());
-    QVERIFY(b.reg.app.KeyDatabase->isOpen());
+    QVERIFY(b.reg.session.database()->isOpen());
 }
 
 void TestUtilities::aboutBoxAndTutorial() {
@@ -647,7 +647,7 @@ void TestUtilities::tutorialAndHelpCoverWhatTheProgramDoes() {
           "History of This Person"})
         QVERIFY2(text.contains(task), task);
 
-    HelpWindow help(m.reg.app);
+    HelpWindow help(m.reg.session);
     QTextDocument page;
     page.setHtml(QString::fromUtf8(help.engine()->fileData(help.pageForContext(55))));
     for (const char* part : {"Fields", "Criteria", "Sorting", "Options and output", "An example",

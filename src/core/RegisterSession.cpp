@@ -1,4 +1,4 @@
-#include "AppState.h"
+#include "RegisterSession.h"
 
 #include <unistd.h>
 
@@ -16,59 +16,55 @@ void defaultRetryPause(int attempt) {
 
 }  // namespace
 
-AppState::AppState(UserDialogs& dialogs, QLocale locale)
+RegisterSession::RegisterSession(UserDialogs& dialogs, QLocale locale)
     : dialogs_(dialogs),
       dates_(locale),
       order_(locale),
       ender_([] { ::_exit(1); }),
-      retryPause_(defaultRetryPause) {}
-
-AppState::~AppState() {
-    // A listener may remove itself, or others, while the ends are told.
-    const auto listeners = std::move(endListeners_);
-    endListeners_.clear();
-    for (const auto& [id, listener] : listeners)
-        listener();
+      retryPause_(defaultRetryPause) {
+    dates_.ChkDateFmt();
+    choices_.issueDate = dates_.format(QDate::currentDate(), "ddddd");
+    choices_.returnDate = choices_.issueDate;
 }
 
-void AppState::setDataDirectory(QString directory) {
+RegisterSession::~RegisterSession() {
+    emit ending();
+}
+
+void RegisterSession::setDataDirectory(QString directory) {
     if (!directory.endsWith('/'))
         directory += '/';
-    DataDirectory = directory;
-    DatabasePath = DataDirectory + "brasswick.mdb";
-    HelpFilePath = DataDirectory + "brasswick.hlp";
+    dataDirectory_ = directory;
+    databasePath_ = dataDirectory_ + "brasswick.mdb";
 }
 
-int AppState::addDatabaseReplacedListener(std::function<void()> listener) {
-    replacedListeners_[nextListenerId_] = std::move(listener);
-    return nextListenerId_++;
+bool RegisterSession::openRegister(bool exclusive) {
+    closeRegister();
+    return Guarded([&] { database_ = Database::open(databasePath_, exclusive); });
 }
 
-void AppState::removeDatabaseReplacedListener(int id) {
-    replacedListeners_.erase(id);
+void RegisterSession::adoptRegister(std::shared_ptr<Database> database) {
+    database_ = std::move(database);
 }
 
-int AppState::addEndListener(std::function<void()> listener) {
-    endListeners_[nextListenerId_] = std::move(listener);
-    return nextListenerId_++;
+void RegisterSession::closeRegister() {
+    if (database_)
+        database_->close();
+    database_.reset();
 }
 
-void AppState::removeEndListener(int id) {
-    endListeners_.erase(id);
-}
-
-void AppState::EndProgramNow() {
+void RegisterSession::EndProgramNow() {
     programEnded_ = true;
     ender_();
 }
 
-bool AppState::Guarded(const std::function<void()>& step) {
+bool RegisterSession::Guarded(const std::function<void()>& step) {
     // A read held up by another copy's lock waits as a write does: a step is
     // never given up, nor a list shown empty, because of a lock.
     return RetriedWrite(step);
 }
 
-bool AppState::RetriedWrite(const std::function<void()>& write) {
+bool RegisterSession::RetriedWrite(const std::function<void()>& write) {
     if (programEnded_)
         return false;
     lockRetryCount_ = 0;
@@ -98,14 +94,14 @@ bool AppState::RetriedWrite(const std::function<void()>& write) {
     return landed;
 }
 
-void AppState::HandleDbError(const DbError& error) {
+void RegisterSession::HandleDbError(const DbError& error) {
     if (error.isConnectionLost() && !reconnectTried_) {
         reconnectTried_ = true;
         retryWanted_ = true;
         return;
     }
     if (error.isRefusedToRole()) {
-        dialogs_.message(error.text(), QCoreApplication::translate("AppState", "Not Allowed"));
+        dialogs_.message(error.text(), tr("Not Allowed"));
         return;
     }
     switch (error.kind()) {
@@ -115,22 +111,17 @@ void AppState::HandleDbError(const DbError& error) {
             ++lockRetryCount_;
             if (lockRetryCount_ < kSilentRetries)
                 return;
-            if (dialogs_.message(
-                    QCoreApplication::translate(
-                        "AppState", "Could not update locked record.  Do you wish to try again?"),
-                    QCoreApplication::translate("AppState", "Locked Record"),
-                    MsgButtons::YesNo) == MsgResult::Yes) {
+            if (dialogs_.message(tr("Could not update locked record.  Do you wish to try again?"),
+                                 tr("Locked Record"), MsgButtons::YesNo) == MsgResult::Yes) {
                 lockRetryCount_ = -1;
                 return;
             }
             EndProgramNow();
             return;
         case DbErr::FileInUse:
-            dialogs_.message(
-                QCoreApplication::translate("AppState",
-                                            "The Brasswick database is in use by another user "
-                                            "and cannot be opened.  The program will now exit."),
-                QCoreApplication::translate("AppState", "Database File Already In Use"));
+            dialogs_.message(tr("The Brasswick database is in use by another user "
+                                "and cannot be opened.  The program will now exit."),
+                             tr("Database File Already In Use"));
             EndProgramNow();
             return;
         case DbErr::Damaged:
@@ -141,14 +132,12 @@ void AppState::HandleDbError(const DbError& error) {
     }
 }
 
-void AppState::repairAndReopen() {
-    if (KeyDatabase)
-        KeyDatabase->close();
+void RegisterSession::repairAndReopen() {
+    if (database_)
+        database_->close();
     try {
-        Database::repair(DatabasePath);
-        KeyDatabase = Database::open(DatabasePath, true);
-        if (SettingsRs)
-            SettingsRs = KeyDatabase->openDynaset("SELECT * FROM Settings");
+        Database::repair(databasePath_);
+        database_ = Database::open(databasePath_, true);
     } catch (const DbError& failure) {
         // A register that cannot be repaired is reported, never repaired again in
         // a loop.
@@ -158,8 +147,7 @@ void AppState::repairAndReopen() {
             HandleDbError(failure);
         return;
     }
-    for (const auto& [id, listener] : replacedListeners_)
-        listener();
+    emit replaced();
 }
 
 }  // namespace bw
