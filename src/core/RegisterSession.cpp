@@ -83,8 +83,9 @@ bool RegisterSession::RetriedWrite(const std::function<void()>& write) {
                 if (!waiting)
                     dialogs_.setBusy(true);
                 waiting = true;
-                // The windows keep painting while another copy holds the lock.
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                // A pause of milliseconds with the busy pointer, and no events
+                // meanwhile: nothing re-enters the step half done. Long work
+                // waits in its own thread (BackgroundWork) instead.
                 retryPause_(lockRetryCount_);
             }
         }

@@ -46,14 +46,16 @@ void TestHandleDbError::lockConflictsAreRetriedSilently() {
         if (++conflicts == 2)
             writer.release();
     });
-    // While it waits the program shows the busy pointer and keeps handling
-    // events, so its windows keep painting.
+    // While it waits the program shows the busy pointer, and no event is
+    // handled before the write is done: nothing can act on the register
+    // half way through it.
     QTimer::singleShot(0, [&] { eventsRan = true; });
     const bool landed = f.session.RetriedWrite(
         [&] { f.session.database()->execute("INSERT INTO Keys (KeyID) VALUES ('K-1')"); });
     QVERIFY(landed);
     QCOMPARE(conflicts, 2);
-    QVERIFY(eventsRan);
+    QVERIFY(!eventsRan);
+    QTRY_VERIFY(eventsRan);
     QCOMPARE(f.dialogs.busyChanges, QList<bool>({true, false}));
     QVERIFY(f.dialogs.calls.isEmpty());
     QCOMPARE(f.scalar("SELECT count(*) FROM Keys").toInt(), 1);
