@@ -37,26 +37,25 @@ class FirstShown : public QObject {
     double seconds_ = -1;
 };
 
-inline PreviewTiming TimePreview(const std::function<void(bw::ReportSink&)>& produce,
+// `produce` reads the register at `registerPath` through the connection of
+// the worker that lays the report out.
+inline PreviewTiming TimePreview(const QString& registerPath, bw::ReportProducer produce,
                                  int orientation = 0) {
     bw::test::SilentDialogs dialogs;
     bw::RegisterSession session(dialogs);
+    session.adoptRegister(bw::Database::openReadOnly(registerPath));
     FirstShown shown;
     qApp->installEventFilter(&shown);
     QElapsedTimer timer;
     timer.start();
-    bw::ShowInOutputWindow(
-        session,
-        [&](bw::ReportSink& sink) {
-            produce(sink);
-            return true;
-        },
-        orientation);
+    bw::ShowInOutputWindow(session, std::move(produce), orientation);
+    bw::ReportOutputWindow* window = bw::ExistingOutputWindow();
+    while (window->layingOut())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     PreviewTiming timing;
     timing.wholeSeconds = timer.nsecsElapsed() / 1e9;
     qApp->removeEventFilter(&shown);
     timing.firstPageSeconds = shown.seconds();
-    bw::ReportOutputWindow* window = bw::ExistingOutputWindow();
     timing.pages = window->engine().pageCount();
     delete window;
     return timing;

@@ -194,8 +194,15 @@ void BM_CustomReportPreview(benchmark::State& state) {
     PagesRun report;
     PreviewTiming timing;
     for (auto _ : state)
-        timing = TimePreview([&](bw::ReportSink& sink) { report.layOut(sink); },
-                             int(report.design.orientation));
+        timing = TimePreview(
+            QDir(report.large.path()).filePath("brasswick.mdb"),
+            [design = report.design, query = *report.query, dates = report.dates](
+                bw::Database& db, bw::ReportSink& sink) {
+                bw::RunCustomPages(db, design, query, {dates, QDate::currentDate(), bw::kWebsite},
+                                   sink);
+                return true;
+            },
+            int(report.design.orientation));
     state.counters["pages"] = timing.pages;
     state.counters["first_page_s"] = timing.firstPageSeconds;
     state.counters["whole_s"] = timing.wholeSeconds;

@@ -160,15 +160,17 @@ BENCHMARK(BM_ReportPdfCommandLine)
 // Report 4 in table form into the output window: when its first page shows.
 void BM_Report4Preview(benchmark::State& state) {
     Registers& registers = Registers::get();
-    auto db = bw::Database::openReadOnly(QDir(registers.large.path()).filePath("brasswick.mdb"));
     bw::RegionalDates dates;
     dates.ChkDateFmt();
     PreviewTiming timing;
     for (auto _ : state)
-        timing = TimePreview([&](bw::ReportSink& sink) {
-            bw::RunStandardReport(*db, dates, {4, bw::ReportForm::Table, true, false}, sink,
-                                  QDate::currentDate());
-        });
+        timing = TimePreview(QDir(registers.large.path()).filePath("brasswick.mdb"),
+                             [dates](bw::Database& db, bw::ReportSink& sink) {
+                                 bw::RunStandardReport(db, dates,
+                                                       {4, bw::ReportForm::Table, true, false},
+                                                       sink, QDate::currentDate());
+                                 return true;
+                             });
     state.counters["pages"] = timing.pages;
     state.counters["first_page_s"] = timing.firstPageSeconds;
     state.counters["whole_s"] = timing.wholeSeconds;

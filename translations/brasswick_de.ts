@@ -1970,6 +1970,10 @@
         <source>The report</source>
         <translation>Der Bericht</translation>
     </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>%1 wird geschrieben...</translation>
+    </message>
 </context>
 <context>
     <name>ServerRegister</name>

@@ -1970,6 +1970,10 @@
         <source>The report</source>
         <translation>El informe</translation>
     </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>Escribiendo %1...</translation>
+    </message>
 </context>
 <context>
     <name>ServerRegister</name>

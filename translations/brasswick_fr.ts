@@ -1972,6 +1972,10 @@
         <source>The report</source>
         <translation>Le rapport</translation>
     </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>Écriture de %1...</translation>
+    </message>
 </context>
 <context>
     <name>ServerRegister</name>

@@ -1970,6 +1970,10 @@
         <source>The report</source>
         <translation>Het rapport</translation>
     </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>%1 wordt geschreven...</translation>
+    </message>
 </context>
 <context>
     <name>ServerRegister</name>

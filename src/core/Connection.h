@@ -29,6 +29,12 @@ class Connection {
     virtual RegisterRole role() const { return RegisterRole::Owner; }
     virtual bool isOpen() const = 0;
     virtual void close() = 0;
+    // How to open another connection to the same database for work in
+    // another thread: call what is returned there. It reads only unless
+    // `forWriting`; it checks nothing the first connection checked, takes no
+    // hold of its own (this connection's covers the program) and asks the
+    // user nothing.
+    virtual std::function<std::shared_ptr<Connection>()> opener(bool forWriting) const = 0;
 
     virtual std::unique_ptr<StatementSide> prepare(const QString& sql, const Params& params) = 0;
     // Runs one statement to its end; returns the rows it changed.

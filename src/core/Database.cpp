@@ -199,6 +199,18 @@ Database::~Database() {
     close();
 }
 
+std::function<std::shared_ptr<Database>()> Database::opener(bool forWriting,
+                                                            int busyTimeoutMs) const {
+    return [open = conn_->opener(forWriting), forWriting, busyTimeoutMs] {
+        std::shared_ptr<Connection> conn = open();
+        conn->setBusyTimeout(busyTimeoutMs);
+        // What this session added to a register of an earlier version.
+        if (dynamic_cast<SqliteConnection*>(conn.get()))
+            addExtraTables(*conn, forWriting);
+        return std::shared_ptr<Database>(new Database(std::move(conn), false));
+    };
+}
+
 const QString& Database::path() const {
     return conn_->path();
 }

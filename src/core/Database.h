@@ -100,6 +100,11 @@ class Database {
     // True where `text` starts with `prefix`, letter case aside.
     static QString caseBlindStartsWith(const QString& text, const QString& prefix);
 
+    // How to open this register once more for work in another thread: call
+    // what is returned there (see Connection::opener). Its reads wait for
+    // another copy's lock as long as `busyTimeoutMs`, as a worker may.
+    std::function<std::shared_ptr<Database>()> opener(bool forWriting, int busyTimeoutMs) const;
+
     std::shared_ptr<Connection> connection() const { return conn_; }
     // How long reads wait for another copy's lock before they report it; 0, the
     // program's own setting, reports it at once to the retry loop.

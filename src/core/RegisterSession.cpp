@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <algorithm>
+
+#include "BackgroundWork.h"
 
 namespace bw {
 
@@ -28,7 +31,19 @@ RegisterSession::RegisterSession(UserDialogs& dialogs, QLocale locale)
 }
 
 RegisterSession::~RegisterSession() {
+    stopBackgroundWork();
     emit ending();
+}
+
+bool RegisterSession::backgroundWorkRunning() const {
+    const QList<BackgroundWork*> works = findChildren<BackgroundWork*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(works.begin(), works.end(),
+                       [](const BackgroundWork* work) { return work->running(); });
+}
+
+void RegisterSession::stopBackgroundWork() {
+    for (BackgroundWork* work : findChildren<BackgroundWork*>(Qt::FindDirectChildrenOnly))
+        work->stopAndWait();
 }
 
 void RegisterSession::setDataDirectory(QString directory) {
@@ -48,6 +63,7 @@ void RegisterSession::adoptRegister(std::shared_ptr<Database> database) {
 }
 
 void RegisterSession::closeRegister() {
+    stopBackgroundWork();
     if (database_)
         database_->close();
     database_.reset();
@@ -101,24 +117,35 @@ void RegisterSession::HandleDbError(const DbError& error) {
         retryWanted_ = true;
         return;
     }
+    if (IsLockConflict(error) && !error.isRefusedToRole()) {
+        retryWanted_ = true;
+        ++lockRetryCount_;
+        // After the silent retries the user decides; Yes starts them again.
+        if (lockRetryCount_ >= kSilentRetries && askToRetryLocked())
+            lockRetryCount_ = -1;
+        return;
+    }
+    reportFailure(error);
+}
+
+bool RegisterSession::askToRetryLocked() {
+    if (dialogs_.message(tr("Could not update locked record.  Do you wish to try again?"),
+                         tr("Locked Record"), MsgButtons::YesNo) == MsgResult::Yes)
+        return true;
+    EndProgramNow();
+    return false;
+}
+
+bool IsLockConflict(const DbError& error) {
+    return error.kind() == DbErr::RecordLocked || error.kind() == DbErr::PageLocked;
+}
+
+void RegisterSession::reportFailure(const DbError& error) {
     if (error.isRefusedToRole()) {
         dialogs_.message(error.text(), tr("Not Allowed"));
         return;
     }
     switch (error.kind()) {
-        case DbErr::RecordLocked:
-        case DbErr::PageLocked:
-            retryWanted_ = true;
-            ++lockRetryCount_;
-            if (lockRetryCount_ < kSilentRetries)
-                return;
-            if (dialogs_.message(tr("Could not update locked record.  Do you wish to try again?"),
-                                 tr("Locked Record"), MsgButtons::YesNo) == MsgResult::Yes) {
-                lockRetryCount_ = -1;
-                return;
-            }
-            EndProgramNow();
-            return;
         case DbErr::FileInUse:
             dialogs_.message(tr("The Brasswick database is in use by another user "
                                 "and cannot be opened.  The program will now exit."),

@@ -90,6 +90,20 @@ class RegisterSession : public QObject {
     // retried write. True when the step ran without error.
     bool Guarded(const std::function<void()>& step);
 
+    // For work in another thread, which waits and retries there: after the
+    // silent retries, whether the user wants to try again (No ends the
+    // program); and a failure that is not retried, told to the user (a
+    // damaged register is repaired).
+    bool askToRetryLocked();
+    void reportFailure(const DbError& error);
+    const std::function<void(int)>& retryPause() const { return retryPause_; }
+
+    // Long work running in its own thread (BackgroundWork): whether any is,
+    // and stopping it all, waiting until it has. Closing the register and
+    // the session's end stop it first.
+    bool backgroundWorkRunning() const;
+    void stopBackgroundWork();
+
     // Ends the program at once: no further event, no shutdown routine.
     void EndProgramNow();
     bool programEnded() const { return programEnded_; }
@@ -134,5 +148,8 @@ class RegisterSession : public QObject {
     bool reconnectTried_ = false;
     bool retryWanted_ = false;
 };
+
+// Another copy holds a lock the step needs: a conflict to wait for and retry.
+bool IsLockConflict(const DbError& error);
 
 }  // namespace bw

@@ -40,6 +40,11 @@ class UserDialogs {
     virtual QString folderName(const QString& title, const QString& initialPath) = 0;
     virtual void beep() = 0;
     virtual void setBusy(bool busy) = 0;
+    // Long work runs in a worker thread: a box says what it is doing, and
+    // keeps the user from the program's other windows, which go on painting,
+    // until endProgress.
+    virtual void showProgress(const QString& text) = 0;
+    virtual void endProgress() = 0;
     // Opens a web page or a file in the desktop's own program for it.
     virtual bool openUrl(const QUrl& url) = 0;
 

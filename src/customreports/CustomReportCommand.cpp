@@ -20,35 +20,44 @@ void GenerateCustomReport(RegisterSession& session, const ReportDesign& design,
         session.dialogs().message(problem);
         return;
     }
-    Database& db = *session.database();
-    const CustomReportContext context{session.dates(), QDate::currentDate(), kWebsite};
-    qint64 found = -1;
-    if (design.output != ReportOutput::ScreenPrinter) {
-        const bool text = design.output == ReportOutput::TextFile;
-        const bool written = SaveToChosenFile(
-            session,
-            text ? QCoreApplication::translate("CustomReportCommand",
-                                               "Text Files (*.txt)|*.txt|All Files (*.*)|*.*")
-                 : QCoreApplication::translate("CustomReportCommand",
-                                               "Html Files (*.htm)|*.htm|All Files (*.*)|*.*"),
-            design.kind + (text ? ".txt" : ".htm"), [&](QIODevice& file) {
-                found = text ? RunCustomText(db, design, *query, context, file)
-                             : RunCustomHtml(db, design, *query, context, file);
-                return true;
-            });
-        if (!written)
-            return;
-    } else {
+    const QDate today = QDate::currentDate();
+    if (design.output == ReportOutput::ScreenPrinter) {
         ShowInOutputWindow(
             session,
-            [&](ReportSink& pages) {
-                found = RunCustomPages(db, design, *query, context, pages);
-                return found > 0;
+            [design, query = *query, dates = session.dates(), today](Database& db,
+                                                                     ReportSink& pages) {
+                return RunCustomPages(db, design, query, {dates, today, kWebsite}, pages) > 0;
             },
-            int(design.orientation));
+            int(design.orientation),
+            [&session](bool shown) {
+                if (!shown)
+                    session.dialogs().message(
+                        QCoreApplication::translate("CustomReport", kNoRecordsMessage));
+            });
+        return;
     }
-    if (found == 0)
-        session.dialogs().message(QCoreApplication::translate("CustomReport", kNoRecordsMessage));
+    const bool text = design.output == ReportOutput::TextFile;
+    // How many rows the worker found, for the message once it has ended.
+    auto found = std::make_shared<qint64>(-1);
+    SaveToChosenFile(
+        session,
+        text ? QCoreApplication::translate("CustomReportCommand",
+                                           "Text Files (*.txt)|*.txt|All Files (*.*)|*.*")
+             : QCoreApplication::translate("CustomReportCommand",
+                                           "Html Files (*.htm)|*.htm|All Files (*.*)|*.*"),
+        design.kind + (text ? ".txt" : ".htm"),
+        [design, query = *query, dates = session.dates(), today, text, found](Database& db,
+                                                                              QIODevice& file) {
+            const CustomReportContext context{dates, today, kWebsite};
+            *found = text ? RunCustomText(db, design, query, context, file)
+                          : RunCustomHtml(db, design, query, context, file);
+            return true;
+        },
+        [&session, found](bool written) {
+            if (written && *found == 0)
+                session.dialogs().message(
+                    QCoreApplication::translate("CustomReport", kNoRecordsMessage));
+        });
 }
 
 }  // namespace bw

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 
 #include "Controls.h"
 
@@ -130,6 +131,29 @@ bool QtUserDialogs::openUrl(const QUrl& url) {
 
 void QtUserDialogs::beep() {
     QApplication::beep();
+}
+
+void QtUserDialogs::showProgress(const QString& text) {
+    endProgress();
+    auto* box = new QProgressDialog(text, QString(), 0, 0, owner());
+    box->setObjectName("progressBox");
+    box->setWindowTitle(kAppTitle);
+    box->setAccessibleName(text);
+    // No Cancel: the work runs to its end, and nothing waits on the box.
+    box->setCancelButton(nullptr);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setMinimumDuration(0);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+    progress_ = box;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void QtUserDialogs::endProgress() {
+    if (!progress_)
+        return;
+    progress_->close();
+    QGuiApplication::restoreOverrideCursor();
 }
 
 void QtUserDialogs::setBusy(bool busy) {

@@ -18,6 +18,8 @@ class QtUserDialogs : public UserDialogs {
     QString folderName(const QString& title, const QString& initialPath) override;
     void beep() override;
     void setBusy(bool busy) override;
+    void showProgress(const QString& text) override;
+    void endProgress() override;
     bool openUrl(const QUrl& url) override;
 
     // "Text Files (*.txt)|*.txt|All Files (*.*)|*.*" as a Qt filter list.
@@ -28,6 +30,9 @@ class QtUserDialogs : public UserDialogs {
                           MsgIcon icon) override;
     QString askText(const QString& prompt, const QString& title, const QString& defaultText,
                     int help) override;
+
+  private:
+    QPointer<QWidget> progress_;
 };
 
 }  // namespace bw

@@ -89,6 +89,7 @@ PageStore::PageStore() = default;
 PageStore::~PageStore() = default;
 
 void PageStore::clear() {
+    const QMutexLocker hold(&mutex_);
     entries_.clear();
     file_.reset();
     fileEnd_ = 0;
@@ -98,8 +99,17 @@ void PageStore::clear() {
     kept_ = {};
 }
 
+int PageStore::size() const {
+    const QMutexLocker hold(&mutex_);
+    return int(entries_.size());
+}
+
 void PageStore::append(const PrintPage& page) {
-    const QByteArray packed = PackPage(page);
+    appendPacked(PackPage(page));
+}
+
+void PageStore::appendPacked(const QByteArray& packed) {
+    const QMutexLocker hold(&mutex_);
     Entry entry;
     entry.length = packed.size();
     if (!writeToFile(packed, entry)) {
@@ -143,7 +153,8 @@ QByteArray PageStore::read(const Entry& entry) const {
 }
 
 PrintPage PageStore::at(int index) const {
-    if (index < 0 || index >= size())
+    const QMutexLocker hold(&mutex_);
+    if (index < 0 || index >= int(entries_.size()))
         return {};
     for (const Kept& kept : kept_)
         if (kept.index == index)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMutex>
 #include <array>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -26,7 +28,9 @@ class PageStore {
 
     void clear();
     void append(const PrintPage& page);
-    int size() const { return int(entries_.size()); }
+    // A page packed already (PackPage).
+    void appendPacked(const QByteArray& packed);
+    int size() const;
     // The page at `index` (from 0), as it was appended; an empty page, and
     // unreadable() from then on, when the temporary file failed to give it.
     PrintPage at(int index) const;
@@ -41,12 +45,15 @@ class PageStore {
     bool writeToFile(const QByteArray& packed, Entry& entry);
     QByteArray read(const Entry& entry) const;
 
+    // Pages are read by the preview and by a PDF being written in a worker
+    // at the same time.
+    mutable QMutex mutex_;
     std::vector<Entry> entries_;
     std::unique_ptr<QTemporaryFile> file_;
     qint64 fileEnd_ = 0;
     bool fileFailed_ = false;
     QByteArray memory_;
-    mutable bool unreadable_ = false;
+    mutable std::atomic<bool> unreadable_ = false;
     static constexpr int kKept = 16;
     struct Kept {
         int index = -1;

@@ -81,10 +81,42 @@ void PrintDocument::startDocument() {
     newPage();
 }
 
+void PrintDocument::startReceiving() {
+    passedOn_ = 0;
+    stored_.clear();
+    lastPage_ = PrintPage();
+    hasLastPage_ = false;
+    takeFrame({orientedSize(), orientation_, {}, {}, {}});
+    open_ = true;
+}
+
+void PrintDocument::takeFrame(const PageFrame& frame) {
+    pageSize_ = frame.pageSize;
+    orientation_ = frame.orientation;
+    header_ = frame.header;
+    footer_ = frame.footer;
+    title_ = frame.title;
+}
+
+void PrintDocument::receivePage(const QByteArray& packed, const PageFrame& frame) {
+    takeFrame(frame);
+    stored_.appendPacked(packed);
+}
+
+void PrintDocument::endReceiving(const PageFrame& frame) {
+    takeFrame(frame);
+    open_ = false;
+}
+
 void PrintDocument::endDocument() {
     if (!open_)
         return;
     open_ = false;
+    if (handEachOver_ && hasLastPage_) {
+        handEachOver_(lastPage_);
+        ++passedOn_;
+        hasLastPage_ = false;
+    }
     if (handOff_)
         for (int i = handedOff_; i < pageCount(); ++i)
             handOff(i, laidOutPage(i));
@@ -117,7 +149,10 @@ PrintPage PrintDocument::page(int index) const {
 }
 
 void PrintDocument::newPage() {
-    if (hasLastPage_) {
+    if (hasLastPage_ && handEachOver_) {
+        handEachOver_(lastPage_);
+        ++passedOn_;
+    } else if (hasLastPage_) {
         const int finished = finishedPages();
         const bool handOver = handOff_ && !showsPageCount();
         // Pages not kept are always the first ones, so a kept page's place in

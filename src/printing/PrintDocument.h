@@ -28,6 +28,16 @@ struct TableColumn {
 // width written in the desktop's number format ("730,08") is read too.
 QList<TableColumn> ParseTableFormat(const QString& formatRow);
 
+// What stands around every page of a document: its size in twips and its
+// orientation, the sections of its header and footer, and its title.
+struct PageFrame {
+    QSizeF pageSize;
+    int orientation = 0;
+    QStringList header;
+    QStringList footer;
+    QString title;
+};
+
 // The print engine behind every printed report: it lays out text and tables
 // onto pages as the report routine writes them, and raises NewPage as each page
 // opens, before the content that overflowed onto it.
@@ -49,6 +59,7 @@ class PrintDocument : public QObject {
     void setOrientation(int orientation);
     int orientation() const { return orientation_; }
     void setPaperSize(const QPageSize& size);
+    const QPageSize& paperSize() const { return paper_; }
     double PageWidth() const;
     double PageHeight() const;
 
@@ -70,6 +81,24 @@ class PrintDocument : public QObject {
         handOff_ = std::move(handOff);
         keepHandedOff_ = keep;
     }
+
+    // Hands over each page as soon as it is laid out, without its header
+    // and footer, and keeps none of them: for a document laid out in a
+    // worker thread and shown by a document that receives it (below), which
+    // places headers and footers once it knows the number of pages.
+    void handEachPageOver(std::function<void(const PrintPage&)> handOver) {
+        handEachOver_ = std::move(handOver);
+    }
+    // The frame as it stands: what a receiving document places around the
+    // pages handed over.
+    PageFrame frame() const { return {pageSize_, orientation_, header_, footer_, title_}; }
+
+    // A document laid out by another one (handEachPageOver), taken as it
+    // goes: pages finished so far are there to show, print nothing until it
+    // ends. Each page comes packed (PackPage) with the frame as it stood.
+    void startReceiving();
+    void receivePage(const QByteArray& packed, const PageFrame& frame);
+    void endReceiving(const PageFrame& frame);
 
     // Three sections split at "|": left, centre, right; "%d" is the page number.
     // The centre section of the header is the title, set in the title font; a
@@ -177,6 +206,7 @@ class PrintDocument : public QObject {
     // The page at `index` as laid out, without its header and footer.
     PrintPage laidOutPage(int index) const;
     void placeSections(PrintPage& page, QStringList sections, bool header, int pageNumber) const;
+    void takeFrame(const PageFrame& frame);
 
     QSizeF pageSize_;
     // Every page but the last, which is still being filled; the first
@@ -206,6 +236,7 @@ class PrintDocument : public QObject {
     double widestCharacter_;
     std::function<void()> printHandler_;
     std::function<void(const PrintPage&)> handOff_;
+    std::function<void(const PrintPage&)> handEachOver_;
     int handedOff_ = 0;
     bool keepHandedOff_ = true;
 };

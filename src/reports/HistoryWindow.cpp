@@ -84,9 +84,9 @@ void ShowHistoryReport(RegisterSession& session, const HistorySubject& subject) 
         return;
     ShowInOutputWindow(
         session,
-        [&](ReportSink& sink) {
-            RunHistoryReport(*session.database(), session.dates(), subject.filter, subject.name,
-                             sink, QDate::currentDate());
+        [dates = session.dates(), subject, today = QDate::currentDate()](Database& db,
+                                                                         ReportSink& sink) {
+            RunHistoryReport(db, dates, subject.filter, subject.name, sink, today);
             return true;
         },
         1);

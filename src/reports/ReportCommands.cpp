@@ -8,62 +8,37 @@
 #include "HelpTopics.h"
 #include "LostKeysReport.h"
 #include "OverdueReport.h"
-#include "PreviewWhileLayingOut.h"
 #include "ReceiptReport.h"
 #include "ReportOutputWindow.h"
 #include "TextReport.h"
 
 namespace bw {
 
-void ShowInOutputWindow(RegisterSession& session, const std::function<bool(ReportSink&)>& produce,
-                        int orientation) {
-    session.dialogs().setBusy(true);
-    // The window goes with the program should a failure end it meanwhile.
-    QPointer<ReportOutputWindow> window = &OutputWindow(session);
-    EngineReportSink sink(window->engine(), kReportShade, orientation);
-    bool show = true;
-    bool stopped = false;
-    bool shownEarly = false;
-    {
-        PreviewWhileLayingOut pacing(*window);
-        sink.setBetweenLines([&pacing] { pacing.between(); });
-        try {
-            // What was laid out before an error is still shown.
-            if (!session.Guarded([&] { show = produce(sink); }) && window)
-                window->engine().endDocument();
-        } catch (const ReportStopped&) {
-            stopped = true;
-            if (window)
-                window->engine().endDocument();
-        }
-        shownEarly = pacing.shown();
-    }
-    if (window) {
-        if (stopped || (!show && shownEarly))
-            window->close();
-        else if (show)
-            window->ShowOutput();
-    }
-    session.dialogs().setBusy(false);
+void ShowInOutputWindow(RegisterSession& session, ReportProducer produce, int orientation,
+                        std::function<void(bool)> finished) {
+    if (!session.database())
+        return;
+    OutputWindow(session).layOut(std::move(produce), orientation, std::move(finished));
 }
 
 namespace {
 
 // A report in the form the menu has checked: on screen, or to a text file.
+// `produce` holds what it needs by value: on screen it runs in a worker.
 void runInForm(RegisterSession& session, ReportForm form, const QString& fileName,
-               const std::function<void(ReportSink&)>& produce) {
+               const std::function<void(Database&, ReportSink&)>& produce) {
     if (form == ReportForm::File)
         SaveToChosenFile(session,
                          QCoreApplication::translate(
                              "ReportCommands", "Text Files (*.txt)|*.txt|All Files (*.*)|*.*"),
-                         fileName, [&](QIODevice& file) {
+                         fileName, [produce](Database& db, QIODevice& file) {
                              TextReportWriter writer(file);
-                             produce(writer);
+                             produce(db, writer);
                              return writer.ok();
                          });
     else
-        ShowInOutputWindow(session, [&](ReportSink& sink) {
-            produce(sink);
+        ShowInOutputWindow(session, [produce](Database& db, ReportSink& sink) {
+            produce(db, sink);
             return true;
         });
 }
@@ -73,10 +48,11 @@ void runInForm(RegisterSession& session, ReportForm form, const QString& fileNam
 void RunStandardReportCommand(RegisterSession& session, const ReportOptions& options) {
     if (!session.database())
         return;
-    runInForm(session, options.form, "KeyRpt.txt", [&](ReportSink& sink) {
-        RunStandardReport(*session.database(), session.dates(), options, sink,
-                          QDate::currentDate());
-    });
+    runInForm(session, options.form, "KeyRpt.txt",
+              [dates = session.dates(), options, today = QDate::currentDate()](Database& db,
+                                                                               ReportSink& sink) {
+                  RunStandardReport(db, dates, options, sink, today);
+              });
 }
 
 void RunOverdueReportCommand(RegisterSession& session, ReportForm form) {
@@ -100,34 +76,34 @@ void RunOverdueReportCommand(RegisterSession& session, ReportForm form) {
             QCoreApplication::translate("ReportCommands", "Keys Out Too Long"));
         return;
     }
-    runInForm(session, form, "OverdueKeys.txt", [&](ReportSink& sink) {
-        RunOverdueReport(*session.database(), session.dates(), days, form, sink,
-                         QDate::currentDate());
-    });
+    runInForm(session, form, "OverdueKeys.txt",
+              [dates = session.dates(), days, form, today = QDate::currentDate()](
+                  Database& db, ReportSink& sink) {
+                  RunOverdueReport(db, dates, days, form, sink, today);
+              });
 }
 
 void RunLostKeysReportCommand(RegisterSession& session, ReportForm form) {
     if (!session.database())
         return;
-    runInForm(session, form, "LostKeys.txt", [&](ReportSink& sink) {
-        RunLostKeysReport(*session.database(), session.dates(), form, sink, QDate::currentDate());
-    });
+    runInForm(
+        session, form, "LostKeys.txt",
+        [dates = session.dates(), form, today = QDate::currentDate()](
+            Database& db, ReportSink& sink) { RunLostKeysReport(db, dates, form, sink, today); });
 }
 
 void ShowPersonReport(RegisterSession& session, const PersonOnDisplay& person) {
-    if (!session.database())
-        return;
-    ShowInOutputWindow(session, [&](ReportSink& sink) {
-        RunPersonReport(*session.database(), session.dates(), person, sink, QDate::currentDate());
+    ShowInOutputWindow(session, [dates = session.dates(), person, today = QDate::currentDate()](
+                                    Database& db, ReportSink& sink) {
+        RunPersonReport(db, dates, person, sink, today);
         return true;
     });
 }
 
 void ShowKeyReport(RegisterSession& session, const QString& keyId) {
-    if (!session.database())
-        return;
-    ShowInOutputWindow(session, [&](ReportSink& sink) {
-        RunKeyReport(*session.database(), session.dates(), keyId, sink, QDate::currentDate());
+    ShowInOutputWindow(session, [dates = session.dates(), keyId, today = QDate::currentDate()](
+                                    Database& db, ReportSink& sink) {
+        RunKeyReport(db, dates, keyId, sink, today);
         return true;
     });
 }
@@ -145,8 +121,9 @@ bool ShowReceipt(RegisterSession& session, const QList<qint64>& assignmentIds) {
                                         "register, so there is no receipt to print."));
         return false;
     }
-    ShowInOutputWindow(session, [&](ReportSink& sink) {
-        WriteReceipt(*receipt, session.dates(), sink, QDate::currentDate());
+    ShowInOutputWindow(session, [dates = session.dates(), receipt = *receipt,
+                                 today = QDate::currentDate()](Database&, ReportSink& sink) {
+        WriteReceipt(receipt, dates, sink, today);
         return true;
     });
     return true;

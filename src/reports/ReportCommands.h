@@ -4,19 +4,20 @@
 #include <functional>
 
 #include "RegisterSession.h"
+#include "ReportOutputWindow.h"
 #include "SaveToChosenFile.h"
 #include "StandardReports.h"
 
 namespace bw {
 
-// The reports as the windows run them: with the busy pointer, into the output
-// window, or to a text file the user picks.
+// The reports as the windows run them: laid out in a worker thread into the
+// output window, or to a text file the user picks.
 
-// Lays a report out in the output window and shows it. `produce` says whether
-// there is anything to show; when not, the window is left as it was.
-// orientation: 0 portrait, 1 landscape.
-void ShowInOutputWindow(RegisterSession& session, const std::function<bool(ReportSink&)>& produce,
-                        int orientation = 0);
+// Lays a report out in the output window and shows it (ReportOutputWindow::
+// layOut). `produce` says whether there is anything to show; when not, the
+// window is left as it was. orientation: 0 portrait, 1 landscape.
+void ShowInOutputWindow(RegisterSession& session, ReportProducer produce, int orientation = 0,
+                        std::function<void(bool shown)> finished = {});
 
 // A standard report from the Reports menu.
 void RunStandardReportCommand(RegisterSession& session, const ReportOptions& options);

@@ -16,10 +16,12 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "Controls.h"
+#include "EngineReport.h"
 #include "HelpTopics.h"
 #include "PageRenderer.h"
 #include "PdfExport.h"
@@ -167,6 +169,9 @@ ReportOutputWindow::ReportOutputWindow(RegisterSession& session, QWidget* parent
     resize(std::min(960, screen.width() * 9 / 10), std::min(1100, screen.height() * 9 / 10));
 
     document_->setPrintHandler([this] { printDocument(); });
+    layoutTicks_ = new QTimer(this);
+    layoutTicks_->setInterval(100);
+    connect(layoutTicks_, &QTimer::timeout, this, &ReportOutputWindow::layoutTick);
     connect(cmdFirstPage, &QToolButton::clicked, this, [this] { preview_->showPage(0); });
     connect(cmdPreviousPage, &QToolButton::clicked, this,
             [this] { preview_->showPage(preview_->currentPage() - preview_->columns()); });
@@ -186,42 +191,142 @@ void ReportOutputWindow::ShowOutput() {
     else
         preview_->documentChanged();
     shownWhileLayingOut_ = false;
+    pagesShown_ = document_->finishedPageCount();
     updatePageLabel();
     show();
     raise();
     activateWindow();
+}
+
+ReportOutputWindow::~ReportOutputWindow() {
+    if (layout_)
+        layout_->stop();
+}
+
+void ReportOutputWindow::layOut(ReportProducer produce, int orientation,
+                                std::function<void(bool)> finished) {
+    // A report still being laid out here gives way to the new one; what it
+    // hands over meanwhile is no longer taken.
+    if (layout_) {
+        layout_->disconnect(this);
+        layout_->stop();
+    }
+    const int number = ++layoutNumber_;
+    stopRequested_ = false;
+    pagesArrived_ = false;
+    pagesShown_ = 0;
+    shownWhileLayingOut_ = false;
+    cmdPrint->setEnabled(false);
+    cmdSavePdf->setEnabled(false);
+    if (!busy_)
+        session_.dialogs().setBusy(true);
+    busy_ = true;
+    sinceLayoutStarted_.start();
+    layoutTicks_->start();
+
+    const QPageSize paper = document_->paperSize();
+    const QPointer<ReportOutputWindow> window(this);
+    auto shown = std::make_shared<bool>(false);
+    layout_ =
+        BackgroundWork::start(session_, BackgroundWork::Access::Read,
+                              [window, number, paper, orientation, produce = std::move(produce),
+                               shown](Database* db, WorkControl& control) {
+                                  PrintDocument engine;
+                                  engine.setPaperSize(paper);
+                                  engine.handEachPageOver([&](const PrintPage& page) {
+                                      control.tellWindow([window, number, packed = PackPage(page),
+                                                          frame = engine.frame()] {
+                                          if (window && window->layoutNumber_ == number)
+                                              window->receivePage(packed, frame);
+                                      });
+                                  });
+                                  EngineReportSink sink(engine, kReportShade, orientation);
+                                  // The user may close the window between any two lines.
+                                  sink.setBetweenLines([&control] { control.checkStop(); });
+                                  // Tried again from the start after a lock: the window starts
+                                  // afresh with the first page that comes.
+                                  control.tellWindow([window, number] {
+                                      if (window && window->layoutNumber_ == number)
+                                          window->pagesArrived_ = false;
+                                  });
+                                  *shown = produce(*db, sink);
+                                  engine.endDocument();
+                              });
+    connect(layout_, &BackgroundWork::finished, this,
+            [this, shown, finished = std::move(finished)](bool completed) {
+                layout_ = nullptr;
+                layoutEnded(completed, *shown);
+                if (completed && finished)
+                    finished(*shown);
+            });
+}
+
+void ReportOutputWindow::receivePage(const QByteArray& packed, const PageFrame& frame) {
+    if (!pagesArrived_) {
+        pagesArrived_ = true;
+        pagesShown_ = 0;
+        document_->startReceiving();
+    }
+    lastFrame_ = frame;
+    document_->receivePage(packed, frame);
+}
+
+void ReportOutputWindow::layoutTick() {
+    if (!pagesArrived_)
+        return;
+    if (!shownWhileLayingOut_) {
+        if (sinceLayoutStarted_.elapsed() >= 100)
+            showWhileLayingOut();
+        return;
+    }
+    if (document_->finishedPageCount() != pagesShown_) {
+        pagesShown_ = document_->finishedPageCount();
+        preview_->documentGrew();
+        updatePageLabel();
+    }
 }
 
 void ReportOutputWindow::showWhileLayingOut() {
-    layingOut_ = true;
-    stopRequested_ = false;
     shownWhileLayingOut_ = true;
-    cmdPrint->setEnabled(false);
-    cmdSavePdf->setEnabled(false);
+    pagesShown_ = document_->finishedPageCount();
     preview_->documentChanged();
     updatePageLabel();
+    if (busy_)
+        session_.dialogs().setBusy(false);
+    busy_ = false;
     show();
     raise();
     activateWindow();
 }
 
-void ReportOutputWindow::showMorePages() {
-    preview_->documentGrew();
-    updatePageLabel();
-}
-
-void ReportOutputWindow::layoutEnded() {
-    layingOut_ = false;
+void ReportOutputWindow::layoutEnded(bool completed, bool show) {
+    layoutTicks_->stop();
+    if (busy_)
+        session_.dialogs().setBusy(false);
+    busy_ = false;
+    if (pagesArrived_)
+        document_->endReceiving(lastFrame_);
     cmdPrint->setEnabled(true);
     cmdSavePdf->setEnabled(true);
-    updatePageLabel();
+    const bool shownEarly = shownWhileLayingOut_;
+    // Closed by the user meanwhile, or found to have nothing to show after
+    // all: the window goes. What was laid out before a failure is shown.
+    if (stopRequested_ || (completed && !show && shownEarly)) {
+        close();
+        return;
+    }
+    if (pagesArrived_ && (show || !completed))
+        ShowOutput();
+    else
+        updatePageLabel();
 }
 
 void ReportOutputWindow::closeEvent(QCloseEvent* event) {
-    // The report being laid out writes into this window's document: it stops
-    // first, and the window closes when it has.
-    if (layingOut_) {
+    // The report being laid out for this window stops first, and the window
+    // closes when it has.
+    if (layout_) {
         stopRequested_ = true;
+        layout_->stop();
         hide();
         event->ignore();
         return;
@@ -231,7 +336,8 @@ void ReportOutputWindow::closeEvent(QCloseEvent* event) {
 
 void ReportOutputWindow::updatePageLabel() {
     const int pages = document_->finishedPageCount();
-    const QString text = layingOut_ ? tr("Page %1 of %2 so far") : tr("Page %1 of %2");
+    const QString text =
+        layout_ && shownWhileLayingOut_ ? tr("Page %1 of %2 so far") : tr("Page %1 of %2");
     // As wide as the longest number of this many pages needs, centred, so
     // that the buttons beside it stay put as the page number grows.
     const QString widest = QString(QString::number(pages).size(), u'8');

@@ -49,11 +49,11 @@ void RunExportCommand(RegisterSession& session, ExportKind kind) {
         return;
     SaveToChosenFile(
         session, csvFilter(), ExportFileName(kind),
-        [&](QIODevice& file) {
-            const QByteArray bytes = ExportCsv(*session.database(), kind);
+        [kind](Database& db, QIODevice& file) {
+            const QByteArray bytes = ExportCsv(db, kind);
             return file.write(bytes) == bytes.size();
         },
-        QCoreApplication::translate("TransferCommands", "The export"));
+        {}, QCoreApplication::translate("TransferCommands", "The export"));
 }
 
 }  // namespace bw

@@ -79,6 +79,7 @@ struct Generator : Designer {
         const QString path = files.filePath(name);
         reg.dialogs.answerText(path);
         bw::test::click(designer, "cmdGenerate");
+        bw::test::WaitForBackgroundWork(reg.session);
         return bw::test::readFileBytes(path);
     }
     // A text file's lines.
@@ -87,7 +88,11 @@ struct Generator : Designer {
         lines.removeLast();  // after the last CR LF
         return lines;
     }
-    ReportOutputWindow* outputWindow() const { return ExistingOutputWindow(); }
+    // The output window once the report is laid out.
+    ReportOutputWindow* outputWindow() const {
+        bw::test::WaitForBackgroundWork(reg.session);
+        return ExistingOutputWindow();
+    }
 };
 
 // One designer step: add a field, then set one of its details.
@@ -522,6 +527,7 @@ void TestGenerator::aNewDesignListsTheKeysHeldNow() {
     const QString path = d.files.filePath("server.txt");
     d.reg.dialogs.answerText(path);
     bw::test::click(d.designer, "cmdGenerate");
+    bw::test::WaitForBackgroundWork(d.reg.session);
     QStringList lines = QString::fromUtf8(bw::test::readFileBytes(path)).split("\r\n");
     lines.removeLast();
     lines.sort();

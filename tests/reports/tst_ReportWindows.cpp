@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,7 +43,11 @@ struct Reports : MainWindowFixture {
         start();
     }
     QAction* menu(const QString& name) const { return window->findChild<QAction*>(name); }
-    ReportOutputWindow* output() const { return ExistingOutputWindow(); }
+    // The output window once the report is laid out.
+    ReportOutputWindow* output() const {
+        bw::test::WaitForBackgroundWork(reg.session);
+        return ExistingOutputWindow();
+    }
     QStringList textsOnPage(int page) const {
         QStringList texts;
         for (const PlacedText& item : output()->engine().page(page).items)
@@ -119,6 +124,7 @@ void TestReportWindows::fileFormGoesToTheFileChosen() {
     m.menu("mnuFormat(3)")->trigger();
     m.reg.dialogs.answerText(path);
     m.menu("mnuReport(6)")->trigger();
+    bw::test::WaitForBackgroundWork(m.reg.session);
     const auto save = m.reg.dialogs.calls.first();
     QCOMPARE(save.kind, "save");
     QCOMPARE(save.text, "KeyRpt.txt");
@@ -129,20 +135,24 @@ void TestReportWindows::fileFormGoesToTheFileChosen() {
 
     // Cancelled: nothing written. Replacing asks first; No keeps the old file.
     m.menu("mnuReport(1)")->trigger();
+    bw::test::WaitForBackgroundWork(m.reg.session);
     QCOMPARE(bw::test::readFileBytes(path), r.file(6));
     m.reg.dialogs.answerText(path);
     m.reg.dialogs.answer(MsgResult::No);
     m.menu("mnuReport(1)")->trigger();
+    bw::test::WaitForBackgroundWork(m.reg.session);
     QCOMPARE(m.reg.dialogs.messages().last().title, "File Exists");
     QCOMPARE(bw::test::readFileBytes(path), r.file(6));
     m.reg.dialogs.answerText(path);
     m.reg.dialogs.answer(MsgResult::Yes);
     m.menu("mnuReport(1)")->trigger();
+    bw::test::WaitForBackgroundWork(m.reg.session);
     QCOMPARE(bw::test::readFileBytes(path), r.file(1));
 
     // A folder that cannot be written leaves nothing and says so.
     m.reg.dialogs.answerText(dir.filePath("no-folder/keys.txt"));
     m.menu("mnuReport(1)")->trigger();
+    bw::test::WaitForBackgroundWork(m.reg.session);
     QVERIFY(m.reg.dialogs.messages().last().text.startsWith("The report could not be written"));
     QVERIFY(!QFile::exists(dir.filePath("no-folder/keys.txt")));
 }
@@ -229,6 +239,7 @@ void TestReportWindows::overdueReportAsksForTheDays() {
     m.reg.dialogs.answerText("949");
     m.reg.dialogs.answerText(path);
     m.menu("mnuOverdue")->trigger();
+    bw::test::WaitForBackgroundWork(m.reg.session);
     QCOMPARE(m.reg.dialogs.calls.last().text, "OverdueKeys.txt");
     bw::test::ReportRegisterWith<bw::test::WindowRegisterFixture> r;
     QBuffer expected;
@@ -244,6 +255,7 @@ void TestReportWindows::overdueReportAsksForTheDays() {
     const QString lost = dir.filePath("lost.txt");
     m.reg.dialogs.answerText(lost);
     m.menu("mnuLostKeys")->trigger();
+    bw::test::WaitForBackgroundWork(m.reg.session);
     QCOMPARE(m.reg.dialogs.calls.last().text, "LostKeys.txt");
     QVERIFY(QString::fromUtf8(bw::test::readFileBytes(lost))
                 .startsWith("A-1   Stolen 6/1/2024   from Dee Dunn\r\n   Opens:\r\n"));
@@ -260,7 +272,10 @@ void TestReportWindows::receiptsPrintTwoCopiesOnOnePage() {
     m.reg.assign(ann, "C-3", QDate(2024, 1, 2));
     m.reg.assign(ann, "D-4", QDate(2024, 1, 3));
     m.start();
-    const auto output = [&] { return ExistingOutputWindow(); };
+    const auto output = [&] {
+        bw::test::WaitForBackgroundWork(m.reg.session);
+        return ExistingOutputWindow();
+    };
     QTemporaryDir dir;
     const auto shownReceipt = [&](const QString& name) {
         const QString path = dir.filePath(name);
@@ -442,6 +457,8 @@ void TestReportWindows::historyOfAPersonAndAKeyNewestFirst() {
     QVERIFY(page.contains("Brasswick History of Changes"));
     QVERIFY(page.contains("Ann Abel"));
     QVERIFY(m.cellsOnPage(0).contains("Last name changed from Able to Abel"));
+    // Esc in the History window, once the user is back in it.
+    QApplication::setActiveWindow(history);
     QTest::keyClick(history, Qt::Key_Escape);
     QVERIFY(!historyWindow());
 
@@ -515,54 +532,64 @@ void TestReportWindows::historyReportAsksForAPeriod() {
 
 void TestReportWindows::longReportIsShownWhileItIsLaidOut() {
     Reports m;
-    // A report of many pages that takes its time after its first pages.
-    int linesWritten = 0;
-    const auto produce = [&](ReportSink& sink) {
+    // A report of many pages that, after its first pages, waits until the
+    // test has looked at them.
+    std::atomic<int> linesWritten = 0;
+    QSemaphore looked;
+    const auto produce = [&](Database&, ReportSink& sink) {
         sink.begin(PageSections({}, "Long Report", "Page %d of %n"), {});
         for (int i = 0; i < 3000; ++i) {
             sink.line(QString("Line %1").arg(i));
             ++linesWritten;
             if (i == 150)
-                QThread::msleep(150);
+                looked.acquire();
         }
         sink.end();
         return true;
     };
-    const auto label = [&] { return m.output()->findChild<QLabel*>("lblPage")->text(); };
+    const auto shown = [] { return ExistingOutputWindow(); };
+    const auto label = [&] { return shown()->findChild<QLabel*>("lblPage")->text(); };
+    const auto textsOnPage = [&](int page) {
+        QStringList texts;
+        for (const PlacedText& item : shown()->engine().page(page).items)
+            texts << item.text;
+        return texts;
+    };
 
     // What the user finds while the rest is laid out; then the report is let
     // run to its end, or stopped by closing the window.
     for (const bool stop : {false, true}) {
-        QString seen;
-        QTimer::singleShot(0, [&] {
-            QVERIFY(m.output() && m.output()->isVisible());
-            QVERIFY(linesWritten < 3000);
-            QVERIFY2(label().startsWith("Page 1 of ") && label().endsWith(" so far"),
-                     qPrintable(label()));
-            QVERIFY(!m.output()->findChild<QPushButton*>("cmdPrint")->isEnabled());
-            QVERIFY(!m.output()->findChild<QPushButton*>("cmdSavePdf")->isEnabled());
-            // The number of pages is not known yet: the header leaves it out.
-            QVERIFY(m.textsOnPage(0).contains("Long Report"));
-            QVERIFY(!m.textsOnPage(0).join(' ').contains("Page 1"));
-            bw::test::click(m.output(), "cmdNextPage");
-            seen = label();
-            // The other windows wait.
-            QVERIFY(!m.window->close());
-            if (stop)
-                bw::test::click(m.output(), "cmdOk");
-        });
         linesWritten = 0;
         ShowInOutputWindow(m.reg.session, produce);
-        QVERIFY2(seen.startsWith("Page 2 of "), qPrintable(seen));
+        QTRY_VERIFY(shown() && shown()->isVisible() && label().endsWith(" so far"));
+        QVERIFY(linesWritten < 3000);
+        QVERIFY2(label().startsWith("Page 1 of ") && label().endsWith(" so far"),
+                 qPrintable(label()));
+        QVERIFY(!shown()->findChild<QPushButton*>("cmdPrint")->isEnabled());
+        QVERIFY(!shown()->findChild<QPushButton*>("cmdSavePdf")->isEnabled());
+        // The number of pages is not known yet: the header leaves it out.
+        QVERIFY(textsOnPage(0).contains("Long Report"));
+        QVERIFY(!textsOnPage(0).join(' ').contains("Page 1"));
+        bw::test::click(shown(), "cmdNextPage");
+        QVERIFY2(label().startsWith("Page 2 of "), qPrintable(label()));
+        // The main window answers meanwhile.
+        const QString before = m.text("txtLastName");
+        m.click("cmdLast");
+        QVERIFY(m.text("txtLastName") != before);
+        m.click("cmdFirst");
+        if (stop)
+            bw::test::click(shown(), "cmdOk");
+        looked.release();
         if (stop) {
-            QTRY_VERIFY(!m.output());
+            QTRY_VERIFY(!shown());
             QVERIFY(linesWritten < 3000);
             continue;
         }
+        QTRY_VERIFY(!shown()->layingOut());
         QCOMPARE(linesWritten, 3000);
-        const int pages = m.output()->engine().pageCount();
+        const int pages = shown()->engine().pageCount();
         QCOMPARE(label(), QString("Page 2 of %1").arg(pages));
-        QVERIFY(m.output()->findChild<QPushButton*>("cmdPrint")->isEnabled());
-        QVERIFY(m.textsOnPage(0).contains(QString("Page 1 of %1").arg(pages)));
+        QVERIFY(shown()->findChild<QPushButton*>("cmdPrint")->isEnabled());
+        QVERIFY(textsOnPage(0).contains(QString("Page 1 of %1").arg(pages)));
     }
 }

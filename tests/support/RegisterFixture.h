@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 #include "Engine.h"
@@ -67,6 +68,12 @@ using RegisterFixture = RegisterFixtureWith<ScriptedDialogs>;
 // The first column of every row a query gives, in its order, joined: what
 // SQLite's group_concat gives, on either engine.
 QString JoinedRows(Database& db, const QString& sql, const QString& separator = ",");
+
+// Waits until the long work the session runs in worker threads (a report
+// being laid out, a file being written) has ended and the windows were told.
+inline void WaitForBackgroundWork(const RegisterSession& session) {
+    QVERIFY(QTest::qWaitFor([&] { return !session.backgroundWorkRunning(); }, 60000));
+}
 
 // Lines as report files and text outputs write them.
 inline QByteArray crlf(const QStringList& lines) {

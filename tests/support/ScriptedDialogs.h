@@ -33,6 +33,15 @@ class ScriptedDialogs : public UserDialogs {
     QString folderName(const QString& title, const QString& initialPath) override;
     void beep() override { ++beeps; }
     void setBusy(bool busy) override { busyChanges.append(busy); }
+    // Progress boxes are kept apart from the calls: they come and go with
+    // any long work.
+    void showProgress(const QString& text) override {
+        progressTexts << text;
+        progressShown = true;
+    }
+    void endProgress() override { progressShown = false; }
+    QStringList progressTexts;
+    bool progressShown = false;
     bool openUrl(const QUrl& url) override {
         opened << url;
         return true;

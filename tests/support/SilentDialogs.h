@@ -19,6 +19,8 @@ class SilentDialogs : public UserDialogs, public ModalRunner {
     QString folderName(const QString&, const QString&) override { return {}; }
     void beep() override {}
     void setBusy(bool) override {}
+    void showProgress(const QString&) override {}
+    void endProgress() override {}
     int runModal(QDialog&) override { return 0; }
     bool openUrl(const QUrl&) override { return true; }
 

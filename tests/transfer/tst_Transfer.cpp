@@ -549,11 +549,13 @@ void TestTransfer::exportedRegisterImportsIntoAnEmptyOne() {
                                        {"mnuExportAssignments", assignments}}) {
         m.reg.dialogs.answerText(path);
         m.window->findChild<QAction*>(action)->trigger();
+        bw::test::WaitForBackgroundWork(m.reg.session);
     }
     QVERIFY(m.reg.dialogs.messageTexts().isEmpty());
     // A name typed without an extension gets ".csv".
     m.reg.dialogs.answerText(m.reg.dir() + "Everyone");
     m.window->findChild<QAction*>("mnuExportPeople")->trigger();
+    bw::test::WaitForBackgroundWork(m.reg.session);
     QCOMPARE(bw::test::readFileBytes(m.reg.dir() + "Everyone.csv"),
              bw::test::readFileBytes(people));
     QFile written(assignments);

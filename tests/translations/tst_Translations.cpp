@@ -240,6 +240,7 @@ void TestTranslations::programSpeaksEachLanguage() {
     QVERIFY(!expected.startsWith("Please"));
     // A report's heading.
     m.window->findChild<QAction*>("mnuReport(3)")->trigger();
+    bw::test::WaitForBackgroundWork(m.reg.session);
     QStringList cells;
     for (const PlacedText& item : ExistingOutputWindow()->engine().page(0).items)
         if (item.cell)

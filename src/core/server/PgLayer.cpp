@@ -393,11 +393,30 @@ PGPing serverState(const QString& conninfo) {
 }  // namespace
 
 std::shared_ptr<PgConnection> PgConnection::connect(const QString& conninfo) {
-    std::optional<QString> typed;
+    return connect(conninfo, std::nullopt, true);
+}
+
+std::function<std::shared_ptr<Connection>()> PgConnection::opener(bool forWriting) const {
+    (void)forWriting;  // the server's roles decide what a session may write
+    // The password this session was made with, where it was given rather
+    // than found by libpq itself: held in memory only, as libpq holds it.
+    const char* given = pg_ && PQconnectionUsedPassword(pg_) ? PQpass(pg_) : nullptr;
+    std::optional<QString> password;
+    if (given && *given)
+        password = QString::fromUtf8(given);
+    return [conninfo = conninfo_, password]() -> std::shared_ptr<Connection> {
+        return connect(conninfo, password, false);
+    };
+}
+
+std::shared_ptr<PgConnection> PgConnection::connect(const QString& conninfo,
+                                                    std::optional<QString> password,
+                                                    bool mayPrompt) {
+    std::optional<QString> typed = std::move(password);
     PGconn* pg = connectWith(conninfo, typed);
     // A password the user typed wrongly is asked for again, a few times.
     constexpr int kPrompts = 3;
-    for (int prompt = 0; prompt < kPrompts && ServerPasswordPromptInUse(); ++prompt) {
+    for (int prompt = 0; prompt < kPrompts && mayPrompt && ServerPasswordPromptInUse(); ++prompt) {
         const bool refused = prompt > 0 && PQstatus(pg) != CONNECTION_OK && isPasswordRefused(pg);
         if (!refused && !(PQstatus(pg) != CONNECTION_OK && PQconnectionNeedsPassword(pg)))
             break;

@@ -5,6 +5,7 @@
 // program's numbered errors. Only the engine layer uses it.
 
 #include <QString>
+#include <optional>
 
 #include "EngineSide.h"
 #include "ServerRegister.h"
@@ -20,6 +21,7 @@ class PgConnection final : public Connection {
     // password the server asks for and neither ~/.pgpass nor PGPASSWORD gives
     // is asked for through the prompt set by SetServerPasswordPrompt.
     static std::shared_ptr<PgConnection> connect(const QString& conninfo);
+    std::function<std::shared_ptr<Connection>()> opener(bool forWriting) const override;
     ~PgConnection() override;
 
     bool isOpen() const override { return pg_ != nullptr; }
@@ -64,6 +66,10 @@ class PgConnection final : public Connection {
     static constexpr int kRetriedWriteLockTimeoutMs = 100;
 
     PgConnection(QString conninfo, PGconn* pg);
+    // Connects with `password` when given, else as ~/.pgpass or PGPASSWORD
+    // say; the prompt is asked only where `mayPrompt`.
+    static std::shared_ptr<PgConnection> connect(const QString& conninfo,
+                                                 std::optional<QString> password, bool mayPrompt);
     void applyLockTimeout();
     void sendCopyData(const QByteArray& data);
     // The outcome of a COPY that has ended, thrown when the server refused it.

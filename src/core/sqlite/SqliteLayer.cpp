@@ -323,6 +323,14 @@ SqliteConnection::~SqliteConnection() {
     close();
 }
 
+std::function<std::shared_ptr<Connection>()> SqliteConnection::opener(bool forWriting) const {
+    return [path = path_, forWriting]() -> std::shared_ptr<Connection> {
+        const int flags =
+            (forWriting ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOMUTEX;
+        return std::make_shared<SqliteConnection>(path, OpenSqliteFile(path, flags), -1);
+    };
+}
+
 sqlite3* SqliteConnection::db() const {
     if (!db_)
         throw DbError(

@@ -33,6 +33,7 @@ class SqliteConnection final : public Connection {
     sqlite3* db() const;
     bool isOpen() const override { return db_ != nullptr; }
     void close() override;
+    std::function<std::shared_ptr<Connection>()> opener(bool forWriting) const override;
     DbError error(int rc) const;
 
     std::unique_ptr<StatementSide> prepare(const QString& sql, const Params& params) override;
