@@ -4275,6 +4275,18 @@ Möchten Sie den Bericht stattdessen als PDF-Datei speichern?</translation>
         <source>Sent %1 pages to %2</source>
         <translation>%1 Seiten an %2 gesendet</translation>
     </message>
+    <message>
+        <source>Printing to %1...</source>
+        <translation>Drucken in %1...</translation>
+    </message>
+    <message>
+        <source>Sending the report to %1...</source>
+        <translation>Der Bericht wird an %1 gesendet...</translation>
+    </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>%1 wird geschrieben...</translation>
+    </message>
 </context>
 <context>
     <name>bw::ReturnAllDialog</name>

@@ -4271,6 +4271,18 @@ Do you want to save the report as a PDF file instead?</source>
         <source>Sent %1 pages to %2</source>
         <translation>%1 páginas enviadas a %2</translation>
     </message>
+    <message>
+        <source>Printing to %1...</source>
+        <translation>Imprimiendo en %1...</translation>
+    </message>
+    <message>
+        <source>Sending the report to %1...</source>
+        <translation>Enviando el informe a %1...</translation>
+    </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>Escribiendo %1...</translation>
+    </message>
 </context>
 <context>
     <name>bw::ReturnAllDialog</name>

@@ -4278,6 +4278,18 @@ Voulez-vous plutôt enregistrer le rapport dans un fichier PDF ?</translation>
         <source>Sent %1 pages to %2</source>
         <translation>%1 pages envoyées à %2</translation>
     </message>
+    <message>
+        <source>Printing to %1...</source>
+        <translation>Impression dans %1...</translation>
+    </message>
+    <message>
+        <source>Sending the report to %1...</source>
+        <translation>Envoi du rapport à %1...</translation>
+    </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>Écriture de %1...</translation>
+    </message>
 </context>
 <context>
     <name>bw::ReturnAllDialog</name>

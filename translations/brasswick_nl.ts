@@ -4272,6 +4272,18 @@ Wilt u het rapport in plaats daarvan als PDF-bestand opslaan?</translation>
         <source>Sent %1 pages to %2</source>
         <translation>%1 pagina&apos;s naar %2 gestuurd</translation>
     </message>
+    <message>
+        <source>Printing to %1...</source>
+        <translation>Afdrukken naar %1...</translation>
+    </message>
+    <message>
+        <source>Sending the report to %1...</source>
+        <translation>Het rapport wordt naar %1 gestuurd...</translation>
+    </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>%1 wordt geschreven...</translation>
+    </message>
 </context>
 <context>
     <name>bw::ReturnAllDialog</name>

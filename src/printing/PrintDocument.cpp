@@ -33,6 +33,12 @@ PrintDocument::PrintDocument(QObject* parent)
       spaceWidth_(fonts_.spaceWidth()),
       widestCharacter_(fonts_.widestCharacter()) {
     pageSize_ = orientedSize();
+    stored_ = std::make_shared<PageStore>();
+}
+
+PrintDocument::PrintDocument(const FinishedPages& finished) : PrintDocument() {
+    stored_ = finished.pages;
+    takeFrame(finished.frame);
 }
 
 QSizeF PrintDocument::orientedSize() const {
@@ -67,7 +73,7 @@ void PrintDocument::print() {
 
 void PrintDocument::startDocument() {
     passedOn_ = 0;
-    stored_.clear();
+    stored_ = std::make_shared<PageStore>();
     lastPage_ = PrintPage();
     hasLastPage_ = false;
     pageSize_ = orientedSize();
@@ -83,7 +89,7 @@ void PrintDocument::startDocument() {
 
 void PrintDocument::startReceiving() {
     passedOn_ = 0;
-    stored_.clear();
+    stored_ = std::make_shared<PageStore>();
     lastPage_ = PrintPage();
     hasLastPage_ = false;
     takeFrame({orientedSize(), orientation_, {}, {}, {}});
@@ -100,7 +106,7 @@ void PrintDocument::takeFrame(const PageFrame& frame) {
 
 void PrintDocument::receivePage(const QByteArray& packed, const PageFrame& frame) {
     takeFrame(frame);
-    stored_.appendPacked(packed);
+    stored_->appendPacked(packed);
 }
 
 void PrintDocument::endReceiving(const PageFrame& frame) {
@@ -115,6 +121,12 @@ void PrintDocument::endDocument() {
     if (handEachOver_ && hasLastPage_) {
         handEachOver_(lastPage_);
         ++passedOn_;
+        hasLastPage_ = false;
+    } else if (hasLastPage_ && (!handOff_ || keepHandedOff_)) {
+        // Every page kept of an ended document is in the store, which a copy
+        // read in another thread shares (finished()).
+        stored_->append(lastPage_);
+        lastPage_ = PrintPage();
         hasLastPage_ = false;
     }
     if (handOff_)
@@ -135,7 +147,7 @@ void PrintDocument::handOff(int pageIndex, PrintPage page) {
 PrintPage PrintDocument::laidOutPage(int index) const {
     if (index < passedOn_)
         return {};
-    return index < finishedPages() ? stored_.at(index - passedOn_) : lastPage_;
+    return index < finishedPages() ? stored_->at(index - passedOn_) : lastPage_;
 }
 
 PrintPage PrintDocument::page(int index) const {
@@ -157,10 +169,10 @@ void PrintDocument::newPage() {
         const bool handOver = handOff_ && !showsPageCount();
         // Pages not kept are always the first ones, so a kept page's place in
         // the store is its number less theirs.
-        if (handOver && !keepHandedOff_ && stored_.size() == 0)
+        if (handOver && !keepHandedOff_ && stored_->size() == 0)
             ++passedOn_;
         else
-            stored_.append(lastPage_);
+            stored_->append(lastPage_);
         if (handOver)
             handOff(finished, std::move(lastPage_));
     }

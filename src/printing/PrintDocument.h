@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "PageFonts.h"
@@ -38,6 +39,13 @@ struct PageFrame {
     QString title;
 };
 
+// A finished document as another thread reads it (a PDF written in a
+// worker): its frame and its pages, which stay as they are.
+struct FinishedPages {
+    PageFrame frame;
+    std::shared_ptr<PageStore> pages;
+};
+
 // The print engine behind every printed report: it lays out text and tables
 // onto pages as the report routine writes them, and raises NewPage as each page
 // opens, before the content that overflowed onto it.
@@ -54,6 +62,12 @@ class PrintDocument : public QObject {
     static constexpr int kHeadingFont = PageFonts::kHeading;
 
     explicit PrintDocument(QObject* parent = nullptr);
+    // A finished document made again from its pages, to be read in the thread
+    // that makes it: it measures with fonts of its own.
+    explicit PrintDocument(const FinishedPages& finished);
+    // The pages of this document once it has ended; a new document starts
+    // with pages of its own, so the copy stays whole.
+    FinishedPages finished() const { return {frame(), stored_}; }
 
     // 0 portrait, 1 landscape; set before the document starts.
     void setOrientation(int orientation);
@@ -152,7 +166,7 @@ class PrintDocument : public QObject {
     PrintPage page(int index) const;
     // False when a finished page could not be read back: what was drawn from
     // it is incomplete.
-    bool pagesIntact() const { return !stored_.unreadable(); }
+    bool pagesIntact() const { return !stored_->unreadable(); }
 
     const PageFonts& fonts() const { return fonts_; }
     const QFont& font(int which) const { return fonts_.font(which); }
@@ -202,7 +216,7 @@ class PrintDocument : public QObject {
     void placeHeaderAndFooter(PrintPage& page, int pageIndex) const;
     bool showsPageCount() const;
     void handOff(int pageIndex, PrintPage page);
-    int finishedPages() const { return passedOn_ + stored_.size(); }
+    int finishedPages() const { return passedOn_ + stored_->size(); }
     // The page at `index` as laid out, without its header and footer.
     PrintPage laidOutPage(int index) const;
     void placeSections(PrintPage& page, QStringList sections, bool header, int pageNumber) const;
@@ -212,7 +226,7 @@ class PrintDocument : public QObject {
     // Every page but the last, which is still being filled; the first
     // passedOn_ of them were handed over and not kept.
     int passedOn_ = 0;
-    PageStore stored_;
+    std::shared_ptr<PageStore> stored_;
     PrintPage lastPage_;
     bool hasLastPage_ = false;
     QPageSize paper_;

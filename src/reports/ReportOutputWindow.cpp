@@ -351,17 +351,55 @@ void ReportOutputWindow::cmdPrint_Click() {
     document_->print();
 }
 
+namespace {
+
+// Where the printed pages went, or why they did not go.
+struct Printed {
+    std::optional<QString> where;
+    QString failure;
+};
+
+Printed printToFile(QPrinter& printer, const PrintDocument& document, const QList<int>& pages) {
+    if (!PaintDocument(printer, document, pages))
+        return {std::nullopt, ReportOutputWindow::tr("The report could not be printed.")};
+    const QString file = QDir::toNativeSeparators(printer.outputFileName());
+    return {pages.size() == 1
+                ? ReportOutputWindow::tr("Printed 1 page to %1").arg(file)
+                : ReportOutputWindow::tr("Printed %1 pages to %2").arg(pages.size()).arg(file),
+            {}};
+}
+
+Printed sendToQueue(const PrintRequest& request, const PrintDocument& document,
+                    const QList<int>& pages) {
+    const QTemporaryDir folder;
+    PrintJob job = request.job;
+    job.file = folder.filePath("report.pdf");
+    QString error;
+    if (!folder.isValid() || !WritePdfPages(document, pages, request.layout, job.file, &error) ||
+        SendToPrintQueue(job, &error) == 0)
+        return {std::nullopt,
+                ReportOutputWindow::tr("The report could not be sent to the printer %1: %2")
+                    .arg(job.queue, error)};
+    return {pages.size() == 1
+                ? ReportOutputWindow::tr("Sent 1 page to %1").arg(job.queue)
+                : ReportOutputWindow::tr("Sent %1 pages to %2").arg(pages.size()).arg(job.queue),
+            {}};
+}
+
+}  // namespace
+
 void ReportOutputWindow::printDocument() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(document_->title().isEmpty() ? windowTitle() : document_->title());
+    // Made here, filled in by the print dialog, printed on by a worker.
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(document_->title().isEmpty() ? windowTitle() : document_->title());
     // The dialog starts from the report's own paper and pages; whatever the
     // user then picks (paper, orientation, page range) is what gets printed.
-    printer.setFullPage(true);
-    printer.setPageLayout(DocumentLayout(*document_));
-    printer.setFromTo(1, std::max(1, document_->pageCount()));
-    if (!chooser_(printer))
+    printer->setFullPage(true);
+    printer->setPageLayout(DocumentLayout(*document_));
+    printer->setFromTo(1, std::max(1, document_->pageCount()));
+    if (!chooser_(*printer))
         return;
-    const PrintRequest request = ReadPrintRequest(printer, preview_->currentPage() + 1);
+    const PrintRequest request = ReadPrintRequest(*printer, preview_->currentPage() + 1);
     const QList<int> pages = ChosenPages(request.pages, document_->pageCount());
     if (pages.isEmpty()) {
         session_.dialogs().message(
@@ -369,40 +407,28 @@ void ReportOutputWindow::printDocument() {
                 .arg(document_->pageCount()));
         return;
     }
-    session_.dialogs().setBusy(true);
-    const std::optional<QString> sent =
-        request.toFile ? printToFile(printer, pages) : sendToQueue(request, pages);
-    session_.dialogs().setBusy(false);
-    if (!sent)
-        return;
-    session_.notice(*sent);
-    close();
-}
-
-std::optional<QString> ReportOutputWindow::printToFile(QPrinter& printer, const QList<int>& pages) {
-    if (!PaintDocument(printer, *document_, pages)) {
-        session_.dialogs().message(tr("The report could not be printed."));
-        return std::nullopt;
-    }
-    const QString file = QDir::toNativeSeparators(printer.outputFileName());
-    return pages.size() == 1 ? tr("Printed 1 page to %1").arg(file)
-                             : tr("Printed %1 pages to %2").arg(pages.size()).arg(file);
-}
-
-std::optional<QString> ReportOutputWindow::sendToQueue(const PrintRequest& request,
-                                                       const QList<int>& pages) {
-    const QTemporaryDir folder;
-    PrintJob job = request.job;
-    job.file = folder.filePath("report.pdf");
-    QString error;
-    if (!folder.isValid() || !WritePdfPages(*document_, pages, request.layout, job.file, &error) ||
-        SendToPrintQueue(job, &error) == 0) {
-        session_.dialogs().message(
-            tr("The report could not be sent to the printer %1: %2").arg(job.queue, error));
-        return std::nullopt;
-    }
-    return pages.size() == 1 ? tr("Sent 1 page to %1").arg(job.queue)
-                             : tr("Sent %1 pages to %2").arg(pages.size()).arg(job.queue);
+    session_.dialogs().showProgress(request.toFile
+                                        ? tr("Printing to %1...").arg(printer->outputFileName())
+                                        : tr("Sending the report to %1...").arg(request.job.queue));
+    auto printed = std::make_shared<Printed>();
+    BackgroundWork* work =
+        BackgroundWork::start(session_, BackgroundWork::Access::None,
+                              [printer, request, pages, finished = document_->finished(), printed](
+                                  Database*, WorkControl&) {
+                                  const PrintDocument document(finished);
+                                  *printed = request.toFile ? printToFile(*printer, document, pages)
+                                                            : sendToQueue(request, document, pages);
+                              });
+    connect(work, &BackgroundWork::finished, this, [this, printed](bool completed) {
+        session_.dialogs().endProgress();
+        if (!printed->where) {
+            if (completed)
+                session_.dialogs().message(printed->failure);
+            return;
+        }
+        session_.notice(*printed->where);
+        close();
+    });
 }
 
 void ReportOutputWindow::cmdSavePdf_Click() {
@@ -420,14 +446,29 @@ void ReportOutputWindow::cmdSavePdf_Click() {
     SaveAsPdf(path);
 }
 
-bool ReportOutputWindow::SaveAsPdf(const QString& path) {
-    session_.dialogs().setBusy(true);
-    QString error;
-    const bool written = WritePdf(*document_, path, &error);
-    session_.dialogs().setBusy(false);
-    if (!written)
-        session_.dialogs().message(tr("The PDF file %1 could not be written: %2").arg(path, error));
-    return written;
+void ReportOutputWindow::SaveAsPdf(const QString& path, std::function<void(bool)> done) {
+    session_.dialogs().showProgress(tr("Writing %1...").arg(path));
+    struct Outcome {
+        bool written = false;
+        QString error;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    BackgroundWork* work = BackgroundWork::start(
+        session_, BackgroundWork::Access::None,
+        [finished = document_->finished(), path, outcome](Database*, WorkControl&) {
+            const PrintDocument document(finished);
+            outcome->written = WritePdf(document, path, &outcome->error);
+        });
+    connect(work, &BackgroundWork::finished, this,
+            [this, path, outcome, done = std::move(done)](bool completed) {
+                session_.dialogs().endProgress();
+                const bool written = completed && outcome->written;
+                if (completed && !written)
+                    session_.dialogs().message(
+                        tr("The PDF file %1 could not be written: %2").arg(path, outcome->error));
+                if (done)
+                    done(written);
+            });
 }
 
 }  // namespace bw

@@ -60,8 +60,9 @@ class ReportOutputWindow : public QWidget {
     void setPrinterChooser(std::function<bool(QPrinter&)> chooser) {
         chooser_ = std::move(chooser);
     }
-    // Writes the document to a PDF file; false, after a message, on failure.
-    bool SaveAsPdf(const QString& path);
+    // Writes the document to a PDF file in a worker thread while a box says
+    // so; a failure is told. `done` is told whether the file was written.
+    void SaveAsPdf(const QString& path, std::function<void(bool written)> done = {});
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,10 +78,6 @@ class ReportOutputWindow : public QWidget {
     void cmdPrint_Click();
     void cmdSavePdf_Click();
     void printDocument();
-    // Each says where the pages went, or nothing after telling the user why
-    // they could not go.
-    std::optional<QString> printToFile(QPrinter& printer, const QList<int>& pages);
-    std::optional<QString> sendToQueue(const PrintRequest& request, const QList<int>& pages);
     void updatePageLabel();
 
     RegisterSession& session_;

@@ -484,6 +484,7 @@ void TestPrintEngine::pdfHoldsTheReportText() {
     const QString path = dir.filePath("report.pdf");
     out.reg.dialogs.answerText(path);
     bw::test::click(out.window, "cmdSavePdf");
+    bw::test::WaitForBackgroundWork(out.reg.session);
     QVERIFY(QFileInfo::exists(path));
     QVERIFY(out.reg.dialogs.messages().isEmpty());
     const QString text = pdfText(path);
@@ -497,6 +498,7 @@ void TestPrintEngine::pdfHoldsTheReportText() {
     out.reg.dialogs.answerText(path);
     out.reg.dialogs.answer(MsgResult::No);
     bw::test::click(out.window, "cmdSavePdf");
+    bw::test::WaitForBackgroundWork(out.reg.session);
     QCOMPARE(out.reg.dialogs.messages().last().title, "Save as PDF");
     QCOMPARE(QFileInfo(path).lastModified(), before);
 }
@@ -508,7 +510,10 @@ void TestPrintEngine::pdfThatCannotBeWrittenLeavesNothing() {
     out.engine().endDocument();
     QTemporaryDir dir;
     const QString path = dir.filePath("missing-folder/report.pdf");
-    QVERIFY(!out.window->SaveAsPdf(path));
+    bool written = true;
+    out.window->SaveAsPdf(path, [&](bool saved) { written = saved; });
+    bw::test::WaitForBackgroundWork(out.reg.session);
+    QVERIFY(!written);
     QVERIFY(out.reg.dialogs.messages().last().text.startsWith("The PDF file"));
     QVERIFY(!QFileInfo::exists(path));
 }
@@ -620,6 +625,7 @@ void TestPrintEngine::printingClosesTheWindowClosingPrintsNothing() {
         out.window->setPrinterChooser([&](QPrinter&) { return false; });
         out.window->ShowOutput();
         bw::test::click(out.window, "cmdPrint");  // the print dialog cancelled
+        bw::test::WaitForBackgroundWork(out.reg.session);
         QVERIFY(out.window->isVisible());
         // Ctrl+P is the Print button.
         int asked = 0;
@@ -632,6 +638,7 @@ void TestPrintEngine::printingClosesTheWindowClosingPrintsNothing() {
         const int pages = int(out.pages().size());
         QPointer<ReportOutputWindow> window = ExistingOutputWindow();
         bw::test::click(out.window, "cmdPrint");
+        bw::test::WaitForBackgroundWork(out.reg.session);
         QTRY_VERIFY(!window);  // printed and closed: the next report opens a fresh window
         QCOMPARE(chosen, 1);
         const QString text = pdfText(dir.filePath("printed.pdf"));
@@ -734,6 +741,7 @@ void TestPrintEngine::previewMovesThroughALongDocument() {
     const QString path = dir.filePath("long.pdf");
     out.reg.dialogs.answerText(path);
     bw::test::click(out.window, "cmdSavePdf");
+    bw::test::WaitForBackgroundWork(out.reg.session);
     const QStringList saved = pdfText(path).split('\f');
     QCOMPARE(saved.size() - 1, pages);
     QVERIFY(saved[0].contains(QRegularExpression("\\bR1\\b")));
@@ -750,6 +758,7 @@ void TestPrintEngine::previewMovesThroughALongDocument() {
         return true;
     });
     bw::test::click(out.window, "cmdPrint");
+    bw::test::WaitForBackgroundWork(out.reg.session);
     const QStringList printed = pdfText(dir.filePath("printed.pdf")).split('\f');
     QCOMPARE(printed.size() - 1, 2);
     QCOMPARE(printed[0], saved[pages - 3]);
@@ -783,6 +792,7 @@ void TestPrintEngine::pagesSayWhatReportTheyAre() {
     out.reg.dialogs.answerText(pdf);
     out.window->ShowOutput();
     bw::test::click(out.window, "cmdSavePdf");
+    bw::test::WaitForBackgroundWork(out.reg.session);
     QCOMPARE(out.reg.dialogs.calls.last().text, title + ".pdf");
     QVERIFY2(pdfInfo(pdf).contains(QRegularExpression("Title: +" + title + "\\n")),
              qPrintable(pdfInfo(pdf)));
@@ -1123,6 +1133,7 @@ void TestPrintEngine::printDialogChoicesAreHonoured() {
     });
     out.window->ShowOutput();
     bw::test::click(out.window, "cmdPrint");
+    bw::test::WaitForBackgroundWork(out.reg.session);
     const QString info = pdfInfo(dir.filePath("chosen.pdf"));
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
     QVERIFY2(info.contains("595 x 420 pts"), qPrintable(info));  // A5, landscape

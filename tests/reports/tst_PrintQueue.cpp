@@ -155,6 +155,7 @@ struct PrintedReport {
         });
         poll.start(20);
         bw::test::click(window, "cmdPrint");
+        bw::test::WaitForBackgroundWork(reg.session);
     }
 
     static constexpr int kPages = 24;
@@ -275,6 +276,7 @@ void TestPrintQueue::withNoPrinterAPdfFileIsOffered() {
     report.reg.dialogs.answer(MsgResult::Yes);
     report.reg.dialogs.answerText(dir.filePath("keys.pdf"));
     bw::test::click(report.window, "cmdPrint");
+    bw::test::WaitForBackgroundWork(report.reg.session);
     for (const QString& queue : queues)
         addQueue(queue);
     QVERIFY(runs("lpadmin", {"-d", "office"}));

@@ -36,6 +36,14 @@ QString pdfText(const QString& path) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The output window's document saved as a PDF, as Save as PDF writes it.
+bool savedAsPdf(ReportOutputWindow* window, const RegisterSession& session, const QString& path) {
+    bool written = false;
+    window->SaveAsPdf(path, [&](bool saved) { written = saved; });
+    bw::test::WaitForBackgroundWork(session);
+    return written;
+}
+
 // The main window over the report register.
 struct Reports : MainWindowFixture {
     Reports() {
@@ -177,7 +185,7 @@ void TestReportWindows::tableFormPdfKeepsEveryColumnAndItsHeading() {
     QVERIFY(m.output()->engine().pageCount() >= 3);
     QTemporaryDir dir;
     const QString path = dir.filePath("report2.pdf");
-    QVERIFY(m.output()->SaveAsPdf(path));
+    QVERIFY(savedAsPdf(m.output(), m.reg.session, path));
     const QString text = pdfText(path);
     // The heading row on every page, and the third column, Name, never cut off.
     QCOMPARE(text.count("Key Code"), m.output()->engine().pageCount());
@@ -279,7 +287,7 @@ void TestReportWindows::receiptsPrintTwoCopiesOnOnePage() {
     QTemporaryDir dir;
     const auto shownReceipt = [&](const QString& name) {
         const QString path = dir.filePath(name);
-        if (!output() || !output()->SaveAsPdf(path))
+        if (!output() || !savedAsPdf(output(), m.reg.session, path))
             return QString();
         QProcess info;
         info.start("pdfinfo", {path});
