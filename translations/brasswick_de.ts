@@ -2781,6 +2781,10 @@ Befehlszeile.
         <source>Choose the drive or folder for the backup.</source>
         <translation>Wählen Sie das Laufwerk oder den Ordner für die Sicherung.</translation>
     </message>
+    <message>
+        <source>Backing up the register to %1...</source>
+        <translation>Das Schlüsselbuch wird nach %1 gesichert...</translation>
+    </message>
 </context>
 <context>
     <name>bw::DateField</name>
@@ -3104,6 +3108,10 @@ Is the first row column names? Yes leaves it out, and you choose the column for 
         <translation>Die erste Zeile der Datei sieht wie Spaltennamen aus (%1), aber Brasswick kennt sie nicht.
 
 Enthält die erste Zeile Spaltennamen? Ja lässt sie aus, und Sie wählen unten die Spalte für jedes Feld.</translation>
+    </message>
+    <message>
+        <source>Importing the rows checked...</source>
+        <translation>Die markierten Zeilen werden importiert...</translation>
     </message>
 </context>
 <context>

@@ -2777,6 +2777,10 @@ comandos es incorrecta.
         <source>Choose the drive or folder for the backup.</source>
         <translation>Elija la unidad o la carpeta para la copia de seguridad.</translation>
     </message>
+    <message>
+        <source>Backing up the register to %1...</source>
+        <translation>Haciendo la copia de seguridad del registro en %1...</translation>
+    </message>
 </context>
 <context>
     <name>bw::DateField</name>
@@ -3100,6 +3104,10 @@ Is the first row column names? Yes leaves it out, and you choose the column for 
         <translation>La primera fila del archivo parece contener nombres de columnas (%1), pero Brasswick no los conoce.
 
 ¿Contiene la primera fila nombres de columnas? Sí la omite, y usted elige abajo la columna de cada campo.</translation>
+    </message>
+    <message>
+        <source>Importing the rows checked...</source>
+        <translation>Importando las filas marcadas...</translation>
     </message>
 </context>
 <context>

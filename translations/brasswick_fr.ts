@@ -2784,6 +2784,10 @@ ligne de commande incorrecte.
         <source>Choose the drive or folder for the backup.</source>
         <translation>Choisissez le lecteur ou le dossier de la sauvegarde.</translation>
     </message>
+    <message>
+        <source>Backing up the register to %1...</source>
+        <translation>Sauvegarde du registre dans %1...</translation>
+    </message>
 </context>
 <context>
     <name>bw::DateField</name>
@@ -3107,6 +3111,10 @@ Is the first row column names? Yes leaves it out, and you choose the column for 
         <translation>La première ligne du fichier ressemble à des noms de colonnes (%1), mais Brasswick ne les connaît pas.
 
 La première ligne contient-elle des noms de colonnes ? Oui la laisse de côté, et vous choisissez ci-dessous la colonne de chaque champ.</translation>
+    </message>
+    <message>
+        <source>Importing the rows checked...</source>
+        <translation>Importation des lignes cochées...</translation>
     </message>
 </context>
 <context>

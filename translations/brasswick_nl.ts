@@ -2778,6 +2778,10 @@ Afsluitstatus: 0 = gelukt, 1 = het werk is mislukt, 2 = onjuiste opdrachtregel.
         <source>Choose the drive or folder for the backup.</source>
         <translation>Kies het station of de map voor de back-up.</translation>
     </message>
+    <message>
+        <source>Backing up the register to %1...</source>
+        <translation>Back-up van het register maken in %1...</translation>
+    </message>
 </context>
 <context>
     <name>bw::DateField</name>
@@ -3101,6 +3105,10 @@ Is the first row column names? Yes leaves it out, and you choose the column for 
         <translation>De eerste rij van het bestand lijkt kolomnamen te bevatten (%1), maar Brasswick kent ze niet.
 
 Bevat de eerste rij kolomnamen? Ja slaat haar over, en u kiest hieronder de kolom voor elk veld.</translation>
+    </message>
+    <message>
+        <source>Importing the rows checked...</source>
+        <translation>De aangevinkte regels worden geïmporteerd...</translation>
     </message>
 </context>
 <context>

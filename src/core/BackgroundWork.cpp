@@ -58,6 +58,8 @@ void WorkControl::requestStop() {
     }
 }
 
+std::atomic<int> BackgroundWork::running_ = 0;
+
 BackgroundWork::BackgroundWork(RegisterSession& session, Access access, Job job)
     : QObject(&session),
       session_(session),
@@ -66,15 +68,18 @@ BackgroundWork::BackgroundWork(RegisterSession& session, Access access, Job job)
       control_(*this),
       needsRegister_(access != Access::None) {
     if (needsRegister_ && session.database())
-        openRegister_ = session.database()->opener(access == Access::Write, kBusyTimeoutMs);
+        openRegister_ = session.database()->opener(access == Access::Write,
+                                                   access == Access::Write ? 0 : kBusyTimeoutMs);
 }
 
 BackgroundWork* BackgroundWork::start(RegisterSession& session, Access access, Job job) {
     auto* work = new BackgroundWork(session, access, std::move(job));
+    ++running_;
     work->thread_ = QThread::create([work] { work->completed_ = work->runJob(); });
     // Told in the window thread, after every step the job handed over.
     connect(work->thread_, &QThread::finished, work, [work] {
         work->told_ = true;
+        --running_;
         emit work->finished(work->completed_);
         work->deleteLater();
     });
@@ -85,6 +90,9 @@ BackgroundWork* BackgroundWork::start(RegisterSession& session, Access access, J
 BackgroundWork::~BackgroundWork() {
     stopAndWait();
     delete thread_;
+    // Gone with its session before the windows were told.
+    if (!told_)
+        --running_;
 }
 
 bool BackgroundWork::running() const {

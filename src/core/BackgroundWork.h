@@ -83,9 +83,11 @@ class BackgroundWork : public QObject {
     void stopAndWait();
     // Until the windows were told it has ended.
     bool running() const;
+    // Whether any work of the program's is running so.
+    static bool anyRunning() { return running_.load() > 0; }
 
-    // How long a worker's read waits for another copy's lock before the
-    // lock counts as a conflict to retry.
+    // How long a reading worker waits for another copy's lock before the
+    // lock counts as a conflict to retry; a writing one retries at once.
     static constexpr int kBusyTimeoutMs = 2000;
 
   signals:
@@ -107,6 +109,7 @@ class BackgroundWork : public QObject {
     QThread* thread_ = nullptr;
     bool completed_ = false;
     bool told_ = false;
+    static std::atomic<int> running_;
 };
 
 }  // namespace bw

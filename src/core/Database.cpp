@@ -203,7 +203,8 @@ std::function<std::shared_ptr<Database>()> Database::opener(bool forWriting,
                                                             int busyTimeoutMs) const {
     return [open = conn_->opener(forWriting), forWriting, busyTimeoutMs] {
         std::shared_ptr<Connection> conn = open();
-        conn->setBusyTimeout(busyTimeoutMs);
+        if (busyTimeoutMs > 0)
+            conn->setBusyTimeout(busyTimeoutMs);
         // What this session added to a register of an earlier version.
         if (dynamic_cast<SqliteConnection*>(conn.get()))
             addExtraTables(*conn, forWriting);

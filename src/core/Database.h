@@ -102,7 +102,8 @@ class Database {
 
     // How to open this register once more for work in another thread: call
     // what is returned there (see Connection::opener). Its reads wait for
-    // another copy's lock as long as `busyTimeoutMs`, as a worker may.
+    // another copy's lock as long as `busyTimeoutMs`, as a worker may; with
+    // 0 it keeps the engine's own setting, which a retried write needs.
     std::function<std::shared_ptr<Database>()> opener(bool forWriting, int busyTimeoutMs) const;
 
     std::shared_ptr<Connection> connection() const { return conn_; }

@@ -1,6 +1,7 @@
 #include "QtUserDialogs.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -29,6 +30,29 @@ struct NormalPointer {
             QGuiApplication::restoreOverrideCursor();
     }
     bool pushed;
+};
+
+// The box shown while long work runs in a worker: it goes when the work
+// has ended, not before, whatever key or button the user presses.
+class WorkingBox : public QProgressDialog {
+  public:
+    using QProgressDialog::QProgressDialog;
+    void finish() {
+        finished_ = true;
+        close();
+    }
+
+  protected:
+    void reject() override {}
+    void closeEvent(QCloseEvent* event) override {
+        if (finished_)
+            QProgressDialog::closeEvent(event);
+        else
+            event->ignore();
+    }
+
+  private:
+    bool finished_ = false;
 };
 
 QMessageBox::Icon qtIcon(MsgIcon icon) {
@@ -135,7 +159,7 @@ void QtUserDialogs::beep() {
 
 void QtUserDialogs::showProgress(const QString& text) {
     endProgress();
-    auto* box = new QProgressDialog(text, QString(), 0, 0, owner());
+    auto* box = new WorkingBox(text, QString(), 0, 0, owner());
     box->setObjectName("progressBox");
     box->setWindowTitle(kAppTitle);
     box->setAccessibleName(text);
@@ -152,7 +176,7 @@ void QtUserDialogs::showProgress(const QString& text) {
 void QtUserDialogs::endProgress() {
     if (!progress_)
         return;
-    progress_->close();
+    static_cast<WorkingBox*>(progress_.data())->finish();
     QGuiApplication::restoreOverrideCursor();
 }
 

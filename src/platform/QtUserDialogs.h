@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QProgressDialog>
 #include <QWidget>
 
 #include "UserDialogs.h"
@@ -32,7 +33,7 @@ class QtUserDialogs : public UserDialogs {
                     int help) override;
 
   private:
-    QPointer<QWidget> progress_;
+    QPointer<QProgressDialog> progress_;
 };
 
 }  // namespace bw

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "BackgroundWork.h"
 #include "Controls.h"
 #include "HelpTopics.h"
 #include "ImportRowsModel.h"
@@ -292,11 +293,29 @@ void ImportDialog::cmdImport_Click() {
                                    windowTitle());
         return;
     }
-    session_.dialogs().setBusy(true);
-    result_ = RunImport(session_, kind_, rows);
-    session_.dialogs().setBusy(false);
-    if (result_)
+    // The rows go in, all or none, in a worker while a box says so; the
+    // dialog closes when they are in.
+    session_.dialogs().showProgress(tr("Importing the rows checked..."));
+    auto added = std::make_shared<std::optional<ImportResult>>();
+    importing_ =
+        BackgroundWork::start(session_, BackgroundWork::Access::Write,
+                              [kind = kind_, rows, added](Database* db, WorkControl&) {
+                                  db->transaction([&] { *added = AddImportRows(*db, kind, rows); });
+                              });
+    connect(importing_, &BackgroundWork::finished, this, [this, added](bool completed) {
+        importing_ = nullptr;
+        session_.dialogs().endProgress();
+        if (!completed || !*added)
+            return;
+        result_ = *added;
         accept();
+    });
+}
+
+void ImportDialog::reject() {
+    // Not while the rows are going in: they go in whole or not at all.
+    if (!importing_)
+        QDialog::reject();
 }
 
 }  // namespace bw

@@ -17,6 +17,8 @@ class QTimer;
 
 namespace bw {
 
+class BackgroundWork;
+
 class ImportRowsModel;
 
 // Importing a CSV file: the first rows as the file holds them, a choice of
@@ -39,6 +41,9 @@ class ImportDialog : public QDialog {
     bool planning() const { return reader_ != nullptr; }
 
     static constexpr int kPreviewRows = 10;
+
+  protected:
+    void reject() override;
 
   private:
     void fillPreview();
@@ -67,6 +72,7 @@ class ImportDialog : public QDialog {
     QList<ImportRow> unlisted_;
     QTimer* planTimer_;
     std::optional<ImportResult> result_;
+    BackgroundWork* importing_ = nullptr;
 
     QLabel* lblFile;
     QTableWidget* grdPreview;

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QThread>
 
+#include "BackgroundWork.h"
 #include "Controls.h"
 #include "DatedBackups.h"
 
@@ -114,31 +115,35 @@ void BackupDialog::cmdFolder_Click() {
     addFolder(folder);
 }
 
-QString BackupDialog::backUpInto(const QString& folder) {
+namespace {
+
+// What a backup made, as the user is told; raises the engine's errors.
+QString backUpInto(Database& db, const QString& dataDirectory, const QString& folder, bool dated,
+                   int keep, const QLocale& locale) {
     const auto wait = [] { QThread::msleep(20); };
-    const QLocale& locale = session_.dates().locale();
     const auto size = [&](qint64 bytes) {
         return locale.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
     };
-    if (chkDated->isChecked()) {
-        const DatedBackup made = MakeDatedBackup(*session_.database(), session_.dataDirectory(),
-                                                 folder, spnKeep->value(), wait);
+    if (dated) {
+        const DatedBackup made = MakeDatedBackup(db, dataDirectory, folder, keep, wait);
         //: %1 is the backup's file, %2 its size
-        QString said = tr("The register was backed up to %1 (%2).")
+        QString said = BackupDialog::tr("The register was backed up to %1 (%2).")
                            .arg(QDir::toNativeSeparators(made.path), size(made.bytes));
         if (!made.removed.isEmpty())
-            said += " " + tr("%1 older copies were removed, to keep the newest %2.")
+            said += " " + BackupDialog::tr("%1 older copies were removed, to keep the newest %2.")
                               .arg(made.removed.size())
-                              .arg(spnKeep->value());
+                              .arg(keep);
         return said;
     }
     const QString copy = QDir(folder).filePath("brasswick.mdb");
-    session_.database()->backupTo(copy, wait);
-    CopyReportCatalogue(session_.dataDirectory(), QDir(folder).filePath("rptspec.mdb"));
+    db.backupTo(copy, wait);
+    CopyReportCatalogue(dataDirectory, QDir(folder).filePath("rptspec.mdb"));
     //: %1 is the backup's file, %2 its size
-    return tr("The register was backed up to %1 (%2).")
+    return BackupDialog::tr("The register was backed up to %1 (%2).")
         .arg(QDir::toNativeSeparators(copy), size(QFileInfo(copy).size()));
 }
+
+}  // namespace
 
 void BackupDialog::cmdOk_Click() {
     const int row = lstDrives->currentItem() && lstDrives->currentItem()->isSelected()
@@ -148,35 +153,60 @@ void BackupDialog::cmdOk_Click() {
         session_.dialogs().message(tr("Choose the drive or folder for the backup."));
         return;
     }
-    bool copied = false;
-    QString refused;
-    QString done;
-    if (session_.database()) {
-        session_.dialogs().setBusy(true);
-        // Another copy writing for a moment makes the copy wait, not fail.
-        try {
-            done = backUpInto(volumes_[row].rootPath);
-            copied = true;
-        } catch (const DbError& error) {
-            if (error.kind() == DbErr::BackupOntoRegister)
-                refused = error.text();
-        }
-        session_.dialogs().setBusy(false);
-    }
     QSettings settings;
     settings.setValue("backup/dated", chkDated->isChecked());
     settings.setValue("backup/keep", spnKeep->value());
-    if (copied)
-        settings.setValue(kDestinationSetting, volumes_[row].rootPath);
-    if (!refused.isEmpty())
-        session_.dialogs().message(refused);
-    else if (!copied)
+    if (!session_.database()) {
         session_.dialogs().message(
-            tr("Backup could not be Performed.  Make sure a formatted disk is in the selected "
-               "drive."));
-    else
-        session_.dialogs().message(done, windowTitle());
-    accept();
+            tr("Backup could not be Performed.  Make sure a formatted disk "
+               "is in the selected drive."));
+        accept();
+        return;
+    }
+    // The copy is made in a worker while a box says so; another copy writing
+    // for a moment makes it wait, not fail.
+    const QString folder = volumes_[row].rootPath;
+    session_.dialogs().showProgress(
+        tr("Backing up the register to %1...").arg(QDir::toNativeSeparators(folder)));
+    struct Outcome {
+        bool copied = false;
+        QString done;
+        QString refused;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    backingUp_ = BackgroundWork::start(
+        session_, BackgroundWork::Access::Read,
+        [outcome, folder, dataDirectory = session_.dataDirectory(), dated = chkDated->isChecked(),
+         keep = spnKeep->value(), locale = session_.dates().locale()](Database* db, WorkControl&) {
+            try {
+                outcome->done = backUpInto(*db, dataDirectory, folder, dated, keep, locale);
+                outcome->copied = true;
+            } catch (const DbError& error) {
+                if (error.kind() == DbErr::BackupOntoRegister)
+                    outcome->refused = error.text();
+            }
+        });
+    connect(backingUp_, &BackgroundWork::finished, this, [this, outcome, folder] {
+        backingUp_ = nullptr;
+        session_.dialogs().endProgress();
+        if (outcome->copied)
+            QSettings().setValue(kDestinationSetting, folder);
+        if (!outcome->refused.isEmpty())
+            session_.dialogs().message(outcome->refused);
+        else if (!outcome->copied)
+            session_.dialogs().message(
+                tr("Backup could not be Performed.  Make sure a formatted disk is in the "
+                   "selected drive."));
+        else
+            session_.dialogs().message(outcome->done, windowTitle());
+        accept();
+    });
+}
+
+void BackupDialog::reject() {
+    // Not while the copy is being made: it is made whole or not at all.
+    if (!backingUp_)
+        QDialog::reject();
 }
 
 }  // namespace bw

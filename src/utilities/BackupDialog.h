@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace bw {
 
+class BackgroundWork;
+
 // "Backup the Brasswick Database": copies the register to brasswick.mdb at
 // the top of a volume the user picks, or into any folder the user chooses;
 // or, when asked, as dated copies of which the newest few are kept. The
@@ -23,14 +25,15 @@ class BackupDialog : public QDialog {
     explicit BackupDialog(RegisterSession& session, QList<Volume> volumes,
                           QWidget* parent = nullptr);
 
+  protected:
+    void reject() override;
+
   private:
     void cmdOk_Click();
     void cmdFolder_Click();
     void preselectDestination();
     // Lists a folder the user chose, and selects it.
     void addFolder(const QString& folder);
-    // The copy into the folder picked, by the options; the message to show.
-    QString backUpInto(const QString& folder);
 
     RegisterSession& session_;
     QList<Volume> volumes_;
@@ -42,6 +45,7 @@ class BackupDialog : public QDialog {
     QCheckBox* chkDated;
     QLabel* lblKeep;
     QSpinBox* spnKeep;
+    BackgroundWork* backingUp_ = nullptr;
 };
 
 }  // namespace bw

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSemaphore>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,6 +87,7 @@ class TestReportWindows : public QObject {
     void historyOfAPersonAndAKeyNewestFirst();
     void historyReportAsksForAPeriod();
     void longReportIsShownWhileItIsLaidOut();
+    void aReportAskedForMeanwhileTakesTheWindow();
 };
 
 void TestReportWindows::menuOptionsStartAsTheyAlwaysDo() {
@@ -397,6 +399,33 @@ void TestReportWindows::receiptsPrintTwoCopiesOnOnePage() {
     QVERIFY(leaver.indexOf("Key: A-1") < leaver.indexOf("Key: C-3"));
 }
 
+void TestReportWindows::aReportAskedForMeanwhileTakesTheWindow() {
+    Reports m;
+    // A long report waits after its first pages while the user asks for
+    // another one: the window shows the second, and nothing of the first.
+    QSemaphore goOn;
+    const auto first = [&](Database&, ReportSink& sink) {
+        sink.begin(PageSections({}, "First Report", "Page %d"), {});
+        for (int i = 0; i < 3000; ++i) {
+            sink.line(QString("First %1").arg(i));
+            if (i == 150)
+                goOn.tryAcquire(1, 30000);
+        }
+        sink.end();
+        return true;
+    };
+    ShowInOutputWindow(m.reg.session, first);
+    QTRY_VERIFY(ExistingOutputWindow() && ExistingOutputWindow()->isVisible());
+    m.menu("mnuReport(1)")->trigger();
+    goOn.release();
+    const QStringList page = m.textsOnPage(0);
+    QVERIFY2(page.contains("Brasswick Report of Keys and Functions"), qPrintable(page.join('|')));
+    for (int i = 0; i < m.output()->engine().pageCount(); ++i)
+        for (const PlacedText& item : m.output()->engine().page(i).items)
+            QVERIFY2(!item.text.startsWith("First"), qPrintable(item.text));
+    QVERIFY(m.reg.dialogs.messages().isEmpty());
+}
+
 QTEST_MAIN(TestReportWindows)
 #include "tst_ReportWindows.moc"
 
@@ -539,6 +568,8 @@ void TestReportWindows::historyReportAsksForAPeriod() {
 }
 
 void TestReportWindows::longReportIsShownWhileItIsLaidOut() {
+    // A page at a time, at the page's width.
+    QSettings("Brasswick", "Brasswick").remove("output/zoom");
     Reports m;
     // A report of many pages that, after its first pages, waits until the
     // test has looked at them.
@@ -549,8 +580,9 @@ void TestReportWindows::longReportIsShownWhileItIsLaidOut() {
         for (int i = 0; i < 3000; ++i) {
             sink.line(QString("Line %1").arg(i));
             ++linesWritten;
+            // Not for ever, should the test fail before it has looked.
             if (i == 150)
-                looked.acquire();
+                looked.tryAcquire(1, 30000);
         }
         sink.end();
         return true;

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QTest>
 
+#include "BackgroundWork.h"
+
 namespace bw::test {
 
 int ScriptedWindowDialogs::runModal(QDialog& dialog) {
@@ -18,6 +20,11 @@ int ScriptedWindowDialogs::runModal(QDialog& dialog) {
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     act(dialog);
+    // Work the user started in the dialog runs in a worker, and the dialog
+    // may close itself when it is done, as it would while it ran modally.
+    if (dialog.isVisible() && BackgroundWork::anyRunning() &&
+        !QTest::qWaitFor([] { return !BackgroundWork::anyRunning(); }, 60000))
+        QTest::qFail("the dialog's work did not end", __FILE__, __LINE__);
     if (dialog.isVisible())
         dialog.reject();
     return dialog.result();

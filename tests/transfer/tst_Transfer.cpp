@@ -413,6 +413,8 @@ void TestTransfer::importKeepsTheOpenWindowsRight() {
     m.reg.dialogs.answerText(file);
     m.reg.dialogs.onModal([](QDialog& dialog) { bw::test::click(&dialog, "cmdImport"); });
     m.window->findChild<QAction*>("mnuImportPeople")->trigger();
+    QCOMPARE(m.reg.dialogs.progressTexts, QStringList{"Importing the rows checked..."});
+    QVERIFY(!m.reg.dialogs.progressShown);
     QCOMPARE(m.reg.dialogs.messageTexts(), QStringList{"2 people were added."});
     QVERIFY(m.enabled("txtLastName"));
     QCOMPARE(m.text("txtLastName"), "Able");

@@ -425,6 +425,10 @@ void TestUtilities::backupCopiesTheRegisterWhileAnotherCopyHasItOpen() {
         bw::test::click(&dialog, "cmdOk");
     });
     QCOMPARE(listed.size(), 2);
+    // A box said what was going on while the copy was made.
+    QCOMPARE(b.reg.dialogs.progressTexts,
+             QStringList{"Backing up the register to " + b.stick.path() + "..."});
+    QVERIFY(!b.reg.dialogs.progressShown);
     // The user is told where the copy went, and how large it is.
     const QStringList said = b.reg.dialogs.messageTexts();
     QVERIFY2(said.size() == 1 &&
