@@ -224,34 +224,35 @@ void ReportOutputWindow::layOut(ReportProducer produce, int orientation,
     sinceLayoutStarted_.start();
     layoutTicks_->start();
 
-    const QPageSize paper = document_->paperSize();
-    const QPointer<ReportOutputWindow> window(this);
     auto shown = std::make_shared<bool>(false);
-    layout_ =
-        BackgroundWork::start(session_, BackgroundWork::Access::Read,
-                              [window, number, paper, orientation, produce = std::move(produce),
-                               shown](Database* db, WorkControl& control) {
-                                  PrintDocument engine;
-                                  engine.setPaperSize(paper);
-                                  engine.handEachPageOver([&](const PrintPage& page) {
-                                      control.tellWindow([window, number, packed = PackPage(page),
-                                                          frame = engine.frame()] {
-                                          if (window && window->layoutNumber_ == number)
-                                              window->receivePage(packed, frame);
-                                      });
-                                  });
-                                  EngineReportSink sink(engine, kReportShade, orientation);
-                                  // The user may close the window between any two lines.
-                                  sink.setBetweenLines([&control] { control.checkStop(); });
-                                  // Tried again from the start after a lock: the window starts
-                                  // afresh with the first page that comes.
-                                  control.tellWindow([window, number] {
-                                      if (window && window->layoutNumber_ == number)
-                                          window->pagesArrived_ = false;
-                                  });
-                                  *shown = produce(*db, sink);
-                                  engine.endDocument();
-                              });
+    layout_ = BackgroundWork::start(
+        session_, BackgroundWork::Access::Read,
+        [this, window = QPointer<ReportOutputWindow>(this), number, paper = document_->paperSize(),
+         orientation, produce = std::move(produce), shown](Database* db, WorkControl& control) {
+            // Each page as it is laid out goes to the window, for the report
+            // it was asked for.
+            const auto hand = [&control, window, number](auto step) {
+                control.tellWindow([window, number, step = std::move(step)] {
+                    if (window && window->layoutNumber_ == number)
+                        step();
+                });
+            };
+            PrintDocument engine;
+            engine.setPaperSize(paper);
+            engine.handEachPageOver([&](const PrintPage& page) {
+                hand([this, packed = PackPage(page), frame = engine.frame()] {
+                    receivePage(packed, frame);
+                });
+            });
+            EngineReportSink sink(engine, kReportShade, orientation);
+            // The user may close the window between any two lines.
+            sink.setBetweenLines([&control] { control.checkStop(); });
+            // Tried again from the start after a lock: the window starts
+            // afresh with the first page that comes.
+            hand([this] { pagesArrived_ = false; });
+            *shown = produce(*db, sink);
+            engine.endDocument();
+        });
     connect(layout_, &BackgroundWork::finished, this,
             [this, shown, finished = std::move(finished)](bool completed) {
                 layout_ = nullptr;
