@@ -108,10 +108,12 @@ void BackgroundWork::stopAndWait() {
 bool BackgroundWork::runJob() {
     int lockRetries = 0;
     bool reconnected = false;
+    // Opened in this thread and closed in it; opened again only after a lost
+    // connection.
+    std::shared_ptr<Database> db;
     for (;;) {
         try {
-            std::shared_ptr<Database> db;
-            if (needsRegister_) {
+            if (needsRegister_ && !db) {
                 if (!openRegister_)
                     throw DbError(DbErr::ObjectClosed, RegisterSession::tr("No register is open."));
                 db = openRegister_();
@@ -127,6 +129,7 @@ bool BackgroundWork::runJob() {
                 // waited for here, then the user decides, as for any write.
                 if (error.isConnectionLost() && !reconnected) {
                     reconnected = true;
+                    db.reset();
                     continue;
                 }
                 if (IsLockConflict(error) && !error.isRefusedToRole()) {
