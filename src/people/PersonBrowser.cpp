@@ -278,25 +278,20 @@ void PersonBrowser::registerReplaced() {
         if (!shownPeopleId_ || PeopleRs->noMatch())
             PeopleRs->moveFirst();
     });
-    if (filling_) {
-        refill_ = true;
-        return;
-    }
-    // What the user is typing stays on screen for Update to save.
-    if (editor_->typing())
-        return;
-    ShowCurrentPerson();
+    // Drawn again once the step that met the damage has ended, on the new
+    // records; what the user is typing stays on screen for Update to save.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!editor_->typing())
+                ShowCurrentPerson();
+        },
+        Qt::QueuedConnection);
 }
 
 void PersonBrowser::ShowCurrentPerson() {
     filling_ = true;
-    // A repair in the middle of the drawing starts it again on the new records.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        refill_ = false;
-        fillPerson();
-        if (!refill_)
-            break;
-    }
+    fillPerson();
     filling_ = false;
 }
 

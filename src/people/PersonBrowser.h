@@ -148,7 +148,6 @@ class PersonBrowser : public QWidget {
     // Who was shown when Add New was pressed, for Cancel to go back to.
     qint64 shownBeforeAdding_ = 0;
     bool filling_ = false;
-    bool refill_ = false;
 
     QLabel* lblLastName;
     QLabel* lblFirstName;

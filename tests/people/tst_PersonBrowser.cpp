@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,6 +9,7 @@
 #include <QTest>
 
 #include "HeadingGrid.h"
+#include "TestServer.h"
 #include "WindowDriver.h"
 
 using namespace bw;
@@ -46,6 +48,7 @@ const QStringList kBrowseButtons{"cmdFirst", "cmdPrevious", "cmdNext", "cmdLast"
 class TestPersonBrowser : public QObject {
     Q_OBJECT
   private slots:
+    void damageMetWhileAPersonIsDrawnIsRepairedAndThePersonDrawnAgain();
     void firstPersonAddedToAnEmptyRegister();
     void addNewThenCancelShowsThePersonShownBefore();
     void enterInTheLastNameSavesTheNewPerson();
@@ -807,6 +810,30 @@ void TestPersonBrowser::aLeaverMayNotHandBackEveryKey() {
     returnAllBut({1});
     QCOMPARE(stillOut(), "K-2");
     QCOMPARE(m.text("txtComments"), "Keys returned on 6/30/2024; not handed back: K-2");
+}
+
+void TestPersonBrowser::damageMetWhileAPersonIsDrawnIsRepairedAndThePersonDrawnAgain() {
+    SKIP_ON_SERVER("repair of a damaged file");
+    MainWindowFixture m;
+    const qint64 ann = m.reg.addPerson("Able", "Ann");
+    m.reg.addPerson("Baker", "Bea");
+    m.reg.addKey("K-1", {"Room one"});
+    m.reg.assign(ann, "K-1", QDate(2024, 1, 5));
+    m.start();
+    QCOMPARE(m.text("txtLastName"), "Able");
+    m.click("cmdNext");
+    // What K-1 opens is lost to a failing disk; drawing Ann again meets it.
+    QVERIFY(bw::test::damagePageHolding(m.reg.path(), "Room one"));
+    m.click("cmdPrevious");
+    // Repaired without a word, and Ann drawn again from the repaired register.
+    QTRY_COMPARE(QDir(m.reg.dir()).entryList({"brasswick.damaged-*.mdb"}).size(), 1);
+    QTRY_COMPARE(m.get<HeadingGrid>("Grid1")->cellText(1, 0), "K-1");
+    QCOMPARE(m.text("txtLastName"), "Able");
+    QCOMPARE(m.text("txtFirstName"), "Ann");
+    QVERIFY2(m.reg.dialogs.messages().isEmpty(),
+             qPrintable(m.reg.dialogs.messageTexts().join('|')));
+    m.click("cmdNext");
+    QCOMPARE(m.text("txtLastName"), "Baker");
 }
 
 QTEST_MAIN(TestPersonBrowser)
