@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 
+#include "ReportFigures.h"
+
 namespace bw {
 
 namespace {
@@ -60,7 +62,8 @@ bool readsFunctions(const ReportDesign& design, const ReportCatalogue& catalogue
 // query of its own that "sorted" copies whole. ("LIMIT -1" kept it too, but
 // made SQLite sort through a temporary B-tree with a small cache of its own,
 // reading and writing its file tens of times as often as its sorter does.)
-QString sortedFirst(const QString& from, const QStringList& keyColumns, const QStringList& select,
+QString sortedFirst(const QStringList& with, const QString& sortFrom, const QString& readFrom,
+                    const QStringList& keyColumns, const QStringList& select,
                     const QStringList& where, const QStringList& order) {
     QStringList keys, matches;
     for (qsizetype i = 0; i < keyColumns.size(); ++i) {
@@ -68,13 +71,13 @@ QString sortedFirst(const QString& from, const QStringList& keyColumns, const QS
         keys << QString("%1 AS sortedKey%2").arg(column).arg(i);
         matches << QString("%1 IS sorted.sortedKey%2").arg(column).arg(i);
     }
-    QString sorted = "SELECT " + keys.join(", ") + " FROM " + from;
+    QString sorted = "SELECT " + keys.join(", ") + " FROM " + sortFrom;
     if (!where.isEmpty())
         sorted += " WHERE " + where.join(" AND ");
     sorted += " ORDER BY " + order.join(", ");
-    return "WITH ordered AS (" + sorted +
-           "), sorted AS MATERIALIZED (SELECT * FROM ordered) SELECT " + select.join(", ") +
-           " FROM sorted CROSS JOIN " + from + " WHERE " + matches.join(" AND ");
+    return "WITH " + (with + QStringList{"ordered AS (" + sorted + ")"}).join(", ") +
+           ", sorted AS MATERIALIZED (SELECT * FROM ordered) SELECT " + select.join(", ") +
+           " FROM sorted CROSS JOIN " + readFrom + " WHERE " + matches.join(" AND ");
 }
 
 // A date or time criterion as the register stores its values.
@@ -211,7 +214,7 @@ QString flat(QString text) {
 
 std::optional<CustomQuery> BuildCustomQuery(const ReportDesign& design,
                                             const ReportCatalogue& catalogue, const QLocale& locale,
-                                            QString* problem) {
+                                            QString* problem, FigureQueries figureQueries) {
     const auto refuse = [&](const QString& why) -> std::optional<CustomQuery> {
         if (problem)
             *problem = why;
@@ -222,15 +225,22 @@ std::optional<CustomQuery> BuildCustomQuery(const ReportDesign& design,
             "CustomReport", "You have not selected any fields to include in the report"));
     CustomQuery query;
     QStringList select, where;
+    ReportFigures figures;
+    using Clause = ReportFigures::Clause;
+    const auto expression = [&](const FieldSpec& field, Clause clause) {
+        return figureQueries == FigureQueries::Once ? figures.column(field.fieldName, clause)
+                                                    : field.fieldName;
+    };
     for (const int id : design.fields) {
         const FieldSpec* field = catalogue.find(id);
         if (!field)
             continue;
-        const QString& column = field->fieldName;
         if (!design.setting(id).hidden) {
-            select << column;
+            select << expression(*field, Clause::Select);
             query.columns << *field;
         }
+        // Named in the WHERE clause only where a criterion chooses rows.
+        const auto column = [&] { return expression(*field, Clause::Choose); };
         const auto numberOf = [&](const QString& text) -> std::optional<double> {
             bool ok = false;
             double value = locale.toDouble(text.trimmed(), &ok);
@@ -245,7 +255,7 @@ std::optional<CustomQuery> BuildCustomQuery(const ReportDesign& design,
                 if (!design.setting(id).critStartsWith.isEmpty()) {
                     // The text as typed, letter case aside: "%", "_" and quotes are
                     // themselves.
-                    where << Database::caseBlindStartsWith(column, "?");
+                    where << Database::caseBlindStartsWith(column(), "?");
                     query.params << design.setting(id).critStartsWith;
                 }
                 break;
@@ -261,27 +271,27 @@ std::optional<CustomQuery> BuildCustomQuery(const ReportDesign& design,
                             QCoreApplication::translate(
                                 "CustomReport", "The selection for \"%1\" is not a number: %2")
                                 .arg(field->shown(), text));
-                    where << QString("%1 %2 ?").arg(column, op);
+                    where << QString("%1 %2 ?").arg(column(), op);
                     query.params << *value;
                 }
                 break;
             case 3:
             case 5:
                 if (design.setting(id).critStart != 0) {
-                    where << QString("%1 >= ?").arg(column);
+                    where << QString("%1 >= ?").arg(column());
                     query.params << storedMoment(design.setting(id).critStart,
                                                  field->dataType == 5);
                 }
                 if (design.setting(id).critEnd != 0) {
-                    where << QString("%1 <= ?").arg(column);
+                    where << QString("%1 <= ?").arg(column());
                     query.params << storedMoment(design.setting(id).critEnd, field->dataType == 5);
                 }
                 break;
             case 4:
                 if (design.setting(id).critTrue)
-                    where << column;
+                    where << column();
                 if (design.setting(id).critFalse)
-                    where << QString("not %1").arg(column);
+                    where << QString("not %1").arg(column());
                 break;
         }
     }
@@ -291,26 +301,33 @@ std::optional<CustomQuery> BuildCustomQuery(const ReportDesign& design,
             "Every field of this report is hidden, so it has no column to show. Show "
             "at least one field, or add one."));
     const bool withFunctions = readsFunctions(design, catalogue);
-    const QString from = fromClause(design.kind, withFunctions);
-    query.sql = "SELECT " + select.join(", ") + " FROM " + from;
-    if (!where.isEmpty())
-        query.sql += " WHERE " + where.join(" AND ");
     const QList<int> sortable = SortableFields(catalogue);
     QStringList order;
     for (const int position : {design.sort1, design.sort2})
         if (position >= 0 && position < sortable.size())
             // Empty values first, on every engine.
-            order << catalogue.find(sortable[position])->fieldName + " NULLS FIRST";
+            order << expression(*catalogue.find(sortable[position]), Clause::Choose) +
+                         " NULLS FIRST";
     // Without a sort, the rows come in the order of the first field.
     if (order.isEmpty())
         if (const FieldSpec* first = catalogue.find(design.fields.first()))
-            order << first->fieldName + " NULLS FIRST";
+            order << expression(*first, Clause::Choose) + " NULLS FIRST";
     // Rows that tie come in the order the tables keep them, whichever engine
     // holds the register.
     order += rowKeys(design.kind, withFunctions);
+    const QStringList with = figures.tables();
+    const QString from = fromClause(design.kind, withFunctions);
+    if (!with.isEmpty())
+        query.sql = "WITH " + with.join(", ") + " ";
+    query.sql += "SELECT " + select.join(", ") + " FROM " + from + figures.joins();
+    if (!where.isEmpty())
+        query.sql += " WHERE " + where.join(" AND ");
     query.sql += " ORDER BY " + order.join(", ");
-    query.sortedFirstSql =
-        sortedFirst(from, rowKeys(design.kind, withFunctions), select, where, order);
+    // Sorting the rows' keys needs only the figures that choose and order
+    // them; reading each row after, only those it shows.
+    query.sortedFirstSql = sortedFirst(with, from + figures.joins(Clause::Choose),
+                                       from + figures.joins(Clause::Select),
+                                       rowKeys(design.kind, withFunctions), select, where, order);
     return query;
 }
 

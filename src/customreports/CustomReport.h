@@ -26,12 +26,19 @@ struct CustomQuery {
     QList<FieldSpec> columns;
 };
 
+// How a query works out the figures of a person or a key that the catalogue
+// gives as a subquery for every row ("Keys Held Now"): once for every person
+// and key, joined to the rows (ReportFigures), or row by row as the
+// catalogue writes them. Both give the same rows.
+enum class FigureQueries { Once, PerRow };
+
 // Builds the query of a design. Nothing, and `problem` says why, when the
 // design has no fields, when every field is hidden, or when a less-than or
 // greater-than criterion is not a number.
 std::optional<CustomQuery> BuildCustomQuery(const ReportDesign& design,
                                             const ReportCatalogue& catalogue, const QLocale& locale,
-                                            QString* problem);
+                                            QString* problem,
+                                            FigureQueries figureQueries = FigureQueries::Once);
 
 // What the generator needs besides the design: the desktop's formats, today,
 // and the program's web page for the HTML footer.
