@@ -1,7 +1,8 @@
 #pragma once
 
-// The custom report the benchmarks time: people and their keys with every
-// visible field, sorted by last name and key code, to a text file.
+// The custom reports the benchmarks time: a kind's every field, sorted by two
+// of them, to a text file; people and their keys sorted by last name and key
+// code above all.
 
 #include <QSaveFile>
 
@@ -9,10 +10,11 @@
 
 namespace bw::bench {
 
-inline ReportDesign PeopleAndKeysDesign(const ReportCatalogue& catalogue) {
+inline ReportDesign AllFieldsDesign(const ReportCatalogue& catalogue, const QString& firstSort,
+                                    const QString& secondSort) {
     ReportDesign design;
     design.reset(catalogue);
-    design.kind = "peopleskeys";
+    design.kind = catalogue.kind;
     design.output = ReportOutput::TextFile;
     design.orientation = PageOrientation::Landscape;
     for (const FieldSpec& field : catalogue.fields)
@@ -20,12 +22,34 @@ inline ReportDesign PeopleAndKeysDesign(const ReportCatalogue& catalogue) {
     const QList<int> sortable = SortableFields(catalogue);
     for (int i = 0; i < sortable.size(); ++i) {
         const QString caption = catalogue.find(sortable[i])->caption;
-        if (caption == "Last Name")
+        if (caption == firstSort)
             design.sort1 = i;
-        if (caption == "Key Code")
+        if (caption == secondSort)
             design.sort2 = i;
     }
     return design;
+}
+
+inline ReportDesign PeopleAndKeysDesign(const ReportCatalogue& catalogue) {
+    return AllFieldsDesign(catalogue, "Last Name", "Key Code");
+}
+
+// Each kind's design beside the standard report over the same rows (as
+// near as one comes: people are listed with their keys).
+struct KindBesideReport {
+    const char* kind;
+    const char* firstSort;
+    const char* secondSort;
+    QStringList report;  // brasswick-admin report's options
+};
+
+inline const QList<KindBesideReport>& KindsBesideReports() {
+    static const QList<KindBesideReport> kinds{
+        {"peopleskeys", "Last Name", "Key Code", {"--report", "4", "--returned"}},
+        {"people", "Last Name", "First Name", {"--report", "3", "--returned"}},
+        {"keys", "Key Code", "Opens", {"--report", "1"}},
+    };
+    return kinds;
 }
 
 inline void SaveDesign(const ReportDesign& design, const QString& path) {

@@ -2,6 +2,8 @@
 // by name and key, on a large demo register: to a text file by brasswick-admin
 // beside the sqlite3 shell exporting the same query as tab-separated text from
 // the same file, with the peak memory of each run against a small register;
+// each kind's design of every field beside the standard report over the same
+// rows;
 // and the same design laid out on pages and written to PDF, in the benchmark
 // and from the command line with its peak memory, and with only its first
 // eleven fields from the command line; and the same pages in the output
@@ -44,9 +46,16 @@ struct CustomRegister {
         catalogue = *bw::ReadCatalogue(bw::CataloguePath(dir.path()), "peopleskeys");
         design = PeopleAndKeysDesign(catalogue);
         SaveDesign(design, designPath());
+        // Every kind's own design of every field, as "KIND.rpt".
+        for (const KindBesideReport& kind : KindsBesideReports())
+            SaveDesign(AllFieldsDesign(*bw::ReadCatalogue(bw::CataloguePath(dir.path()), kind.kind),
+                                       kind.firstSort, kind.secondSort),
+                       designPath(kind.kind));
     }
     QString path() const { return dir.path(); }
-    QString designPath() const { return QDir(dir.path()).filePath("all.rpt"); }
+    QString designPath(const QString& name = "all") const {
+        return QDir(dir.path()).filePath(name + ".rpt");
+    }
 };
 
 struct Registers {
@@ -94,6 +103,33 @@ void BM_CustomReportToText(benchmark::State& state) {
     state.counters["peak_MB_1000_people"] = small.peakMegabytes;
 }
 BENCHMARK(BM_CustomReportToText)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Each kind's design of every field to a text file beside the standard
+// report over the same rows, both by brasswick-admin on the large register.
+void BM_CustomKindBesideStandardReport(benchmark::State& state) {
+    const Registers& registers = Registers::get();
+    const CustomRegister& large = *registers.large;
+    const KindBesideReport& kind = KindsBesideReports()[int(state.range(0))];
+    ChildRun custom, standard;
+    for (auto _ : state) {
+        custom = bestOf(3, {BRASSWICK_ADMIN, "custom", large.path(), large.designPath(kind.kind)});
+        standard = bestOf(3, QStringList{BRASSWICK_ADMIN, "report", large.path()} + kind.report);
+        state.SetIterationTime(custom.seconds);
+    }
+    if (!custom.ok || !standard.ok)
+        state.SkipWithError("a run failed");
+    state.SetLabel(QString("%1 beside report %2").arg(kind.kind, kind.report[1]).toStdString());
+    state.counters["people"] = registers.people;
+    state.counters["standard_s"] = standard.seconds;
+    state.counters["ratio"] = custom.seconds / standard.seconds;
+    state.counters["peak_MB"] = custom.peakMegabytes;
+    state.counters["standard_peak_MB"] = standard.peakMegabytes;
+}
+BENCHMARK(BM_CustomKindBesideStandardReport)
+    ->DenseRange(0, 2)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The design laid out on pages from the large register, as the screen and
 // printer output runs it.

@@ -108,19 +108,33 @@ double twipsPerUnit(const ReportDesign& design) {
 class RowWalk {
   public:
     RowWalk(const ReportDesign& design, const CustomQuery& query, const RegionalDates& dates)
-        : design_(design), query_(query), dates_(dates), totals_(query.columns.size(), 0.0) {
+        : query_(query),
+          dates_(dates),
+          totals_(query.columns.size(), 0.0),
+          cells_(query.columns.size()),
+          yes_(QCoreApplication::translate("CustomReport", "Yes")),
+          no_(QCoreApplication::translate("CustomReport", "No")) {
         locale_ = dates.locale();
         locale_.setNumberOptions(QLocale::OmitGroupSeparator);
+        // Whole numbers in Western digits are written as they are, without
+        // the locale's longer way there.
+        plainDigits_ = locale_.zeroDigit() == "0" && locale_.negativeSign() == "-";
+        // What each column's cells need, worked out once for every row.
+        for (const FieldSpec& field : query.columns) {
+            const FieldSettings settings = design.setting(field.specId);
+            formats_.push_back(
+                {field.dataType, settings.total, settings.isCurrency || field.isCurrency});
+        }
     }
 
-    qint64 run(Database& db, const std::function<void(const QStringList&)>& row) {
-        const bool keysFirst = !db.isServer() && !query_.sortedFirstSql.isEmpty();
+    // `soon`: the first row matters more than the last (pages on screen).
+    qint64 run(Database& db, bool soon, const std::function<void(const QStringList&)>& row) {
+        const bool keysFirst = soon && !db.isServer() && !query_.sortedFirstSql.isEmpty();
         auto rows = db.openCursor(keysFirst ? query_.sortedFirstSql : query_.sql, query_.params);
         while (rows->next()) {
-            QStringList cells;
-            for (qsizetype c = 0; c < query_.columns.size(); ++c)
-                cells << cell(*rows, int(c));
-            row(cells);
+            for (qsizetype c = 0; c < cells_.size(); ++c)
+                cells_[c] = cell(*rows, int(c));
+            row(cells_);
             ++count_;
         }
         return count_;
@@ -130,48 +144,47 @@ class RowWalk {
     bool started() const { return count_ > 0; }
 
     bool hasTotals() const {
-        for (const FieldSpec& field : query_.columns)
-            if (design_.setting(field.specId).total)
-                return true;
-        return false;
+        return std::any_of(formats_.begin(), formats_.end(),
+                           [](const Format& format) { return format.total; });
     }
 
     QStringList totals() const {
         QStringList cells;
-        for (qsizetype c = 0; c < query_.columns.size(); ++c) {
-            const FieldSpec& field = query_.columns[c];
-            if (!design_.setting(field.specId).total)
-                cells << QString();
-            else
-                cells << number(totals_[size_t(c)], field);
-        }
+        for (size_t c = 0; c < formats_.size(); ++c)
+            cells << (formats_[c].total ? number(totals_[c], formats_[c]) : QString());
         return cells;
     }
 
   private:
-    QString number(double value, const FieldSpec& field) const {
+    struct Format {
+        int dataType;
+        bool total;
+        bool currency;
+    };
+
+    QString number(double value, const Format& format) const {
         // Money is written as the desktop writes it, thousands separated.
-        if (design_.setting(field.specId).isCurrency || field.isCurrency)
+        if (format.currency)
             return dates_.locale().toCurrencyString(value);
-        return value == std::floor(value) && std::abs(value) < 1e15
-                   ? locale_.toString(qint64(value))
-                   : locale_.toString(value, 'g', 15);
+        if (value != std::floor(value) || std::abs(value) >= 1e15)
+            return locale_.toString(value, 'g', 15);
+        return plainDigits_ ? QString::number(qint64(value)) : locale_.toString(qint64(value));
     }
 
     QString cell(const Cursor& rows, int c) {
-        const FieldSpec& field = query_.columns[c];
+        const Format& format = formats_[size_t(c)];
         const bool null = rows.isNull(c);
-        switch (field.dataType) {
+        switch (format.dataType) {
             case 2: {
                 if (null)
                     return {};
                 const double value = rows.value(c).toDouble();
-                if (design_.setting(field.specId).total)
+                if (format.total)
                     totals_[size_t(c)] += value;
-                return number(value, field);
+                return number(value, format);
             }
             case 3:
-                return null ? QString() : dates_.format(rows.date(c), "short date");
+                return null ? QString() : dates_.shortDate(rows.date(c));
             case 5: {
                 if (null)
                     return {};
@@ -182,19 +195,22 @@ class RowWalk {
                 return time.isValid() ? locale_.toString(time, "h:mm AP") : text;
             }
             case 4:
-                return !null && rows.value(c).toDouble() != 0
-                           ? QCoreApplication::translate("CustomReport", "Yes")
-                           : QCoreApplication::translate("CustomReport", "No");
+                return !null && rows.value(c).toDouble() != 0 ? yes_ : no_;
             default:
                 return rows.text(c);
         }
     }
 
-    const ReportDesign& design_;
     const CustomQuery& query_;
     const RegionalDates& dates_;
     QLocale locale_;
+    bool plainDigits_ = false;
+    std::vector<Format> formats_;
     std::vector<double> totals_;
+    // The row being written, its cells kept from row to row.
+    QStringList cells_;
+    const QString yes_;
+    const QString no_;
     qint64 count_ = 0;
 };
 
@@ -350,7 +366,7 @@ qint64 RunCustomPages(Database& db, const ReportDesign& design, const CustomQuer
                                 : QString()};
     RowWalk walk(design, query, context.dates);
     // Nothing reaches the pages until there is a row to show.
-    const qint64 found = walk.run(db, [&](const QStringList& cells) {
+    const qint64 found = walk.run(db, true, [&](const QStringList& cells) {
         if (!walk.started()) {
             pages.begin(header, heading);
             if (design.pageNumbers == 0)
@@ -376,7 +392,7 @@ qint64 RunCustomText(Database& db, const ReportDesign& design, const CustomQuery
             flattened << flat(cell);
         write(out, flattened.join('\t'));
     };
-    const qint64 found = walk.run(db, line);
+    const qint64 found = walk.run(db, false, line);
     if (found > 0 && walk.hasTotals())
         line(walk.totals());
     return found;
@@ -395,7 +411,7 @@ qint64 RunCustomHtml(Database& db, const ReportDesign& design, const CustomQuery
         write(out, "<th>" + field.shown().toHtmlEscaped() + "</th>");
     write(out, "</tr>");
     RowWalk walk(design, query, context.dates);
-    const qint64 found = walk.run(db, [&](const QStringList& cells) {
+    const qint64 found = walk.run(db, false, [&](const QStringList& cells) {
         QString row = "<tr>";
         for (qsizetype c = 0; c < cells.size(); ++c)
             row += (query.columns[c].dataType == 2 ? "<td align=right>" : "<td>") +

@@ -17,9 +17,10 @@ namespace bw {
 // value.
 struct CustomQuery {
     QString sql;
-    // The same rows in the same order, for a register file: sorted on the
-    // rows' keys alone, then read row by row, so the first row comes at once
-    // however many rows are sorted. Empty when the rows are not sorted.
+    // The same rows in the same order, for pages from a register file:
+    // sorted on the rows' keys alone, then read row by row, so the first row
+    // comes soon however many rows are sorted. A file is written faster from
+    // the query above, which sorts whole rows.
     QString sortedFirstSql;
     Params params;
     // The visible fields, in report order: the query's columns.

@@ -5,6 +5,7 @@
 #include "AppIdentity.h"
 #include "CustomReport.h"
 #include "RegisterFixture.h"
+#include "ReportFixture.h"
 
 Q_DECLARE_METATYPE(bw::ReportCatalogue)
 Q_DECLARE_METATYPE(bw::ReportDesign)
@@ -171,20 +172,26 @@ void TestCustomQueries::everyFieldGivesTheRowsOfItsSubqueries() {
     QFETCH(ReportDesign, design);
     const RegionalDates dates(QLocale(QLocale::English, QLocale::UnitedStates));
     const CustomReportContext context{dates, QDate(2026, 12, 12), kWebsite};
+    // A file's bytes, and the rows of the pages, which a register file
+    // reads by another query.
     const auto rows = [&](FigureQueries figures) {
         QString problem;
         const std::optional<CustomQuery> query =
             BuildCustomQuery(design, catalogue, dates.locale(), &problem, figures);
         if (!query)
-            return "refused: " + problem.toUtf8();
+            return std::pair{"refused: " + problem.toUtf8(), QList<QStringList>()};
         QBuffer out;
         out.open(QIODevice::WriteOnly);
         RunCustomText(*reg_->session.database(), design, *query, context, out);
-        return out.data();
+        bw::test::ReportTranscript pages;
+        RunCustomPages(*reg_->session.database(), design, *query, context, pages);
+        return std::pair{out.data(), pages.rows};
     };
-    const QByteArray once = rows(FigureQueries::Once);
-    QCOMPARE(once, rows(FigureQueries::PerRow));
-    QVERIFY(!once.startsWith("refused"));
+    const auto [text, pages] = rows(FigureQueries::Once);
+    const auto [textPerRow, pagesPerRow] = rows(FigureQueries::PerRow);
+    QVERIFY(!text.startsWith("refused"));
+    QCOMPARE(text, textPerRow);
+    QCOMPARE(pages, pagesPerRow);
 }
 
 void TestCustomQueries::knownFiguresAreJoinedOthersKeptAsWritten() {
