@@ -2,7 +2,8 @@
 // brasswick-admin migrate: the move itself; start-up to the first person; each
 // standard report's file form and the custom report of people and their keys,
 // by brasswick-admin, each beside psql running the same statements on the
-// same database; and the peak memory of each run.
+// same database; each kind's custom report of every field beside the
+// standard report over the same rows; and the peak memory of each run.
 //
 // BRASSWICK_BENCH_SERVER names the server (a libpq connection string whose
 // role may create databases); without it nothing runs. BRASSWICK_BENCH_PEOPLE
@@ -59,6 +60,12 @@ struct ServerRegisters {
         design = PeopleAndKeysDesign(catalogue);
         for (const QTemporaryDir* dir : {&large, &small})
             SaveDesign(design, QDir(dir->path()).filePath("all.rpt"));
+        // Every kind's own design of every field, as "KIND.rpt".
+        for (const KindBesideReport& kind : KindsBesideReports())
+            SaveDesign(AllFieldsDesign(*bw::ReadCatalogue(bw::CataloguePath(large.path()),
+                                                          kind.kind),
+                                       kind.firstSort, kind.secondSort),
+                       QDir(large.path()).filePath(QString(kind.kind) + ".rpt"));
     }
     static ServerRegisters& get() {
         static ServerRegisters registers;
@@ -165,6 +172,34 @@ void BM_ServerCustomReportToText(benchmark::State& state) {
     reportBesidePsql(state, ours, shell, small);
 }
 BENCHMARK(BM_ServerCustomReportToText)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Each kind's design of every field to a text file beside the standard
+// report over the same rows, both by brasswick-admin on the large register.
+void BM_ServerCustomKindBesideStandardReport(benchmark::State& state) {
+    ServerRegisters& registers = ServerRegisters::get();
+    const KindBesideReport& kind = KindsBesideReports()[int(state.range(0))];
+    const QString dir = registers.large.path();
+    ChildRun custom, standard;
+    for (auto _ : state) {
+        custom = bestOf(3, {BRASSWICK_ADMIN, "custom", dir,
+                            QDir(dir).filePath(QString(kind.kind) + ".rpt")});
+        standard = bestOf(3, QStringList{BRASSWICK_ADMIN, "report", dir} + kind.report);
+        state.SetIterationTime(custom.seconds);
+    }
+    if (!custom.ok || !standard.ok)
+        state.SkipWithError("a run failed");
+    state.SetLabel(QString("%1 beside report %2").arg(kind.kind, kind.report[1]).toStdString());
+    state.counters["people"] = registers.people;
+    state.counters["standard_s"] = standard.seconds;
+    state.counters["ratio"] = custom.seconds / standard.seconds;
+    state.counters["peak_MB"] = custom.peakMegabytes;
+    state.counters["standard_peak_MB"] = standard.peakMegabytes;
+}
+BENCHMARK(BM_ServerCustomKindBesideStandardReport)
+    ->DenseRange(0, 2)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
