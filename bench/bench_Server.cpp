@@ -62,10 +62,10 @@ struct ServerRegisters {
             SaveDesign(design, QDir(dir->path()).filePath("all.rpt"));
         // Every kind's own design of every field, as "KIND.rpt".
         for (const KindBesideReport& kind : KindsBesideReports())
-            SaveDesign(AllFieldsDesign(*bw::ReadCatalogue(bw::CataloguePath(large.path()),
-                                                          kind.kind),
-                                       kind.firstSort, kind.secondSort),
-                       QDir(large.path()).filePath(QString(kind.kind) + ".rpt"));
+            SaveDesign(
+                AllFieldsDesign(*bw::ReadCatalogue(bw::CataloguePath(large.path()), kind.kind),
+                                kind.firstSort, kind.secondSort),
+                QDir(large.path()).filePath(QString(kind.kind) + ".rpt"));
     }
     static ServerRegisters& get() {
         static ServerRegisters registers;
@@ -184,8 +184,8 @@ void BM_ServerCustomKindBesideStandardReport(benchmark::State& state) {
     const QString dir = registers.large.path();
     ChildRun custom, standard;
     for (auto _ : state) {
-        custom = bestOf(3, {BRASSWICK_ADMIN, "custom", dir,
-                            QDir(dir).filePath(QString(kind.kind) + ".rpt")});
+        custom = bestOf(
+            3, {BRASSWICK_ADMIN, "custom", dir, QDir(dir).filePath(QString(kind.kind) + ".rpt")});
         standard = bestOf(3, QStringList{BRASSWICK_ADMIN, "report", dir} + kind.report);
         state.SetIterationTime(custom.seconds);
     }
