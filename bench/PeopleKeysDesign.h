@@ -4,8 +4,12 @@
 // of them, to a text file; people and their keys sorted by last name and key
 // code above all.
 
+#include <benchmark/benchmark.h>
+
+#include <QDir>
 #include <QSaveFile>
 
+#include "ChildRun.h"
 #include "CustomReport.h"
 
 namespace bw::bench {
@@ -50,6 +54,27 @@ inline const QList<KindBesideReport>& KindsBesideReports() {
         {"keys", "Key Code", "Opens", {"--report", "1"}},
     };
     return kinds;
+}
+
+// Times a kind's design (KIND.rpt in `dir`) to a text file beside its
+// standard report, both by brasswick-admin on the register in `dir`.
+inline void TimeKindBesideReport(benchmark::State& state, const KindBesideReport& kind,
+                                 const QString& dir, int people) {
+    ChildRun custom, standard;
+    for (auto _ : state) {
+        custom = bestOf(
+            3, {BRASSWICK_ADMIN, "custom", dir, QDir(dir).filePath(QString(kind.kind) + ".rpt")});
+        standard = bestOf(3, QStringList{BRASSWICK_ADMIN, "report", dir} + kind.report);
+        state.SetIterationTime(custom.seconds);
+    }
+    if (!custom.ok || !standard.ok)
+        state.SkipWithError("a run failed");
+    state.SetLabel(QString("%1 beside report %2").arg(kind.kind, kind.report[1]).toStdString());
+    state.counters["people"] = people;
+    state.counters["standard_s"] = standard.seconds;
+    state.counters["ratio"] = custom.seconds / standard.seconds;
+    state.counters["peak_MB"] = custom.peakMegabytes;
+    state.counters["standard_peak_MB"] = standard.peakMegabytes;
 }
 
 inline void SaveDesign(const ReportDesign& design, const QString& path) {

@@ -108,22 +108,8 @@ BENCHMARK(BM_CustomReportToText)->Iterations(1)->UseManualTime()->Unit(benchmark
 // report over the same rows, both by brasswick-admin on the large register.
 void BM_CustomKindBesideStandardReport(benchmark::State& state) {
     const Registers& registers = Registers::get();
-    const CustomRegister& large = *registers.large;
-    const KindBesideReport& kind = KindsBesideReports()[int(state.range(0))];
-    ChildRun custom, standard;
-    for (auto _ : state) {
-        custom = bestOf(3, {BRASSWICK_ADMIN, "custom", large.path(), large.designPath(kind.kind)});
-        standard = bestOf(3, QStringList{BRASSWICK_ADMIN, "report", large.path()} + kind.report);
-        state.SetIterationTime(custom.seconds);
-    }
-    if (!custom.ok || !standard.ok)
-        state.SkipWithError("a run failed");
-    state.SetLabel(QString("%1 beside report %2").arg(kind.kind, kind.report[1]).toStdString());
-    state.counters["people"] = registers.people;
-    state.counters["standard_s"] = standard.seconds;
-    state.counters["ratio"] = custom.seconds / standard.seconds;
-    state.counters["peak_MB"] = custom.peakMegabytes;
-    state.counters["standard_peak_MB"] = standard.peakMegabytes;
+    TimeKindBesideReport(state, KindsBesideReports()[int(state.range(0))], registers.large->path(),
+                         registers.people);
 }
 BENCHMARK(BM_CustomKindBesideStandardReport)
     ->DenseRange(0, 2)

@@ -180,23 +180,8 @@ BENCHMARK(BM_ServerCustomReportToText)
 // report over the same rows, both by brasswick-admin on the large register.
 void BM_ServerCustomKindBesideStandardReport(benchmark::State& state) {
     ServerRegisters& registers = ServerRegisters::get();
-    const KindBesideReport& kind = KindsBesideReports()[int(state.range(0))];
-    const QString dir = registers.large.path();
-    ChildRun custom, standard;
-    for (auto _ : state) {
-        custom = bestOf(
-            3, {BRASSWICK_ADMIN, "custom", dir, QDir(dir).filePath(QString(kind.kind) + ".rpt")});
-        standard = bestOf(3, QStringList{BRASSWICK_ADMIN, "report", dir} + kind.report);
-        state.SetIterationTime(custom.seconds);
-    }
-    if (!custom.ok || !standard.ok)
-        state.SkipWithError("a run failed");
-    state.SetLabel(QString("%1 beside report %2").arg(kind.kind, kind.report[1]).toStdString());
-    state.counters["people"] = registers.people;
-    state.counters["standard_s"] = standard.seconds;
-    state.counters["ratio"] = custom.seconds / standard.seconds;
-    state.counters["peak_MB"] = custom.peakMegabytes;
-    state.counters["standard_peak_MB"] = standard.peakMegabytes;
+    TimeKindBesideReport(state, KindsBesideReports()[int(state.range(0))], registers.large.path(),
+                         registers.people);
 }
 BENCHMARK(BM_ServerCustomKindBesideStandardReport)
     ->DenseRange(0, 2)
