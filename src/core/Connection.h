@@ -37,6 +37,14 @@ class Connection {
     virtual std::function<std::shared_ptr<Connection>()> opener(bool forWriting) const = 0;
 
     virtual std::unique_ptr<StatementSide> prepare(const QString& sql, const Params& params) = 0;
+    // The session will never write: an engine may then read a query's many
+    // rows in batches (prepareRows).
+    virtual void setReadsOnly() {}
+    // A query whose rows are read once, forward, and may be many (a report's):
+    // an engine may fetch them a batch at a time rather than all at once.
+    virtual std::unique_ptr<StatementSide> prepareRows(const QString& sql, const Params& params) {
+        return prepare(sql, params);
+    }
     // Runs one statement to its end; returns the rows it changed.
     qint64 run(const QString& sql, const Params& params = {});
     // Runs a script of several statements, as shipped with the program.

@@ -132,8 +132,11 @@ std::shared_ptr<Database> Database::open(const QString& path, bool exclusive) {
 }
 
 std::shared_ptr<Database> Database::openReadOnly(const QString& path) {
-    if (const std::optional<QString> server = ServerOf(path))
-        return openServer(*server);
+    if (const std::optional<QString> server = ServerOf(path)) {
+        std::shared_ptr<Database> db = openServer(*server);
+        db->conn_->setReadsOnly();
+        return db;
+    }
     return openAs(path, false, true);
 }
 

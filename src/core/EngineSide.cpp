@@ -26,6 +26,9 @@ QVariant dateFromStorage(const QString& text) {
 Statement::Statement(Connection& conn, const QString& sql, const Params& params)
     : side_(conn.prepare(sql, params)) {}
 
+Statement::Statement(Connection& conn, const QString& sql, const Params& params, ForwardRows)
+    : side_(conn.prepareRows(sql, params)) {}
+
 Statement::~Statement() = default;
 
 Row Statement::row(const QStringList& types, int first) const {

@@ -48,6 +48,9 @@ class StatementSide {
 class Statement {
   public:
     Statement(Connection& conn, const QString& sql, const Params& params = {});
+    // For rows read once, forward (Connection::prepareRows).
+    struct ForwardRows {};
+    Statement(Connection& conn, const QString& sql, const Params& params, ForwardRows);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;

@@ -661,7 +661,8 @@ void RepeatedWrite::run(const Params& params) {
 }
 
 Cursor::Cursor(std::shared_ptr<Connection> conn, const QString& sql, const Params& params)
-    : conn_(std::move(conn)), statement_(std::make_unique<Statement>(*conn_, sql, params)) {}
+    : conn_(std::move(conn)),
+      statement_(std::make_unique<Statement>(*conn_, sql, params, Statement::ForwardRows{})) {}
 
 Cursor::~Cursor() = default;
 

@@ -59,6 +59,7 @@ class TestEngine : public QObject {
     void datesAreStoredAsIsoText();
     void cursorsReadStoredDays_data();
     void cursorsReadStoredDays();
+    void aReaderWalksManyRowsSideBySideAndStopsHalfWay();
     void transactionLandsWholeOrNotAtAll();
     void idCountersNeverHandOutOneValueTwice();
     void openRefusesFilesItCannotUse_data();
@@ -356,6 +357,42 @@ void TestEngine::cursorsReadStoredDays() {
     auto rows = f.db().openCursor("SELECT ?", {stored});
     QVERIFY(rows->next());
     QCOMPARE(rows->date(0), day);
+}
+
+void TestEngine::aReaderWalksManyRowsSideBySideAndStopsHalfWay() {
+    // A session that only reads (a report's, the tool's) may have a server
+    // send a query's rows as they come: walks side by side, a statement in
+    // the middle of a walk, and a walk given up half way all read right.
+    RegisterFixture f;
+    constexpr int kKeys = 3000;
+    f.db().transaction([&] {
+        for (int i = 0; i < kKeys; ++i)
+            f.db().execute("INSERT INTO Keys (KeyID) VALUES (?)",
+                           {QString("K-%1").arg(i, 4, 10, QChar('0'))});
+    });
+    f.closeDb();
+    const std::shared_ptr<Database> reader = Database::openReadOnly(f.path());
+    auto up = reader->openCursor("SELECT KeyID FROM Keys ORDER BY KeyID");
+    auto down = reader->openCursor("SELECT KeyID FROM Keys ORDER BY KeyID DESC");
+    int walked = 0;
+    for (; walked < kKeys; ++walked) {
+        QVERIFY(up->next() && down->next());
+        QCOMPARE(up->text(0), QString("K-%1").arg(walked, 4, 10, QChar('0')));
+        QCOMPARE(down->text(0), QString("K-%1").arg(kKeys - 1 - walked, 4, 10, QChar('0')));
+        if (walked == 1500)
+            QCOMPARE(reader->scalar("SELECT count(*) FROM Keys").toInt(), kKeys);
+    }
+    QVERIFY(!up->next() && !down->next());
+    {
+        auto halfWay = reader->openCursor("SELECT KeyID FROM Keys ORDER BY KeyID");
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(halfWay->next());
+    }
+    // What comes after reads whole, and a walk that finds nothing ends at once.
+    QCOMPARE(bw::test::JoinedRows(*reader, "SELECT count(*) FROM Keys WHERE KeyID < 'K-0003'"),
+             "3");
+    auto none = reader->openCursor("SELECT KeyID, 1 AS One FROM Keys WHERE KeyID = 'none'");
+    QVERIFY(!none->next());
 }
 
 void TestEngine::transactionLandsWholeOrNotAtAll() {

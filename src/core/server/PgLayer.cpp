@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QTimeZone>
+#include <deque>
 
 #include "HistorySchema.h"
 
@@ -168,6 +169,28 @@ BoundValue boundValue(const QVariant& value) {
     }
 }
 
+// A statement's values as libpq takes them; valid while the object lives.
+class BoundParams {
+  public:
+    explicit BoundParams(const Params& params) {
+        bound_.reserve(size_t(params.size()));
+        for (const QVariant& value : params)
+            bound_.push_back(boundValue(value));
+        for (const BoundValue& value : bound_) {
+            values_.push_back(value.null ? nullptr : value.text.constData());
+            types_.push_back(value.type);
+        }
+    }
+    int count() const { return int(bound_.size()); }
+    const char* const* values() const { return values_.data(); }
+    const unsigned* types() const { return types_.data(); }
+
+  private:
+    std::vector<BoundValue> bound_;
+    std::vector<const char*> values_;
+    std::vector<unsigned> types_;
+};
+
 // One row in COPY's text format: tab between values, \N for an empty value,
 // and backslash escapes for what would end a value or a row.
 void appendCopyLine(QByteArray& data, const Params& values) {
@@ -201,6 +224,67 @@ void appendCopyLine(QByteArray& data, const Params& values) {
     data.append('\n');
 }
 
+// What a column of a result holds, as the engine layer names it.
+QString columnTypeOf(const PGresult* result, int i) {
+    switch (PQftype(result, i)) {
+        case Oid::Date:
+            return "DATE";
+        case Oid::Timestamp:
+        case Oid::TimestampTz:
+            return "DATETIME";
+        case Oid::Int2:
+        case Oid::Int4:
+        case Oid::Int8:
+        case Oid::Bool:
+            return "INTEGER";
+        case Oid::Float4:
+        case Oid::Float8:
+        case Oid::Numeric:
+            return "REAL";
+        case Oid::Bytea:
+            return "BLOB";
+        default:
+            return "TEXT";
+    }
+}
+
+QVariant valueOf(const PGresult* result, int row, int i, const QString& declaredType) {
+    if (PQgetisnull(result, row, i))
+        return {};
+    const char* value = PQgetvalue(result, row, i);
+    switch (PQftype(result, i)) {
+        case Oid::Int2:
+        case Oid::Int4:
+        case Oid::Int8:
+            return QVariant(qlonglong(QByteArray(value).toLongLong()));
+        case Oid::Bool:
+            return QVariant(qlonglong(value[0] == 't' ? 1 : 0));
+        case Oid::Float4:
+        case Oid::Float8:
+        case Oid::Numeric:
+            return QVariant(QByteArray(value).toDouble());
+        case Oid::Bytea: {
+            size_t length = 0;
+            unsigned char* raw =
+                PQunescapeBytea(reinterpret_cast<const unsigned char*>(value), &length);
+            QByteArray bytes(reinterpret_cast<const char*>(raw), qsizetype(length));
+            PQfreemem(raw);
+            return bytes;
+        }
+        case Oid::Timestamp:
+        case Oid::TimestampTz: {
+            // Written as the file writes it, with a "T".
+            QString text = QString::fromUtf8(value).left(19);
+            text[10] = 'T';
+            return isDateType(declaredType) ? dateFromStorage(text) : QVariant(text);
+        }
+        default: {
+            const QString text = QString::fromUtf8(value, PQgetlength(result, row, i));
+            return isDateType(declaredType) ? dateFromStorage(text) : QVariant(text);
+        }
+    }
+}
+
 class PgStatement final : public StatementSide {
   public:
     PgStatement(PgConnection& conn, QByteArray sql, Params params)
@@ -221,8 +305,10 @@ class PgStatement final : public StatementSide {
     }
     int columnCount() const override { return PQnfields(ran()); }
     QString columnName(int i) const override { return QString::fromUtf8(PQfname(ran(), i)); }
-    QString columnType(int i) const override;
-    QVariant column(int i, const QString& declaredType) const override;
+    QString columnType(int i) const override { return columnTypeOf(ran(), i); }
+    QVariant column(int i, const QString& declaredType) const override {
+        return valueOf(result_, row_, i, declaredType);
+    }
     bool isNull(int i) const override { return PQgetisnull(result_, row_, i) != 0; }
     QByteArrayView bytes(int i) const override {
         return QByteArrayView(PQgetvalue(result_, row_, i), PQgetlength(result_, row_, i));
@@ -252,65 +338,131 @@ class PgStatement final : public StatementSide {
     int row_ = -1;
 };
 
-QString PgStatement::columnType(int i) const {
-    switch (PQftype(ran(), i)) {
-        case Oid::Date:
-            return "DATE";
-        case Oid::Timestamp:
-        case Oid::TimestampTz:
-            return "DATETIME";
-        case Oid::Int2:
-        case Oid::Int4:
-        case Oid::Int8:
-        case Oid::Bool:
-            return "INTEGER";
-        case Oid::Float4:
-        case Oid::Float8:
-        case Oid::Numeric:
-            return "REAL";
-        case Oid::Bytea:
-            return "BLOB";
-        default:
-            return "TEXT";
-    }
-}
+}  // namespace
 
-QVariant PgStatement::column(int i, const QString& declaredType) const {
-    if (isNull(i))
-        return {};
-    const char* value = PQgetvalue(result_, row_, i);
-    switch (PQftype(result_, i)) {
-        case Oid::Int2:
-        case Oid::Int4:
-        case Oid::Int8:
-            return QVariant(qlonglong(QByteArray(value).toLongLong()));
-        case Oid::Bool:
-            return QVariant(qlonglong(value[0] == 't' ? 1 : 0));
-        case Oid::Float4:
-        case Oid::Float8:
-        case Oid::Numeric:
-            return QVariant(QByteArray(value).toDouble());
-        case Oid::Bytea: {
-            size_t length = 0;
-            unsigned char* raw =
-                PQunescapeBytea(reinterpret_cast<const unsigned char*>(value), &length);
-            QByteArray bytes(reinterpret_cast<const char*>(raw), qsizetype(length));
-            PQfreemem(raw);
-            return bytes;
-        }
-        case Oid::Timestamp:
-        case Oid::TimestampTz: {
-            // Written as the file writes it, with a "T".
-            QString text = QString::fromUtf8(value).left(19);
-            text[10] = 'T';
-            return isDateType(declaredType) ? dateFromStorage(text) : QVariant(text);
-        }
-        default: {
-            const QString text = QString::fromUtf8(value, PQgetlength(result_, row_, i));
-            return isDateType(declaredType) ? dateFromStorage(text) : QVariant(text);
-        }
+// A query's rows as the server sends them, one at a time (libpq's single-row
+// mode; see PgConnection::prepareRows): the memory is that of a row, and the
+// server plans the query as it plans any other, in parallel where it pays.
+// The connection takes one command at a time: another one while the rows come
+// has the rest of them read first (PgConnection::quiet).
+class PgRowsStatement final : public StatementSide {
+  public:
+    PgRowsStatement(PgConnection& conn, QByteArray sql, Params params)
+        : conn_(conn), sql_(std::move(sql)), params_(std::move(params)) {}
+    ~PgRowsStatement() override {
+        if (streaming_)
+            conn_.stopStream(*this);
+        clearRows();
     }
-}
+    PgRowsStatement(const PgRowsStatement&) = delete;
+    PgRowsStatement& operator=(const PgRowsStatement&) = delete;
+
+    bool step() override {
+        if (!started_)
+            start();
+        PQclear(row_);
+        row_ = nullptr;
+        if (!kept_.empty()) {
+            row_ = kept_.front();
+            kept_.pop_front();
+            return true;
+        }
+        if (!streaming_)
+            return false;
+        row_ = nextRow();
+        return row_ != nullptr;
+    }
+    void rerun(const Params& params) override {
+        if (streaming_)
+            conn_.stopStream(*this);
+        clearRows();
+        params_ = params;
+        started_ = false;
+    }
+    int columnCount() const override { return PQnfields(shape()); }
+    QString columnName(int i) const override { return QString::fromUtf8(PQfname(shape(), i)); }
+    QString columnType(int i) const override { return columnTypeOf(shape(), i); }
+    QVariant column(int i, const QString& declaredType) const override {
+        return valueOf(row_, 0, i, declaredType);
+    }
+    bool isNull(int i) const override { return PQgetisnull(row_, 0, i) != 0; }
+    QByteArrayView bytes(int i) const override {
+        return QByteArrayView(PQgetvalue(row_, 0, i), PQgetlength(row_, 0, i));
+    }
+    qint64 changes() const override { return 0; }
+
+    // The rest of the rows read now and kept, so that the connection is free
+    // for another command.
+    void keepTheRest() {
+        while (PGresult* row = nextRow())
+            kept_.push_back(row);
+    }
+    // Called by the connection once it has thrown away what was still to come.
+    void streamStopped() { streaming_ = false; }
+
+  private:
+    void start() {
+        started_ = true;
+        conn_.startStream(*this, sql_, params_);
+        streaming_ = true;
+        row_ = nextRow();
+        // The first row, or the empty end, shows the columns; it is handed
+        // out by the next step.
+        if (row_)
+            kept_.push_front(row_);
+        row_ = nullptr;
+    }
+    // The next row as the server sends it; nothing at the end. Throws the
+    // server's error, once the connection is free again.
+    PGresult* nextRow() {
+        PGresult* result = conn_.nextStreamResult();
+        if (PQresultStatus(result) == PGRES_SINGLE_TUPLE)
+            return result;
+        streaming_ = false;
+        const bool ended = PQresultStatus(result) == PGRES_TUPLES_OK;
+        const DbError error =
+            ended ? DbError(DbErr::None, {}) : conn_.streamError(result, QString::fromUtf8(sql_));
+        // The end (or the error) tells the columns of a query with no row.
+        if (!shape_)
+            shape_ = result;
+        else
+            PQclear(result);
+        conn_.endStream(*this);
+        if (!ended)
+            throw error;
+        return nullptr;
+    }
+    const PGresult* shape() const {
+        if (!started_)
+            const_cast<PgRowsStatement*>(this)->start();
+        if (row_)
+            return row_;
+        if (!kept_.empty())
+            return kept_.front();
+        return shape_;
+    }
+    void clearRows() {
+        PQclear(row_);
+        row_ = nullptr;
+        for (PGresult* kept : kept_)
+            PQclear(kept);
+        kept_.clear();
+        PQclear(shape_);
+        shape_ = nullptr;
+    }
+
+    PgConnection& conn_;
+    QByteArray sql_;
+    Params params_;
+    PGresult* row_ = nullptr;
+    // Rows read ahead of the walk, to free the connection.
+    std::deque<PGresult*> kept_;
+    PGresult* shape_ = nullptr;
+    bool started_ = false;
+    bool streaming_ = false;
+};
+
+namespace {
 
 QString describeServer(PGconn* pg) {
     const QString host = QString::fromUtf8(PQhost(pg));
@@ -397,15 +549,17 @@ std::shared_ptr<PgConnection> PgConnection::connect(const QString& conninfo) {
 }
 
 std::function<std::shared_ptr<Connection>()> PgConnection::opener(bool forWriting) const {
-    (void)forWriting;  // the server's roles decide what a session may write
     // The password this session was made with, where it was given rather
     // than found by libpq itself: held in memory only, as libpq holds it.
     const char* given = pg_ && PQconnectionUsedPassword(pg_) ? PQpass(pg_) : nullptr;
     std::optional<QString> password;
     if (given && *given)
         password = QString::fromUtf8(given);
-    return [conninfo = conninfo_, password]() -> std::shared_ptr<Connection> {
-        return connect(conninfo, password, false);
+    return [conninfo = conninfo_, password, forWriting]() -> std::shared_ptr<Connection> {
+        std::shared_ptr<PgConnection> conn = connect(conninfo, password, false);
+        if (!forWriting)
+            conn->setReadsOnly();
+        return conn;
     };
 }
 
@@ -619,6 +773,7 @@ void PgConnection::insertRows(const QString& table, const QStringList& columns,
         quoted.append(QuoteIdentifier(column));
     const QByteArray sql =
         QString("COPY %1 (%2) FROM STDIN").arg(QuoteIdentifier(table), quoted.join(", ")).toUtf8();
+    quiet();
     PGresult* started = PQexec(live(), sql.constData());
     if (PQresultStatus(started) != PGRES_COPY_IN) {
         const DbError error = errorFromServer(started, pg_, path_, QString::fromUtf8(sql), role_);
@@ -668,6 +823,10 @@ void PgConnection::finishCopy() {
 }
 
 void PgConnection::close() {
+    if (streaming_) {
+        streaming_->streamStopped();
+        streaming_ = nullptr;
+    }
     if (pg_) {
         PQfinish(pg_);
         pg_ = nullptr;
@@ -689,28 +848,20 @@ PGconn* PgConnection::live() {
 
 PGresult* PgConnection::executeOnce(const QByteArray& sql, const Params& params,
                                     const QByteArray& preparedName) {
+    quiet();
     PGconn* pg = live();
-    std::vector<BoundValue> bound;
-    bound.reserve(size_t(params.size()));
-    for (const QVariant& value : params)
-        bound.push_back(boundValue(value));
-    std::vector<const char*> values;
-    std::vector<unsigned> types;
-    for (const BoundValue& value : bound) {
-        values.push_back(value.null ? nullptr : value.text.constData());
-        types.push_back(value.type);
-    }
-    const int n = int(bound.size());
+    const BoundParams bound(params);
+    const int n = bound.count();
     if (!preparedName.isEmpty() && !prepared_.contains(preparedName)) {
-        PGresult* made = PQprepare(pg, preparedName.constData(), sql.constData(), n, types.data());
+        PGresult* made = PQprepare(pg, preparedName.constData(), sql.constData(), n, bound.types());
         if (PQresultStatus(made) != PGRES_COMMAND_OK)
             return made;
         PQclear(made);
         prepared_.append(preparedName);
     }
     if (!preparedName.isEmpty())
-        return PQexecPrepared(pg, preparedName.constData(), n, values.data(), nullptr, nullptr, 0);
-    return PQexecParams(pg, sql.constData(), n, types.data(), values.data(), nullptr, nullptr, 0);
+        return PQexecPrepared(pg, preparedName.constData(), n, bound.values(), nullptr, nullptr, 0);
+    return PQexecParams(pg, sql.constData(), n, bound.types(), bound.values(), nullptr, nullptr, 0);
 }
 
 PGresult* PgConnection::execute(const QByteArray& sql, const Params& params,
@@ -744,7 +895,70 @@ std::unique_ptr<StatementSide> PgConnection::prepare(const QString& sql, const P
     return std::make_unique<PgStatement>(*this, numberedPlaceholders(sql), params);
 }
 
+std::unique_ptr<StatementSide> PgConnection::prepareRows(const QString& sql, const Params& params) {
+    if (!readsInBatches_)
+        return prepare(sql, params);
+    live();
+    return std::make_unique<PgRowsStatement>(*this, numberedPlaceholders(sql), params);
+}
+
+void PgConnection::quiet() {
+    if (streaming_)
+        streaming_->keepTheRest();
+}
+
+void PgConnection::startStream(PgRowsStatement& statement, const QByteArray& sql,
+                               const Params& params) {
+    quiet();
+    PGconn* pg = live();
+    const BoundParams bound(params);
+    if (!PQsendQueryParams(pg, sql.constData(), bound.count(), bound.types(), bound.values(),
+                           nullptr, nullptr, 0) ||
+        !PQsetSingleRowMode(pg)) {
+        // What failed is told by the result the connection has to give.
+        PGresult* failed = PQgetResult(pg);
+        const DbError error = streamError(failed, QString::fromUtf8(sql));
+        PQclear(failed);
+        while (PGresult* rest = PQgetResult(pg))
+            PQclear(rest);
+        throw error;
+    }
+    streaming_ = &statement;
+}
+
+PGresult* PgConnection::nextStreamResult() {
+    return PQgetResult(pg_);
+}
+
+DbError PgConnection::streamError(PGresult* result, const QString& sql) const {
+    return errorFromServer(result, pg_, path_, sql, role_);
+}
+
+void PgConnection::endStream(PgRowsStatement& statement) {
+    // The results end with an empty one.
+    while (PGresult* rest = PQgetResult(pg_))
+        PQclear(rest);
+    if (streaming_ == &statement)
+        streaming_ = nullptr;
+}
+
+void PgConnection::stopStream(PgRowsStatement& statement) {
+    // Rows no longer wanted (a report stopped half way): the server is asked
+    // to stop sending them rather than send them all.
+    if (PGcancel* cancel = PQgetCancel(pg_)) {
+        char reason[256];
+        PQcancel(cancel, reason, sizeof reason);
+        PQfreeCancel(cancel);
+    }
+    while (PGresult* rest = PQgetResult(pg_))
+        PQclear(rest);
+    statement.streamStopped();
+    if (streaming_ == &statement)
+        streaming_ = nullptr;
+}
+
 void PgConnection::runScript(const QString& script) {
+    quiet();
     PGresult* result = PQexec(live(), script.toUtf8().constData());
     const ExecStatusType status = PQresultStatus(result);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
@@ -757,6 +971,8 @@ void PgConnection::runScript(const QString& script) {
 
 void PgConnection::abandonTransaction() {
     transactionDepth_ = 0;
+    if (streaming_)
+        stopStream(*streaming_);
     if (pg_ && PQstatus(pg_) == CONNECTION_OK && PQtransactionStatus(pg_) != PQTRANS_IDLE)
         PQclear(PQexec(pg_, "ROLLBACK"));
 }

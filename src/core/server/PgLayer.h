@@ -15,6 +15,8 @@ typedef struct pg_result PGresult;
 
 namespace bw {
 
+class PgRowsStatement;
+
 class PgConnection final : public Connection {
   public:
     // Connects to the server a libpq connection string or URI names. A
@@ -29,6 +31,18 @@ class PgConnection final : public Connection {
     void close() override;
 
     std::unique_ptr<StatementSide> prepare(const QString& sql, const Params& params) override;
+    // On a session that only reads (setReadsOnly), a row at a time as the
+    // server sends them, so a report's memory is that of a row.
+    std::unique_ptr<StatementSide> prepareRows(const QString& sql, const Params& params) override;
+    void setReadsOnly() override { readsInBatches_ = true; }
+
+    // For the rows statements: one query's rows coming a row at a time; the
+    // next result of it; its error; its end; and stopping it half way.
+    void startStream(PgRowsStatement& statement, const QByteArray& sql, const Params& params);
+    PGresult* nextStreamResult();
+    DbError streamError(PGresult* result, const QString& sql) const;
+    void endStream(PgRowsStatement& statement);
+    void stopStream(PgRowsStatement& statement);
     void runScript(const QString& script) override;
     // Through COPY: one stream instead of a round trip for every row.
     void insertRows(const QString& table, const QStringList& columns,
@@ -96,6 +110,11 @@ class PgConnection final : public Connection {
     // Statements prepared on this session; a new session after a lost
     // connection has none.
     QList<QByteArray> prepared_;
+    bool readsInBatches_ = false;
+    // The query whose rows are coming now, if any: the connection takes one
+    // command at a time, so another has it keep the rest of them first.
+    PgRowsStatement* streaming_ = nullptr;
+    void quiet();
 };
 
 }  // namespace bw
