@@ -123,7 +123,7 @@ QStringList ReportFigures::tables() const {
             select << QString(aggregate.function).arg(value) + " AS " +
                           figureName(figure.aggregate, figure.issues);
         }
-        tables << QString("%1 AS MATERIALIZED (SELECT %2 FROM PeoplesKeys GROUP BY %3)")
+        tables << QString("%1 AS (SELECT %2 FROM PeoplesKeys GROUP BY %3)")
                       .arg(kGroups[size_t(group)].table, select.join(", "),
                            kGroups[size_t(group)].column);
     }

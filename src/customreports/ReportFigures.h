@@ -25,7 +25,9 @@ class ReportFigures {
     QString column(const QString& catalogued, Clause clause);
 
     // The common table expressions the figures used need ("personFigures AS
-    // MATERIALIZED (...)"), for a WITH clause; empty when none is used.
+    // (SELECT ... GROUP BY PeopleID)"), for a WITH clause; empty when none is
+    // used. Left for each engine to materialize or not: a server's plan may
+    // then work in parallel.
     QStringList tables() const;
     // The joins that bring the figures a clause uses to the rows: " LEFT
     // JOIN ...". With no clause given, those every clause uses.
