@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QTimeZone>
+#include <cstring>
 #include <deque>
 
 #include "HistorySchema.h"
@@ -248,41 +249,47 @@ QString columnTypeOf(const PGresult* result, int i) {
     }
 }
 
-QVariant valueOf(const PGresult* result, int row, int i, const QString& declaredType) {
-    if (PQgetisnull(result, row, i))
-        return {};
-    const char* value = PQgetvalue(result, row, i);
-    switch (PQftype(result, i)) {
+// A value the server sent as text, of the column type `type`.
+QVariant valueOfText(unsigned type, const char* value, int length, const QString& declaredType) {
+    switch (type) {
         case Oid::Int2:
         case Oid::Int4:
         case Oid::Int8:
-            return QVariant(qlonglong(QByteArray(value).toLongLong()));
+            return QVariant(qlonglong(QByteArray(value, length).toLongLong()));
         case Oid::Bool:
-            return QVariant(qlonglong(value[0] == 't' ? 1 : 0));
+            return QVariant(qlonglong(length > 0 && value[0] == 't' ? 1 : 0));
         case Oid::Float4:
         case Oid::Float8:
         case Oid::Numeric:
-            return QVariant(QByteArray(value).toDouble());
+            return QVariant(QByteArray(value, length).toDouble());
         case Oid::Bytea: {
-            size_t length = 0;
-            unsigned char* raw =
-                PQunescapeBytea(reinterpret_cast<const unsigned char*>(value), &length);
-            QByteArray bytes(reinterpret_cast<const char*>(raw), qsizetype(length));
+            const QByteArray escaped(value, length);
+            size_t unescaped = 0;
+            unsigned char* raw = PQunescapeBytea(
+                reinterpret_cast<const unsigned char*>(escaped.constData()), &unescaped);
+            QByteArray bytes(reinterpret_cast<const char*>(raw), qsizetype(unescaped));
             PQfreemem(raw);
             return bytes;
         }
         case Oid::Timestamp:
         case Oid::TimestampTz: {
             // Written as the file writes it, with a "T".
-            QString text = QString::fromUtf8(value).left(19);
+            QString text = QString::fromUtf8(value, length).left(19);
             text[10] = 'T';
             return isDateType(declaredType) ? dateFromStorage(text) : QVariant(text);
         }
         default: {
-            const QString text = QString::fromUtf8(value, PQgetlength(result, row, i));
+            const QString text = QString::fromUtf8(value, length);
             return isDateType(declaredType) ? dateFromStorage(text) : QVariant(text);
         }
     }
+}
+
+QVariant valueOf(const PGresult* result, int row, int i, const QString& declaredType) {
+    if (PQgetisnull(result, row, i))
+        return {};
+    return valueOfText(PQftype(result, i), PQgetvalue(result, row, i), PQgetlength(result, row, i),
+                       declaredType);
 }
 
 class PgStatement final : public StatementSide {
@@ -352,7 +359,7 @@ class PgRowsStatement final : public StatementSide {
     ~PgRowsStatement() override {
         if (streaming_)
             conn_.stopStream(*this);
-        clearRows();
+        clear();
     }
     PgRowsStatement(const PgRowsStatement&) = delete;
     PgRowsStatement& operator=(const PgRowsStatement&) = delete;
@@ -360,22 +367,23 @@ class PgRowsStatement final : public StatementSide {
     bool step() override {
         if (!started_)
             start();
-        PQclear(row_);
-        row_ = nullptr;
+        PQclear(live_);
+        live_ = nullptr;
         if (!kept_.empty()) {
-            row_ = kept_.front();
+            current_ = std::move(kept_.front());
             kept_.pop_front();
             return true;
         }
+        current_.clear();
         if (!streaming_)
             return false;
-        row_ = nextRow();
-        return row_ != nullptr;
+        live_ = nextRow();
+        return live_ != nullptr;
     }
     void rerun(const Params& params) override {
         if (streaming_)
             conn_.stopStream(*this);
-        clearRows();
+        clear();
         params_ = params;
         started_ = false;
     }
@@ -383,19 +391,38 @@ class PgRowsStatement final : public StatementSide {
     QString columnName(int i) const override { return QString::fromUtf8(PQfname(shape(), i)); }
     QString columnType(int i) const override { return columnTypeOf(shape(), i); }
     QVariant column(int i, const QString& declaredType) const override {
-        return valueOf(row_, 0, i, declaredType);
+        if (isNull(i))
+            return {};
+        const QByteArrayView value = bytes(i);
+        return valueOfText(PQftype(shape(), i), value.data(), int(value.size()), declaredType);
     }
-    bool isNull(int i) const override { return PQgetisnull(row_, 0, i) != 0; }
+    bool isNull(int i) const override {
+        return live_ ? PQgetisnull(live_, 0, i) != 0 : keptLength(i) < 0;
+    }
     QByteArrayView bytes(int i) const override {
-        return QByteArrayView(PQgetvalue(row_, 0, i), PQgetlength(row_, 0, i));
+        if (live_)
+            return QByteArrayView(PQgetvalue(live_, 0, i), PQgetlength(live_, 0, i));
+        const qint32 length = keptLength(i);
+        return length < 0 ? QByteArrayView()
+                          : QByteArrayView(current_.constData() + keptAt(i), length);
     }
     qint64 changes() const override { return 0; }
 
-    // The rest of the rows read now and kept, so that the connection is free
-    // for another command.
+    // The rest of the rows read now and kept, packed, so that the connection
+    // is free for another command.
     void keepTheRest() {
-        while (PGresult* row = nextRow())
-            kept_.push_back(row);
+        if (live_) {
+            kept_.push_front(packed(live_));
+            PQclear(live_);
+            live_ = nullptr;
+            // The row being read stays the current one.
+            current_ = std::move(kept_.front());
+            kept_.pop_front();
+        }
+        while (PGresult* row = nextRow()) {
+            kept_.push_back(packed(row));
+            PQclear(row);
+        }
     }
     // Called by the connection once it has thrown away what was still to come.
     void streamStopped() { streaming_ = false; }
@@ -405,12 +432,15 @@ class PgRowsStatement final : public StatementSide {
         started_ = true;
         conn_.startStream(*this, sql_, params_);
         streaming_ = true;
-        row_ = nextRow();
-        // The first row, or the empty end, shows the columns; it is handed
+        // The first row (or the empty end) tells the columns; it is handed
         // out by the next step.
-        if (row_)
-            kept_.push_front(row_);
-        row_ = nullptr;
+        if (PGresult* first = nextRow()) {
+            kept_.push_back(packed(first));
+            if (!shape_)
+                shape_ = first;
+            else
+                PQclear(first);
+        }
     }
     // The next row as the server sends it; nothing at the end. Throws the
     // server's error, once the connection is free again.
@@ -422,8 +452,8 @@ class PgRowsStatement final : public StatementSide {
         const bool ended = PQresultStatus(result) == PGRES_TUPLES_OK;
         const DbError error =
             ended ? DbError(DbErr::None, {}) : conn_.streamError(result, QString::fromUtf8(sql_));
-        // The end (or the error) tells the columns of a query with no row.
-        if (!shape_)
+        // The end tells the columns of a query that has no row.
+        if (!shape_ && ended)
             shape_ = result;
         else
             PQclear(result);
@@ -432,21 +462,44 @@ class PgRowsStatement final : public StatementSide {
             throw error;
         return nullptr;
     }
+    // A row as it is kept: each value's length (-1 for empty) and its bytes.
+    static QByteArray packed(const PGresult* row) {
+        const int columns = PQnfields(row);
+        QByteArray bytes;
+        for (int i = 0; i < columns; ++i) {
+            const qint32 length = PQgetisnull(row, 0, i) ? -1 : qint32(PQgetlength(row, 0, i));
+            bytes.append(reinterpret_cast<const char*>(&length), sizeof length);
+            if (length > 0)
+                bytes.append(PQgetvalue(row, 0, i), length);
+        }
+        return bytes;
+    }
+    // Where value `i` of the current kept row starts, past its length.
+    qsizetype keptAt(int i) const {
+        qsizetype at = 0;
+        for (int c = 0; c < i; ++c) {
+            qint32 length = 0;
+            std::memcpy(&length, current_.constData() + at, sizeof length);
+            at += qsizetype(sizeof length) + std::max<qint32>(length, 0);
+        }
+        return at + qsizetype(sizeof(qint32));
+    }
+    qint32 keptLength(int i) const {
+        qint32 length = 0;
+        std::memcpy(&length, current_.constData() + keptAt(i) - qsizetype(sizeof length),
+                    sizeof length);
+        return length;
+    }
     const PGresult* shape() const {
         if (!started_)
             const_cast<PgRowsStatement*>(this)->start();
-        if (row_)
-            return row_;
-        if (!kept_.empty())
-            return kept_.front();
-        return shape_;
+        return shape_ ? shape_ : live_;
     }
-    void clearRows() {
-        PQclear(row_);
-        row_ = nullptr;
-        for (PGresult* kept : kept_)
-            PQclear(kept);
+    void clear() {
+        PQclear(live_);
+        live_ = nullptr;
         kept_.clear();
+        current_.clear();
         PQclear(shape_);
         shape_ = nullptr;
     }
@@ -454,9 +507,12 @@ class PgRowsStatement final : public StatementSide {
     PgConnection& conn_;
     QByteArray sql_;
     Params params_;
-    PGresult* row_ = nullptr;
+    // The row on hand: as the server sent it, or as it was kept.
+    PGresult* live_ = nullptr;
+    QByteArray current_;
     // Rows read ahead of the walk, to free the connection.
-    std::deque<PGresult*> kept_;
+    std::deque<QByteArray> kept_;
+    // The columns' names and types.
     PGresult* shape_ = nullptr;
     bool started_ = false;
     bool streaming_ = false;
