@@ -266,9 +266,12 @@ void Report::keysWithFunctions() {
     std::unique_ptr<Cursor> holders;
     if (withHolders)
         holders = db_.openCursor(queries[2]);
+    // Begun from the fewest rows to the most: a server that sends one
+    // query's rows at a time has those of the earlier ones read ahead.
+    bool keyReady = keys->next();
     bool functionReady = functions->next();
     bool holderReady = holders && holders->next();
-    while (keys->next()) {
+    for (; keyReady; keyReady = keys->next()) {
         const QString key = keys->text(0);
         const QByteArray keyBytes = key.toUtf8();
         QStringList descriptions, holderTexts;
