@@ -409,16 +409,9 @@ class PgRowsStatement final : public StatementSide {
     qint64 changes() const override { return 0; }
 
     // The rest of the rows read now and kept, packed, so that the connection
-    // is free for another command.
+    // is free for another command. The row on hand stays as it is: what was
+    // taken of it stays valid until the next step.
     void keepTheRest() {
-        if (live_) {
-            kept_.push_front(packed(live_));
-            PQclear(live_);
-            live_ = nullptr;
-            // The row being read stays the current one.
-            current_ = std::move(kept_.front());
-            kept_.pop_front();
-        }
         while (PGresult* row = nextRow()) {
             kept_.push_back(packed(row));
             PQclear(row);
