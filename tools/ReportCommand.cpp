@@ -23,6 +23,8 @@ struct ReportRequest {
     std::optional<qint64> person;
     std::optional<QString> key;
     std::optional<int> overdueDays;
+    bool due = false;
+    std::optional<int> dueWithin;
     bool lostKeys = false;
     ReportForm form = ReportForm::Table;
     bool formGiven = false;
@@ -82,6 +84,20 @@ QString parse(const QStringList& args, ReportRequest& request) {
                     .arg(text)
                     .arg(kLongestOverdueDays);
             ++chosen;
+        } else if (arg == "--due") {
+            request.due = true;
+            ++chosen;
+        } else if (arg == "--within") {
+            if (!value(text))
+                return QCoreApplication::translate("ReportCommand",
+                                                   "--within needs a number of days.");
+            bool ok = false;
+            request.dueWithin = text.toInt(&ok);
+            if (!ok || *request.dueWithin < 0 || *request.dueWithin > kLongestOverdueDays)
+                return QCoreApplication::translate("ReportCommand",
+                                                   "'%1' is not a number of days: give 0 to %2.")
+                    .arg(text)
+                    .arg(kLongestOverdueDays);
         } else if (arg == "--lost") {
             request.lostKeys = true;
             ++chosen;
@@ -128,8 +144,10 @@ QString parse(const QStringList& args, ReportRequest& request) {
     if (chosen != 1)
         return QCoreApplication::translate(
             "ReportCommand",
-            "Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS and "
-            "--lost.");
+            "Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS, --due "
+            "and --lost.");
+    if (request.dueWithin && !request.due)
+        return QCoreApplication::translate("ReportCommand", "--within goes with --due.");
     if (request.pdfPath == OutputFile::kStandardOutput &&
         request.outputPath == OutputFile::kStandardOutput)
         return QCoreApplication::translate("ReportCommand",
@@ -150,6 +168,8 @@ void produce(Database& db, const RegionalDates& dates, const ReportRequest& requ
         RunKeyReport(db, dates, *request.key, sink, today);
     else if (request.overdueDays)
         RunOverdueReport(db, dates, *request.overdueDays, form, sink, today);
+    else if (request.due)
+        RunDueReport(db, dates, request.dueWithin, form, sink, today);
     else if (request.lostKeys)
         RunLostKeysReport(db, dates, form, sink, today);
     else
@@ -166,7 +186,7 @@ QString ReportCommandUsage() {
         "ReportCommand",
         "  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS "
         "|\n"
-        "                 --lost)\n"
+        "                 --due [--within DAYS] | --lost)\n"
         "                 [--format file|list|table] [--dates | --no-dates]\n"
         "                 [--returned | --no-returned] [-o FILE] [--pdf FILE]\n"
         "      runs a report on the register in DIR, as the Reports menu does:\n"
@@ -175,6 +195,9 @@ QString ReportCommandUsage() {
         "      --key CODE     the report on one key\n"
         "      --overdue DAYS the keys still out that were issued more than DAYS days\n"
         "                     ago, oldest first (the menu offers 365)\n"
+        "      --due          the keys still out past their due date, the earliest due\n"
+        "                     first; with --within DAYS, also those due back within\n"
+        "                     DAYS days from today\n"
         "      --lost         the keys lost or stolen, what they open, and who still\n"
         "                     holds a copy\n"
         "      --format F     the form for --pdf: table (the default) or list\n"

@@ -70,6 +70,8 @@ QList<MenuEntry> keysMenu() {
         item(1, "mnuReturnAll",
              QT_TRANSLATE_NOOP("MainMenus", "&Return All Keys of This Person..."), 18),
         item(1, "mnuLostKey", QT_TRANSLATE_NOOP("MainMenus", "Mark a Key &Lost or Stolen..."), 18),
+        item(1, "mnuDueDate", QT_TRANSLATE_NOOP("MainMenus", "Change &Due Date..."),
+             HelpTopic::kIssuing),
         separator("mnuDash9"),
         item(1, "mnuReceipt", QT_TRANSLATE_NOOP("MainMenus", "&Print Receipt for the Selected Key"),
              51),
@@ -97,6 +99,8 @@ QList<MenuEntry> reportsMenu() {
                          QT_TRANSLATE_NOOP("MainMenus", "Functions && Keys && P&eople")},
                         {27, 28, 30, 31, 0, 0, 0});
     entries << item(1, "mnuOverdue", QT_TRANSLATE_NOOP("MainMenus", "Keys Out &Too Long..."),
+                    HelpTopic::kReports)
+            << item(1, "mnuDueKeys", QT_TRANSLATE_NOOP("MainMenus", "Keys Over&due"),
                     HelpTopic::kReports)
             << item(1, "mnuLostKeys", QT_TRANSLATE_NOOP("MainMenus", "Lost and &Stolen Keys"),
                     HelpTopic::kReports)

@@ -106,7 +106,7 @@ MainWindow::MainWindow(RegisterSession& session, QString commandLine, QWidget* p
     // Room for a person with a dozen keys in the desktop's font, and never
     // less than the layout needs, until the user sizes it.
     const QFontMetrics metrics = fontMetrics();
-    resize(QSize(metrics.averageCharWidth() * 82, metrics.lineSpacing() * 29)
+    resize(QSize(metrics.averageCharWidth() * 96, metrics.lineSpacing() * 29)
                .expandedTo(minimumSizeHint()));
     // F1 in any window of the program opens the page about it.
     qApp->installEventFilter(new HelpKeys([this](int context) { showHelpTopic(context); }, this));
@@ -196,9 +196,11 @@ void MainWindow::buildMenus() {
     on("mnuKeybyFunction", [this] { mnuKeybyFunction_Click(); });
     on("mnuReturnAll", [this] { people_->ReturnAllKeys(); });
     on("mnuLostKey", [this] { people_->MarkKeyLost(); });
+    on("mnuDueDate", [this] { people_->ChangeDueDate(); });
     on("mnuReceipt", [this] { people_->PrintReceipt(); });
     on("mnuReceiptTerms", [this] { mnuReceiptTerms_Click(); });
     on("mnuOverdue", [this] { RunOverdueReportCommand(session_, checkedForm()); });
+    on("mnuDueKeys", [this] { RunDueReportCommand(session_, checkedForm()); });
     on("mnuLostKeys", [this] { RunLostKeysReportCommand(session_, checkedForm()); });
     on("mnuHistoryPerson", [this] { mnuHistoryPerson_Click(); });
     on("mnuHistory", [this] { mnuHistory_Click(); });
@@ -224,7 +226,8 @@ void MainWindow::buildMenus() {
     for (QAction* item : mnuFormat)
         formats->addAction(item);
     mnuReport = numbered("mnuReport", 7, &MainWindow::mnuReport_Click);
-    mnuReport << actions.value("mnuOverdue") << actions.value("mnuLostKeys")
+    mnuReport << actions.value("mnuOverdue") << actions.value("mnuDueKeys")
+              << actions.value("mnuLostKeys")
               << numbered("mnuRptCustom", 3, &MainWindow::mnuRptCustom_Click);
     numbered("mnuHelp", 3, &MainWindow::mnuHelp_Click);
 
@@ -235,6 +238,7 @@ void MainWindow::buildMenus() {
     mnuReturnedKeys = actions.value("mnuReturnedKeys");
     mnuReturnAll = actions.value("mnuReturnAll");
     mnuLostKey = actions.value("mnuLostKey");
+    mnuDueDate = actions.value("mnuDueDate");
     mnuReceipt = actions.value("mnuReceipt");
     mnuReceiptTerms = actions.value("mnuReceiptTerms");
     mnuHistoryPerson = actions.value("mnuHistoryPerson");
@@ -272,7 +276,7 @@ void MainWindow::showRegister(bool open, const QString& where) {
 
 void MainWindow::enableRegisterCommands(bool available) {
     for (QAction* item : {mnuBackup, mnuMaintKeys, mnuKeybyFunction, mnuReturnAll, mnuLostKey,
-                          mnuReceipt, mnuReceiptTerms, mnuHistoryPerson, mnuHistory,
+                          mnuDueDate, mnuReceipt, mnuReceiptTerms, mnuHistoryPerson, mnuHistory,
                           mnuImport->menuAction(), mnuExport->menuAction()})
         item->setEnabled(available);
     for (QAction* item : mnuReport)
@@ -285,6 +289,7 @@ void MainWindow::enableRegisterCommands(bool available) {
     };
     rule(mnuReturnAll, RegisterRight::IssueKeys);
     rule(mnuLostKey, RegisterRight::IssueKeys);
+    rule(mnuDueDate, RegisterRight::IssueKeys);
     rule(mnuImport->menuAction(), RegisterRight::Import);
     rule(mnuReceiptTerms, RegisterRight::Preferences);
     for (QAction* item : {mnuHistoryPerson, mnuHistory, mnuBackup})

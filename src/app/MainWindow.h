@@ -98,6 +98,7 @@ class MainWindow : public QMainWindow {
     QAction* mnuKeybyFunction;
     QAction* mnuReturnAll;
     QAction* mnuLostKey;
+    QAction* mnuDueDate;
     QAction* mnuReceipt;
     QAction* mnuReceiptTerms;
     QAction* mnuHistoryPerson;

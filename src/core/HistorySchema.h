@@ -25,8 +25,11 @@ void addFileHistory(Connection& conn);
 
 // The history on a server: the table, the trigger functions and the triggers,
 // as one step of the server's tables. `schema` is the register's schema as
-// SQL names it (quoted).
-QString serverHistoryScript(const QString& schema);
+// SQL names it // quoted). Triggers are made for `tables`, those of the register's tables
+// that exist at that step.
+QString serverHistoryScript(const QString& schema, const QStringList& tables);
+// The triggers alone, for tables a later step adds.
+QString serverHistoryTriggersScript(const QString& schema, const QStringList& tables);
 // The trigger functions alone, made anew in place of older ones: they write
 // the history with the owner's rights, and only the triggers may call them.
 QString serverHistoryFunctionsScript(const QString& schema);

@@ -43,6 +43,7 @@ QString tableWords(const QString& table) {
         {"functions", QT_TRANSLATE_NOOP("RegisterRoles", "what keys open")},
         {"peopleskeys", QT_TRANSLATE_NOOP("RegisterRoles", "key assignments")},
         {"lostkeys", QT_TRANSLATE_NOOP("RegisterRoles", "lost or stolen marks")},
+        {"duedates", QT_TRANSLATE_NOOP("RegisterRoles", "the days keys are due back")},
         {"preferences", QT_TRANSLATE_NOOP("RegisterRoles", "the receipt terms and other settings")},
         {"settings", QT_TRANSLATE_NOOP("RegisterRoles", "the register's counters")},
         {"history", QT_TRANSLATE_NOOP("RegisterRoles", "the history of changes")},

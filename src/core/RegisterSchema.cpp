@@ -91,6 +91,13 @@ QString lostKeysTableSql(const QString& schema) {
         .arg(schema);
 }
 
+QString dueDatesTableSql(const QString& schema) {
+    return QString(
+               "CREATE TABLE IF NOT EXISTS %1.DueDates (PeopKeysID INTEGER PRIMARY KEY, "
+               "DueDate DATE NOT NULL)")
+        .arg(schema);
+}
+
 QString preferencesTableSql(const QString& schema) {
     return QString(
                "CREATE TABLE IF NOT EXISTS %1.Preferences (Name TEXT NOT NULL PRIMARY KEY "
@@ -106,7 +113,8 @@ struct ExtraTable {
 };
 
 const ExtraTable kExtraTables[] = {{"LostKeys", lostKeysTableSql},
-                                   {"Preferences", preferencesTableSql}};
+                                   {"Preferences", preferencesTableSql},
+                                   {"DueDates", dueDatesTableSql}};
 
 }  // namespace
 
@@ -171,9 +179,9 @@ struct CopiedTable {
 };
 
 const CopiedTable kCopiedTables[] = {
-    {"People", "PeopleID"},        {"Keys", "KeyID"},        {"Functions", "FunctID"},
-    {"PeoplesKeys", "PeopKeysID"}, {"Settings", "rowid"},    {"LostKeys", "PeopKeysID"},
-    {"Preferences", "Name"},       {"History", "HistoryID"},
+    {"People", "PeopleID"},        {"Keys", "KeyID"},          {"Functions", "FunctID"},
+    {"PeoplesKeys", "PeopKeysID"}, {"Settings", "rowid"},      {"LostKeys", "PeopKeysID"},
+    {"Preferences", "Name"},       {"DueDates", "PeopKeysID"}, {"History", "HistoryID"},
 };
 
 QString selectAll(const QStringList& columns, const QString& table, const QString& order) {

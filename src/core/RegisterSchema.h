@@ -18,6 +18,10 @@ QStringList missingRegisterTables(Connection& conn);
 // stolen, for a schema ("main" or "temp"). Kind is "Lost" or "Stolen".
 QString lostKeysTableSql(const QString& schema);
 
+// The table beyond the five for the day an assignment is due back; an
+// assignment without a row has no due date.
+QString dueDatesTableSql(const QString& schema);
+
 // The table beyond the five for what the administrator sets once for the
 // whole register (the terms printed on receipts): a value for each name.
 QString preferencesTableSql(const QString& schema);

@@ -32,6 +32,7 @@ const TableShape kTables[] = {
     {"PeoplesKeys", {"PeopKeysID", "PeopleID", "KeyID", "IssuedDate", "ReturnedDate"}, 2},
     {"LostKeys", {"PeopKeysID", "Kind", "LostDate", "Note"}, -1, true},
     {"Preferences", {"Name", "Value"}, -1, true},
+    {"DueDates", {"PeopKeysID", "DueDate"}, -1, true},
     {"History",
      {"HistoryID", "ChangedAt", "ChangedBy", "Desk", "Subject", "Action", "PeopleID", "KeyID",
       "ValuesBefore", "ValuesAfter"},

@@ -56,7 +56,7 @@ AssignmentDialog::AssignmentDialog(RegisterSession& session, qint64 peopleId,
 
     layout_ = new QGridLayout(this);
     layout_->addWidget(lblKeys, 0, 0);
-    layout_->addWidget(lstKeys, 1, 0, 4, 1);
+    layout_->addWidget(lstKeys, 1, 0, -1, 1);
     layout_->addWidget(lblFunctions, 0, 1, 1, 3);
     layout_->addWidget(lstFunctions, 1, 1, 1, 3);
     layout_->addWidget(cmdOk, 3, 2);
@@ -97,11 +97,26 @@ DateField* AssignmentDialog::addDateField(const QString& name, const QString& ca
     return field;
 }
 
+DateField* AssignmentDialog::addSecondDateField(const QString& name, const QString& caption) {
+    auto* label = new QLabel(caption, this);
+    auto* field = new DateField(session_, this);
+    field->setObjectName(name);
+    field->setCenturyWindow(true);
+    LabelFor(label, field);
+    layout_->addWidget(label, 4, 1);
+    layout_->addWidget(field, 5, 1);
+    setTabOrder(field_, field);
+    setTabOrder(field, cmdOk);
+    field_ = field;
+    connect(field, &DateField::left, this, [this, field] { TidyTypedDate(session_, *field); });
+    return field;
+}
+
 void AssignmentDialog::addReceiptBox(bool& remembered) {
     chkPrintReceipt_ = new QCheckBox(tr("Print &receipt"), this);
     chkPrintReceipt_->setObjectName("chkPrintReceipt");
     chkPrintReceipt_->setChecked(remembered);
-    layout_->addWidget(chkPrintReceipt_, 4, 1);
+    layout_->addWidget(chkPrintReceipt_, layout_->rowCount(), 1);
     setTabOrder(field_, chkPrintReceipt_);
     setTabOrder(chkPrintReceipt_, cmdOk);
     connect(chkPrintReceipt_, &QCheckBox::toggled, this,
@@ -187,7 +202,7 @@ void AssignmentDialog::addKeyFilter() {
     auto* column = new QVBoxLayout;
     column->addWidget(txtFilter);
     column->addWidget(lstKeys, 1);
-    layout_->addLayout(column, 1, 0, 4, 1);
+    layout_->addLayout(column, 1, 0, -1, 1);
     // Typing starts in the filter: in the list it would go to the list's own
     // search by first letters, and a Down after it would move past the key.
     setTabOrder(txtFilter, lstKeys);

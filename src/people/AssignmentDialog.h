@@ -35,6 +35,8 @@ class AssignmentDialog : public QDialog {
     // The issue or return date field with its label "Label1", tidied or
     // refused when the user leaves it.
     DateField* addDateField(const QString& name, const QString& caption);
+    // A second date field with its label, under the first; the same checks.
+    DateField* addSecondDateField(const QString& name, const QString& caption);
     // "Print receipt" under the dialog's field, checked as `remembered` says;
     // each click is remembered there for the next use.
     void addReceiptBox(bool& remembered);

@@ -9,6 +9,7 @@
 #include "Controls.h"
 #include "DateField.h"
 #include "HelpTopics.h"
+#include "LoanPeriod.h"
 
 namespace bw {
 
@@ -17,12 +18,21 @@ IssueKeyDialog::IssueKeyDialog(RegisterSession& session, qint64 peopleId, QWidge
     setObjectName("frmIssueKey");
     SetHelp(this, HelpTopic::kIssuing);
     dcIssueDate = addDateField("dcIssueDate", tr("Issue Date"));
+    //: the day the key must be back; may be left empty
+    dcDueDate = addSecondDateField("dcDueDate", tr("Due Back"));
     addReceiptBox(session_.choices().printIssueReceipt);
     addKeyFilter();
+    // The due date follows the issue date by the desk's loan until the user
+    // types one of their own.
+    connect(dcIssueDate, &DateField::left, this, [this] {
+        if (!loanDueText_.isEmpty() && dcDueDate->text() == loanDueText_)
+            fillDueFromLoan();
+    });
 }
 
 void IssueKeyDialog::Form_Load() {
     dcIssueDate->setText(session_.choices().issueDate);
+    fillDueFromLoan();
     session_.Guarded([&] {
         fillKeyListWithStates(AllKeyCodes(*session_.database(), session_.order()),
                               KeyStates(*session_.database()));
@@ -57,9 +67,18 @@ void IssueKeyDialog::cmdOk_Click() {
     std::optional<QDate> issued;
     if (!dcIssueDate->text().isEmpty())
         issued = session_.dates().toDate(dcIssueDate->text());
+    if (!TidyTypedDate(session_, *dcDueDate))
+        return;
+    const QDate due = session_.dates().toDate(dcDueDate->text()).value_or(QDate());
+    if (due.isValid() && issued && due < *issued) {
+        session_.dialogs().message(tr("The key cannot be due back before the day it is issued."));
+        dcDueDate->setFocus();
+        return;
+    }
     qint64 assignment = 0;
-    switch (IssueKey(session_, peopleId_, *key, issued, &assignment)) {
+    switch (IssueKey(session_, peopleId_, *key, issued, &assignment, due)) {
         case WriteOutcome::Written:
+            RememberLoan(issued.value_or(QDate::currentDate()), due);
             noteReceipt({assignment});
             accept();
             return;
@@ -75,6 +94,19 @@ void IssueKeyDialog::cmdOk_Click() {
         default:
             return;
     }
+}
+
+void IssueKeyDialog::fillDueFromLoan() {
+    const std::optional<int> days = RememberedLoanDays();
+    if (!days)
+        return;
+    const QString issueText = dcIssueDate->text().trimmed();
+    const QDate from = issueText.isEmpty() ? QDate::currentDate()
+                                           : session_.dates().toDate(issueText).value_or(QDate());
+    if (!from.isValid())
+        return;
+    loanDueText_ = session_.dates().format(from.addDays(*days), "ddddd");
+    dcDueDate->setText(loanDueText_);
 }
 
 }  // namespace bw

@@ -18,7 +18,13 @@ class IssueKeyDialog : public AssignmentDialog {
 
   private:
     void cmdOk_Click() override;
+    // The issue date (or today) and the desk's loan, when it has one.
+    void fillDueFromLoan();
     DateField* dcIssueDate;
+    DateField* dcDueDate;
+    // What the loan last put in the due date; it follows the issue date
+    // while the user leaves it so.
+    QString loanDueText_;
 };
 
 }  // namespace bw

@@ -1,6 +1,7 @@
 #include "PersonBrowser.h"
 
 #include <QDate>
+#include <QFont>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include "Assignments.h"
 #include "Controls.h"
 #include "DeleteAssignmentDialog.h"
+#include "DueDateDialog.h"
 #include "HeadingGrid.h"
 #include "HelpTopics.h"
 #include "IssueKeyDialog.h"
@@ -71,7 +73,7 @@ void PersonBrowser::buildPersonFields() {
     LabelFor(lblLastName, txtLastName);
 
     lblKeys = MakeLabel(this, "Label4", tr("Assigned Keys"));
-    grdKeys = new HeadingGrid(4, this);
+    grdKeys = new HeadingGrid(5, this);
     grdKeys->setObjectName("Grid1");
     // The heading and a few keys at the least.
     grdKeys->setMinimumHeight(grdKeys->verticalHeader()->defaultSectionSize() * 5);
@@ -234,12 +236,28 @@ bool PersonBrowser::openPeople() {
 }
 
 void PersonBrowser::setUpGrid() {
-    // A key code, what it opens, and two dates, each at its longest.
-    grdKeys->setColumnWidthsInCharacters({kKeyCodeLength + 1, 34, 10, 10});
+    // A key code, what it opens, and three dates, each at its longest.
+    grdKeys->setColumnWidthsInCharacters({kKeyCodeLength + 1, 34, 10, 10, 10});
     // What the keys open takes the room of a wider window.
     grdKeys->setFillColumn(1);
-    //: Key Code is the short code stamped on a physical key
-    grdKeys->setHeadings({tr("Key Code"), tr("Functions"), tr("Issued"), tr("Returned")});
+    //: Key Code is the short code stamped on a physical key; Due Back the day a key must be back
+    grdKeys->setHeadings(
+        {tr("Key Code"), tr("Functions"), tr("Issued"), tr("Returned"), tr("Due Back")});
+}
+
+void PersonBrowser::markDueDate(int row, DueState state) {
+    QTableWidgetItem* cell = grdKeys->item(row - 1, kDueColumn);
+    if (!cell || state == DueState::None)
+        return;
+    QFont font = cell->font();
+    font.setBold(true);
+    cell->setFont(font);
+    const bool overdue = state == DueState::Overdue;
+    // Dark enough to read on a light palette, light enough on a dark one.
+    cell->setForeground(overdue ? QColor(0xd0, 0x30, 0x30) : QColor(0xc0, 0x80, 0x00));
+    const QString why = overdue ? tr("Overdue") : tr("Due back within %1 days").arg(kDueSoonDays);
+    cell->setToolTip(why);
+    cell->setData(Qt::AccessibleDescriptionRole, why);
 }
 
 void PersonBrowser::setBoxText(QWidget* box, const QString& text) {
@@ -316,10 +334,13 @@ void PersonBrowser::fillPerson() {
         setBoxText(txtFirstName, PeopleRs->text("FirstName"));
         setBoxText(txtLastName, PeopleRs->text("LastName"));
         setBoxText(txtComments, PeopleRs->text("Comments"));
-        const QList<QStringList> rows = AssignedKeyRows(*session_.database(), session_.dates(),
-                                                        session_.order(), currentPeopleId());
-        for (const QStringList& row : rows)
-            grdKeys->AddItem(row);
+        const QList<AssignedKeyRow> rows =
+            AssignedKeyRows(*session_.database(), session_.dates(), session_.order(),
+                            currentPeopleId(), QDate::currentDate());
+        for (const AssignedKeyRow& row : rows) {
+            grdKeys->AddItem(row.cells);
+            markDueDate(grdKeys->Rows() - 1, row.due);
+        }
         if (grdKeys->Rows() > 2)
             grdKeys->RemoveItem(1);
         grdKeys->widenColumnsToContents();
@@ -661,6 +682,16 @@ void PersonBrowser::MarkKeyLost() {
     if (!heldKeysForCommand(tr("Lost or Stolen Key")))
         return;
     LostKeyDialog dialog(session_, shownPeopleId_, this);
+    dialog.Form_Load();
+    RunModal(session_.dialogs(), dialog);
+    session_.announceChange();
+    ShowCurrentPerson();
+}
+
+void PersonBrowser::ChangeDueDate() {
+    if (!heldKeysForCommand(tr("Change Due Date")))
+        return;
+    DueDateDialog dialog(session_, shownPeopleId_, this);
     dialog.Form_Load();
     RunModal(session_.dialogs(), dialog);
     session_.announceChange();

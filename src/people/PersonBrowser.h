@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "Assignments.h"
 #include "PeopleRegister.h"
 #include "RegisterSession.h"
 
@@ -60,6 +61,8 @@ class PersonBrowser : public QWidget {
     void ReturnAllKeys();
     // One of the keys the person on display holds is lost or stolen.
     void MarkKeyLost();
+    // Sets, moves or clears the day a key the person holds is due back.
+    void ChangeDueDate();
     // The receipt for the assignment selected in the grid.
     void PrintReceipt();
 
@@ -89,6 +92,9 @@ class PersonBrowser : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The due-back cell of a grid row, marked when the key is overdue or due soon.
+    void markDueDate(int row, DueState state);
+    static constexpr int kDueColumn = 4;
     void buildControls();
     LimitedLineEdit* nameBox(const QString& name);
     void buildPersonFields();

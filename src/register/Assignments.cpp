@@ -13,12 +13,13 @@ namespace {
 
 // A person's assignments with their lost or stolen marks.
 const char* kAssignments =
-    "SELECT pk.PeopKeysID, pk.KeyID, pk.IssuedDate, pk.ReturnedDate, l.Kind FROM PeoplesKeys pk "
-    "LEFT JOIN LostKeys l ON l.PeopKeysID = pk.PeopKeysID WHERE pk.PeopleID = ?";
+    "SELECT pk.PeopKeysID, pk.KeyID, pk.IssuedDate, pk.ReturnedDate, l.Kind, d.DueDate FROM "
+    "PeoplesKeys pk LEFT JOIN LostKeys l ON l.PeopKeysID = pk.PeopKeysID LEFT JOIN DueDates d ON "
+    "d.PeopKeysID = pk.PeopKeysID WHERE pk.PeopleID = ?";
 
 Assignment assignmentOf(const Recordset& rs) {
     return {rs.value("PeopKeysID").toLongLong(), rs.text("KeyID"), rs.value("IssuedDate").toDate(),
-            rs.value("ReturnedDate").toDate(), rs.text("Kind")};
+            rs.value("ReturnedDate").toDate(),   rs.text("Kind"),  rs.value("DueDate").toDate()};
 }
 
 bool held(const Assignment& a) {
@@ -55,9 +56,17 @@ std::optional<Assignment> firstHeld(Database& db, qint64 peopleId, const QString
 
 }  // namespace
 
-QList<QStringList> AssignedKeyRows(Database& db, const RegionalDates& dates, const TextOrder& order,
-                                   qint64 peopleId) {
-    QList<QStringList> rows;
+DueState DueStateOn(const Assignment& assignment, const QDate& today) {
+    if (!assignment.due.isValid() || assignment.returned.isValid() || !assignment.lost.isEmpty())
+        return DueState::None;
+    if (assignment.due < today)
+        return DueState::Overdue;
+    return today.daysTo(assignment.due) <= kDueSoonDays ? DueState::DueSoon : DueState::None;
+}
+
+QList<AssignedKeyRow> AssignedKeyRows(Database& db, const RegionalDates& dates,
+                                      const TextOrder& order, qint64 peopleId, const QDate& today) {
+    QList<AssignedKeyRow> rows;
     auto functions = db.openTable("Functions");
     functions->setIndex("KeyID");
     for (const Assignment& assignment : PersonAssignments(db, order, peopleId)) {
@@ -67,16 +76,21 @@ QList<QStringList> AssignedKeyRows(Database& db, const RegionalDates& dates, con
         const QString returned = assignment.returned.isValid()
                                      ? dates.format(assignment.returned, "ddddd")
                                      : ShownLostMark(assignment.lost);
+        // A due date matters while the key is out; once back it is history.
+        const QString due =
+            assignment.returned.isValid() ? QString() : dates.format(assignment.due, "ddddd");
+        const DueState state = DueStateOn(assignment, today);
         functions->seek("=", keyId);
         if (functions->noMatch()) {
-            rows.append({keyId, QString(), issued, returned});
+            rows.append({{keyId, QString(), issued, returned, due}, state});
             continue;
         }
-        rows.append({keyId, functions->text("FunctDesc"), issued, returned});
+        rows.append({{keyId, functions->text("FunctDesc"), issued, returned, due}, state});
         for (functions->moveNext();
              !functions->eof() && functions->text("KeyID").compare(keyId, Qt::CaseInsensitive) == 0;
              functions->moveNext())
-            rows.append({QString(), functions->text("FunctDesc"), QString(), QString()});
+            rows.append({{QString(), functions->text("FunctDesc"), QString(), QString(), QString()},
+                         DueState::None});
     }
     return rows;
 }
@@ -181,12 +195,14 @@ void requireRegisterDay(const QDate& day) {
 }  // namespace
 
 WriteOutcome IssueKey(RegisterSession& session, qint64 peopleId, const QString& keyId,
-                      const std::optional<QDate>& issued, qint64* assignmentId) {
+                      const std::optional<QDate>& issued, qint64* assignmentId, const QDate& due) {
     // The checks and the row land together, so an assignment never refers to a
     // person or a key that another copy deleted a moment before.
     return session.RetriedTransaction(WriteOutcome::NotWritten, [&](Database& db) {
         if (issued && issued->isValid())
             requireRegisterDay(*issued);
+        if (due.isValid())
+            requireRegisterDay(due);
         if (!PersonExists(db, peopleId))
             return WriteOutcome::PersonGone;
         if (!keyExists(db, keyId))
@@ -196,6 +212,10 @@ WriteOutcome IssueKey(RegisterSession& session, qint64 peopleId, const QString& 
             "INSERT INTO PeoplesKeys (PeopKeysID, PeopleID, KeyID, IssuedDate, ReturnedDate) "
             "VALUES (?, ?, ?, ?, NULL)",
             {id, peopleId, keyId, issued ? QVariant(*issued) : QVariant()});
+        if (due.isValid()) {
+            db.keepExtraTable("DueDates");
+            db.execute("INSERT INTO DueDates (PeopKeysID, DueDate) VALUES (?, ?)", {id, due});
+        }
         if (assignmentId)
             *assignmentId = id;
         return WriteOutcome::Written;
@@ -226,6 +246,10 @@ WriteOutcome DeleteAssignment(RegisterSession& session, qint64 peopleId, const Q
             const std::optional<Assignment> row = firstAssignment(db, peopleId, keyId, false);
             if (!row)
                 return WriteOutcome::AssignmentGone;
+            if (row->due.isValid()) {
+                db.keepExtraTable("DueDates");
+                db.execute("DELETE FROM DueDates WHERE PeopKeysID = ?", {row->id});
+            }
             db.execute("DELETE FROM PeoplesKeys WHERE PeopKeysID = ?", {row->id});
             deleted = *row;
             return WriteOutcome::Written;
@@ -246,6 +270,26 @@ WriteOutcome MarkKeyLost(RegisterSession& session, qint64 peopleId, const QStrin
         db.keepExtraTable("LostKeys");
         db.execute("INSERT INTO LostKeys (PeopKeysID, Kind, LostDate, Note) VALUES (?, ?, ?, ?)",
                    {out->id, kind, when, note.isEmpty() ? QVariant() : QVariant(note)});
+        return WriteOutcome::Written;
+    });
+}
+
+WriteOutcome SetDueDate(RegisterSession& session, qint64 assignmentId, const QDate& due) {
+    return session.RetriedTransaction(WriteOutcome::NotWritten, [&](Database& db) {
+        if (due.isValid())
+            requireRegisterDay(due);
+        if (db.scalar("SELECT count(*) FROM PeoplesKeys WHERE PeopKeysID = ? AND ReturnedDate IS "
+                      "NULL",
+                      {assignmentId})
+                .toInt() == 0)
+            return WriteOutcome::AssignmentGone;
+        db.keepExtraTable("DueDates");
+        if (!due.isValid())
+            db.execute("DELETE FROM DueDates WHERE PeopKeysID = ?", {assignmentId});
+        else if (db.execute("UPDATE DueDates SET DueDate = ? WHERE PeopKeysID = ?",
+                            {due, assignmentId}) == 0)
+            db.execute("INSERT INTO DueDates (PeopKeysID, DueDate) VALUES (?, ?)",
+                       {assignmentId, due});
         return WriteOutcome::Written;
     });
 }

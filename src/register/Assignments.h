@@ -13,11 +13,6 @@ namespace bw {
 // The register's side of a person's key assignments: what the assigned-keys
 // grid and the three key dialogs read and write.
 
-// One grid row per assignment in key-code order (key code, first function,
-// issued, returned), followed by one row per further function of that key.
-QList<QStringList> AssignedKeyRows(Database& db, const RegionalDates& dates, const TextOrder& order,
-                                   qint64 peopleId);
-
 // The descriptions of a key's functions, sorted as a sorted list shows them.
 QStringList KeyFunctions(Database& db, const QString& keyId, const TextOrder& order);
 
@@ -42,7 +37,26 @@ struct Assignment {
     QDate issued;
     QDate returned;
     QString lost;  // "Lost" or "Stolen" when so marked; empty otherwise
+    QDate due;     // the day it is due back; invalid for none
 };
+
+// A key still out is due soon from this many days before its due date.
+inline constexpr int kDueSoonDays = 7;
+enum class DueState { None, DueSoon, Overdue };
+// Whether a key the person holds is past its due date on `today`, or due
+// within kDueSoonDays; None for a key back, marked lost or stolen, or
+// without a due date.
+DueState DueStateOn(const Assignment& assignment, const QDate& today);
+
+// One grid row per assignment in key-code order (key code, first function,
+// issued, returned, due back while out), followed by one row per further
+// function of that key; each assignment's row says how near its due date is.
+struct AssignedKeyRow {
+    QStringList cells;
+    DueState due = DueState::None;
+};
+QList<AssignedKeyRow> AssignedKeyRows(Database& db, const RegionalDates& dates,
+                                      const TextOrder& order, qint64 peopleId, const QDate& today);
 
 // The person's assignments in key-code order (issue order within one key).
 QList<Assignment> PersonAssignments(Database& db, const TextOrder& order, qint64 peopleId);
@@ -62,9 +76,14 @@ enum class WriteOutcome { Written, NotWritten, PersonGone, KeyGone, AssignmentGo
 
 // Adds an assignment with an ID from the NextPeopKeysID counter; the counter is
 // raised first. Refused when the person or the key has been deleted meanwhile.
-// The new assignment's ID goes to `assignmentId` when given.
+// The new assignment's ID goes to `assignmentId` when given; a valid `due`
+// is the day it is due back.
 WriteOutcome IssueKey(RegisterSession& session, qint64 peopleId, const QString& keyId,
-                      const std::optional<QDate>& issued, qint64* assignmentId = nullptr);
+                      const std::optional<QDate>& issued, qint64* assignmentId = nullptr,
+                      const QDate& due = {});
+
+// Sets the day a key still out is due back (an invalid day: none).
+WriteOutcome SetDueDate(RegisterSession& session, qint64 assignmentId, const QDate& due);
 
 // Dates the first outstanding assignment of the key, in key-code order; its ID
 // goes to `assignmentId` when given.

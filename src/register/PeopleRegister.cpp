@@ -81,6 +81,12 @@ bool SavePerson(RegisterSession& session, Dynaset& people, const PersonFields& f
 
 bool DeletePerson(RegisterSession& session, qint64 peopleId) {
     return session.RetriedTransaction(false, [&](Database& db) {
+        // Due dates go first, while the history can still tell whose they were.
+        db.keepExtraTable("DueDates");
+        db.execute(
+            "DELETE FROM DueDates WHERE PeopKeysID IN (SELECT PeopKeysID FROM PeoplesKeys WHERE "
+            "PeopleID = ?)",
+            {peopleId});
         db.execute("DELETE FROM PeoplesKeys WHERE PeopleID = ?", {peopleId});
         db.execute("DELETE FROM People WHERE PeopleID = ?", {peopleId});
         return true;

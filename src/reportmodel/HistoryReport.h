@@ -29,7 +29,7 @@ struct HistoryEntry {
     QString changedAt;  // ISO 8601, UTC
     QString changedBy;
     QString desk;
-    QString subject;  // person, key, function, assignment, lost mark, preference, counter
+    QString subject;  // person, key, function, assignment, lost mark, due date, preference, counter
     QString action;   // added, changed, deleted, issued, returned, marked lost...
     QVariant peopleId;
     QString keyId;

@@ -59,6 +59,8 @@ QString fieldCaption(const QString& field) {
         //: Whether a key was lost or stolen
         {"Kind", QT_TRANSLATE_NOOP("HistorySentence", "Lost or stolen")},
         {"LostDate", QT_TRANSLATE_NOOP("HistorySentence", "Date lost")},
+        //: The day a key must be back
+        {"DueDate", QT_TRANSLATE_NOOP("HistorySentence", "Due back")},
         {"Note", QT_TRANSLATE_NOOP("HistorySentence", "Note")},
         {"Name", QT_TRANSLATE_NOOP("HistorySentence", "Setting")},
         {"Value", QT_TRANSLATE_NOOP("HistorySentence", "Value")},
@@ -114,6 +116,7 @@ class Sentences {
     QString functionSentence() const;
     QString assignmentSentence() const;
     QString lostMarkSentence() const;
+    QString dueDateSentence() const;
     QString preferenceSentence() const;
     QString counterSentence() const;
 
@@ -280,6 +283,23 @@ QString Sentences::lostMarkSentence() const {
         .arg(key(), person(), differences({"PeopKeysID"}));
 }
 
+QString Sentences::dueDateSentence() const {
+    if (entry_.action == "set")
+        //: %1 is a key and what it opens, %2 a person's name, %3 a date
+        return QCoreApplication::translate("HistorySentence", "Key %1 held by %2 due back on %3")
+            .arg(key(), person(), shown("DueDate"));
+    if (entry_.action == "deleted")
+        //: %1 is a key and what it opens, %2 a person's name
+        return QCoreApplication::translate("HistorySentence",
+                                           "Key %1 held by %2 no longer due back on a set day")
+            .arg(key(), person());
+    //: %1 is a key and what it opens, %2 a person's name, %3 and %4 dates
+    return QCoreApplication::translate("HistorySentence",
+                                       "Key %1 held by %2 now due back on %4 instead of %3")
+        .arg(key(), person(), shown("DueDate", before_.value("DueDate")),
+             shown("DueDate", after_.value("DueDate")));
+}
+
 QString Sentences::preferenceSentence() const {
     const QString name = settingName(value("Name").toString());
     if (entry_.action == "deleted")
@@ -313,6 +333,8 @@ QString Sentences::sentence() const {
         return assignmentSentence();
     if (subject == "lost mark")
         return lostMarkSentence();
+    if (subject == "due date")
+        return dueDateSentence();
     if (subject == "preference")
         return preferenceSentence();
     if (subject == "counter")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <optional>
 
 #include "StandardReports.h"
 
@@ -28,5 +29,13 @@ QString NoOverdueKeysLine(int days);
 // Runs the report in table, list or file form. Raises the engine's errors.
 void RunOverdueReport(Database& db, const RegionalDates& dates, int days, ReportForm form,
                       ReportSink& sink, const QDate& today);
+
+// Keys overdue: every key still out, not marked lost or stolen, whose due
+// date is before `today` (or, with `within`, no later than that many days
+// after it), the earliest due date first, with the holder, the key, what it
+// opens and the days it is late.
+QString DueReportTitle(std::optional<int> within);
+void RunDueReport(Database& db, const RegionalDates& dates, std::optional<int> within,
+                  ReportForm form, ReportSink& sink, const QDate& today);
 
 }  // namespace bw

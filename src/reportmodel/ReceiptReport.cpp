@@ -30,6 +30,10 @@ QStringList keyLines(const ReceiptKey& key, const RegionalDates& dates) {
     if (key.returned.isValid())
         lines << QCoreApplication::translate("ReceiptReport", "Returned: %1")
                      .arg(dates.format(key.returned, "ddddd"));
+    else if (key.due.isValid())
+        //: the day the holder must bring the key back
+        lines << QCoreApplication::translate("ReceiptReport", "Due back: %1")
+                     .arg(dates.format(key.due, "ddddd"));
     return lines;
 }
 
@@ -83,15 +87,16 @@ std::optional<Receipt> ReadReceipt(Database& db, const QList<qint64>& assignment
     for (const qint64 id : assignmentIds)
         ids << id;
     auto rows = db.openCursor(
-        "SELECT p.FirstName, p.LastName, pk.KeyID, pk.IssuedDate, pk.ReturnedDate FROM "
-        "PeoplesKeys pk LEFT JOIN People p ON p.PeopleID = pk.PeopleID WHERE pk.PeopKeysID IN (" +
+        "SELECT p.FirstName, p.LastName, pk.KeyID, pk.IssuedDate, pk.ReturnedDate, d.DueDate FROM "
+        "PeoplesKeys pk LEFT JOIN People p ON p.PeopleID = pk.PeopleID LEFT JOIN DueDates d ON "
+        "d.PeopKeysID = pk.PeopKeysID WHERE pk.PeopKeysID IN (" +
             QStringList(ids.size(), "?").join(", ") + ") ORDER BY " +
             db.caseBlindOrder("pk.KeyID") + ", pk.PeopKeysID",
         ids);
     Receipt receipt;
     while (rows->next()) {
         receipt.holder = (rows->text(0) + " " + rows->text(1)).trimmed();
-        receipt.keys.append({rows->text(2), {}, rows->date(3), rows->date(4)});
+        receipt.keys.append({rows->text(2), {}, rows->date(3), rows->date(4), rows->date(5)});
     }
     if (receipt.keys.isEmpty())
         return std::nullopt;

@@ -19,6 +19,7 @@ struct ReceiptKey {
     QStringList functions;
     QDate issued;
     QDate returned;
+    QDate due;  // the day it must be back; invalid for none
 };
 
 // One holder's receipt for one key, or for every key a leaver handed back.

@@ -143,16 +143,22 @@ QStringList StandardReportQueries(const Database& db, const ReportOptions& optio
         case 4:
         case 5: {
             const bool withFunctions = options.report != 3;
+            // Pages show when a key is due back; the text file keeps its lines.
+            const bool withDue = options.form != ReportForm::File && options.issueDates;
             return {QString("SELECT p.PeopleID, p.FirstName, p.LastName, p.Comments, "
-                            "pk.PeopKeysID, pk.KeyID, pk.IssuedDate, %5, %1 FROM "
-                            "People p LEFT JOIN PeoplesKeys pk ON pk.PeopleID = p.PeopleID%2%3 "
+                            "pk.PeopKeysID, pk.KeyID, pk.IssuedDate, %5, %1, %6 FROM "
+                            "People p LEFT JOIN PeoplesKeys pk ON pk.PeopleID = p.PeopleID%2%3%7 "
                             "ORDER BY p.LastName NULLS FIRST, p.FirstName NULLS FIRST, p.PeopleID, "
                             "pk.KeyID NULLS FIRST, pk.PeopKeysID NULLS FIRST%4")
                         .arg(withFunctions ? "f.FunctID, coalesce(f.FunctDesc, '')" : "NULL, NULL",
                              outstanding("pk."),
                              withFunctions ? " LEFT JOIN Functions f ON f.KeyID = pk.KeyID" : "",
                              withFunctions ? ", f.FunctID NULLS FIRST" : "")
-                        .replace("%5", returnedOrMark("pk."))};
+                        .replace("%5", returnedOrMark("pk."))
+                        .replace("%6", withDue ? "d.DueDate" : "NULL")
+                        .replace("%7", withDue ? " LEFT JOIN DueDates d ON d.PeopKeysID = "
+                                                 "pk.PeopKeysID"
+                                               : "")};
         }
         default: {
             const bool withHolders = options.report == 7;
@@ -218,6 +224,10 @@ class Report {
   private:
     bool table() const { return options_.form == ReportForm::Table; }
     QString date(const QDate& day) const { return dates_.shortDate(day); }
+    QString dueText(const QDate& day) const {
+        //: the day a key must be back
+        return QCoreApplication::translate("StandardReports", "Due: %1").arg(date(day));
+    }
     void addRow(const QStringList& cells) { sink_.row(columns_, cells); }
 
     // Reports 1 and 2: keys with their functions and, for report 2, holders.
@@ -339,6 +349,8 @@ void Report::peopleWithKeys() {
                     keyCell += date(returned);
             }
             keyCell += markIn(*rows, 7);
+            if (const QDate due = rows->date(10); due.isValid() && rows->isNull(7))
+                keyCell += "  " + dueText(due);
             if (!table())
                 sink_.line(kIndent + keyCell);
             bool firstFunction = true;
@@ -494,8 +506,9 @@ void RunPersonReport(Database& db, const RegionalDates& dates, const PersonOnDis
     auto rows = db.openCursor(
         "SELECT pk.PeopKeysID, pk.KeyID, pk.IssuedDate, " + returnedOrMark("pk.") +
             ", f.FunctID, "
-            "coalesce(f.FunctDesc, '') FROM PeoplesKeys pk LEFT JOIN Functions f ON f.KeyID = "
-            "pk.KeyID WHERE pk.PeopleID = ? ORDER BY pk.KeyID NULLS FIRST, pk.PeopKeysID, " +
+            "coalesce(f.FunctDesc, ''), d.DueDate FROM PeoplesKeys pk LEFT JOIN Functions f ON "
+            "f.KeyID = pk.KeyID LEFT JOIN DueDates d ON d.PeopKeysID = pk.PeopKeysID WHERE "
+            "pk.PeopleID = ? ORDER BY pk.KeyID NULLS FIRST, pk.PeopKeysID, " +
             db.caseBlindOrder("f.FunctDesc") + ", f.FunctID NULLS FIRST",
         {person.peopleId});
     bool ready = rows->next();
@@ -513,6 +526,9 @@ void RunPersonReport(Database& db, const RegionalDates& dates, const PersonOnDis
                                   .arg(dates.format(returned, "ddddd"));
         else if (const QString mark = markIn(*rows, 3); !mark.isEmpty())
             line += kIndent + mark;
+        else if (const QDate due = rows->date(6); due.isValid())
+            line += kIndent + QCoreApplication::translate("StandardReports", "Due: %1")
+                                  .arg(dates.format(due, "ddddd"));
         sink.line(line);
         for (; ready && rows->number(0) == assignment; ready = rows->next())
             if (!rows->isNull(4))

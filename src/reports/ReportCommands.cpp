@@ -92,6 +92,16 @@ void RunLostKeysReportCommand(RegisterSession& session, ReportForm form) {
             Database& db, ReportSink& sink) { RunLostKeysReport(db, dates, form, sink, today); });
 }
 
+void RunDueReportCommand(RegisterSession& session, ReportForm form) {
+    if (!session.database())
+        return;
+    runInForm(session, form, "KeysOverdue.txt",
+              [dates = session.dates(), form, today = QDate::currentDate()](Database& db,
+                                                                            ReportSink& sink) {
+                  RunDueReport(db, dates, std::nullopt, form, sink, today);
+              });
+}
+
 void ShowPersonReport(RegisterSession& session, const PersonOnDisplay& person) {
     ShowInOutputWindow(session, [dates = session.dates(), person, today = QDate::currentDate()](
                                     Database& db, ReportSink& sink) {

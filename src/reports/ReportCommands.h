@@ -26,6 +26,8 @@ void RunStandardReportCommand(RegisterSession& session, const ReportOptions& opt
 void RunOverdueReportCommand(RegisterSession& session, ReportForm form);
 // Lost and stolen keys, in the form the Reports menu has checked.
 void RunLostKeysReportCommand(RegisterSession& session, ReportForm form);
+// The keys past their due date.
+void RunDueReportCommand(RegisterSession& session, ReportForm form);
 // The report on the person on display, and on the key on display.
 void ShowPersonReport(RegisterSession& session, const PersonOnDisplay& person);
 void ShowKeyReport(RegisterSession& session, const QString& keyId);

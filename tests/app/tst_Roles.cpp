@@ -192,6 +192,7 @@ void TestRoles::windowsOfferOnlyWhatTheRoleMay_data() {
                                     "maintain cmdDelete: " + auditor + catalogue,
                                     "maintain cmdDeleteFunction: " + auditor + catalogue,
                                     "mnuImport: " + auditor + "import people or keys.",
+                                    "mnuDueDate: " + auditor + issue,
                                     "mnuLostKey: " + auditor + issue,
                                     "mnuReceiptTerms: " + auditor + "change the receipt terms.",
                                     "mnuReturnAll: " + auditor + issue,
@@ -297,6 +298,7 @@ void TestRoles::anOlderRegisterGetsItsRolesWhenItsOwnerOpensIt() {
         db.execute("DROP ROLE " + group);
     }
     db.execute("DROP TABLE RoleGroups");
+    db.execute("DROP TABLE DueDates");
     db.execute("UPDATE SchemaVersion SET Version = 2");
     m.reg.closeDb();
     auto reopened = Database::open(m.reg.path());
@@ -306,6 +308,16 @@ void TestRoles::anOlderRegisterGetsItsRolesWhenItsOwnerOpensIt() {
     auto asClerk = Database::openServer(*ServerOf(m.reg.path()) + " user=" + clerk);
     QCOMPARE(asClerk->role(), RegisterRole::Clerk);
     QCOMPARE(attempt(*asClerk, "DELETE FROM Keys"), "Your role, key clerk, may not delete keys.");
+    // The clerk dates loans in the table the upgrade made, with their history;
+    // an auditor only reads them.
+    QCOMPARE(attempt(*asClerk, "INSERT INTO DueDates VALUES (1, '2027-01-15')"), "ok");
+    QCOMPARE(reopened->scalar("SELECT count(*) FROM History WHERE Subject = 'due date'").toInt(),
+             1);
+    const QString auditor = database + "_later_auditor";
+    AddRegisterUser(*reopened, auditor, RegisterRole::Auditor, std::nullopt);
+    auto asAuditor = Database::openServer(*ServerOf(m.reg.path()) + " user=" + auditor);
+    QCOMPARE(attempt(*asAuditor, "DELETE FROM DueDates"),
+             "Your role, auditor, may not delete the days keys are due back.");
 }
 
 QTEST_MAIN(TestRoles)

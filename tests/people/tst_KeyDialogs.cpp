@@ -2,10 +2,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 
 #include "DateField.h"
 #include "DeleteAssignmentDialog.h"
+#include "DueDateDialog.h"
 #include "IssueKeyDialog.h"
 #include "ReturnAllDialog.h"
 #include "ReturnKeyDialog.h"
@@ -75,6 +77,8 @@ class TestKeyDialogs : public QObject {
     void issueListsEveryKeyAndTheClickedKeysFunctions();
     void issueFromTheKeyboardIssuesTheKeyHighlighted();
     void issueWritesOneRowPerIssue();
+    void issueRecordsWhenTheKeyIsDueBack();
+    void aLoanIsExtendedOrItsDueDateCleared();
     void issueListShowsWhatIsOutAndFilters();
     void issueWithoutSelectionOrKeys();
     void dateFieldsRefuseWhatIsNoDate_data();
@@ -225,6 +229,91 @@ void TestKeyDialogs::issueWritesOneRowPerIssue() {
         f.reg.scalar("SELECT IssuedDate IS NULL FROM PeoplesKeys WHERE PeopKeysID = 3").toBool());
     QCOMPARE(f.reg.scalar("SELECT NextPeopKeysID FROM Settings").toInt(), 4);
     QVERIFY(f.reg.dialogs.calls.isEmpty());
+}
+
+void TestKeyDialogs::issueRecordsWhenTheKeyIsDueBack() {
+    QSettings().remove("IssueKey");
+    DialogFixture f;
+    f.reg.addKey("K-1");
+    const QString dues =
+        "SELECT pk.IssuedDate || ' ' || coalesce(CAST(d.DueDate AS TEXT), '-') FROM PeoplesKeys pk "
+        "LEFT JOIN "
+        "DueDates d ON d.PeopKeysID = pk.PeopKeysID ORDER BY pk.PeopKeysID";
+    auto dialog = f.open<IssueKeyDialog>();
+    QCOMPARE(dateText(dialog.get(), "dcDueDate"), "");  // no loan given yet
+    QCOMPARE(dialog->findChild<QWidget*>("dcDueDate")->accessibleName(), "Due Back");
+    select(dialog.get(), 0);
+    typeDateAndLeave(dialog.get(), "dcIssueDate", "3/1/2025");
+    typeDateAndLeave(dialog.get(), "dcDueDate", "3-15-25");
+    QCOMPARE(dateText(dialog.get(), "dcDueDate"), "3/15/2025");
+    bw::test::click(dialog.get(), "cmdOk");
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+
+    // The next issue offers the same loan, and the due date follows the
+    // issue date until the user types one of their own.
+    dialog = f.open<IssueKeyDialog>();
+    QCOMPARE(dateText(dialog.get(), "dcDueDate"), "3/15/2025");
+    typeDateAndLeave(dialog.get(), "dcIssueDate", "4/1/2025");
+    QCOMPARE(dateText(dialog.get(), "dcDueDate"), "4/15/2025");
+    typeDateAndLeave(dialog.get(), "dcDueDate", "3/31/2025");
+    typeDateAndLeave(dialog.get(), "dcIssueDate", "4/2/2025");
+    QCOMPARE(dateText(dialog.get(), "dcDueDate"), "3/31/2025");
+
+    // Due back before it went out: refused, nothing written.
+    select(dialog.get(), 0);
+    bw::test::click(dialog.get(), "cmdOk");
+    QCOMPARE(f.reg.dialogs.messageTexts(),
+             QStringList{"The key cannot be due back before the day it is issued."});
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(f.reg.joined(dues), "2025-03-01 2025-03-15");
+
+    // A date that is no date is refused and emptied as the issue date is,
+    // and OK issues without a due date; the desk forgets its loan.
+    f.reg.dialogs.calls.clear();
+    bw::test::typeInto(dialog.get(), "dcDueDate", "2/30/2025");
+    bw::test::click(dialog.get(), "cmdOk");
+    QCOMPARE(f.reg.dialogs.messageTexts(), QStringList{"You must enter a valid date."});
+    QCOMPARE(dateText(dialog.get(), "dcDueDate"), "");
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(f.reg.joined(dues), "2025-03-01 2025-03-15,2025-04-02 -");
+    dialog = f.open<IssueKeyDialog>();
+    QCOMPARE(dateText(dialog.get(), "dcDueDate"), "");
+}
+
+void TestKeyDialogs::aLoanIsExtendedOrItsDueDateCleared() {
+    DialogFixture f;
+    for (const char* key : {"K-1", "K-2", "K-3"})
+        f.reg.addKey(key);
+    const qint64 first = f.reg.assign(f.person, "K-1", QDate(2025, 3, 1));
+    f.reg.db().execute("INSERT INTO DueDates VALUES (?, ?)", {first, QDate(2025, 3, 15)});
+    const qint64 second = f.reg.assign(f.person, "K-2", QDate(2025, 3, 1));
+    f.reg.assign(f.person, "K-3", QDate(2025, 3, 1), QDate(2025, 3, 2));
+    const QString dues = "SELECT PeopKeysID || ' ' || DueDate FROM DueDates ORDER BY PeopKeysID";
+
+    auto dialog = f.open<DueDateDialog>();
+    QCOMPARE(entries(dialog.get(), "List1"), QStringList({"K-1  (due 3/15/2025)", "K-2"}));
+    bw::test::click(dialog.get(), "cmdOk");
+    QCOMPARE(f.reg.dialogs.messageTexts(),
+             QStringList{"You must click on the key whose due date changes so that it appears "
+                         "highlighted."});
+    select(dialog.get(), 0);
+    QCOMPARE(dateText(dialog.get(), "dcDueDate"), "3/15/2025");
+    typeDateAndLeave(dialog.get(), "dcDueDate", "3/29/2025");
+    bw::test::click(dialog.get(), "cmdOk");
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+
+    dialog = f.open<DueDateDialog>();
+    select(dialog.get(), 1);
+    QCOMPARE(dateText(dialog.get(), "dcDueDate"), "");
+    typeDateAndLeave(dialog.get(), "dcDueDate", "4/1/2025");
+    QTest::keyClick(dialog->findChild<QListWidget*>("List1"), Qt::Key_Return);
+    QCOMPARE(f.reg.joined(dues), QString("%1 2025-03-29,%2 2025-04-01").arg(first).arg(second));
+
+    dialog = f.open<DueDateDialog>();
+    select(dialog.get(), 0);
+    bw::test::typeInto(dialog.get(), "dcDueDate", "");
+    bw::test::click(dialog.get(), "cmdOk");
+    QCOMPARE(f.reg.joined(dues), QString("%1 2025-04-01").arg(second));
 }
 
 void TestKeyDialogs::issueWithoutSelectionOrKeys() {

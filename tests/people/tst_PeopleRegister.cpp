@@ -13,6 +13,9 @@ class TestPeopleRegister : public QObject {
     void storedTextKeepsNullsAndLineEnds();
     void addSaveAppendDelete();
     void aDayOutsideTheRegistersYearsIsRefused();
+    void dueDatesGoWithTheirAssignments();
+    void dueStateCountsFromToday_data();
+    void dueStateCountsFromToday();
 };
 
 void TestPeopleRegister::storedTextKeepsNullsAndLineEnds() {
@@ -79,6 +82,13 @@ void TestPeopleRegister::aDayOutsideTheRegistersYearsIsRefused() {
          }},
         {"return all",
          [&](const QDate& day) { return ReturnAllKeys(f.session, able, day).has_value(); }},
+        {"issue due back",
+         [&](const QDate& day) {
+             return IssueKey(f.session, able, "K-1", QDate(2024, 3, 1), nullptr, day) ==
+                    WriteOutcome::Written;
+         }},
+        {"set due date",
+         [&](const QDate& day) { return SetDueDate(f.session, 1, day) == WriteOutcome::Written; }},
     };
     const QString assignments =
         "SELECT PeopKeysID || CASE WHEN ReturnedDate IS NULL THEN ' out' ELSE ' back' END FROM "
@@ -94,10 +104,85 @@ void TestPeopleRegister::aDayOutsideTheRegistersYearsIsRefused() {
     }
     QCOMPARE(f.joined(assignments), before);
     QCOMPARE(f.scalar("SELECT count(*) FROM LostKeys").toInt(), 0);
+    QCOMPARE(f.scalar("SELECT count(*) FROM DueDates").toInt(), 0);
     // The years' own ends are days like any other.
     QCOMPARE(IssueKey(f.session, able, "K-1", QDate(9999, 12, 31)), WriteOutcome::Written);
     QCOMPARE(ReturnKey(f.session, able, "K-1", QDate(9999, 12, 31)), WriteOutcome::Written);
     QCOMPARE(IssueKey(f.session, able, "K-1", QDate(100, 1, 1)), WriteOutcome::Written);
+}
+
+void TestPeopleRegister::dueDatesGoWithTheirAssignments() {
+    RegisterFixture f;
+    const qint64 able = f.addPerson("Able", "Ann");
+    const qint64 baker = f.addPerson("Baker", "Bo");
+    f.addKey("K-1");
+    f.addKey("K-2");
+    f.session.adoptRegister(Database::open(f.path()));
+    const QString dues = "SELECT PeopKeysID || ' ' || DueDate FROM DueDates ORDER BY PeopKeysID";
+    qint64 first = 0, second = 0, third = 0;
+    QCOMPARE(IssueKey(f.session, able, "K-1", QDate(2025, 3, 1), &first, QDate(2025, 3, 15)),
+             WriteOutcome::Written);
+    QCOMPARE(IssueKey(f.session, able, "K-2", QDate(2025, 3, 1), &second), WriteOutcome::Written);
+    QCOMPARE(IssueKey(f.session, baker, "K-2", std::nullopt, &third, QDate(2025, 4, 1)),
+             WriteOutcome::Written);
+    QCOMPARE(f.joined(dues), QString("%1 2025-03-15,%2 2025-04-01").arg(first).arg(third));
+    QList<QDate> shown;
+    for (const Assignment& a : PersonAssignments(*f.session.database(), f.session.order(), able))
+        shown << a.due;
+    QCOMPARE(shown, QList<QDate>({QDate(2025, 3, 15), QDate()}));
+
+    // A loan is extended, given a date, or has its date taken away; a key
+    // back can no longer be given one.
+    QCOMPARE(SetDueDate(f.session, first, QDate(2025, 3, 29)), WriteOutcome::Written);
+    QCOMPARE(SetDueDate(f.session, second, QDate(2025, 5, 1)), WriteOutcome::Written);
+    QCOMPARE(SetDueDate(f.session, third, QDate()), WriteOutcome::Written);
+    QCOMPARE(f.joined(dues), QString("%1 2025-03-29,%2 2025-05-01").arg(first).arg(second));
+    QCOMPARE(ReturnKey(f.session, able, "K-2", QDate(2025, 4, 2)), WriteOutcome::Written);
+    QCOMPARE(SetDueDate(f.session, second, QDate(2025, 6, 1)), WriteOutcome::AssignmentGone);
+    QCOMPARE(SetDueDate(f.session, 999, QDate(2025, 6, 1)), WriteOutcome::AssignmentGone);
+
+    // Each change is in the history, with whose key it was.
+    QCOMPARE(f.joined("SELECT Action || ' ' || PeopleID || ' ' || KeyID FROM History WHERE "
+                      "Subject = 'due date' ORDER BY HistoryID"),
+             QString("set %1 K-1,set %2 K-2,changed %1 K-1,set %1 K-2,deleted %2 K-2")
+                 .arg(able)
+                 .arg(baker));
+
+    // The date goes with its assignment, and with its person.
+    QString note;
+    QCOMPARE(DeleteAssignment(f.session, able, "K-1", &note), WriteOutcome::Written);
+    QCOMPARE(f.joined(dues), QString("%1 2025-05-01").arg(second));
+    QVERIFY(DeletePerson(f.session, able));
+    QCOMPARE(f.scalar("SELECT count(*) FROM DueDates").toInt(), 0);
+    QVERIFY(f.dialogs.calls.isEmpty());
+}
+
+void TestPeopleRegister::dueStateCountsFromToday_data() {
+    QTest::addColumn<QDate>("due");
+    QTest::addColumn<QDate>("returned");
+    QTest::addColumn<QString>("lost");
+    QTest::addColumn<int>("state");
+    const QDate today(2025, 6, 10);
+    const QDate none;
+    QTest::newRow("no date") << none << none << "" << int(DueState::None);
+    QTest::newRow("yesterday") << today.addDays(-1) << none << "" << int(DueState::Overdue);
+    QTest::newRow("today") << today << none << "" << int(DueState::DueSoon);
+    QTest::newRow("in a week") << today.addDays(7) << none << "" << int(DueState::DueSoon);
+    QTest::newRow("in eight days") << today.addDays(8) << none << "" << int(DueState::None);
+    QTest::newRow("back") << today.addDays(-5) << today << "" << int(DueState::None);
+    QTest::newRow("lost") << today.addDays(-5) << none << "Lost" << int(DueState::None);
+}
+
+void TestPeopleRegister::dueStateCountsFromToday() {
+    QFETCH(QDate, due);
+    QFETCH(QDate, returned);
+    QFETCH(QString, lost);
+    QFETCH(int, state);
+    Assignment a;
+    a.due = due;
+    a.returned = returned;
+    a.lost = lost;
+    QCOMPARE(int(DueStateOn(a, QDate(2025, 6, 10))), state);
 }
 
 #include "tst_PeopleRegister.moc"

@@ -55,6 +55,7 @@ class TestPersonBrowser : public QObject {
     void editingAndUpdating();
     void updateWithoutANameIsRefused();
     void gridShowsEveryAssignmentWithItsFunctions();
+    void gridShowsWhenKeysAreDueBackAndMarksTheLateOnes();
     void navigationStopsAtEitherEnd();
     void findMatchesTheStartOfTheLastName_data();
     void findMatchesTheStartOfTheLastName();
@@ -195,6 +196,48 @@ void TestPersonBrowser::gridShowsEveryAssignmentWithItsFunctions() {
     m.type("txtLastName", "Cole");
     m.click("cmdUpdate");
     QCOMPARE(gridRows(m), QStringList({"|||"}));  // no assignments: one empty row
+}
+
+void TestPersonBrowser::gridShowsWhenKeysAreDueBackAndMarksTheLateOnes() {
+    MainWindowFixture m;
+    const qint64 ann = m.reg.addPerson("Able", "Ann");
+    const QDate today = QDate::currentDate();
+    struct Loan {
+        const char* key;
+        int dueInDays;
+        bool back;
+        const char* expected;  // the due cell and its tooltip
+    };
+    const Loan loans[] = {
+        {"K-1", -3, false, "%1 Overdue"},
+        {"K-2", 0, false, "%1 Due back within 7 days"},
+        {"K-3", 7, false, "%1 Due back within 7 days"},
+        {"K-4", 8, false, "%1 "},
+        {"K-5", -3, true, " "},     // back: its due date no longer matters
+        {"K-6", -3, false, "%1 "},  // lost: no longer the holder's to bring back
+    };
+    RegionalDates us(QLocale(QLocale::English, QLocale::UnitedStates));
+    QStringList expected;
+    for (const Loan& loan : loans) {
+        m.reg.addKey(loan.key);
+        const qint64 id = m.reg.assign(ann, loan.key, today.addDays(-30),
+                                       loan.back ? QVariant(today) : QVariant());
+        m.reg.db().execute("INSERT INTO DueDates (PeopKeysID, DueDate) VALUES (?, ?)",
+                           {id, today.addDays(loan.dueInDays)});
+        expected << QString(loan.expected).arg(us.shortDate(today.addDays(loan.dueInDays)));
+    }
+    m.reg.db().execute(
+        "INSERT INTO LostKeys (PeopKeysID, Kind) SELECT PeopKeysID, 'Lost' FROM PeoplesKeys "
+        "WHERE KeyID = 'K-6'");
+    m.start();
+    auto* grid = m.get<HeadingGrid>("Grid1");
+    QCOMPARE(grid->cellText(0, 4), "Due Back");
+    QStringList shown;
+    for (int r = 1; r < grid->Rows(); ++r)
+        shown << grid->cellText(r, 4) + " " + grid->item(r - 1, 4)->toolTip();
+    QCOMPARE(shown, expected);
+    QVERIFY(grid->item(0, 4)->font().bold());
+    QVERIFY(!grid->item(3, 4)->font().bold());
 }
 
 void TestPersonBrowser::navigationStopsAtEitherEnd() {

@@ -269,6 +269,18 @@ void TestReportWindows::overdueReportAsksForTheDays() {
     QCOMPARE(m.reg.dialogs.calls.last().text, "LostKeys.txt");
     QVERIFY(QString::fromUtf8(bw::test::readFileBytes(lost))
                 .startsWith("A-1   Stolen 6/1/2024   from Dee Dunn\r\n   Opens:\r\n"));
+
+    // Keys past their due date, beside them.
+    m.reg.db().execute("INSERT INTO DueDates VALUES (4, ?)", {QDate::currentDate().addDays(-2)});
+    const QString due = dir.filePath("due.txt");
+    m.reg.dialogs.answerText(due);
+    m.menu("mnuDueKeys")->trigger();
+    bw::test::WaitForBackgroundWork(m.reg.session);
+    QCOMPARE(m.reg.dialogs.calls.last().text, "KeysOverdue.txt");
+    QVERIFY(QString::fromUtf8(bw::test::readFileBytes(due))
+                .startsWith("Dee Dunn   Z-9   Due: " +
+                            m.reg.session.dates().shortDate(QDate::currentDate().addDays(-2)) +
+                            "   2 days late\r\n"));
 }
 
 void TestReportWindows::receiptsPrintTwoCopiesOnOnePage() {

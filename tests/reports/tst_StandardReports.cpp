@@ -24,6 +24,7 @@ class TestStandardReports : public QObject {
     void headersAndHeadings();
     void singleRecordReports();
     void overdueKeysOldestFirst();
+    void keysPastTheirDueDateEarliestFirst();
     void lostAndStolenKeys();
     void historyIsToldInSentences();
     void everyHolderOfEveryCodeIsListed_data();
@@ -356,6 +357,64 @@ void TestStandardReports::overdueKeysOldestFirst() {
     QCOMPARE(recent.lines.filter("Bo Baker").size(), 1);
 }
 
+void TestStandardReports::keysPastTheirDueDateEarliestFirst() {
+    ReportRegister r;
+    const qint64 bo =
+        r.reg.scalar("SELECT PeopleID FROM People WHERE FirstName = 'Bo'").toLongLong();
+    const QDate today(2026, 12, 12);
+    const auto lend = [&](const QString& key, const QDate& due, const QVariant& returned = {}) {
+        const qint64 id = r.reg.assign(bo, key, QDate(2026, 11, 1), returned);
+        r.reg.db().execute("INSERT INTO DueDates VALUES (?, ?)", {id, due});
+        return id;
+    };
+    lend("D-4", today);                                   // due today: not late yet
+    const qint64 b2 = lend("B-2", QDate(2026, 12, 1));    // 11 days late
+    lend("A-1", QDate(2026, 12, 20));                     // due in 8 days
+    lend("C-3", QDate(2026, 12, 11));                     // 1 day late
+    lend("E-5", QDate(2026, 11, 2), QDate(2026, 11, 3));  // back
+    const qint64 lost = lend("E-5", QDate(2026, 11, 5));
+    r.reg.db().execute("INSERT INTO LostKeys (PeopKeysID, Kind) VALUES (?, 'Lost')", {lost});
+
+    bw::test::ReportTranscript table;
+    RunDueReport(r.reg.db(), r.reg.session.dates(), std::nullopt, ReportForm::Table, table, today);
+    QCOMPARE(table.header.centre, "Brasswick Report of Keys Overdue");
+    QCOMPARE(table.heading.captions,
+             QStringList({"Due Back", "Days Late", "Name", "Key Code", "Function"}));
+    QCOMPARE(table.rows, QList<QStringList>({{"12/1/2026", "11", "Bo Baker", "B-2", "Boiler room"},
+                                             {"12/11/2026", "1", "Bo Baker", "C-3", ""}}));
+    bw::test::ReportTranscript soon;
+    RunDueReport(r.reg.db(), r.reg.session.dates(), 8, ReportForm::List, soon, today);
+    QCOMPARE(soon.header.centre, "Brasswick Report of Keys Overdue or Due Within 8 Days");
+    QCOMPARE(soon.lines,
+             QStringList({"Bo Baker   B-2   Due: 12/1/2026   11 days late", "      Boiler room",
+                          "Bo Baker   C-3   Due: 12/11/2026   1 day late", "      ",
+                          "Bo Baker   D-4   Due: 12/12/2026", "      Main entrance",
+                          "Bo Baker   A-1   Due: 12/20/2026", "      Main entrance",
+                          "      Store; north | yard"}));
+    bw::test::ReportTranscript none;
+    RunDueReport(r.reg.db(), r.reg.session.dates(), std::nullopt, ReportForm::List, none,
+                 QDate(2026, 12, 1));
+    QCOMPARE(none.lines, QStringList{"No key still out is overdue."});
+
+    // The person report, the pages of reports 3 to 5 and the receipt say when
+    // a key is due back; the text file of a report keeps its lines.
+    bw::test::ReportTranscript person;
+    RunPersonReport(r.reg.db(), r.reg.session.dates(), {bo, "Bo", "Baker", ""}, person, today);
+    QVERIFY(person.lines.contains("   B-2   Issued: 11/1/2026   Due: 12/1/2026"));
+    QVERIFY(person.lines.contains("   E-5   Issued: 11/1/2026   Returned: 11/3/2026"));
+    QVERIFY(person.lines.contains("   E-5   Issued: 11/1/2026   Lost"));
+    QVERIFY(r.run(4, ReportForm::Table)
+                .rows.contains({"", "B-2  11/1/2026-  Due: 12/1/2026", "Boiler room"}));
+    QVERIFY(r.run(3, ReportForm::List).lines.contains("   B-2  11/1/2026-  Due: 12/1/2026"));
+    QVERIFY(!r.run(3, ReportForm::List, false).lines.join('\n').contains("Due"));
+    QVERIFY(!QString::fromUtf8(r.file(5)).contains("Due"));
+    const std::optional<Receipt> receipt = ReadReceipt(r.reg.db(), {b2});
+    QVERIFY(receipt);
+    bw::test::ReportTranscript printed;
+    WriteReceipt(*receipt, r.reg.session.dates(), printed, today);
+    QVERIFY(printed.lines.contains("Due back: 12/1/2026"));
+}
+
 void TestStandardReports::lostAndStolenKeys() {
     ReportRegister r;
     bw::test::ReportTranscript nothing;
@@ -428,6 +487,9 @@ void TestStandardReports::historyIsToldInSentences() {
                      {QDate(2026, 12, 15), issue});
     reg.db().execute("UPDATE Functions SET FunctDesc = 'Room 113a' WHERE KeyID = 'A-113'");
     const qint64 lost = reg.assign(ann, "A-113", QDate(2026, 12, 16));
+    reg.db().execute("INSERT INTO DueDates VALUES (?, ?)", {lost, QDate(2026, 12, 30)});
+    reg.db().execute("UPDATE DueDates SET DueDate = ?", {QDate(2027, 1, 6)});
+    reg.db().execute("DELETE FROM DueDates");
     reg.db().execute("INSERT INTO LostKeys VALUES (?, 'Lost', ?, 'On the bus\nto the depot')",
                      {lost, QDate(2026, 12, 17)});
     reg.db().execute("DELETE FROM LostKeys");
@@ -457,6 +519,11 @@ void TestStandardReports::historyIsToldInSentences() {
                  "12/14/2026)",
                  "key A-113 | What key A-113 opens changed from Room 113 to Room 113a",
                  "Ann Abel, key A-113 | Key A-113 issued to Ann Abel on 12/16/2026",
+                 "Ann Abel, key A-113 | Key A-113 held by Ann Abel due back on 12/30/2026",
+                 "Ann Abel, key A-113 | Key A-113 held by Ann Abel now due back on 1/6/2027 "
+                 "instead of 12/30/2026",
+                 "Ann Abel, key A-113 | Key A-113 held by Ann Abel no longer due back on a set "
+                 "day",
                  "Ann Abel, key A-113 | Key A-113 marked lost by Ann Abel on 12/17/2026: On the "
                  "bus / to the depot",
                  "Ann Abel, key A-113 | Key A-113 no longer marked lost by Ann Abel",

@@ -289,6 +289,8 @@ void TestAdmin::reportsRunAsTheMenuRunsThem() {
     QCOMPARE(text, overdue.data());
     QCOMPARE(admin({"report", dir, "--lost"}, &text).exitCode, 0);
     QCOMPARE(text, "No key is marked lost or stolen.\r\n");
+    QCOMPARE(admin({"report", dir, "--due", "--within", "7"}, &text).exitCode, 0);
+    QCOMPARE(text, "No key still out is overdue or due within 7 days.\r\n");
 
     // PDF of the table form, as the preview shows it.
     const QString pdf = out.filePath("report.pdf");
@@ -315,6 +317,10 @@ void TestAdmin::reportErrorsAreClearAndLeaveNothing_data() {
         << QStringList{"--report", "1", "--colour"} << 2 << "Unknown option '--colour'";
     QTest::newRow("overdue without days")
         << QStringList{"--overdue", "a year"} << 2 << "not a number of days";
+    QTest::newRow("due within a year")
+        << QStringList{"--due", "--within", "a year"} << 2 << "not a number of days";
+    QTest::newRow("within without due")
+        << QStringList{"--overdue", "9", "--within", "3"} << 2 << "--within goes with --due";
     QTest::newRow("unknown person") << QStringList{"--person", "99"} << 1 << "no person";
     QTest::newRow("unknown key") << QStringList{"--key", "Q-1"} << 1 << "no key 'Q-1'";
     QTest::newRow("file form as PDF")

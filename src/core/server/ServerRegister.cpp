@@ -96,8 +96,12 @@ bool roleExists(Connection& conn, const QString& name) {
     return exists.step();
 }
 
+bool hasRegisterTable(Connection& conn, const QString& table) {
+    return conn.tableNames().contains(table, Qt::CaseInsensitive);
+}
+
 bool recordsRoleGroups(Connection& conn) {
-    return conn.tableNames().contains("rolegroups", Qt::CaseInsensitive);
+    return hasRegisterTable(conn, "rolegroups");
 }
 
 // The register's group for a role, as the register records it; a register
@@ -244,6 +248,28 @@ GRANT INSERT, UPDATE, DELETE ON %1.People, %1.Keys, %1.Functions, %1.PeoplesKeys
     %1.Preferences, %1.Settings TO %4;
 )sql")
                        .arg(schema, all, clerk, admin, auditor));
+    // Tables of later versions, once their step has made them.
+    if (hasRegisterTable(conn, "duedates"))
+        conn.runScript(QString(R"sql(
+GRANT SELECT ON %1.DueDates TO %2;
+GRANT INSERT, UPDATE, DELETE ON %1.DueDates TO %3, %4;
+)sql")
+                           .arg(schema, all, clerk, admin));
+}
+
+// Version 5: the day each assignment is due back, with its history; run
+// again, it changes nothing.
+void addDueDates(Connection& conn) {
+    const QString schema = registerSchema(conn);
+    conn.runScript(QString(R"sql(
+CREATE TABLE IF NOT EXISTS %1.DueDates (PeopKeysID integer PRIMARY KEY, DueDate date NOT NULL,
+    rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE);
+CREATE INDEX IF NOT EXISTS DueDatesDay ON %1.DueDates (DueDate);
+)sql")
+                       .arg(schema));
+    conn.runScript(serverHistoryFunctionsScript(schema));
+    conn.runScript(serverHistoryTriggersScript(schema, {"DueDates"}));
+    grantRegisterRoles(conn, schema);
 }
 
 // What only the owner may do stays the owner's: the functions that write the
@@ -270,13 +296,19 @@ QString registerOwner(Connection& conn) {
     return owner.step() ? owner.column(0).toString() : QString();
 }
 
+// The tables of the first version, which the history covered from its start.
+const QStringList kFirstAuditedTables = {"People",   "Keys",        "Functions", "PeoplesKeys",
+                                         "LostKeys", "Preferences", "Settings"};
+
 // The steps from an empty database to each version.
 QList<std::function<void(Connection&)>> schemaSteps() {
     return {[](Connection& conn) { conn.runScript(kVersion1); },
-            [](Connection& conn) { conn.runScript(serverHistoryScript(registerSchema(conn))); },
+            [](Connection& conn) {
+                conn.runScript(serverHistoryScript(registerSchema(conn), kFirstAuditedTables));
+            },
             // Version 3 gave the register role groups named after its
             // database; version 4 names them anew.
-            [](Connection&) {}, secureRegister};
+            [](Connection&) {}, secureRegister, addDueDates};
 }
 
 ServerPasswordPrompt& prompt() {
