@@ -602,6 +602,18 @@
         <extracomment>What was changed, and how</extracomment>
         <translation>Änderung</translation>
     </message>
+    <message>
+        <source>due date set</source>
+        <translation>Rückgabetermin gesetzt</translation>
+    </message>
+    <message>
+        <source>due date changed</source>
+        <translation>Rückgabetermin geändert</translation>
+    </message>
+    <message>
+        <source>due date deleted</source>
+        <translation>Rückgabetermin gelöscht</translation>
+    </message>
 </context>
 <context>
     <name>HistorySentence</name>
@@ -839,6 +851,26 @@
         <source>key %1</source>
         <extracomment>%1 is a key&apos;s code</extracomment>
         <translation>Schlüssel %1</translation>
+    </message>
+    <message>
+        <source>Due back</source>
+        <extracomment>The day a key must be back</extracomment>
+        <translation>Rückgabetermin</translation>
+    </message>
+    <message>
+        <source>Key %1 held by %2 due back on %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 a date</extracomment>
+        <translation>Schlüssel %1 bei %2: Rückgabe bis %3</translation>
+    </message>
+    <message>
+        <source>Key %1 held by %2 no longer due back on a set day</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name</extracomment>
+        <translation>Schlüssel %1 bei %2: kein Rückgabetermin mehr</translation>
+    </message>
+    <message>
+        <source>Key %1 held by %2 now due back on %4 instead of %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 and %4 dates</extracomment>
+        <translation>Schlüssel %1 bei %2: Rückgabe jetzt bis %4 statt bis %3</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +1189,14 @@
         <source>&amp;Keys and Functions...</source>
         <translation>&amp;Schlüssel und Schließbereiche...</translation>
     </message>
+    <message>
+        <source>Change &amp;Due Date...</source>
+        <translation>Rückgabe&amp;termin ändern...</translation>
+    </message>
+    <message>
+        <source>Keys Over&amp;due</source>
+        <translation>Überschrittene Rückgabeter&amp;mine</translation>
+    </message>
 </context>
 <context>
     <name>OverdueReport</name>
@@ -1208,6 +1248,44 @@
     <message>
         <source>%1   %2   Issued: %3   %4 days out</source>
         <translation>%1   %2   Ausgabe: %3   %4 Tage ausgegeben</translation>
+    </message>
+    <message>
+        <source>Brasswick Report of Keys Overdue</source>
+        <translation>Brasswick-Bericht: Überschrittene Rückgabetermine</translation>
+    </message>
+    <message>
+        <source>Brasswick Report of Keys Overdue or Due Within %1 Days</source>
+        <translation>Brasswick-Bericht: Überschrittene oder in den nächsten %1 Tagen fällige Rückgabetermine</translation>
+    </message>
+    <message>
+        <source>Due Back</source>
+        <extracomment>The day a key is due back</extracomment>
+        <translation>Rückgabe bis</translation>
+    </message>
+    <message>
+        <source>Days Late</source>
+        <extracomment>How many days after its due date a key is still out</extracomment>
+        <translation>Tage überfällig</translation>
+    </message>
+    <message>
+        <source>%1   %2   Due: %3</source>
+        <translation>%1   %2   Rückgabe bis: %3</translation>
+    </message>
+    <message>
+        <source>%1   %2   Due: %3   %4 day late</source>
+        <translation>%1   %2   Rückgabe bis: %3   %4 Tag überfällig</translation>
+    </message>
+    <message>
+        <source>%1   %2   Due: %3   %4 days late</source>
+        <translation>%1   %2   Rückgabe bis: %3   %4 Tage überfällig</translation>
+    </message>
+    <message>
+        <source>No key still out is overdue or due within %1 days.</source>
+        <translation>Bei keinem noch ausgegebenen Schlüssel ist der Rückgabetermin überschritten oder in den nächsten %1 Tagen fällig.</translation>
+    </message>
+    <message>
+        <source>No key still out is overdue.</source>
+        <translation>Bei keinem noch ausgegebenen Schlüssel ist der Rückgabetermin überschritten.</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1471,11 @@
         <source>cut here</source>
         <translation>hier abtrennen</translation>
     </message>
+    <message>
+        <source>Due back: %1</source>
+        <extracomment>the day the holder must bring the key back</extracomment>
+        <translation>Rückgabe bis: %1</translation>
+    </message>
 </context>
 <context>
     <name>RecordEditor</name>
@@ -1550,6 +1633,10 @@
         <source>Your role, %1, may not change %2.</source>
         <extracomment>%1 is the role, %2 what the role may not change, such as &quot;people&quot;</extracomment>
         <translation>Ihre Rolle (%1) darf %2 nicht ändern.</translation>
+    </message>
+    <message>
+        <source>the days keys are due back</source>
+        <translation>die Rückgabetermine der Schlüssel</translation>
     </message>
 </context>
 <context>
@@ -1835,10 +1922,6 @@
         <translation>Geben Sie den Datenordner mit dem Schlüsselbuch an.</translation>
     </message>
     <message>
-        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS and --lost.</source>
-        <translation>Geben Sie genau eine der Optionen --report N, --person ID, --key CODE, --overdue DAYS und --lost an.</translation>
-    </message>
-    <message>
         <source>--pdf and -o cannot both go to standard output.</source>
         <translation>--pdf und -o können nicht beide zur Standardausgabe gehen.</translation>
     </message>
@@ -1847,8 +1930,32 @@
         <translation>Die Dateiform hat keine Seiten: Geben Sie mit --pdf --format list oder table an.</translation>
     </message>
     <message>
+        <source>there is no person with the ID %1.</source>
+        <translation>Es gibt keine Person mit der ID %1.</translation>
+    </message>
+    <message>
+        <source>there is no key &apos;%1&apos;.</source>
+        <translation>Es gibt keinen Schlüssel &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>--within needs a number of days.</source>
+        <translation>--within braucht eine Anzahl von Tagen.</translation>
+    </message>
+    <message>
+        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS, --due and --lost.</source>
+        <translation>Geben Sie genau eine der Optionen --report N, --person ID, --key CODE, --overdue DAYS, --due und --lost an.</translation>
+    </message>
+    <message>
+        <source>--within goes with --due.</source>
+        <translation>--within gehört zu --due.</translation>
+    </message>
+    <message>
         <source>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
-                 --lost)
+                 --due [--within DAYS] | --lost)
                  [--format file|list|table] [--dates | --no-dates]
                  [--returned | --no-returned] [-o FILE] [--pdf FILE]
       runs a report on the register in DIR, as the Reports menu does:
@@ -1857,6 +1964,9 @@
       --key CODE     the report on one key
       --overdue DAYS the keys still out that were issued more than DAYS days
                      ago, oldest first (the menu offers 365)
+      --due          the keys still out past their due date, the earliest due
+                     first; with --within DAYS, also those due back within
+                     DAYS days from today
       --lost         the keys lost or stolen, what they open, and who still
                      holds a copy
       --format F     the form for --pdf: table (the default) or list
@@ -1870,7 +1980,7 @@
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
         <translation>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
-                 --lost)
+                 --due [--within DAYS] | --lost)
                  [--format file|list|table] [--dates | --no-dates]
                  [--returned | --no-returned] [-o FILE] [--pdf FILE]
       führt einen Bericht auf dem Schlüsselbuch in DIR aus, wie das Menü
@@ -1881,6 +1991,10 @@
       --overdue DAYS die noch ausgegebenen Schlüssel, die vor mehr als DAYS
                      Tagen ausgegeben wurden, älteste zuerst (das Menü
                      schlägt 365 vor)
+      --due          die noch ausgegebenen Schlüssel, deren Rückgabetermin
+                     überschritten ist, früheste Termine zuerst; mit
+                     --within DAYS auch die, die in den nächsten DAYS Tagen
+                     zurückgegeben werden müssen
       --lost         die verlorenen oder gestohlenen Schlüssel, ihre
                      Schließbereiche und wer noch ein Exemplar hat
       --format F     die Form für --pdf: table (Standard) oder list
@@ -1895,18 +2009,6 @@
       die hineingeschrieben wird; eine Datei wird erst ersetzt, wenn sie
       vollständig geschrieben ist.
 </translation>
-    </message>
-    <message>
-        <source>there is no person with the ID %1.</source>
-        <translation>Es gibt keine Person mit der ID %1.</translation>
-    </message>
-    <message>
-        <source>there is no key &apos;%1&apos;.</source>
-        <translation>Es gibt keinen Schlüssel &apos;%1&apos;.</translation>
-    </message>
-    <message>
-        <source>could not write %1: %2</source>
-        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2218,6 +2320,11 @@
     <message>
         <source>%1&apos;s Owners:</source>
         <translation>Inhaber von %1:</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <extracomment>the day a key must be back</extracomment>
+        <translation>Rückgabe bis: %1</translation>
     </message>
 </context>
 <context>
@@ -2844,6 +2951,35 @@ Befehlszeile.
     </message>
 </context>
 <context>
+    <name>bw::DueDateDialog</name>
+    <message>
+        <source>Change Due Date</source>
+        <translation>Rückgabetermin ändern</translation>
+    </message>
+    <message>
+        <source>Keys the Person Holds</source>
+        <translation>Schlüssel dieser Person</translation>
+    </message>
+    <message>
+        <source>Due Back</source>
+        <extracomment>the day the key must be back; may be left empty</extracomment>
+        <translation>Rückgabe bis</translation>
+    </message>
+    <message>
+        <source>%1  (due %2)</source>
+        <extracomment>a key code and the day it is due back</extracomment>
+        <translation>%1  (Rückgabe bis %2)</translation>
+    </message>
+    <message>
+        <source>You must click on the key whose due date changes so that it appears highlighted.</source>
+        <translation>Sie müssen den Schlüssel anklicken, dessen Rückgabetermin sich ändert, damit er markiert ist.</translation>
+    </message>
+    <message>
+        <source>The key has been returned or deleted by another user meanwhile.</source>
+        <translation>Ein anderer Benutzer hat den Schlüssel inzwischen als zurückgegeben erfasst oder gelöscht.</translation>
+    </message>
+</context>
+<context>
     <name>bw::HelpWindow</name>
     <message>
         <source>The help pages of Brasswick could not be found. They belong in the program&apos;s share/brasswick/help folder; reinstalling the program puts them back.</source>
@@ -3139,6 +3275,15 @@ Enthält die erste Zeile Spaltennamen? Ja lässt sie aus, und Sie wählen unten 
     <message>
         <source>The key %1 has been deleted by another user, so it was not issued.</source>
         <translation>Der Schlüssel %1 wurde von einem anderen Benutzer gelöscht und daher nicht ausgegeben.</translation>
+    </message>
+    <message>
+        <source>Due Back</source>
+        <extracomment>the day the key must be back; may be left empty</extracomment>
+        <translation>Rückgabe bis</translation>
+    </message>
+    <message>
+        <source>The key cannot be due back before the day it is issued.</source>
+        <translation>Der Rückgabetermin kann nicht vor dem Ausgabedatum liegen.</translation>
     </message>
 </context>
 <context>
@@ -3662,7 +3807,7 @@ Was möchten Sie tun?</translation>
     </message>
     <message>
         <source>Key Code</source>
-        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
+        <extracomment>Key Code is the short code stamped on a physical key; Due Back the day a key must be back</extracomment>
         <translation>Schlüssel-Nr.</translation>
     </message>
     <message>
@@ -3752,6 +3897,22 @@ Was möchten Sie tun?</translation>
     <message>
         <source>Lost or Stolen Key</source>
         <translation>Schlüssel verloren oder gestohlen</translation>
+    </message>
+    <message>
+        <source>Due Back</source>
+        <translation>Rückgabe bis</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Überfällig</translation>
+    </message>
+    <message>
+        <source>Due back within %1 days</source>
+        <translation>Rückgabe innerhalb von %1 Tagen fällig</translation>
+    </message>
+    <message>
+        <source>Change Due Date</source>
+        <translation>Rückgabetermin ändern</translation>
     </message>
 </context>
 <context>

@@ -604,6 +604,18 @@
         <extracomment>What was changed, and how</extracomment>
         <translation>Cambio</translation>
     </message>
+    <message>
+        <source>due date set</source>
+        <translation>fecha límite establecida</translation>
+    </message>
+    <message>
+        <source>due date changed</source>
+        <translation>fecha límite modificada</translation>
+    </message>
+    <message>
+        <source>due date deleted</source>
+        <translation>fecha límite eliminada</translation>
+    </message>
 </context>
 <context>
     <name>HistorySentence</name>
@@ -841,6 +853,26 @@
         <source>key %1</source>
         <extracomment>%1 is a key&apos;s code</extracomment>
         <translation>llave %1</translation>
+    </message>
+    <message>
+        <source>Due back</source>
+        <extracomment>The day a key must be back</extracomment>
+        <translation>Fecha límite de devolución</translation>
+    </message>
+    <message>
+        <source>Key %1 held by %2 due back on %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 a date</extracomment>
+        <translation>Llave %1 en poder de %2, con fecha límite de devolución el %3</translation>
+    </message>
+    <message>
+        <source>Key %1 held by %2 no longer due back on a set day</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name</extracomment>
+        <translation>Llave %1 en poder de %2, ya sin fecha límite de devolución</translation>
+    </message>
+    <message>
+        <source>Key %1 held by %2 now due back on %4 instead of %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 and %4 dates</extracomment>
+        <translation>Llave %1 en poder de %2, ahora con fecha límite de devolución el %4 en lugar del %3</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1191,14 @@
         <source>&amp;Keys and Functions...</source>
         <translation>&amp;Llaves y accesos...</translation>
     </message>
+    <message>
+        <source>Change &amp;Due Date...</source>
+        <translation>Cambiar &amp;fecha límite...</translation>
+    </message>
+    <message>
+        <source>Keys Over&amp;due</source>
+        <translation>Llaves f&amp;uera de plazo</translation>
+    </message>
 </context>
 <context>
     <name>OverdueReport</name>
@@ -1210,6 +1250,44 @@
     <message>
         <source>%1   %2   Issued: %3   %4 days out</source>
         <translation>%1   %2   Entrega: %3   %4 días fuera</translation>
+    </message>
+    <message>
+        <source>Brasswick Report of Keys Overdue</source>
+        <translation>Informe Brasswick de llaves fuera de plazo</translation>
+    </message>
+    <message>
+        <source>Brasswick Report of Keys Overdue or Due Within %1 Days</source>
+        <translation>Informe Brasswick de llaves fuera de plazo o que deben devolverse en los próximos %1 días</translation>
+    </message>
+    <message>
+        <source>Due Back</source>
+        <extracomment>The day a key is due back</extracomment>
+        <translation>Fecha límite</translation>
+    </message>
+    <message>
+        <source>Days Late</source>
+        <extracomment>How many days after its due date a key is still out</extracomment>
+        <translation>Días de retraso</translation>
+    </message>
+    <message>
+        <source>%1   %2   Due: %3</source>
+        <translation>%1   %2   Fecha límite: %3</translation>
+    </message>
+    <message>
+        <source>%1   %2   Due: %3   %4 day late</source>
+        <translation>%1   %2   Fecha límite: %3   %4 día de retraso</translation>
+    </message>
+    <message>
+        <source>%1   %2   Due: %3   %4 days late</source>
+        <translation>%1   %2   Fecha límite: %3   %4 días de retraso</translation>
+    </message>
+    <message>
+        <source>No key still out is overdue or due within %1 days.</source>
+        <translation>Ninguna llave sin devolver está fuera de plazo ni debe devolverse en los próximos %1 días.</translation>
+    </message>
+    <message>
+        <source>No key still out is overdue.</source>
+        <translation>Ninguna llave sin devolver está fuera de plazo.</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1473,11 @@
         <source>cut here</source>
         <translation>cortar por aquí</translation>
     </message>
+    <message>
+        <source>Due back: %1</source>
+        <extracomment>the day the holder must bring the key back</extracomment>
+        <translation>Fecha límite de devolución: %1</translation>
+    </message>
 </context>
 <context>
     <name>RecordEditor</name>
@@ -1552,6 +1635,10 @@
         <source>Your role, %1, may not change %2.</source>
         <extracomment>%1 is the role, %2 what the role may not change, such as &quot;people&quot;</extracomment>
         <translation>Su rol, %1, no le permite modificar %2.</translation>
+    </message>
+    <message>
+        <source>the days keys are due back</source>
+        <translation>las fechas límite de devolución de las llaves</translation>
     </message>
 </context>
 <context>
@@ -1837,10 +1924,6 @@
         <translation>Indique el directorio de datos que contiene el registro.</translation>
     </message>
     <message>
-        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS and --lost.</source>
-        <translation>Indique solo una de estas opciones: --report N, --person ID, --key CODE, --overdue DAYS o --lost.</translation>
-    </message>
-    <message>
         <source>--pdf and -o cannot both go to standard output.</source>
         <translation>--pdf y -o no pueden ir los dos a la salida estándar.</translation>
     </message>
@@ -1849,8 +1932,32 @@
         <translation>El formato file no tiene páginas: indique --format list o table con --pdf.</translation>
     </message>
     <message>
+        <source>there is no person with the ID %1.</source>
+        <translation>no hay ninguna persona con el ID %1.</translation>
+    </message>
+    <message>
+        <source>there is no key &apos;%1&apos;.</source>
+        <translation>no existe la llave &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>no se ha podido escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>--within needs a number of days.</source>
+        <translation>--within necesita un número de días.</translation>
+    </message>
+    <message>
+        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS, --due and --lost.</source>
+        <translation>Indique solo una de estas opciones: --report N, --person ID, --key CODE, --overdue DAYS, --due o --lost.</translation>
+    </message>
+    <message>
+        <source>--within goes with --due.</source>
+        <translation>--within va con --due.</translation>
+    </message>
+    <message>
         <source>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
-                 --lost)
+                 --due [--within DAYS] | --lost)
                  [--format file|list|table] [--dates | --no-dates]
                  [--returned | --no-returned] [-o FILE] [--pdf FILE]
       runs a report on the register in DIR, as the Reports menu does:
@@ -1859,6 +1966,9 @@
       --key CODE     the report on one key
       --overdue DAYS the keys still out that were issued more than DAYS days
                      ago, oldest first (the menu offers 365)
+      --due          the keys still out past their due date, the earliest due
+                     first; with --within DAYS, also those due back within
+                     DAYS days from today
       --lost         the keys lost or stolen, what they open, and who still
                      holds a copy
       --format F     the form for --pdf: table (the default) or list
@@ -1872,7 +1982,7 @@
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
         <translation>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
-                 --lost)
+                 --due [--within DAYS] | --lost)
                  [--format file|list|table] [--dates | --no-dates]
                  [--returned | --no-returned] [-o FILE] [--pdf FILE]
       ejecuta un informe sobre el registro de DIR, como el menú Informes:
@@ -1881,6 +1991,10 @@
       --key CODE     el informe de una llave
       --overdue DAYS las llaves sin devolver que se entregaron hace más de
                      DAYS días, primero las más antiguas (el menú ofrece 365)
+      --due          las llaves sin devolver cuya fecha límite ya ha pasado,
+                     primero las de fecha límite más antigua; con
+                     --within DAYS, también las que deben devolverse en los
+                     próximos DAYS días a partir de hoy
       --lost         las llaves perdidas o robadas, lo que abren y quién
                      tiene todavía una copia
       --format F     el formato para --pdf: table (predeterminado) o list
@@ -1895,18 +2009,6 @@
       en los que se escribe directamente; un archivo solo se sustituye cuando
       se ha escrito entero.
 </translation>
-    </message>
-    <message>
-        <source>there is no person with the ID %1.</source>
-        <translation>no hay ninguna persona con el ID %1.</translation>
-    </message>
-    <message>
-        <source>there is no key &apos;%1&apos;.</source>
-        <translation>no existe la llave &apos;%1&apos;.</translation>
-    </message>
-    <message>
-        <source>could not write %1: %2</source>
-        <translation>no se ha podido escribir %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2218,6 +2320,11 @@
     <message>
         <source>%1&apos;s Owners:</source>
         <translation>Titulares de %1:</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <extracomment>the day a key must be back</extracomment>
+        <translation>Fecha límite: %1</translation>
     </message>
 </context>
 <context>
@@ -2840,6 +2947,35 @@ comandos es incorrecta.
     </message>
 </context>
 <context>
+    <name>bw::DueDateDialog</name>
+    <message>
+        <source>Change Due Date</source>
+        <translation>Cambiar fecha límite</translation>
+    </message>
+    <message>
+        <source>Keys the Person Holds</source>
+        <translation>Llaves que tiene la persona</translation>
+    </message>
+    <message>
+        <source>Due Back</source>
+        <extracomment>the day the key must be back; may be left empty</extracomment>
+        <translation>Fecha límite de devolución</translation>
+    </message>
+    <message>
+        <source>%1  (due %2)</source>
+        <extracomment>a key code and the day it is due back</extracomment>
+        <translation>%1  (fecha límite %2)</translation>
+    </message>
+    <message>
+        <source>You must click on the key whose due date changes so that it appears highlighted.</source>
+        <translation>Debe hacer clic en la llave cuya fecha límite cambia para que quede resaltada.</translation>
+    </message>
+    <message>
+        <source>The key has been returned or deleted by another user meanwhile.</source>
+        <translation>Mientras tanto, otro usuario ha devuelto o eliminado la llave.</translation>
+    </message>
+</context>
+<context>
     <name>bw::HelpWindow</name>
     <message>
         <source>The help pages of Brasswick could not be found. They belong in the program&apos;s share/brasswick/help folder; reinstalling the program puts them back.</source>
@@ -3135,6 +3271,15 @@ Is the first row column names? Yes leaves it out, and you choose the column for 
     <message>
         <source>The key %1 has been deleted by another user, so it was not issued.</source>
         <translation>Otro usuario ha eliminado la llave %1, así que no se ha entregado.</translation>
+    </message>
+    <message>
+        <source>Due Back</source>
+        <extracomment>the day the key must be back; may be left empty</extracomment>
+        <translation>Fecha límite de devolución</translation>
+    </message>
+    <message>
+        <source>The key cannot be due back before the day it is issued.</source>
+        <translation>La fecha límite de devolución no puede ser anterior al día de la entrega.</translation>
     </message>
 </context>
 <context>
@@ -3658,7 +3803,7 @@ What would you like to do?</source>
     </message>
     <message>
         <source>Key Code</source>
-        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
+        <extracomment>Key Code is the short code stamped on a physical key; Due Back the day a key must be back</extracomment>
         <translation>Código de llave</translation>
     </message>
     <message>
@@ -3748,6 +3893,22 @@ What would you like to do?</source>
     <message>
         <source>Lost or Stolen Key</source>
         <translation>Llave perdida o robada</translation>
+    </message>
+    <message>
+        <source>Due Back</source>
+        <translation>Fecha límite</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Fuera de plazo</translation>
+    </message>
+    <message>
+        <source>Due back within %1 days</source>
+        <translation>Debe devolverse en los próximos %1 días</translation>
+    </message>
+    <message>
+        <source>Change Due Date</source>
+        <translation>Cambiar fecha límite</translation>
     </message>
 </context>
 <context>

@@ -606,6 +606,18 @@
         <extracomment>What was changed, and how</extracomment>
         <translation>Modification</translation>
     </message>
+    <message>
+        <source>due date set</source>
+        <translation>date limite fixée</translation>
+    </message>
+    <message>
+        <source>due date changed</source>
+        <translation>date limite modifiée</translation>
+    </message>
+    <message>
+        <source>due date deleted</source>
+        <translation>date limite supprimée</translation>
+    </message>
 </context>
 <context>
     <name>HistorySentence</name>
@@ -843,6 +855,26 @@
         <source>key %1</source>
         <extracomment>%1 is a key&apos;s code</extracomment>
         <translation>clé %1</translation>
+    </message>
+    <message>
+        <source>Due back</source>
+        <extracomment>The day a key must be back</extracomment>
+        <translation>Date limite de restitution</translation>
+    </message>
+    <message>
+        <source>Key %1 held by %2 due back on %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 a date</extracomment>
+        <translation>Clé %1 détenue par %2 à restituer au plus tard le %3</translation>
+    </message>
+    <message>
+        <source>Key %1 held by %2 no longer due back on a set day</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name</extracomment>
+        <translation>Clé %1 détenue par %2 n&apos;a plus de date limite de restitution</translation>
+    </message>
+    <message>
+        <source>Key %1 held by %2 now due back on %4 instead of %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 and %4 dates</extracomment>
+        <translation>Clé %1 détenue par %2 à restituer désormais au plus tard le %4 au lieu du %3</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1193,14 @@
         <source>&amp;Keys and Functions...</source>
         <translation>&amp;Clés et accès...</translation>
     </message>
+    <message>
+        <source>Change &amp;Due Date...</source>
+        <translation>Modifier la &amp;date limite...</translation>
+    </message>
+    <message>
+        <source>Keys Over&amp;due</source>
+        <translation>Clés non restit&amp;uées à temps</translation>
+    </message>
 </context>
 <context>
     <name>OverdueReport</name>
@@ -1212,6 +1252,44 @@
     <message>
         <source>%1   %2   Issued: %3   %4 days out</source>
         <translation>%1   %2   Remise : %3   sortie depuis %4 jours</translation>
+    </message>
+    <message>
+        <source>Brasswick Report of Keys Overdue</source>
+        <translation>Rapport Brasswick : clés non restituées à temps</translation>
+    </message>
+    <message>
+        <source>Brasswick Report of Keys Overdue or Due Within %1 Days</source>
+        <translation>Rapport Brasswick : clés non restituées à temps ou à restituer dans les %1 jours</translation>
+    </message>
+    <message>
+        <source>Due Back</source>
+        <extracomment>The day a key is due back</extracomment>
+        <translation>Date limite</translation>
+    </message>
+    <message>
+        <source>Days Late</source>
+        <extracomment>How many days after its due date a key is still out</extracomment>
+        <translation>Jours de retard</translation>
+    </message>
+    <message>
+        <source>%1   %2   Due: %3</source>
+        <translation>%1   %2   Date limite : %3</translation>
+    </message>
+    <message>
+        <source>%1   %2   Due: %3   %4 day late</source>
+        <translation>%1   %2   Date limite : %3   %4 jour de retard</translation>
+    </message>
+    <message>
+        <source>%1   %2   Due: %3   %4 days late</source>
+        <translation>%1   %2   Date limite : %3   %4 jours de retard</translation>
+    </message>
+    <message>
+        <source>No key still out is overdue or due within %1 days.</source>
+        <translation>Aucune clé encore sortie n&apos;a dépassé sa date limite ni n&apos;est à restituer dans les %1 jours.</translation>
+    </message>
+    <message>
+        <source>No key still out is overdue.</source>
+        <translation>Aucune clé encore sortie n&apos;a dépassé sa date limite.</translation>
     </message>
 </context>
 <context>
@@ -1397,6 +1475,11 @@
         <source>cut here</source>
         <translation>découper ici</translation>
     </message>
+    <message>
+        <source>Due back: %1</source>
+        <extracomment>the day the holder must bring the key back</extracomment>
+        <translation>Date limite de restitution : %1</translation>
+    </message>
 </context>
 <context>
     <name>RecordEditor</name>
@@ -1554,6 +1637,10 @@
         <source>Your role, %1, may not change %2.</source>
         <extracomment>%1 is the role, %2 what the role may not change, such as &quot;people&quot;</extracomment>
         <translation>Votre rôle (%1) ne permet pas de modifier %2.</translation>
+    </message>
+    <message>
+        <source>the days keys are due back</source>
+        <translation>les dates limites de restitution des clés</translation>
     </message>
 </context>
 <context>
@@ -1839,10 +1926,6 @@
         <translation>Indiquez le dossier de données qui contient le registre.</translation>
     </message>
     <message>
-        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS and --lost.</source>
-        <translation>Indiquez une seule option parmi --report N, --person ID, --key CODE, --overdue DAYS et --lost.</translation>
-    </message>
-    <message>
         <source>--pdf and -o cannot both go to standard output.</source>
         <translation>--pdf et -o ne peuvent pas aller tous les deux sur la sortie standard.</translation>
     </message>
@@ -1851,8 +1934,32 @@
         <translation>La forme file n&apos;a pas de pages : indiquez --format list ou table avec --pdf.</translation>
     </message>
     <message>
+        <source>there is no person with the ID %1.</source>
+        <translation>aucune personne n&apos;a l&apos;ID %1.</translation>
+    </message>
+    <message>
+        <source>there is no key &apos;%1&apos;.</source>
+        <translation>la clé « %1 » n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>--within needs a number of days.</source>
+        <translation>--within demande un nombre de jours.</translation>
+    </message>
+    <message>
+        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS, --due and --lost.</source>
+        <translation>Indiquez une seule option parmi --report N, --person ID, --key CODE, --overdue DAYS, --due et --lost.</translation>
+    </message>
+    <message>
+        <source>--within goes with --due.</source>
+        <translation>--within va avec --due.</translation>
+    </message>
+    <message>
         <source>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
-                 --lost)
+                 --due [--within DAYS] | --lost)
                  [--format file|list|table] [--dates | --no-dates]
                  [--returned | --no-returned] [-o FILE] [--pdf FILE]
       runs a report on the register in DIR, as the Reports menu does:
@@ -1861,6 +1968,9 @@
       --key CODE     the report on one key
       --overdue DAYS the keys still out that were issued more than DAYS days
                      ago, oldest first (the menu offers 365)
+      --due          the keys still out past their due date, the earliest due
+                     first; with --within DAYS, also those due back within
+                     DAYS days from today
       --lost         the keys lost or stolen, what they open, and who still
                      holds a copy
       --format F     the form for --pdf: table (the default) or list
@@ -1874,7 +1984,7 @@
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
         <translation>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
-                 --lost)
+                 --due [--within DAYS] | --lost)
                  [--format file|list|table] [--dates | --no-dates]
                  [--returned | --no-returned] [-o FILE] [--pdf FILE]
       exécute un rapport sur le registre de DIR, comme le menu Rapports :
@@ -1883,6 +1993,10 @@
       --key CODE     le rapport sur une clé
       --overdue DAYS les clés encore sorties, remises il y a plus de DAYS
                      jours, les plus anciennes d&apos;abord (le menu propose 365)
+      --due          les clés encore sorties dont la date limite est
+                     dépassée, la plus ancienne date limite d&apos;abord ; avec
+                     --within DAYS, aussi celles à restituer dans les DAYS
+                     jours à compter d&apos;aujourd&apos;hui
       --lost         les clés perdues ou volées, leurs accès, et qui en
                      détient encore un exemplaire
       --format F     la forme pour --pdf : table (par défaut) ou list
@@ -1897,18 +2011,6 @@
       dans lesquels on écrit directement ; un fichier n&apos;est remplacé qu&apos;une
       fois entièrement écrit.
 </translation>
-    </message>
-    <message>
-        <source>there is no person with the ID %1.</source>
-        <translation>aucune personne n&apos;a l&apos;ID %1.</translation>
-    </message>
-    <message>
-        <source>there is no key &apos;%1&apos;.</source>
-        <translation>la clé « %1 » n&apos;existe pas.</translation>
-    </message>
-    <message>
-        <source>could not write %1: %2</source>
-        <translation>impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -2220,6 +2322,11 @@
     <message>
         <source>%1&apos;s Owners:</source>
         <translation>Détenteurs de %1 :</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <extracomment>the day a key must be back</extracomment>
+        <translation>Date limite : %1</translation>
     </message>
 </context>
 <context>
@@ -2847,6 +2954,35 @@ ligne de commande incorrecte.
     </message>
 </context>
 <context>
+    <name>bw::DueDateDialog</name>
+    <message>
+        <source>Change Due Date</source>
+        <translation>Modifier la date limite</translation>
+    </message>
+    <message>
+        <source>Keys the Person Holds</source>
+        <translation>Clés détenues par la personne</translation>
+    </message>
+    <message>
+        <source>Due Back</source>
+        <extracomment>the day the key must be back; may be left empty</extracomment>
+        <translation>Date limite de restitution</translation>
+    </message>
+    <message>
+        <source>%1  (due %2)</source>
+        <extracomment>a key code and the day it is due back</extracomment>
+        <translation>%1  (date limite : %2)</translation>
+    </message>
+    <message>
+        <source>You must click on the key whose due date changes so that it appears highlighted.</source>
+        <translation>Vous devez cliquer sur la clé dont la date limite change pour qu&apos;elle apparaisse en surbrillance.</translation>
+    </message>
+    <message>
+        <source>The key has been returned or deleted by another user meanwhile.</source>
+        <translation>La clé a été restituée ou supprimée entre-temps par un autre utilisateur.</translation>
+    </message>
+</context>
+<context>
     <name>bw::HelpWindow</name>
     <message>
         <source>The help pages of Brasswick could not be found. They belong in the program&apos;s share/brasswick/help folder; reinstalling the program puts them back.</source>
@@ -3142,6 +3278,15 @@ La première ligne contient-elle des noms de colonnes ? Oui la laisse de côté,
     <message>
         <source>The key %1 has been deleted by another user, so it was not issued.</source>
         <translation>La clé %1 a été supprimée par un autre utilisateur ; elle n&apos;a donc pas été remise.</translation>
+    </message>
+    <message>
+        <source>Due Back</source>
+        <extracomment>the day the key must be back; may be left empty</extracomment>
+        <translation>Date limite de restitution</translation>
+    </message>
+    <message>
+        <source>The key cannot be due back before the day it is issued.</source>
+        <translation>La date limite de restitution ne peut pas précéder le jour de la remise.</translation>
     </message>
 </context>
 <context>
@@ -3665,7 +3810,7 @@ Que souhaitez-vous faire ?</translation>
     </message>
     <message>
         <source>Key Code</source>
-        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
+        <extracomment>Key Code is the short code stamped on a physical key; Due Back the day a key must be back</extracomment>
         <translation>Code de clé</translation>
     </message>
     <message>
@@ -3755,6 +3900,22 @@ Que souhaitez-vous faire ?</translation>
     <message>
         <source>Lost or Stolen Key</source>
         <translation>Clé perdue ou volée</translation>
+    </message>
+    <message>
+        <source>Due Back</source>
+        <translation>Date limite</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Date limite dépassée</translation>
+    </message>
+    <message>
+        <source>Due back within %1 days</source>
+        <translation>À restituer dans les %1 jours</translation>
+    </message>
+    <message>
+        <source>Change Due Date</source>
+        <translation>Modifier la date limite</translation>
     </message>
 </context>
 <context>

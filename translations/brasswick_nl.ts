@@ -603,6 +603,18 @@
         <extracomment>What was changed, and how</extracomment>
         <translation>Wijziging</translation>
     </message>
+    <message>
+        <source>due date set</source>
+        <translation>uiterste inleverdatum ingesteld</translation>
+    </message>
+    <message>
+        <source>due date changed</source>
+        <translation>uiterste inleverdatum gewijzigd</translation>
+    </message>
+    <message>
+        <source>due date deleted</source>
+        <translation>uiterste inleverdatum verwijderd</translation>
+    </message>
 </context>
 <context>
     <name>HistorySentence</name>
@@ -840,6 +852,26 @@
         <source>key %1</source>
         <extracomment>%1 is a key&apos;s code</extracomment>
         <translation>sleutel %1</translation>
+    </message>
+    <message>
+        <source>Due back</source>
+        <extracomment>The day a key must be back</extracomment>
+        <translation>Uiterste inleverdatum</translation>
+    </message>
+    <message>
+        <source>Key %1 held by %2 due back on %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 a date</extracomment>
+        <translation>Sleutel %1 in bezit van %2 uiterlijk op %3 in te leveren</translation>
+    </message>
+    <message>
+        <source>Key %1 held by %2 no longer due back on a set day</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name</extracomment>
+        <translation>Sleutel %1 in bezit van %2 heeft geen uiterste inleverdatum meer</translation>
+    </message>
+    <message>
+        <source>Key %1 held by %2 now due back on %4 instead of %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 and %4 dates</extracomment>
+        <translation>Sleutel %1 in bezit van %2 nu uiterlijk op %4 in te leveren in plaats van op %3</translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1190,14 @@
         <source>&amp;Keys and Functions...</source>
         <translation>&amp;Sleutels en toegangen...</translation>
     </message>
+    <message>
+        <source>Change &amp;Due Date...</source>
+        <translation>&amp;Uiterste inleverdatum wijzigen...</translation>
+    </message>
+    <message>
+        <source>Keys Over&amp;due</source>
+        <translation>Sleutels over tij&amp;d</translation>
+    </message>
 </context>
 <context>
     <name>OverdueReport</name>
@@ -1209,6 +1249,44 @@
     <message>
         <source>%1   %2   Issued: %3   %4 days out</source>
         <translation>%1   %2   Uitgegeven: %3   %4 dagen uit</translation>
+    </message>
+    <message>
+        <source>Brasswick Report of Keys Overdue</source>
+        <translation>Brasswick-rapport: sleutels over tijd</translation>
+    </message>
+    <message>
+        <source>Brasswick Report of Keys Overdue or Due Within %1 Days</source>
+        <translation>Brasswick-rapport: sleutels over tijd of binnen %1 dagen in te leveren</translation>
+    </message>
+    <message>
+        <source>Due Back</source>
+        <extracomment>The day a key is due back</extracomment>
+        <translation>Uiterste datum</translation>
+    </message>
+    <message>
+        <source>Days Late</source>
+        <extracomment>How many days after its due date a key is still out</extracomment>
+        <translation>Dagen te laat</translation>
+    </message>
+    <message>
+        <source>%1   %2   Due: %3</source>
+        <translation>%1   %2   Uiterste datum: %3</translation>
+    </message>
+    <message>
+        <source>%1   %2   Due: %3   %4 day late</source>
+        <translation>%1   %2   Uiterste datum: %3   %4 dag te laat</translation>
+    </message>
+    <message>
+        <source>%1   %2   Due: %3   %4 days late</source>
+        <translation>%1   %2   Uiterste datum: %3   %4 dagen te laat</translation>
+    </message>
+    <message>
+        <source>No key still out is overdue or due within %1 days.</source>
+        <translation>Geen uitgegeven sleutel is over tijd of binnen %1 dagen in te leveren.</translation>
+    </message>
+    <message>
+        <source>No key still out is overdue.</source>
+        <translation>Geen uitgegeven sleutel is over tijd.</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1472,11 @@
         <source>cut here</source>
         <translation>hier knippen</translation>
     </message>
+    <message>
+        <source>Due back: %1</source>
+        <extracomment>the day the holder must bring the key back</extracomment>
+        <translation>Uiterste inleverdatum: %1</translation>
+    </message>
 </context>
 <context>
     <name>RecordEditor</name>
@@ -1551,6 +1634,10 @@
         <source>Your role, %1, may not change %2.</source>
         <extracomment>%1 is the role, %2 what the role may not change, such as &quot;people&quot;</extracomment>
         <translation>Uw rol, %1, mag %2 niet wijzigen.</translation>
+    </message>
+    <message>
+        <source>the days keys are due back</source>
+        <translation>de uiterste inleverdatums van sleutels</translation>
     </message>
 </context>
 <context>
@@ -1836,10 +1923,6 @@
         <translation>Geef de gegevensmap op met het register.</translation>
     </message>
     <message>
-        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS and --lost.</source>
-        <translation>Geef precies één van --report N, --person ID, --key CODE, --overdue DAYS en --lost op.</translation>
-    </message>
-    <message>
         <source>--pdf and -o cannot both go to standard output.</source>
         <translation>--pdf en -o kunnen niet allebei naar standaarduitvoer gaan.</translation>
     </message>
@@ -1848,8 +1931,32 @@
         <translation>De bestandsvorm heeft geen pagina&apos;s: geef --format list of table op bij --pdf.</translation>
     </message>
     <message>
+        <source>there is no person with the ID %1.</source>
+        <translation>er is geen persoon met het ID %1.</translation>
+    </message>
+    <message>
+        <source>there is no key &apos;%1&apos;.</source>
+        <translation>er is geen sleutel &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>kon %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>--within needs a number of days.</source>
+        <translation>--within vereist een aantal dagen.</translation>
+    </message>
+    <message>
+        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS, --due and --lost.</source>
+        <translation>Geef precies één van --report N, --person ID, --key CODE, --overdue DAYS, --due en --lost op.</translation>
+    </message>
+    <message>
+        <source>--within goes with --due.</source>
+        <translation>--within hoort bij --due.</translation>
+    </message>
+    <message>
         <source>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
-                 --lost)
+                 --due [--within DAYS] | --lost)
                  [--format file|list|table] [--dates | --no-dates]
                  [--returned | --no-returned] [-o FILE] [--pdf FILE]
       runs a report on the register in DIR, as the Reports menu does:
@@ -1858,6 +1965,9 @@
       --key CODE     the report on one key
       --overdue DAYS the keys still out that were issued more than DAYS days
                      ago, oldest first (the menu offers 365)
+      --due          the keys still out past their due date, the earliest due
+                     first; with --within DAYS, also those due back within
+                     DAYS days from today
       --lost         the keys lost or stolen, what they open, and who still
                      holds a copy
       --format F     the form for --pdf: table (the default) or list
@@ -1871,7 +1981,7 @@
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
         <translation>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
-                 --lost)
+                 --due [--within DAYS] | --lost)
                  [--format file|list|table] [--dates | --no-dates]
                  [--returned | --no-returned] [-o FILE] [--pdf FILE]
       voert een rapport uit op het register in DIR, zoals het menu Rapporten:
@@ -1881,6 +1991,10 @@
       --overdue DAYS de sleutels die nog uitgegeven zijn en meer dan DAYS
                      dagen geleden zijn uitgegeven, oudste eerst (het menu
                      stelt 365 voor)
+      --due          de sleutels die nog uitgegeven zijn en waarvan de
+                     uiterste inleverdatum voorbij is, vroegste eerst; met
+                     --within DAYS ook die welke binnen DAYS dagen vanaf
+                     vandaag moeten worden ingeleverd
       --lost         de verloren of gestolen sleutels, wat ze openen, en wie
                      nog een exemplaar heeft
       --format F     de vorm voor --pdf: table (de standaard) of list
@@ -1895,18 +2009,6 @@
       wordt geschreven. Een bestand wordt pas vervangen als het helemaal is
       geschreven.
 </translation>
-    </message>
-    <message>
-        <source>there is no person with the ID %1.</source>
-        <translation>er is geen persoon met het ID %1.</translation>
-    </message>
-    <message>
-        <source>there is no key &apos;%1&apos;.</source>
-        <translation>er is geen sleutel &apos;%1&apos;.</translation>
-    </message>
-    <message>
-        <source>could not write %1: %2</source>
-        <translation>kon %1 niet schrijven: %2</translation>
     </message>
 </context>
 <context>
@@ -2218,6 +2320,11 @@
     <message>
         <source>%1&apos;s Owners:</source>
         <translation>Houders van %1:</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <extracomment>the day a key must be back</extracomment>
+        <translation>Uiterste datum: %1</translation>
     </message>
 </context>
 <context>
@@ -2841,6 +2948,35 @@ Afsluitstatus: 0 = gelukt, 1 = het werk is mislukt, 2 = onjuiste opdrachtregel.
     </message>
 </context>
 <context>
+    <name>bw::DueDateDialog</name>
+    <message>
+        <source>Change Due Date</source>
+        <translation>Uiterste inleverdatum wijzigen</translation>
+    </message>
+    <message>
+        <source>Keys the Person Holds</source>
+        <translation>Sleutels in bezit van de persoon</translation>
+    </message>
+    <message>
+        <source>Due Back</source>
+        <extracomment>the day the key must be back; may be left empty</extracomment>
+        <translation>Uiterlijk inleveren op</translation>
+    </message>
+    <message>
+        <source>%1  (due %2)</source>
+        <extracomment>a key code and the day it is due back</extracomment>
+        <translation>%1  (uiterlijk %2)</translation>
+    </message>
+    <message>
+        <source>You must click on the key whose due date changes so that it appears highlighted.</source>
+        <translation>U moet op de sleutel klikken waarvan de uiterste inleverdatum verandert, zodat deze gemarkeerd is.</translation>
+    </message>
+    <message>
+        <source>The key has been returned or deleted by another user meanwhile.</source>
+        <translation>De sleutel is intussen ingenomen of verwijderd door een andere gebruiker.</translation>
+    </message>
+</context>
+<context>
     <name>bw::HelpWindow</name>
     <message>
         <source>The help pages of Brasswick could not be found. They belong in the program&apos;s share/brasswick/help folder; reinstalling the program puts them back.</source>
@@ -3136,6 +3272,15 @@ Bevat de eerste rij kolomnamen? Ja slaat haar over, en u kiest hieronder de kolo
     <message>
         <source>The key %1 has been deleted by another user, so it was not issued.</source>
         <translation>De sleutel %1 is verwijderd door een andere gebruiker, dus deze is niet uitgegeven.</translation>
+    </message>
+    <message>
+        <source>Due Back</source>
+        <extracomment>the day the key must be back; may be left empty</extracomment>
+        <translation>Uiterlijk inleveren op</translation>
+    </message>
+    <message>
+        <source>The key cannot be due back before the day it is issued.</source>
+        <translation>De uiterste inleverdatum kan niet vóór de uitgiftedatum liggen.</translation>
     </message>
 </context>
 <context>
@@ -3659,7 +3804,7 @@ Wat wilt u doen?</translation>
     </message>
     <message>
         <source>Key Code</source>
-        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
+        <extracomment>Key Code is the short code stamped on a physical key; Due Back the day a key must be back</extracomment>
         <translation>Sleutelcode</translation>
     </message>
     <message>
@@ -3749,6 +3894,22 @@ Wat wilt u doen?</translation>
     <message>
         <source>Lost or Stolen Key</source>
         <translation>Verloren of gestolen sleutel</translation>
+    </message>
+    <message>
+        <source>Due Back</source>
+        <translation>Uiterste datum</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Over tijd</translation>
+    </message>
+    <message>
+        <source>Due back within %1 days</source>
+        <translation>Binnen %1 dagen in te leveren</translation>
+    </message>
+    <message>
+        <source>Change Due Date</source>
+        <translation>Uiterste inleverdatum wijzigen</translation>
     </message>
 </context>
 <context>
