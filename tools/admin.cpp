@@ -13,6 +13,7 @@
 #include "LockWait.h"
 #include "MemoryReuse.h"
 #include "RegisterSchema.h"
+#include "RemindCommand.h"
 #include "ReportCatalogue.h"
 #include "ReportCommand.h"
 #include "ServerRegister.h"
@@ -50,7 +51,8 @@ QString usageText() {
                "                                           brasswick-migrated-DATE-TIME.mdb\n"
                "  brasswick-admin check DIR                check a register's integrity\n") +
            bw::ReportCommandUsage() + bw::CustomCommandUsage() + bw::TransferCommandUsage() +
-           bw::HistoryCommandUsage() + bw::UserCommandUsage() + bw::BackupCommandUsage() +
+           bw::HistoryCommandUsage() + bw::RemindCommandUsage() + bw::UserCommandUsage() +
+           bw::BackupCommandUsage() +
            //: Command and option names and the words in capitals stay as they are
            QCoreApplication::translate(
                "admin",
@@ -237,6 +239,10 @@ int main(int argc, char* argv[]) {
         return bw::RunHistoryCommand(args, wait, out, err);
     if (command == "user")
         return bw::RunUserCommand(args, wait, out, err);
+    if (command == "remind")
+        return bw::RunRemindCommand(args, wait, out, err);
+    if (command == "mail-server")
+        return bw::RunMailServerCommand(args, wait, out, err);
     if (command == "backup")
         return bw::RunBackupCommand(args, wait, out, err);
     if (args.isEmpty())

@@ -44,6 +44,8 @@ QString tableWords(const QString& table) {
         {"peopleskeys", QT_TRANSLATE_NOOP("RegisterRoles", "key assignments")},
         {"lostkeys", QT_TRANSLATE_NOOP("RegisterRoles", "lost or stolen marks")},
         {"duedates", QT_TRANSLATE_NOOP("RegisterRoles", "the days keys are due back")},
+        {"contacts", QT_TRANSLATE_NOOP("RegisterRoles", "people's e-mail addresses")},
+        {"notices", QT_TRANSLATE_NOOP("RegisterRoles", "the reminders sent")},
         {"preferences", QT_TRANSLATE_NOOP("RegisterRoles", "the receipt terms and other settings")},
         {"settings", QT_TRANSLATE_NOOP("RegisterRoles", "the register's counters")},
         {"history", QT_TRANSLATE_NOOP("RegisterRoles", "the history of changes")},

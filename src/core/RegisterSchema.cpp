@@ -98,6 +98,21 @@ QString dueDatesTableSql(const QString& schema) {
         .arg(schema);
 }
 
+QString contactsTableSql(const QString& schema) {
+    return QString(
+               "CREATE TABLE IF NOT EXISTS %1.Contacts (PeopleID INTEGER PRIMARY KEY, "
+               "Email TEXT NOT NULL)")
+        .arg(schema);
+}
+
+QString noticesTableSql(const QString& schema) {
+    return QString(
+               "CREATE TABLE IF NOT EXISTS %1.Notices (NoticeID INTEGER PRIMARY KEY, "
+               "PeopleID INTEGER NOT NULL, SentDate DATE NOT NULL, Via TEXT NOT NULL, SentTo TEXT, "
+               "KeyIDs TEXT NOT NULL)")
+        .arg(schema);
+}
+
 QString preferencesTableSql(const QString& schema) {
     return QString(
                "CREATE TABLE IF NOT EXISTS %1.Preferences (Name TEXT NOT NULL PRIMARY KEY "
@@ -114,7 +129,9 @@ struct ExtraTable {
 
 const ExtraTable kExtraTables[] = {{"LostKeys", lostKeysTableSql},
                                    {"Preferences", preferencesTableSql},
-                                   {"DueDates", dueDatesTableSql}};
+                                   {"DueDates", dueDatesTableSql},
+                                   {"Contacts", contactsTableSql},
+                                   {"Notices", noticesTableSql}};
 
 }  // namespace
 
@@ -181,7 +198,8 @@ struct CopiedTable {
 const CopiedTable kCopiedTables[] = {
     {"People", "PeopleID"},        {"Keys", "KeyID"},          {"Functions", "FunctID"},
     {"PeoplesKeys", "PeopKeysID"}, {"Settings", "rowid"},      {"LostKeys", "PeopKeysID"},
-    {"Preferences", "Name"},       {"DueDates", "PeopKeysID"}, {"History", "HistoryID"},
+    {"Preferences", "Name"},       {"DueDates", "PeopKeysID"}, {"Contacts", "PeopleID"},
+    {"Notices", "NoticeID"},       {"History", "HistoryID"},
 };
 
 QString selectAll(const QStringList& columns, const QString& table, const QString& order) {

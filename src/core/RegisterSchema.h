@@ -21,6 +21,11 @@ QString lostKeysTableSql(const QString& schema);
 // The table beyond the five for the day an assignment is due back; an
 // assignment without a row has no due date.
 QString dueDatesTableSql(const QString& schema);
+// The tables beyond the five for a person's e-mail address, and for each
+// reminder sent (by mail or letter) with the key codes it named, as a JSON
+// array.
+QString contactsTableSql(const QString& schema);
+QString noticesTableSql(const QString& schema);
 
 // The table beyond the five for what the administrator sets once for the
 // whole register (the terms printed on receipts): a value for each name.

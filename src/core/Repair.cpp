@@ -33,6 +33,8 @@ const TableShape kTables[] = {
     {"LostKeys", {"PeopKeysID", "Kind", "LostDate", "Note"}, -1, true},
     {"Preferences", {"Name", "Value"}, -1, true},
     {"DueDates", {"PeopKeysID", "DueDate"}, -1, true},
+    {"Contacts", {"PeopleID", "Email"}, -1, true},
+    {"Notices", {"NoticeID", "PeopleID", "SentDate", "Via", "SentTo", "KeyIDs"}, -1, true},
     {"History",
      {"HistoryID", "ChangedAt", "ChangedBy", "Desk", "Subject", "Action", "PeopleID", "KeyID",
       "ValuesBefore", "ValuesAfter"},

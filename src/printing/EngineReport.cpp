@@ -60,6 +60,10 @@ void EngineReportSink::lowerHalfOfPage(const QStringList& divider, const QString
         line(text);
 }
 
+void EngineReportSink::pageBreak() {
+    engine_.startNewPage();
+}
+
 void EngineReportSink::row(const QList<ReportColumn>& columns, const QStringList& cells) {
     engine_.addTableRow(tableColumns(columns), cells, QColor(), groups_.atPageTop(columns, cells));
     afterLine();

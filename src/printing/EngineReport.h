@@ -24,6 +24,7 @@ class EngineReportSink : public ReportSink {
     void begin(const PageSections& header, const RepeatedHeading& heading) override;
     void setFooter(const PageSections& footer) override;
     void lowerHalfOfPage(const QStringList& divider, const QStringList& part) override;
+    void pageBreak() override;
     void row(const QList<ReportColumn>& columns, const QStringList& cells) override;
     void end() override;
 

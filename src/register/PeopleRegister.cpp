@@ -1,5 +1,7 @@
 #include "PeopleRegister.h"
 
+#include <QRegularExpression>
+
 namespace bw {
 
 namespace {
@@ -79,6 +81,29 @@ bool SavePerson(RegisterSession& session, Dynaset& people, const PersonFields& f
     });
 }
 
+QString PersonEmail(Database& db, qint64 peopleId) {
+    auto row = db.openCursor("SELECT Email FROM Contacts WHERE PeopleID = ?", {peopleId});
+    return row->next() ? row->text(0) : QString();
+}
+
+bool IsEmailAddress(const QString& text) {
+    static const QRegularExpression address(
+        R"(^[^\s@<>()\[\],;:"]+@[^\s@<>()\[\],;:"]+\.[^\s@<>()\[\],;:".]+$)");
+    return text.size() <= 254 && address.match(text).hasMatch();
+}
+
+bool SetPersonEmail(RegisterSession& session, qint64 peopleId, const QString& email) {
+    return session.RetriedTransaction(false, [&](Database& db) {
+        db.keepExtraTable("Contacts");
+        if (email.isEmpty())
+            db.execute("DELETE FROM Contacts WHERE PeopleID = ?", {peopleId});
+        else if (db.execute("UPDATE Contacts SET Email = ? WHERE PeopleID = ?",
+                            {email, peopleId}) == 0)
+            db.execute("INSERT INTO Contacts (PeopleID, Email) VALUES (?, ?)", {peopleId, email});
+        return true;
+    });
+}
+
 bool DeletePerson(RegisterSession& session, qint64 peopleId) {
     return session.RetriedTransaction(false, [&](Database& db) {
         // Due dates go first, while the history can still tell whose they were.
@@ -88,6 +113,8 @@ bool DeletePerson(RegisterSession& session, qint64 peopleId) {
             "PeopleID = ?)",
             {peopleId});
         db.execute("DELETE FROM PeoplesKeys WHERE PeopleID = ?", {peopleId});
+        db.keepExtraTable("Contacts");
+        db.execute("DELETE FROM Contacts WHERE PeopleID = ?", {peopleId});
         db.execute("DELETE FROM People WHERE PeopleID = ?", {peopleId});
         return true;
     });

@@ -41,6 +41,15 @@ qint64 AddPerson(RegisterSession& session, Dynaset& people, const PersonFields& 
 // opened; as a retried write.
 bool SavePerson(RegisterSession& session, Dynaset& people, const PersonFields& fields);
 
+// The person's e-mail address; empty text for none.
+QString PersonEmail(Database& db, qint64 peopleId);
+// Whether the text is one address a mail server takes: a name, "@" and a
+// domain, without blanks, line breaks or brackets.
+bool IsEmailAddress(const QString& text);
+// Sets the person's address (empty text removes it), as a retried write.
+// True when it landed.
+bool SetPersonEmail(RegisterSession& session, qint64 peopleId, const QString& email);
+
 // A person as a list of people shows them, last name first ("Able, Ann").
 QString ListedName(const QString& firstName, const QString& lastName);
 // True where the first person comes before the second in the user's order of

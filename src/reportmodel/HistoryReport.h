@@ -29,8 +29,10 @@ struct HistoryEntry {
     QString changedAt;  // ISO 8601, UTC
     QString changedBy;
     QString desk;
-    QString subject;  // person, key, function, assignment, lost mark, due date, preference, counter
-    QString action;   // added, changed, deleted, issued, returned, marked lost...
+    // person, key, function, assignment, lost mark, due date, e-mail address,
+    // reminder, preference, counter
+    QString subject;
+    QString action;  // added, changed, deleted, issued, returned, marked lost...
     QVariant peopleId;
     QString keyId;
     QString valuesBefore;  // JSON objects of the row's fields; empty when none

@@ -1,6 +1,7 @@
 #include "HistorySentences.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -61,6 +62,7 @@ QString fieldCaption(const QString& field) {
         {"LostDate", QT_TRANSLATE_NOOP("HistorySentence", "Date lost")},
         //: The day a key must be back
         {"DueDate", QT_TRANSLATE_NOOP("HistorySentence", "Due back")},
+        {"Email", QT_TRANSLATE_NOOP("HistorySentence", "E-mail address")},
         {"Note", QT_TRANSLATE_NOOP("HistorySentence", "Note")},
         {"Name", QT_TRANSLATE_NOOP("HistorySentence", "Setting")},
         {"Value", QT_TRANSLATE_NOOP("HistorySentence", "Value")},
@@ -117,6 +119,8 @@ class Sentences {
     QString assignmentSentence() const;
     QString lostMarkSentence() const;
     QString dueDateSentence() const;
+    QString emailSentence() const;
+    QString reminderSentence() const;
     QString preferenceSentence() const;
     QString counterSentence() const;
 
@@ -300,6 +304,38 @@ QString Sentences::dueDateSentence() const {
              shown("DueDate", after_.value("DueDate")));
 }
 
+QString Sentences::emailSentence() const {
+    if (entry_.action == "set")
+        //: %1 is a person's name, %2 an e-mail address
+        return QCoreApplication::translate("HistorySentence", "E-mail address of %1 set to %2")
+            .arg(person(), shown("Email"));
+    if (entry_.action == "deleted")
+        //: %1 is a person's name
+        return QCoreApplication::translate("HistorySentence", "E-mail address of %1 removed")
+            .arg(person());
+    //: %1 is a person's name, %2 and %3 e-mail addresses
+    return QCoreApplication::translate("HistorySentence",
+                                       "E-mail address of %1 changed from %2 to %3")
+        .arg(person(), shown("Email", before_.value("Email")),
+             shown("Email", after_.value("Email")));
+}
+
+QString Sentences::reminderSentence() const {
+    QStringList codes;
+    for (const QJsonValue code :
+         QJsonDocument::fromJson(value("KeyIDs").toString().toUtf8()).array())
+        codes << code.toString();
+    if (value("Via").toString() == "mail")
+        //: %1 is a person's name, %2 key codes, %3 an e-mail address, %4 a date
+        return QCoreApplication::translate("HistorySentence",
+                                           "Reminder to %1 of keys %2 sent by e-mail to %3 on %4")
+            .arg(person(), codes.join(", "), shown("SentTo"), shown("SentDate"));
+    //: %1 is a person's name, %2 key codes, %3 a date
+    return QCoreApplication::translate("HistorySentence",
+                                       "Reminder to %1 of keys %2 printed as a letter on %3")
+        .arg(person(), codes.join(", "), shown("SentDate"));
+}
+
 QString Sentences::preferenceSentence() const {
     const QString name = settingName(value("Name").toString());
     if (entry_.action == "deleted")
@@ -335,6 +371,10 @@ QString Sentences::sentence() const {
         return lostMarkSentence();
     if (subject == "due date")
         return dueDateSentence();
+    if (subject == "e-mail address")
+        return emailSentence();
+    if (subject == "reminder" && entry_.action == "sent")
+        return reminderSentence();
     if (subject == "preference")
         return preferenceSentence();
     if (subject == "counter")

@@ -89,6 +89,8 @@ class ReportSink {
         for (const QString& text : divider + part)
             line(text);
     }
+    // What follows starts a page of its own, in outputs that have pages.
+    virtual void pageBreak() {}
     // One table row: a cell for each column; missing cells are blank.
     virtual void row(const QList<ReportColumn>& columns, const QStringList& cells) = 0;
     virtual void end() = 0;

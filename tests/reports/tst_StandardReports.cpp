@@ -494,6 +494,17 @@ void TestStandardReports::historyIsToldInSentences() {
                      {lost, QDate(2026, 12, 17)});
     reg.db().execute("DELETE FROM LostKeys");
     reg.db().execute("DELETE FROM PeoplesKeys WHERE PeopKeysID = ?", {lost});
+    reg.db().execute("INSERT INTO Contacts VALUES (?, 'ann@example.org')", {ann});
+    reg.db().execute("UPDATE Contacts SET Email = 'ann.abel@example.org'");
+    reg.db().execute(
+        "INSERT INTO Notices (PeopleID, SentDate, Via, SentTo, KeyIDs) VALUES (?, ?, 'mail', "
+        "'ann.abel@example.org', '[\"A-113\",\"B-2\"]')",
+        {ann, QDate(2026, 12, 18)});
+    reg.db().execute(
+        "INSERT INTO Notices (PeopleID, SentDate, Via, KeyIDs) VALUES (?, ?, 'letter', "
+        "'[\"A-113\"]')",
+        {ann, QDate(2026, 12, 19)});
+    reg.db().execute("DELETE FROM Contacts");
     // A person deleted since is named as the history last knew them.
     const qint64 bob = reg.addPerson("Bates", "Bob");
     reg.db().execute("DELETE FROM People WHERE PeopleID = ?", {bob});
@@ -529,6 +540,13 @@ void TestStandardReports::historyIsToldInSentences() {
                  "Ann Abel, key A-113 | Key A-113 no longer marked lost by Ann Abel",
                  "Ann Abel, key A-113 | Issue of key A-113 to Ann Abel deleted (issued "
                  "12/16/2026)",
+                 "Ann Abel | E-mail address of Ann Abel set to ann@example.org",
+                 "Ann Abel | E-mail address of Ann Abel changed from ann@example.org to "
+                 "ann.abel@example.org",
+                 "Ann Abel | Reminder to Ann Abel of keys A-113, B-2 sent by e-mail to "
+                 "ann.abel@example.org on 12/18/2026",
+                 "Ann Abel | Reminder to Ann Abel of keys A-113 printed as a letter on 12/19/2026",
+                 "Ann Abel | E-mail address of Ann Abel removed",
                  "Bob Bates | Person Bob Bates added",
                  "Bob Bates | Person Bob Bates deleted",
                  "key A-113 | Key A-113 no longer opens Room 113a",

@@ -14,6 +14,7 @@
 #include "AppIdentity.h"
 #include "CustomReport.h"
 #include "Engine.h"
+#include "MailSender.h"
 #include "OverdueReport.h"
 #include "RegionalDates.h"
 #include "RegisterFixture.h"
@@ -122,6 +123,10 @@ class TestAdmin : public QObject {
     void reportsRunAsTheMenuRunsThem();
     void reportErrorsAreClearAndLeaveNothing_data();
     void reportErrorsAreClearAndLeaveNothing();
+    void remindersGoOncePerPersonByMailOrLetter();
+    void remindAndMailServerRefuseWhatIsWrong_data();
+    void remindAndMailServerRefuseWhatIsWrong();
+    void mailHeadersCarryNoTypedLineBreak();
     void customReportsRunAsTheDesignerRunsThem();
     void customErrorsAreClearAndLeaveNothing_data();
     void customErrorsAreClearAndLeaveNothing();
@@ -1226,6 +1231,164 @@ void TestAdmin::backupKeepsDatedCopiesWithTheCatalogue() {
     QVERIFY2(refused.exitCode == 2 && refused.output.contains("--keep needs a number of "
                                                               "backups, 1 or more"),
              qPrintable(refused.output));
+}
+
+namespace {
+
+// The messages the test mail server took for an address: each one's body,
+// decoded.
+QStringList mailTo(const QString& address) {
+    QStringList bodies;
+    const QDir inbox(qEnvironmentVariable("BRASSWICK_TEST_MAIL") + "/mail/new");
+    for (const QString& name : inbox.entryList(QDir::Files, QDir::Name)) {
+        const QByteArray message = bw::test::readFileBytes(inbox.filePath(name));
+        if (!message.contains("X-RcptTo: " + address.toUtf8()))
+            continue;
+        const qsizetype body = message.indexOf("\n\n");
+        bodies << QString::fromUtf8(QByteArray::fromBase64(message.mid(body + 2)));
+    }
+    return bodies;
+}
+
+// A loopback port nothing listens on.
+int closedPort() {
+    QProcess process;
+    process.start("/usr/bin/python3",
+                  {"-c",
+                   "import socket; s = socket.socket(); s.bind(('127.0.0.1', 0)); "
+                   "print(s.getsockname()[1])"});
+    process.waitForFinished(10000);
+    return process.readAllStandardOutput().trimmed().toInt();
+}
+
+}  // namespace
+
+void TestAdmin::remindersGoOncePerPersonByMailOrLetter() {
+    const QString mail = qEnvironmentVariable("BRASSWICK_TEST_MAIL");
+    if (mail.isEmpty())
+        QSKIP("no test mail server");
+    bw::test::RegisterFixture reg;
+    const QDate today = QDate::currentDate();
+    const qint64 ann = reg.addPerson("Able", "Ann");
+    const qint64 bo = reg.addPerson("Baker", "Bo");
+    const qint64 cy = reg.addPerson("Carter", "Cy");
+    reg.addKey("A-1", {"Main entrance"});
+    reg.addKey("B-2", {"Boiler room"});
+    reg.addKey("C-3");
+    const auto lend = [&](qint64 person, const QString& key, int dueInDays,
+                          const QVariant& returned = {}) {
+        const qint64 id = reg.assign(person, key, today.addDays(-30), returned);
+        reg.db().execute("INSERT INTO DueDates VALUES (?, ?)", {id, today.addDays(dueInDays)});
+    };
+    lend(ann, "A-1", -3);
+    lend(ann, "B-2", 2);
+    lend(bo, "C-3", -1);
+    lend(cy, "A-1", -5, today);
+    // An address of this run's own: the mail server is shared.
+    const QString address = QString("ann-%1@example.org").arg(QDateTime::currentMSecsSinceEpoch());
+    reg.db().execute("INSERT INTO Contacts VALUES (?, ?)", {ann, address});
+    const QString port = bw::test::readFileBytes(mail + "/port").trimmed();
+    const QString dir = reg.dir();
+    QCOMPARE(admin({"mail-server", dir, "127.0.0.1", "--port", port, "--security", "none",
+                    "--sender", "keys@example.org"})
+                 .exitCode,
+             0);
+    QCOMPARE(admin({"mail-server", dir}).output,
+             "127.0.0.1 port " + port + " (none), from keys@example.org\n");
+
+    // Who would be reminded of what, and how; nothing goes yet.
+    QByteArray text;
+    QCOMPARE(admin({"remind", dir, "--dry-run", "--within", "2"}, &text).exitCode, 0);
+    QCOMPARE(QString::fromUtf8(text),
+             "Ann Able <" + address + ">: by e-mail: A-1, B-2\nBo Baker: by letter: C-3\n");
+    const QString notices =
+        "SELECT Via || ' ' || PeopleID || ' ' || KeyIDs FROM Notices ORDER BY "
+        "NoticeID";
+    QCOMPARE(reg.joined(notices), "");
+
+    // Mail to Ann, a letter to Bo; each recorded, with its history.
+    QTemporaryDir out;
+    const QString letters = out.filePath("letters.pdf");
+    const Run sent = admin({"remind", dir, "--send", "--pdf", letters});
+    QVERIFY2(sent.exitCode == 0, qPrintable(sent.output));
+    QStringList bodies = mailTo(address);
+    QCOMPARE(bodies.size(), 1);
+    const QString due = reg.session.dates().format(today.addDays(-3), "ddddd");
+    QVERIFY2(bodies[0].contains("Dear Ann Able,\r\n") &&
+                 bodies[0].contains("- A-1 (Main entrance): due back " + due + ", 3 days late") &&
+                 !bodies[0].contains("B-2"),
+             qPrintable(bodies[0]));
+    const QString letter = pdfText(letters);
+    QVERIFY2(letter.contains("Dear Bo Baker,") && letter.contains("- C-3: due back"),
+             qPrintable(letter));
+    QCOMPARE(reg.joined(notices),
+             QString("mail %1 [\"A-1\"],letter %2 [\"C-3\"]").arg(ann).arg(bo));
+    QCOMPARE(reg.scalar("SELECT count(*) FROM History WHERE Subject = 'reminder'").toInt(), 2);
+
+    // Once a day, unless asked again.
+    const Run twice = admin({"remind", dir, "--send"});
+    QCOMPARE(twice.exitCode, 0);
+    QVERIFY2(twice.output.contains("Ann Able was reminded today already"),
+             qPrintable(twice.output));
+    QCOMPARE(mailTo(address).size(), 1);
+    QCOMPARE(admin({"remind", dir, "--send", "--again"}).exitCode, 0);
+    QCOMPARE(mailTo(address).size(), 2);
+
+    // A server that cannot be reached: said per person, nothing recorded.
+    QCOMPARE(admin({"mail-server", dir, "127.0.0.1", "--port", QString::number(closedPort()),
+                    "--security", "none", "--sender", "keys@example.org"})
+                 .exitCode,
+             0);
+    const QString before = reg.joined(notices);
+    const Run failed = admin({"remind", dir, "--send", "--again"});
+    QCOMPARE(failed.exitCode, 1);
+    QVERIFY2(failed.output.contains("Ann Able <" + address +
+                                    ">: not sent: The mail server "
+                                    "127.0.0.1 did not take the message"),
+             qPrintable(failed.output));
+    QCOMPARE(reg.joined(notices), before);
+}
+
+void TestAdmin::remindAndMailServerRefuseWhatIsWrong_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nothing to do") << QStringList{"remind", "@"} << "Give --send, --pdf FILE";
+    QTest::newRow("within a week") << QStringList{"remind", "@", "--dry-run", "--within", "a week"}
+                                   << "--within needs a number of days";
+    QTest::newRow("host with a path")
+        << QStringList{"mail-server", "@", "mail.example.org/x", "--sender", "k@example.org"}
+        << "is not the name of a mail server";
+    QTest::newRow("no sender") << QStringList{"mail-server", "@", "mail.example.org"}
+                               << "--sender needs the address";
+    QTest::newRow("sender with a line break")
+        << QStringList{"mail-server", "@", "mail.example.org", "--sender", "k@example.org\nBcc: x"}
+        << "is not an e-mail address to send from";
+    QTest::newRow("unknown security")
+        << QStringList{"mail-server", "@",   "mail.example.org", "--sender", "k@example.org",
+                       "--security",  "ssl3"}
+        << "is not a kind of security";
+}
+
+void TestAdmin::remindAndMailServerRefuseWhatIsWrong() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    bw::test::RegisterFixture reg;
+    args.replaceInStrings(QRegularExpression("^@$"), reg.dir());
+    const Run run = admin(args);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.output.contains(message), qPrintable(run.output));
+    QCOMPARE(admin({"mail-server", reg.dir()}).output, "No mail server is set.\n");
+}
+
+void TestAdmin::mailHeadersCarryNoTypedLineBreak() {
+    const QByteArray bytes =
+        MailBytes({"mail.example.org", 587, MailSecurity::StartTls, "keys@example.org", {}, {}, 30},
+                  {"ann@example.org", "Ann\r\nBcc: eve@example.org", "Keys\nBcc: eve@example.org",
+                   "Hello\nBcc: eve@example.org\n"});
+    const QByteArray headers = bytes.left(bytes.indexOf("\r\n\r\n"));
+    QVERIFY2(!headers.contains("Bcc"), headers.constData());
+    QCOMPARE(headers.count("\r\n"), 7);  // eight headers, one to a line
+    QVERIFY(!headers.contains('\n' + QByteArray("B")));
 }
 
 QTEST_GUILESS_MAIN(TestAdmin)

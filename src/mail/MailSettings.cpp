@@ -1,0 +1,94 @@
+#include "MailSettings.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include "Preferences.h"
+
+namespace bw {
+
+namespace {
+
+const char* const kHost = "MailHost";
+const char* const kPort = "MailPort";
+const char* const kSecurity = "MailSecurity";
+const char* const kSender = "MailSender";
+const char* const kUser = "MailUser";
+
+QString securityName(MailSecurity security) {
+    switch (security) {
+        case MailSecurity::Tls:
+            return "tls";
+        case MailSecurity::None:
+            return "none";
+        default:
+            return "starttls";
+    }
+}
+
+MailSecurity securityNamed(const QString& name) {
+    if (name == "tls")
+        return MailSecurity::Tls;
+    if (name == "none")
+        return MailSecurity::None;
+    return MailSecurity::StartTls;
+}
+
+}  // namespace
+
+std::optional<MailServer> ReadMailServer(Database& db) {
+    MailServer server;
+    server.host = ReadPreference(db, kHost);
+    server.sender = ReadPreference(db, kSender);
+    if (server.host.isEmpty() || server.sender.isEmpty())
+        return std::nullopt;
+    bool read = false;
+    const int port = ReadPreference(db, kPort).toInt(&read);
+    server.security = securityNamed(ReadPreference(db, kSecurity));
+    server.port = read ? port : (server.security == MailSecurity::Tls ? 465 : 587);
+    server.user = ReadPreference(db, kUser);
+    return server;
+}
+
+QString MailServerProblem(const MailServer& server) {
+    // A host name or address alone: nothing that could reach another protocol.
+    static const QRegularExpression host("^[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?$");
+    if (!host.match(server.host).hasMatch())
+        return QCoreApplication::translate("MailSettings", "'%1' is not the name of a mail server.")
+            .arg(server.host);
+    if (server.port < 1 || server.port > 65535)
+        return QCoreApplication::translate("MailSettings", "%1 is not a port: give 1 to 65535.")
+            .arg(server.port);
+    static const QRegularExpression address(R"(^[^\s@<>"]+@[^\s@<>"]+$)");
+    if (!address.match(server.sender).hasMatch())
+        return QCoreApplication::translate("MailSettings",
+                                           "'%1' is not an e-mail address to send from.")
+            .arg(server.sender);
+    if (server.user.contains(QRegularExpression("[\\r\\n]")))
+        return QCoreApplication::translate("MailSettings", "The user name holds a line break.");
+    return {};
+}
+
+void StoreMailServer(Database& db, const MailServer& server) {
+    const QList<std::pair<const char*, QString>> values{{kHost, server.host},
+                                                        {kPort, QString::number(server.port)},
+                                                        {kSecurity, securityName(server.security)},
+                                                        {kSender, server.sender},
+                                                        {kUser, server.user}};
+    db.keepExtraTable("Preferences");
+    for (const auto& [name, value] : values) {
+        db.execute("DELETE FROM Preferences WHERE Name = ?", {QString(name)});
+        if (!value.isEmpty())
+            db.execute("INSERT INTO Preferences (Name, Value) VALUES (?, ?)",
+                       {QString(name), value});
+    }
+}
+
+bool WriteMailServer(RegisterSession& session, const MailServer& server) {
+    return session.RetriedTransaction(false, [&](Database& db) {
+        StoreMailServer(db, server);
+        return true;
+    });
+}
+
+}  // namespace bw
