@@ -6,6 +6,8 @@ namespace bw {
 
 // The lengths of the register's text fields, in characters.
 constexpr int kNameLength = 40;
+// The longest e-mail address a mail server takes (RFC 5321).
+constexpr int kEmailLength = 254;
 constexpr int kKeyCodeLength = 10;
 constexpr int kFunctionLength = 75;
 

@@ -41,12 +41,12 @@ void PersonBrowser::buildControls() {
     buildPersonFields();
     buildButtons();
     layOutControls();
-    SetTabOrder({txtFirstName, txtLastName, grdKeys, cmdAddKey, cmdReturnKey, cmdDeleteKey,
-                 cmdReport, txtComments, cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdAdd, cmdDelete,
-                 cmdFind, cmdCancel, cmdUpdate, cmdHelp});
+    SetTabOrder({txtFirstName, txtLastName, txtEmail, grdKeys, cmdAddKey, cmdReturnKey,
+                 cmdDeleteKey, cmdReport, txtComments, cmdFirst, cmdPrevious, cmdNext, cmdLast,
+                 cmdAdd, cmdDelete, cmdFind, cmdCancel, cmdUpdate, cmdHelp});
     connectControls();
     editor_ = std::make_unique<RecordEditor>(RecordEditor::Controls{
-        {txtFirstName, txtLastName, txtComments},
+        {txtFirstName, txtLastName, txtEmail, txtComments},
         {},
         {grdKeys, cmdAddKey, cmdReturnKey, cmdDeleteKey, cmdReport},
         {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdFind, cmdDelete, cmdHelp},
@@ -71,6 +71,13 @@ void PersonBrowser::buildPersonFields() {
     lblLastName = MakeLabel(this, "Label2", tr("Last Name"));
     txtLastName = nameBox("txtLastName");
     LabelFor(lblLastName, txtLastName);
+
+    lblEmail = MakeLabel(this, "lblEmail", tr("E-mail Address"));
+    txtEmail = new QLineEdit(this);
+    txtEmail->setObjectName("txtEmail");
+    txtEmail->setMaxLength(kEmailLength);
+    SetHelp(txtEmail, 14);
+    LabelFor(lblEmail, txtEmail);
 
     lblKeys = MakeLabel(this, "Label4", tr("Assigned Keys"));
     grdKeys = new HeadingGrid(5, this);
@@ -113,27 +120,29 @@ void PersonBrowser::layOutControls() {
     layout->addWidget(lblLastName, 0, 2, 1, 2);
     layout->addWidget(txtFirstName, 1, 0, 1, 2);
     layout->addWidget(txtLastName, 1, 2, 1, 2);
-    layout->addWidget(lblKeys, 2, 0, 1, 4);
-    layout->addWidget(grdKeys, 3, 0, 1, 4);
-    layout->addWidget(cmdAddKey, 4, 0);
-    layout->addWidget(cmdReturnKey, 4, 1);
-    layout->addWidget(cmdDeleteKey, 4, 2);
-    layout->addWidget(cmdReport, 4, 3);
-    layout->addWidget(lblComments, 5, 0, 1, 4);
-    layout->addWidget(txtComments, 6, 0, 1, 4);
-    layout->addWidget(cmdFirst, 7, 0);
-    layout->addWidget(cmdPrevious, 7, 1);
-    layout->addWidget(cmdNext, 7, 2);
-    layout->addWidget(cmdLast, 7, 3);
-    layout->addWidget(cmdAdd, 8, 0);
+    layout->addWidget(lblEmail, 2, 0, 1, 2);
+    layout->addWidget(txtEmail, 3, 0, 1, 2);
+    layout->addWidget(lblKeys, 4, 0, 1, 4);
+    layout->addWidget(grdKeys, 5, 0, 1, 4);
+    layout->addWidget(cmdAddKey, 6, 0);
+    layout->addWidget(cmdReturnKey, 6, 1);
+    layout->addWidget(cmdDeleteKey, 6, 2);
+    layout->addWidget(cmdReport, 6, 3);
+    layout->addWidget(lblComments, 7, 0, 1, 4);
+    layout->addWidget(txtComments, 8, 0, 1, 4);
+    layout->addWidget(cmdFirst, 9, 0);
+    layout->addWidget(cmdPrevious, 9, 1);
+    layout->addWidget(cmdNext, 9, 2);
+    layout->addWidget(cmdLast, 9, 3);
+    layout->addWidget(cmdAdd, 10, 0);
     // Cancel and Update stand where Delete and Find stand; one pair shows at a time.
-    layout->addWidget(cmdDelete, 8, 1);
-    layout->addWidget(cmdCancel, 8, 1);
-    layout->addWidget(cmdFind, 8, 2);
-    layout->addWidget(cmdUpdate, 8, 2);
-    layout->addWidget(cmdHelp, 8, 3);
-    layout->setRowStretch(3, 2);
-    layout->setRowStretch(6, 1);
+    layout->addWidget(cmdDelete, 10, 1);
+    layout->addWidget(cmdCancel, 10, 1);
+    layout->addWidget(cmdFind, 10, 2);
+    layout->addWidget(cmdUpdate, 10, 2);
+    layout->addWidget(cmdHelp, 10, 3);
+    layout->setRowStretch(5, 2);
+    layout->setRowStretch(8, 1);
 }
 
 void PersonBrowser::connectControls() {
@@ -151,6 +160,7 @@ void PersonBrowser::connectControls() {
     connect(cmdHelp, &QPushButton::clicked, this, &PersonBrowser::helpRequested);
     connect(txtFirstName, &QLineEdit::textEdited, this, &PersonBrowser::MarkPersonEdited);
     connect(txtLastName, &QLineEdit::textEdited, this, &PersonBrowser::MarkPersonEdited);
+    connect(txtEmail, &QLineEdit::textEdited, this, &PersonBrowser::MarkPersonEdited);
     connect(txtComments, &QPlainTextEdit::textChanged, this, [this] {
         if (!programFilling_)
             MarkPersonEdited();
@@ -273,6 +283,8 @@ void PersonBrowser::ClearPersonFields() {
     setBoxText(txtFirstName, QString());
     setBoxText(txtLastName, QString());
     setBoxText(txtComments, QString());
+    setBoxText(txtEmail, QString());
+    shownEmail_.clear();
     grdKeys->clearToOneRow();
 }
 
@@ -334,6 +346,8 @@ void PersonBrowser::fillPerson() {
         setBoxText(txtFirstName, PeopleRs->text("FirstName"));
         setBoxText(txtLastName, PeopleRs->text("LastName"));
         setBoxText(txtComments, PeopleRs->text("Comments"));
+        shownEmail_ = PersonEmail(*session_.database(), shownPeopleId_);
+        setBoxText(txtEmail, shownEmail_);
         const QList<AssignedKeyRow> rows =
             AssignedKeyRows(*session_.database(), session_.dates(), session_.order(),
                             currentPeopleId(), QDate::currentDate());
@@ -514,8 +528,18 @@ void PersonBrowser::cmdAdd_Click() {
 void PersonBrowser::cmdUpdate_Click() {
     if (!ValidatePersonName())
         return;
+    const QString email = txtEmail->text().trimmed();
+    if (!email.isEmpty() && !IsEmailAddress(email)) {
+        session_.dialogs().message(
+            tr("'%1' is not an e-mail address. Give one such as ann.able@example.org, or leave "
+               "the box empty.")
+                .arg(email));
+        txtEmail->setFocus();
+        return;
+    }
     qint64 saved = 0;
-    if (editor_->mode() == RecordEditor::Mode::Adding) {
+    const bool adding = editor_->mode() == RecordEditor::Mode::Adding;
+    if (adding) {
         saved = addPersonFromFields();
         if (!saved)
             return;
@@ -537,6 +561,10 @@ void PersonBrowser::cmdUpdate_Click() {
             return;  // the message has been shown; the typed text stays for another try
         saved = id;
     }
+    // The address lives beside the person's row; written only when it changed.
+    if ((adding ? !email.isEmpty() : email != shownEmail_) &&
+        !SetPersonEmail(session_, saved, email))
+        return;
     session_.Guarded([&] { PeopleRs->findFirst("PeopleID = ?", {saved}); });
     editor_->setMode(RecordEditor::Mode::Browsing);
     ShowCurrentPerson();

@@ -159,6 +159,7 @@ class PersonBrowser : public QWidget {
     QLabel* lblFirstName;
     QLabel* lblKeys;
     QLabel* lblComments;
+    QLabel* lblEmail;
     LimitedLineEdit* txtFirstName;
     LimitedLineEdit* txtLastName;
     HeadingGrid* grdKeys;
@@ -167,6 +168,9 @@ class PersonBrowser : public QWidget {
     QPushButton* cmdDeleteKey;
     QPushButton* cmdReport;
     QPlainTextEdit* txtComments;
+    QLineEdit* txtEmail;
+    // The address as the register held it when the person was shown.
+    QString shownEmail_;
     QPushButton* cmdFirst;
     QPushButton* cmdPrevious;
     QPushButton* cmdNext;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 #include "PeopleRegister.h"
@@ -110,9 +111,18 @@ SearchResult PeopleSearch::find(Database& db, const TextOrder& order, const QStr
         {text.trimmed()});
     while (held->next())
         holders.insert(held->value(0).toLongLong(), held->text(1));
+    // Any part of an e-mail address, letter case aside.
+    QSet<qint64> byAddress;
+    QString pattern = text.trimmed().toLower();
+    pattern.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
+    auto addresses =
+        db.openCursor("SELECT PeopleID FROM Contacts WHERE lower(Email) LIKE ? ESCAPE '\\'",
+                      {"%" + pattern + "%"});
+    while (addresses->next())
+        byAddress.insert(addresses->number(0));
     for (const Entry& entry : people_) {
         const bool byKey = holders.contains(entry.peopleId);
-        if (!byKey && !entry.folded.contains(wanted))
+        if (!byKey && !entry.folded.contains(wanted) && !byAddress.contains(entry.peopleId))
             continue;
         ++result.matches;
         if (result.people.size() < limit || byKey)

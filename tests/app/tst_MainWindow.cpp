@@ -32,8 +32,8 @@ namespace {
 
 using Started = bw::test::MainWindowFixture;
 
-const QStringList kPersonFields{"txtFirstName", "txtLastName",  "txtComments", "Grid1",
-                                "cmdAddKey",    "cmdReturnKey", "cmdDeleteKey"};
+const QStringList kPersonFields{"txtFirstName", "txtLastName", "txtEmail",     "txtComments",
+                                "Grid1",        "cmdAddKey",   "cmdReturnKey", "cmdDeleteKey"};
 
 // The main window's title over the register in `folder`: the folder of a
 // register file, the database and server of a register on a server.
@@ -472,10 +472,10 @@ void TestMainWindow::tabOrderAndAccessibleNames() {
     Started s;
     s.reg.addPerson("Able", "Ann");
     s.start();
-    const QStringList order{
-        "txtFirstName", "txtLastName", "Grid1",    "cmdAddKey",   "cmdReturnKey", "cmdDeleteKey",
-        "cmdReport",    "txtComments", "cmdFirst", "cmdPrevious", "cmdNext",      "cmdLast",
-        "cmdAdd",       "cmdDelete",   "cmdFind",  "cmdCancel",   "cmdUpdate",    "cmdHelp"};
+    const QStringList order{"txtFirstName", "txtLastName",  "txtEmail",  "Grid1",       "cmdAddKey",
+                            "cmdReturnKey", "cmdDeleteKey", "cmdReport", "txtComments", "cmdFirst",
+                            "cmdPrevious",  "cmdNext",      "cmdLast",   "cmdAdd",      "cmdDelete",
+                            "cmdFind",      "cmdCancel",    "cmdUpdate", "cmdHelp"};
     QWidget* widget = s.get<QWidget>("txtFirstName");
     QStringList chain;
     for (int i = 0; i < order.size(); ++i, widget = widget->nextInFocusChain()) {
@@ -487,6 +487,7 @@ void TestMainWindow::tabOrderAndAccessibleNames() {
 
     const QList<QPair<QString, QString>> named{{"txtFirstName", "First and Middle Names"},
                                                {"txtLastName", "Last Name"},
+                                               {"txtEmail", "E-mail Address"},
                                                {"Grid1", "Assigned Keys"},
                                                {"txtComments", "Comments"}};
     for (const auto& [control, label] : named)

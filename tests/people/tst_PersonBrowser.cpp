@@ -56,6 +56,7 @@ class TestPersonBrowser : public QObject {
     void updateWithoutANameIsRefused();
     void gridShowsEveryAssignmentWithItsFunctions();
     void gridShowsWhenKeysAreDueBackAndMarksTheLateOnes();
+    void anEmailAddressIsKeptWithThePerson();
     void navigationStopsAtEitherEnd();
     void findMatchesTheStartOfTheLastName_data();
     void findMatchesTheStartOfTheLastName();
@@ -238,6 +239,43 @@ void TestPersonBrowser::gridShowsWhenKeysAreDueBackAndMarksTheLateOnes() {
     QCOMPARE(shown, expected);
     QVERIFY(grid->item(0, 4)->font().bold());
     QVERIFY(!grid->item(3, 4)->font().bold());
+}
+
+void TestPersonBrowser::anEmailAddressIsKeptWithThePerson() {
+    MainWindowFixture m;
+    const qint64 ann = m.reg.addPerson("Able", "Ann");
+    m.start();
+    const QString stored = "SELECT PeopleID || ' ' || Email FROM Contacts ORDER BY PeopleID";
+    m.type("txtEmail", "ann.able@example");
+    QCOMPARE(state(m), "editing");
+    m.click("cmdUpdate");
+    QCOMPARE(m.reg.dialogs.messageTexts(),
+             QStringList{"'ann.able@example' is not an e-mail address. Give one such as "
+                         "ann.able@example.org, or leave the box empty."});
+    QCOMPARE(state(m), "editing");  // what was typed stays for another try
+    QCOMPARE(m.reg.joined(stored), "");
+    m.type("txtEmail", " ann.able@example.org ");
+    m.click("cmdUpdate");
+    QCOMPARE(state(m), "browsing");
+    QCOMPARE(m.reg.joined(stored), QString("%1 ann.able@example.org").arg(ann));
+    QCOMPARE(m.text("txtEmail"), "ann.able@example.org");
+
+    // A new person with an address; then an address taken away.
+    m.click("cmdAdd");
+    m.type("txtLastName", "Baker");
+    m.type("txtEmail", "bo@example.org");
+    m.click("cmdUpdate");
+    const qint64 bo =
+        m.reg.scalar("SELECT PeopleID FROM People WHERE LastName = 'Baker'").toLongLong();
+    QCOMPARE(m.reg.joined(stored),
+             QString("%1 ann.able@example.org,%2 bo@example.org").arg(ann).arg(bo));
+    m.click("cmdFirst");
+    QCOMPARE(m.text("txtEmail"), "ann.able@example.org");
+    m.type("txtEmail", "");
+    m.click("cmdUpdate");
+    QCOMPARE(m.reg.joined(stored), QString("%1 bo@example.org").arg(bo));
+    QCOMPARE(m.reg.scalar("SELECT count(*) FROM History WHERE Subject = 'e-mail address'").toInt(),
+             3);
 }
 
 void TestPersonBrowser::navigationStopsAtEitherEnd() {
@@ -787,6 +825,12 @@ void TestPersonBrowser::searchFindsAnyoneByANameOrAKeyTheyHold() {
     QTest::keyClick(box, Qt::Key_Down);
     QTest::keyClick(m.get<QWidget>("lstFound"), Qt::Key_Return);
     QCOMPARE(m.text("txtLastName"), "Baker");
+    // Part of an e-mail address, with its own wildcards taken as they are.
+    m.reg.db().execute("INSERT INTO Contacts VALUES (?, 'Max_M@Example.org')", {max});
+    m.type("txtSearch", "x_m@ex");
+    QCOMPARE(found(), QStringList{"Müller, Max  (no keys)"});
+    m.type("txtSearch", "x%m@");
+    QCOMPARE(found(), QStringList{});
 
     m.type("txtSearch", "zed");
     QVERIFY(found().isEmpty());
