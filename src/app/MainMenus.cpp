@@ -72,6 +72,8 @@ QList<MenuEntry> keysMenu() {
         item(1, "mnuLostKey", QT_TRANSLATE_NOOP("MainMenus", "Mark a Key &Lost or Stolen..."), 18),
         item(1, "mnuDueDate", QT_TRANSLATE_NOOP("MainMenus", "Change &Due Date..."),
              HelpTopic::kIssuing),
+        item(1, "mnuReminders", QT_TRANSLATE_NOOP("MainMenus", "Send Remi&nders..."),
+             HelpTopic::kReminders),
         separator("mnuDash9"),
         item(1, "mnuReceipt", QT_TRANSLATE_NOOP("MainMenus", "&Print Receipt for the Selected Key"),
              51),

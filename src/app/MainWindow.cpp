@@ -31,6 +31,7 @@
 #include "ReceiptTermsDialog.h"
 #include "RegisterSummaryLabel.h"
 #include "RegisterSwitcher.h"
+#include "RemindersDialog.h"
 #include "ReportCommands.h"
 #include "ReportDesigner.h"
 #include "ReportOutputWindow.h"
@@ -153,6 +154,14 @@ void MainWindow::mnuImport_Click(ImportKind kind) {
     lblSummary->refresh();
 }
 
+void MainWindow::mnuReminders_Click() {
+    if (!session_.database())
+        return;
+    RemindersDialog dialog(session_, this);
+    if (dialog.Form_Load())
+        RunModal(session_.dialogs(), dialog);
+}
+
 void MainWindow::mnuReceiptTerms_Click() {
     if (!session_.database())
         return;
@@ -197,6 +206,7 @@ void MainWindow::buildMenus() {
     on("mnuReturnAll", [this] { people_->ReturnAllKeys(); });
     on("mnuLostKey", [this] { people_->MarkKeyLost(); });
     on("mnuDueDate", [this] { people_->ChangeDueDate(); });
+    on("mnuReminders", [this] { mnuReminders_Click(); });
     on("mnuReceipt", [this] { people_->PrintReceipt(); });
     on("mnuReceiptTerms", [this] { mnuReceiptTerms_Click(); });
     on("mnuOverdue", [this] { RunOverdueReportCommand(session_, checkedForm()); });
@@ -239,6 +249,7 @@ void MainWindow::buildMenus() {
     mnuReturnAll = actions.value("mnuReturnAll");
     mnuLostKey = actions.value("mnuLostKey");
     mnuDueDate = actions.value("mnuDueDate");
+    mnuReminders = actions.value("mnuReminders");
     mnuReceipt = actions.value("mnuReceipt");
     mnuReceiptTerms = actions.value("mnuReceiptTerms");
     mnuHistoryPerson = actions.value("mnuHistoryPerson");
@@ -276,8 +287,8 @@ void MainWindow::showRegister(bool open, const QString& where) {
 
 void MainWindow::enableRegisterCommands(bool available) {
     for (QAction* item : {mnuBackup, mnuMaintKeys, mnuKeybyFunction, mnuReturnAll, mnuLostKey,
-                          mnuDueDate, mnuReceipt, mnuReceiptTerms, mnuHistoryPerson, mnuHistory,
-                          mnuImport->menuAction(), mnuExport->menuAction()})
+                          mnuDueDate, mnuReminders, mnuReceipt, mnuReceiptTerms, mnuHistoryPerson,
+                          mnuHistory, mnuImport->menuAction(), mnuExport->menuAction()})
         item->setEnabled(available);
     for (QAction* item : mnuReport)
         item->setEnabled(available);
@@ -290,6 +301,7 @@ void MainWindow::enableRegisterCommands(bool available) {
     rule(mnuReturnAll, RegisterRight::IssueKeys);
     rule(mnuLostKey, RegisterRight::IssueKeys);
     rule(mnuDueDate, RegisterRight::IssueKeys);
+    rule(mnuReminders, RegisterRight::IssueKeys);
     rule(mnuImport->menuAction(), RegisterRight::Import);
     rule(mnuReceiptTerms, RegisterRight::Preferences);
     for (QAction* item : {mnuHistoryPerson, mnuHistory, mnuBackup})

@@ -74,6 +74,7 @@ class MainWindow : public QMainWindow {
     void mnuBackup_Click();
     void mnuImport_Click(ImportKind kind);
     void mnuReceiptTerms_Click();
+    void mnuReminders_Click();
     void mnuRptCustom_Click(int index);
     void mnuHistoryPerson_Click();
     void mnuHistory_Click();
@@ -99,6 +100,7 @@ class MainWindow : public QMainWindow {
     QAction* mnuReturnAll;
     QAction* mnuLostKey;
     QAction* mnuDueDate;
+    QAction* mnuReminders;
     QAction* mnuReceipt;
     QAction* mnuReceiptTerms;
     QAction* mnuHistoryPerson;

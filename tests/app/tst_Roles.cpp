@@ -193,6 +193,7 @@ void TestRoles::windowsOfferOnlyWhatTheRoleMay_data() {
                                     "maintain cmdDeleteFunction: " + auditor + catalogue,
                                     "mnuImport: " + auditor + "import people or keys.",
                                     "mnuDueDate: " + auditor + issue,
+                                    "mnuReminders: " + auditor + issue,
                                     "mnuLostKey: " + auditor + issue,
                                     "mnuReceiptTerms: " + auditor + "change the receipt terms.",
                                     "mnuReturnAll: " + auditor + issue,

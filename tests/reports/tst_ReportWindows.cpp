@@ -1,12 +1,17 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSemaphore>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +24,7 @@
 #include "HistoryWindow.h"
 #include "MaintainKeysWindow.h"
 #include "OverdueReport.h"
+#include "RemindersDialog.h"
 #include "ReportCommands.h"
 #include "ReportFixture.h"
 #include "ReportOutputWindow.h"
@@ -78,6 +84,7 @@ class TestReportWindows : public QObject {
     Q_OBJECT
   private slots:
     void menuOptionsStartAsTheyAlwaysDo();
+    void remindersGoByMailAndByLetterFromTheirWindow();
     void tableAndListFormsShowInTheOutputWindow();
     void fileFormGoesToTheFileChosen();
     void tableFormPdfKeepsEveryColumnAndItsHeading();
@@ -281,6 +288,69 @@ void TestReportWindows::overdueReportAsksForTheDays() {
                 .startsWith("Dee Dunn   Z-9   Due: " +
                             m.reg.session.dates().shortDate(QDate::currentDate().addDays(-2)) +
                             "   2 days late\r\n"));
+}
+
+void TestReportWindows::remindersGoByMailAndByLetterFromTheirWindow() {
+    const QString mail = qEnvironmentVariable("BRASSWICK_TEST_MAIL");
+    if (mail.isEmpty())
+        QSKIP("no test mail server");
+    Reports m;
+    const QDate today = QDate::currentDate();
+    // Ann's A-1 and Dee's Z-9 are late, Dee's A-1 is due in five days.
+    m.reg.db().execute("INSERT INTO DueDates VALUES (1, ?), (4, ?), (5, ?)",
+                       {today.addDays(-2), today.addDays(-9), today.addDays(5)});
+    const QString address = QString("ann-%1@example.org").arg(QDateTime::currentMSecsSinceEpoch());
+    m.reg.db().execute("INSERT INTO Contacts VALUES (1, ?)", {address});
+    RemindersDialog dialog(m.reg.session, m.window.get());
+    QVERIFY(dialog.Form_Load());
+    dialog.show();
+    const auto listed = [&] { return bw::test::listTexts(&dialog, "lstReminders"); };
+    QCOMPARE(listed(), QStringList({"Ann Able <" + address + ">: by e-mail: A-1",
+                                    "Dee Dunn: by letter: Z-9"}));
+    dialog.findChild<QSpinBox*>("spnWithin")->setValue(5);
+    QCOMPARE(listed().last(), "Dee Dunn: by letter: Z-9, A-1");
+    QCOMPARE(dialog.findChild<QLabel*>("lblCount")->text(), "1 by e-mail, 1 by letter");
+
+    // The office's server, words of its own, and the e-mail sent.
+    bw::test::typeInto(&dialog, "txtHost", "127.0.0.1");
+    auto* security = dialog.findChild<QComboBox*>("cboSecurity");
+    security->setCurrentIndex(security->findData(int(MailSecurity::None)));
+    dialog.findChild<QSpinBox*>("spnPort")->setValue(
+        QString::fromUtf8(bw::test::readFileBytes(mail + "/port")).trimmed().toInt());
+    bw::test::typeInto(&dialog, "txtSender", "keys@example.org");
+    dialog.findChild<QPlainTextEdit*>("txtWords")->setPlainText("Hello {name}: {keys} ({date})");
+    bw::test::click(&dialog, "cmdSend");
+    bw::test::WaitForBackgroundWork(m.reg.session);
+    QCOMPARE(m.reg.dialogs.messageTexts().last(), "1 reminder(s) sent by e-mail.");
+    const QDir inbox(mail + "/mail/new");
+    QStringList bodies;
+    for (const QString& name : inbox.entryList(QDir::Files)) {
+        const QByteArray message = bw::test::readFileBytes(inbox.filePath(name));
+        if (message.contains("X-RcptTo: " + address.toUtf8()))
+            bodies << QString::fromUtf8(
+                QByteArray::fromBase64(message.mid(message.indexOf("\n\n") + 2)));
+    }
+    QCOMPARE(bodies,
+             QStringList{"Hello Ann Able: - A-1 (Main entrance, Store; north | yard): due "
+                         "back " +
+                         m.reg.session.dates().format(today.addDays(-2), "ddddd") +
+                         ", 2 days late (" + m.reg.session.dates().format(today, "ddddd") + ")"});
+    QCOMPARE(m.reg.scalar("SELECT Value FROM Preferences WHERE Name = 'MailHost'").toString(),
+             "127.0.0.1");
+
+    // Again today: asked first; No leaves Ann out.
+    m.reg.dialogs.answer(MsgResult::No);
+    bw::test::click(&dialog, "cmdSend");
+    QCOMPARE(m.reg.dialogs.calls.last().text,
+             "1 of these people were reminded today already. Remind them again?");
+    QCOMPARE(m.reg.scalar("SELECT count(*) FROM Notices").toInt(), 1);
+
+    // Dee's letter, on a page of its own in the report window.
+    bw::test::click(&dialog, "cmdLetters");
+    QVERIFY(m.output());
+    QVERIFY(m.textsOnPage(0).join(' ').contains("Hello Dee Dunn:"));
+    QCOMPARE(m.reg.joined("SELECT Via || ' ' || PeopleID FROM Notices ORDER BY NoticeID"),
+             "mail 1,letter 4");
 }
 
 void TestReportWindows::receiptsPrintTwoCopiesOnOnePage() {

@@ -11,6 +11,7 @@
 #include "CsvImport.h"
 #include "DatePicker.h"
 #include "DeleteAssignmentDialog.h"
+#include "DueDateDialog.h"
 #include "HelpWindow.h"
 #include "HistoryPeriodDialog.h"
 #include "HistoryWindow.h"
@@ -21,6 +22,7 @@
 #include "MaintainKeysWindow.h"
 #include "NoRegisterDialog.h"
 #include "ReceiptTermsDialog.h"
+#include "RemindersDialog.h"
 #include "ReportDesigner.h"
 #include "ReportOutputWindow.h"
 #include "ReturnAllDialog.h"
@@ -40,6 +42,8 @@ inline QWidget* OpenWindow(MainWindowFixture& m, const QString& window) {
          [&] { return new DeleteAssignmentDialog(m.reg.session, 0, m.window.get()); }},
         {"frmReturnAll", [&] { return new ReturnAllDialog(m.reg.session, 0, m.window.get()); }},
         {"frmLostKey", [&] { return new LostKeyDialog(m.reg.session, 0, m.window.get()); }},
+        {"frmDueDate", [&] { return new DueDateDialog(m.reg.session, 0, m.window.get()); }},
+        {"frmReminders", [&] { return new RemindersDialog(m.reg.session, m.window.get()); }},
         {"frmImport",
          [&] {
              const ImportText text{"First Name,Last Name\nBea,Brown\n", "UTF-8", {}};

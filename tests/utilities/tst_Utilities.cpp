@@ -105,6 +105,7 @@ const QList<std::pair<const char*, const char*>> kWindows{
     {"frmIssueKey", "issuing.html"},       {"frmReturnKey", "returning.html"},
     {"frmDeleteKey", "returning.html"},    {"frmReturnAll", "returning.html"},
     {"frmLostKey", "returning.html"},      {"frmImport", "spreadsheets.html"},
+    {"frmDueDate", "issuing.html"},        {"frmReminders", "reminders.html"},
     {"frmOutput", "output.html"},          {"frmKeyByFunction", "findkey.html"},
     {"frmAddFunct", "keys.html"},          {"frmMaintKeys", "keys.html"},
     {"frmRptSpec", "custom-reports.html"}, {"frmDateEnt", "dates.html"},
