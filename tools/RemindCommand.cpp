@@ -28,10 +28,6 @@ struct RemindRequest {
     bool again = false;
 };
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("RemindCommand", text);
-}
-
 // Empty when the request is sound; otherwise what is wrong with it.
 QString parseRemind(const QStringList& args, RemindRequest& request) {
     for (int i = 0; i < args.size(); ++i) {
@@ -40,11 +36,14 @@ QString parseRemind(const QStringList& args, RemindRequest& request) {
             bool ok = false;
             const int days = i + 1 < args.size() ? args[++i].toInt(&ok) : 0;
             if (!ok || days < 0 || days > kLongestOverdueDays)
-                return tr("--within needs a number of days from 0 to %1.").arg(kLongestOverdueDays);
+                return QCoreApplication::translate("RemindCommand",
+                                                   "--within needs a number of days from 0 to %1.")
+                    .arg(kLongestOverdueDays);
             request.within = days;
         } else if (arg == "--pdf") {
             if (i + 1 >= args.size() || args[i + 1].isEmpty())
-                return tr("--pdf needs a file name, or - for standard output.");
+                return QCoreApplication::translate(
+                    "RemindCommand", "--pdf needs a file name, or - for standard output.");
             request.pdfPath = args[++i];
         } else if (arg == "--send") {
             request.send = true;
@@ -55,13 +54,15 @@ QString parseRemind(const QStringList& args, RemindRequest& request) {
         } else if (request.dir.isEmpty() && !arg.startsWith('-')) {
             request.dir = arg;
         } else {
-            return tr("Unknown option '%1'.").arg(arg);
+            return QCoreApplication::translate("RemindCommand", "Unknown option '%1'.").arg(arg);
         }
     }
     if (request.dir.isEmpty())
-        return tr("Give the data directory that holds the register.");
+        return QCoreApplication::translate("RemindCommand",
+                                           "Give the data directory that holds the register.");
     if (!request.send && request.pdfPath.isEmpty() && !request.dryRun)
-        return tr("Give --send, --pdf FILE or --dry-run.");
+        return QCoreApplication::translate("RemindCommand",
+                                           "Give --send, --pdf FILE or --dry-run.");
     return {};
 }
 
@@ -86,7 +87,8 @@ std::optional<QString> passwordFor(const MailServer& server) {
 
 QString RemindCommandUsage() {
     //: Command and option names and the words in capitals stay as they are
-    return tr(
+    return QCoreApplication::translate(
+        "RemindCommand",
         "  brasswick-admin remind DIR [--within DAYS] [--send] [--pdf FILE] [--dry-run]\n"
         "                         [--again]\n"
         "      one reminder per person of every key they hold that is past its due\n"
@@ -149,7 +151,9 @@ int RunRemindCommand(const QStringList& args, const LockWait& wait, QTextStream&
             const QSet<qint64> skip(remindedToday.begin(), remindedToday.end());
             for (const Reminder& reminder : reminders)
                 if (skip.contains(reminder.peopleId))
-                    err << tr("%1 was reminded today already; --again reminds them once more.")
+                    err << QCoreApplication::translate(
+                               "RemindCommand",
+                               "%1 was reminded today already; --again reminds them once more.")
                                .arg(reminder.name)
                         << "\n";
             reminders.removeIf([&](const Reminder& r) { return skip.contains(r.peopleId); });
@@ -160,12 +164,15 @@ int RunRemindCommand(const QStringList& args, const LockWait& wait, QTextStream&
         if (request.dryRun) {
             for (const Reminder& reminder : reminders)
                 out << (reminder.email.isEmpty()
-                            ? tr("%1: by letter: %2").arg(reminder.name, keyCodes(reminder))
-                            : tr("%1 <%2>: by e-mail: %3")
+                            ? QCoreApplication::translate("RemindCommand", "%1: by letter: %2")
+                                  .arg(reminder.name, keyCodes(reminder))
+                            : QCoreApplication::translate("RemindCommand", "%1 <%2>: by e-mail: %3")
                                   .arg(reminder.name, reminder.email, keyCodes(reminder)))
                     << "\n";
             if (reminders.isEmpty())
-                out << tr("No one holds a key to remind them of.") << "\n";
+                out << QCoreApplication::translate("RemindCommand",
+                                                   "No one holds a key to remind them of.")
+                    << "\n";
             return 0;
         }
         int failed = 0;
@@ -175,14 +182,17 @@ int RunRemindCommand(const QStringList& args, const LockWait& wait, QTextStream&
         };
         if (request.send && !byMail.isEmpty()) {
             if (!server)
-                return fail(
-                    tr("no mail server is set: set one with brasswick-admin mail-server "
-                       "DIR HOST --sender ADDRESS."));
+                return fail(QCoreApplication::translate(
+                    "RemindCommand",
+                    "no mail server is set: set one with brasswick-admin mail-server "
+                    "DIR HOST --sender ADDRESS."));
             if (!server->user.isEmpty()) {
                 const std::optional<QString> password = passwordFor(*server);
                 if (!password)
-                    return fail(tr("no password for %1 on %2: put it in ~/.netrc, or run the "
-                                   "command at a terminal.")
+                    return fail(QCoreApplication::translate(
+                                    "RemindCommand",
+                                    "no password for %1 on %2: put it in ~/.netrc, or run the "
+                                    "command at a terminal.")
                                     .arg(server->user, server->host));
                 server->password = *password;
             }
@@ -191,13 +201,14 @@ int RunRemindCommand(const QStringList& args, const LockWait& wait, QTextStream&
                     SendMail(*server, {reminder.email, reminder.name, subject,
                                        ReminderText(reminder, words, dates, today)});
                 if (!problem.isEmpty()) {
-                    err << tr("%1 <%2>: not sent: %3").arg(reminder.name, reminder.email, problem)
+                    err << QCoreApplication::translate("RemindCommand", "%1 <%2>: not sent: %3")
+                               .arg(reminder.name, reminder.email, problem)
                         << "\n";
                     ++failed;
                     continue;
                 }
                 record(reminder, "mail", reminder.email);
-                out << tr("%1 <%2>: sent: %3")
+                out << QCoreApplication::translate("RemindCommand", "%1 <%2>: sent: %3")
                            .arg(reminder.name, reminder.email, keyCodes(reminder))
                     << "\n";
             }
@@ -211,16 +222,19 @@ int RunRemindCommand(const QStringList& args, const LockWait& wait, QTextStream&
                 return true;
             };
             if (!WritePdfWhileLayingOut(engine, layOut, request.pdfPath, &problem))
-                return fail(
-                    tr("could not write %1: %2").arg(OutputDisplayName(request.pdfPath), problem));
+                return fail(QCoreApplication::translate("RemindCommand", "could not write %1: %2")
+                                .arg(OutputDisplayName(request.pdfPath), problem));
             for (const Reminder& reminder : byLetter) {
                 record(reminder, "letter", QString());
                 if (request.pdfPath != OutputFile::kStandardOutput)
-                    out << tr("%1: letter: %2").arg(reminder.name, keyCodes(reminder)) << "\n";
+                    out << QCoreApplication::translate("RemindCommand", "%1: letter: %2")
+                               .arg(reminder.name, keyCodes(reminder))
+                        << "\n";
             }
         } else if (request.send) {
             for (const Reminder& reminder : byLetter)
-                out << tr("%1: no e-mail address; needs a letter (--pdf): %2")
+                out << QCoreApplication::translate(
+                           "RemindCommand", "%1: no e-mail address; needs a letter (--pdf): %2")
                            .arg(reminder.name, keyCodes(reminder))
                     << "\n";
         }
@@ -237,7 +251,8 @@ int RunMailServerCommand(const QStringList& args, const LockWait& wait, QTextStr
         return 2;
     };
     if (args.isEmpty() || args[0].startsWith('-'))
-        return wrong(tr("Give the data directory that holds the register."));
+        return wrong(QCoreApplication::translate(
+            "RemindCommand", "Give the data directory that holds the register."));
     const QString dir = args[0];
     MailServer server;
     bool portGiven = false;
@@ -248,7 +263,8 @@ int RunMailServerCommand(const QStringList& args, const LockWait& wait, QTextStr
             continue;
         }
         if (i + 1 >= args.size())
-            return wrong(tr("%1 needs a value.").arg(arg));
+            return wrong(
+                QCoreApplication::translate("RemindCommand", "%1 needs a value.").arg(arg));
         const QString& value = args[++i];
         if (arg == "--sender") {
             server.sender = value;
@@ -258,7 +274,9 @@ int RunMailServerCommand(const QStringList& args, const LockWait& wait, QTextStr
             bool ok = false;
             server.port = value.toInt(&ok);
             if (!ok)
-                return wrong(tr("'%1' is not a port: give 1 to 65535.").arg(value));
+                return wrong(QCoreApplication::translate("RemindCommand",
+                                                         "'%1' is not a port: give 1 to 65535.")
+                                 .arg(value));
             portGiven = true;
         } else if (arg == "--security") {
             if (value == "starttls")
@@ -268,10 +286,13 @@ int RunMailServerCommand(const QStringList& args, const LockWait& wait, QTextStr
             else if (value == "none")
                 server.security = MailSecurity::None;
             else
-                return wrong(
-                    tr("'%1' is not a kind of security: give starttls, tls or none.").arg(value));
+                return wrong(QCoreApplication::translate(
+                                 "RemindCommand",
+                                 "'%1' is not a kind of security: give starttls, tls or none.")
+                                 .arg(value));
         } else {
-            return wrong(tr("Unknown option '%1'.").arg(arg));
+            return wrong(
+                QCoreApplication::translate("RemindCommand", "Unknown option '%1'.").arg(arg));
         }
     }
     try {
@@ -280,25 +301,27 @@ int RunMailServerCommand(const QStringList& args, const LockWait& wait, QTextStr
             std::optional<MailServer> set;
             wait.run([&] { set = ReadMailServer(*db); });
             if (!set) {
-                out << tr("No mail server is set.") << "\n";
+                out << QCoreApplication::translate("RemindCommand", "No mail server is set.")
+                    << "\n";
                 return 0;
             }
             const QString security = set->security == MailSecurity::Tls    ? "tls"
                                      : set->security == MailSecurity::None ? "none"
                                                                            : "starttls";
-            out << tr("%1 port %2 (%3), from %4")
+            out << QCoreApplication::translate("RemindCommand", "%1 port %2 (%3), from %4")
                        .arg(set->host)
                        .arg(set->port)
                        .arg(security, set->sender);
             if (!set->user.isEmpty())
-                out << tr(", user %1").arg(set->user);
+                out << QCoreApplication::translate("RemindCommand", ", user %1").arg(set->user);
             out << "\n";
             return 0;
         }
         if (!portGiven)
             server.port = server.security == MailSecurity::Tls ? 465 : 587;
         if (server.sender.isEmpty())
-            return wrong(tr("--sender needs the address reminders are sent from."));
+            return wrong(QCoreApplication::translate(
+                "RemindCommand", "--sender needs the address reminders are sent from."));
         if (const QString problem = MailServerProblem(server); !problem.isEmpty())
             return wrong(problem);
         wait.run([&] {

@@ -24,9 +24,12 @@ struct ImportRequest {
 };
 
 // "2,1,0": the file's column (from 1) for each field, 0 for none.
-bool readColumns(const QString& text, qsizetype fields, ImportColumns& columns) {
+// A list may leave out the fields at its end that are optional (a person's
+// e-mail address), as lists written before there was such a field do.
+bool readColumns(const QString& text, qsizetype required, qsizetype fields,
+                 ImportColumns& columns) {
     const QStringList numbers = text.split(u',');
-    if (numbers.size() != fields)
+    if (numbers.size() < required || numbers.size() > fields)
         return false;
     for (const QString& number : numbers) {
         bool ok = false;
@@ -35,6 +38,8 @@ bool readColumns(const QString& text, qsizetype fields, ImportColumns& columns) 
             return false;
         columns.columns.append(column - 1);
     }
+    while (columns.columns.size() < fields)
+        columns.columns.append(-1);
     return true;
 }
 
@@ -72,12 +77,19 @@ QString parseImport(const QStringList& args, ImportRequest& request) {
         ImportColumns columns;
         columns.headerRow = header;
         const qsizetype fields = ImportFieldNames(request.kind).size();
-        if (!readColumns(columnText, fields, columns))
-            return QCoreApplication::translate(
-                       "TransferCommand",
-                       "--columns needs %1 column numbers from 1, or 0 for none, such as %2.")
-                .arg(fields)
-                .arg(fields == 3 ? "2,1,0" : "1,2");
+        const bool people = request.kind == ImportKind::People;
+        if (!readColumns(columnText, people ? fields - 1 : fields, fields, columns))
+            return people ? QCoreApplication::translate(
+                                "TransferCommand",
+                                "--columns needs 3 column numbers from 1, or 0 for none, and a "
+                                "fourth for the e-mail address if the file has one, such as "
+                                "2,1,0 or 2,1,0,3.")
+                          : QCoreApplication::translate(
+                                "TransferCommand",
+                                "--columns needs %1 column numbers from 1, or 0 for none, such as "
+                                "%2.")
+                                .arg(fields)
+                                .arg("1,2");
         request.columns = columns;
     } else if (header) {
         return QCoreApplication::translate(
@@ -145,7 +157,8 @@ QString TransferCommandUsage() {
         "                                           add people, or keys and what they open,\n"
         "                                           from a CSV file in one transaction\n"
         "      --columns LIST the file's column for each field, counted from 1, 0 for\n"
-        "                     none: first name, last name, comments (such as 2,1,0),\n"
+        "                     none: first name, last name, comments and, if the file\n"
+        "                     has it, e-mail address (such as 2,1,0 or 2,1,0,3),\n"
         "                     or key code, opens (such as 1,2); by default the first\n"
         "                     row's names choose them\n"
         "      --header       with --columns: the first row holds names, not data\n"

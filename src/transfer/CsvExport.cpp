@@ -14,9 +14,10 @@ struct ExportQuery {
 ExportQuery queryFor(ExportKind kind) {
     switch (kind) {
         case ExportKind::People:
-            return {{"Person ID", "First Name", "Last Name", "Comments"},
-                    "SELECT PeopleID, FirstName, LastName, Comments FROM People ORDER BY LastName "
-                    "NULLS FIRST, FirstName NULLS FIRST, PeopleID"};
+            return {{"Person ID", "First Name", "Last Name", "Comments", "E-mail Address"},
+                    "SELECT p.PeopleID, p.FirstName, p.LastName, p.Comments, c.Email FROM People p "
+                    "LEFT JOIN Contacts c ON c.PeopleID = p.PeopleID ORDER BY p.LastName NULLS "
+                    "FIRST, p.FirstName NULLS FIRST, p.PeopleID"};
         case ExportKind::Keys:
             return {{"Key Code", "Opens"},
                     "SELECT k.KeyID, f.FunctDesc FROM Keys k LEFT JOIN Functions f ON f.KeyID = "
@@ -26,16 +27,18 @@ ExportQuery queryFor(ExportKind kind) {
             break;
     }
     return {{"Assignment ID", "Person ID", "First Name", "Last Name", "Key Code", "Issued",
-             "Returned", "Lost or Stolen", "Missing Since", "Note"},
+             "Returned", "Lost or Stolen", "Missing Since", "Note", "Due Back"},
             "SELECT pk.PeopKeysID, pk.PeopleID, p.FirstName, p.LastName, pk.KeyID, pk.IssuedDate, "
-            "pk.ReturnedDate, l.Kind, l.LostDate, l.Note FROM PeoplesKeys pk LEFT JOIN People p "
-            "ON p.PeopleID = pk.PeopleID LEFT JOIN LostKeys l ON l.PeopKeysID = pk.PeopKeysID "
+            "pk.ReturnedDate, l.Kind, l.LostDate, l.Note, d.DueDate FROM PeoplesKeys pk LEFT JOIN "
+            "People p ON p.PeopleID = pk.PeopleID LEFT JOIN LostKeys l ON l.PeopKeysID = "
+            "pk.PeopKeysID LEFT JOIN DueDates d ON d.PeopKeysID = pk.PeopKeysID "
             "ORDER BY p.LastName NULLS FIRST, p.FirstName NULLS FIRST, pk.PeopleID NULLS FIRST, "
             "pk.KeyID NULLS FIRST, pk.PeopKeysID"};
 }
 
 bool isDateColumn(ExportKind kind, int column) {
-    return kind == ExportKind::Assignments && (column == 5 || column == 6 || column == 8);
+    return kind == ExportKind::Assignments &&
+           (column == 5 || column == 6 || column == 8 || column == 10);
 }
 
 QString cell(const Cursor& rows, ExportKind kind, int column) {

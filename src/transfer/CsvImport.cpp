@@ -31,7 +31,10 @@ const QList<QStringList>& headingNames(ImportKind kind) {
          "bemerkung", "bemerkungen", "kommentar",   "kommentare",  "anmerkung",     "anmerkungen",
          "notiz",     "notizen",     "hinweis",     "commentaire", "commentaires",  "remarque",
          "remarques", "comentario",  "comentarios", "observacion", "observaciones", "nota",
-         "notas",     "opmerking",   "opmerkingen", "commentaar",  "notitie",       "notities"}};
+         "notas",     "opmerking",   "opmerkingen", "commentaar",  "notitie",       "notities"},
+        {"emailaddress", "email", "mail", "mailaddress", "emailadresse", "mailadresse", "courriel",
+         "adressecourriel", "adresseemail", "correo", "correoelectronico", "emailadres",
+         "mailadres"}};
     static const QList<QStringList> keys{{"keycode",
                                           "key",
                                           "keyid",
@@ -187,7 +190,7 @@ QStringList valuesOf(const QStringList& row, const ImportColumns& columns, Impor
     QStringList values;
     for (const int column : columns.columns) {
         QString cell = column >= 0 && column < row.size() ? row[column] : QString();
-        if (kind == ImportKind::Keys || values.size() < 2)
+        if (kind == ImportKind::Keys || values.size() != 2)
             RemoveInvisibleCharacters(cell);
         values.append(FromSpreadsheetSafe(cell.trimmed()));
     }
@@ -220,6 +223,9 @@ QString personProblem(const QStringList& values) {
         return problem;
     if (holdsControl(values[2], true))
         return QCoreApplication::translate("CsvImport", "The comments hold a control character.");
+    if (values.size() > 3 && !values[3].isEmpty() && !IsEmailAddress(values[3]))
+        return QCoreApplication::translate("CsvImport", "'%1' is not an e-mail address.")
+            .arg(values[3]);
     return {};
 }
 
@@ -307,7 +313,7 @@ ImportFile ReadImportFile(const QString& path) {
 
 QStringList ImportFieldNames(ImportKind kind) {
     if (kind == ImportKind::People)
-        return {"First Name", "Last Name", "Comments"};
+        return {"First Name", "Last Name", "Comments", "E-mail Address"};
     return {"Key Code", "Opens"};
 }
 
@@ -372,7 +378,9 @@ QStringList KnownHeadingsText(ImportKind kind) {
         return {"First Name (Given Name, Forename, Vorname, Prénom, Nombre, Voornaam)",
                 "Last Name (Surname, Family Name, Nachname, Name, Nom, Apellidos, Achternaam)",
                 "Comments (Notes, Remarks, Bemerkungen, Commentaires, Observaciones, "
-                "Opmerkingen)"};
+                "Opmerkingen)",
+                "E-mail Address (E-mail, Mail, E-Mail-Adresse, Courriel, Correo electrónico, "
+                "E-mailadres)"};
     return {"Key Code (Key, Code, Schlüssel-Nr., Code clé, Código, Sleutelnummer)",
             "Opens (Door, Room, Function, Schließbereich, Öffnet, Porte, Puerta, Deur)"};
 }
@@ -535,7 +543,12 @@ ImportWriter::ImportWriter(Database& db, ImportKind kind)
       insert_(db.prepareWrite(
           kind == ImportKind::People
               ? "INSERT INTO People (PeopleID, FirstName, LastName, Comments) VALUES (?, ?, ?, ?)"
-              : "INSERT INTO Functions (FunctID, KeyID, FunctDesc) VALUES (?, ?, ?)")) {}
+              : "INSERT INTO Functions (FunctID, KeyID, FunctDesc) VALUES (?, ?, ?)")) {
+    if (kind == ImportKind::People) {
+        db.keepExtraTable("Contacts");
+        insertAddress_ = db.prepareWrite("INSERT INTO Contacts (PeopleID, Email) VALUES (?, ?)");
+    }
+}
 
 ImportWriter::~ImportWriter() = default;
 
@@ -546,8 +559,11 @@ bool ImportWriter::add(const ImportRow& row) {
         addKey(row.value(0).toString(), row.value(1).toString());
         return true;
     }
-    insert_->run({nextId_++, StoredText(row.value(0).toString()),
-                  StoredText(row.value(1).toString()), StoredText(row.value(2).toString(), true)});
+    const qint64 id = nextId_++;
+    insert_->run({id, StoredText(row.value(0).toString()), StoredText(row.value(1).toString()),
+                  StoredText(row.value(2).toString(), true)});
+    if (const QStringView address = row.value(3); !address.isEmpty())
+        insertAddress_->run({id, address.toString()});
     ++result_.records;
     return true;
 }

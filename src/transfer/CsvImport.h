@@ -95,7 +95,7 @@ struct ImportRow {
     // New rows are added; duplicates only when the user picks them.
     bool chosen = false;
 
-    // The row's values in the order of ImportFieldNames (at most three).
+    // The row's values in the order of ImportFieldNames (at most four).
     void setValues(const QStringList& values);
     QStringView value(int field) const;
     QStringList values() const;
@@ -104,7 +104,7 @@ struct ImportRow {
     // The values end to end, and where each ends: a list of a million rows
     // holds one text per row, not four.
     QString packed_;
-    std::array<qint32, 3> ends_{};
+    std::array<qint32, 4> ends_{};
     qint32 count_ = 0;
 };
 
@@ -196,6 +196,8 @@ class ImportWriter {
     qint64 firstId_ = 0;
     qint64 nextId_ = 0;
     std::unique_ptr<RepeatedWrite> insert_;
+    // A person's e-mail address, beside the person's row.
+    std::unique_ptr<RepeatedWrite> insertAddress_;
     ImportResult result_;
 };
 

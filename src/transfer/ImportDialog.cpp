@@ -44,6 +44,7 @@ QString captionFor(const QString& field) {
         {"First Name", QT_TRANSLATE_NOOP("bw::ImportDialog", "First Na&me from")},
         {"Last Name", QT_TRANSLATE_NOOP("bw::ImportDialog", "&Last Name from")},
         {"Comments", QT_TRANSLATE_NOOP("bw::ImportDialog", "&Comments from")},
+        {"E-mail Address", QT_TRANSLATE_NOOP("bw::ImportDialog", "&E-mail Address from")},
         {"Key Code", QT_TRANSLATE_NOOP("bw::ImportDialog", "&Key Code from")},
         {"Opens", QT_TRANSLATE_NOOP("bw::ImportDialog", "&Opens from")}};
     return ImportDialog::tr(captions.value(field));

@@ -471,7 +471,8 @@ void TestAdmin::importAndExportAsTheFileMenuDoes() {
     reg.closeDb();
     const QString dir = reg.dir();
     const QString staff = dir + "staff.csv";
-    QVERIFY(bw::test::writeFileBytes(staff, "Brown\tBea\tx\nAble\tAnn\t\n\t\tno name\n"));
+    QVERIFY(bw::test::writeFileBytes(
+        staff, "Brown\tBea\tx\tbea@example.org\nAble\tAnn\t\t\n\t\tno name\t\n"));
     // Columns by number: no heading row in this file.
     Run run = admin({"import", dir, "--people", staff, "--columns", "2,1,0"});
     QCOMPARE(run.exitCode, 0);
@@ -479,7 +480,8 @@ void TestAdmin::importAndExportAsTheFileMenuDoes() {
              "line 2: skipped, Ann Able: duplicate: Already in the register.\n"
              "line 3: not imported: No first or last name.\n"
              "1 person was added.\n");
-    QCOMPARE(admin({"import", dir, "--people", staff, "--columns", "2,1,0", "--duplicates"})
+    // A fourth number takes the e-mail addresses too.
+    QCOMPARE(admin({"import", dir, "--people", staff, "--columns", "2,1,0,4", "--duplicates"})
                  .output.split('\n')
                  .last(2)
                  .first(),
@@ -494,8 +496,8 @@ void TestAdmin::importAndExportAsTheFileMenuDoes() {
     QByteArray text;
     QCOMPARE(admin({"export", dir, "--people"}, &text).exitCode, 0);
     QCOMPARE(text,
-             "\xEF\xBB\xBFPerson ID,First Name,Last Name,Comments\r\n"
-             "1,Ann,Able,\r\n4,Ann,Able,\r\n2,Bea,Brown,\r\n3,Bea,Brown,\r\n");
+             "\xEF\xBB\xBFPerson ID,First Name,Last Name,Comments,E-mail Address\r\n"
+             "1,Ann,Able,,\r\n4,Ann,Able,,\r\n2,Bea,Brown,,\r\n3,Bea,Brown,,bea@example.org\r\n");
     const QString out = dir + "keys-out.csv";
     QCOMPARE(admin({"export", dir, "--keys", "-o", out}, &text).exitCode, 0);
     QCOMPARE(bw::test::readFileBytes(out),
@@ -558,7 +560,7 @@ void TestAdmin::transferErrorsAreClear_data() {
         << QStringList{"import", "@dir"} << 2 << "import: give --people FILE or --keys FILE.";
     QTest::newRow("import columns miscounted")
         << QStringList{"import", "@dir", "--people", "@dir/a.csv", "--columns", "1,2"} << 2
-        << "--columns needs 3 column numbers";
+        << "--columns needs 3 column numbers from 1, or 0 for none, and a fourth for the e-mail";
     QTest::newRow("import missing file")
         << QStringList{"import", "@dir", "--keys", "@dir/none.csv"} << 1 << "cannot be read";
     QTest::newRow("import unclosed quote")

@@ -200,7 +200,7 @@ void TestTransfer::invisibleCharactersAreDroppedAndIgnoredInDuplicates() {
                     QString::fromUtf8("First Name,Last Name,Comments\n"
                                       "\uFEFFBert,Brown,\n"
                                       "Ca\u200Brl,\u202ECole\u202C,as \u200Bsent\n")),
-             QStringList({"Bert|Brown| 1", QString::fromUtf8("Carl|Cole|as \u200Bsent 0")}));
+             QStringList({"Bert|Brown|| 1", QString::fromUtf8("Carl|Cole|as \u200Bsent| 0")}));
     QCOMPARE(reg.joined("SELECT FirstName || ' ' || LastName FROM People ORDER BY PeopleID", ", "),
              "Bert Brown, Carl Cole");
     // A key code with a zero-width space is the key the register has.
@@ -217,20 +217,24 @@ void TestTransfer::headingsInFiveLanguagesChooseTheColumns_data() {
     QTest::addColumn<QString>("planned");  // the first data row's fields
     const QString peopleRow = "Able;Ann;x\n";
     const QString keyRow = "A-1;Gate\n";
-    QTest::newRow("German") << true << "Nachname;Vorname;Bemerkungen\n" + peopleRow << "Ann|Able|x";
-    QTest::newRow("German, Name") << true << "Name;Vorname\n" + peopleRow << "Ann|Able|";
+    QTest::newRow("German") << true << "Nachname;Vorname;Bemerkungen\n" + peopleRow
+                            << "Ann|Able|x|";
+    QTest::newRow("German, Name") << true << "Name;Vorname\n" + peopleRow << "Ann|Able||";
     QTest::newRow("French") << true << QString::fromUtf8("Nom;Prénom;Remarques\n") + peopleRow
-                            << "Ann|Able|x";
+                            << "Ann|Able|x|";
     QTest::newRow("French, no accent, odd case")
-        << true << " NOM DE FAMILLE ; prenom \n" + peopleRow << "Ann|Able|";
+        << true << " NOM DE FAMILLE ; prenom \n" + peopleRow << "Ann|Able||";
     QTest::newRow("Spanish") << true << "Apellidos;Nombre;Observaciones\n" + peopleRow
-                             << "Ann|Able|x";
+                             << "Ann|Able|x|";
     QTest::newRow("Dutch") << true << "Achternaam;Voornaam;Opmerkingen\n" + peopleRow
-                           << "Ann|Able|x";
+                           << "Ann|Able|x|";
     QTest::newRow("English variants")
-        << true << "Surname;Forename;E-mail\n" + peopleRow << "Ann|Able|";
+        << true << "Surname;Forename;E-mail\n" + peopleRow << "Ann|Able||x";
     QTest::newRow("English, family and given")
-        << true << "Family_Name;Given Name;Notes\n" + peopleRow << "Ann|Able|x";
+        << true << "Family_Name;Given Name;Notes\n" + peopleRow << "Ann|Able|x|";
+    QTest::newRow("French, courriel")
+        << true << QString::fromUtf8("Nom;Prénom;Courriel\nAble;Ann;ann@example.org\n")
+        << "Ann|Able||ann@example.org";
     QTest::newRow("German keys") << false
                                  << QString::fromUtf8("Schlüssel-Nr.;Schließbereich\n") + keyRow
                                  << "A-1|Gate";
@@ -261,11 +265,11 @@ void TestTransfer::headingsInFiveLanguagesChooseTheColumns() {
 
 void TestTransfer::aRowOfHeadingsItDoesNotKnowIsAsked() {
     // Headings of a key list, or of columns the import has no field for.
-    for (const char* first : {"Schl\xC3\xBCssel;T\xC3\xBCr", "Abteilung;E-Mail;Telefon"}) {
+    for (const char* first : {"Schl\xC3\xBCssel;T\xC3\xBCr", "Abteilung;Telefon;Raum"}) {
         const QStringList row = QString::fromUtf8(first).split(';');
         const bw::ImportColumns guess = bw::GuessImportColumns(bw::ImportKind::People, row);
         QVERIFY(guess.unknownHeadings && !guess.headerRow);
-        QCOMPARE(guess.columns, QList<int>({-1, -1, -1}));
+        QCOMPARE(guess.columns, QList<int>({-1, -1, -1, -1}));
     }
     // Names are data, and so is a heading-like word beside one.
     for (const char* first : {"Brown;Bea", "Brown;Door", "Key;A very long sentence of comments"})
@@ -540,8 +544,9 @@ void TestTransfer::exportedRegisterImportsIntoAnEmptyOne() {
     m.reg.addPerson("O'Neil, Jr", "Cy \"Sy\"");
     m.reg.addKey("K-1", {"Front door", "Gate, north"});
     m.reg.addKey("K-2");
-    m.reg.assign(ann, "K-1", QDate(2024, 1, 5));
+    const qint64 lent = m.reg.assign(ann, "K-1", QDate(2024, 1, 5));
     m.reg.assign(ann, "K-2", QDate(2024, 2, 1), QDate(2024, 3, 1));
+    m.reg.db().execute("INSERT INTO DueDates VALUES (?, ?)", {lent, QDate(2024, 2, 5)});
     m.start();
     const QString people = m.reg.dir() + "People.csv";
     const QString keys = m.reg.dir() + "Keys.csv";
@@ -565,9 +570,9 @@ void TestTransfer::exportedRegisterImportsIntoAnEmptyOne() {
     QCOMPARE(written.readAll(),
              "\xEF\xBB\xBF"
              "Assignment ID,Person ID,First Name,Last Name,Key Code,Issued,Returned,Lost or "
-             "Stolen,Missing Since,Note\r\n"
-             "1,1,Ann,Able,K-1,2024-01-05,,,,\r\n"
-             "2,1,Ann,Able,K-2,2024-02-01,2024-03-01,,,\r\n");
+             "Stolen,Missing Since,Note,Due Back\r\n"
+             "1,1,Ann,Able,K-1,2024-01-05,,,,,2024-02-05\r\n"
+             "2,1,Ann,Able,K-2,2024-02-01,2024-03-01,,,,\r\n");
 
     WindowRegisterFixture empty;
     empty.session.adoptRegister(bw::Database::open(empty.path()));
