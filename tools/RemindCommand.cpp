@@ -93,7 +93,7 @@ QString RemindCommandUsage() {
         "                         [--again]\n"
         "      one reminder per person of every key they hold that is past its due\n"
         "      date (or, with --within, due back within DAYS days), in the words set\n"
-        "      in the program (Reminder Text):\n"
+        "      in the program (Keys > Send Reminders):\n"
         "      --send         e-mail it to each person with an address, through the\n"
         "                     mail server set with mail-server; the login's password\n"
         "                     comes from ~/.netrc or a prompt\n"

@@ -58,6 +58,15 @@ QString keyPrefix(int block) {
     return prefix;
 }
 
+// "ann.able.17@example.org": letters without their accents, one address each.
+QString demoAddress(const QString& first, const QString& last, int person) {
+    QString local = first.section(' ', 0, 0) + "." + last;
+    local = local.normalized(QString::NormalizationForm_D).toLower();
+    local.removeIf(
+        [](QChar c) { return !(c.isLetterOrNumber() && c.unicode() < 128) && c != '.'; });
+    return QString("%1.%2@example.org").arg(local).arg(person);
+}
+
 }  // namespace
 
 void createDemoRegister(const QString& path, DemoSize size) {
@@ -102,7 +111,23 @@ void FillDemoRegister(Database& register_, DemoSize size) {
         const auto addAssignment = db->prepareWrite(
             "INSERT INTO PeoplesKeys (PeopKeysID, PeopleID, KeyID, IssuedDate, "
             "ReturnedDate) VALUES (?, ?, ?, ?, ?)");
+        // Loans until a day and e-mail addresses come from a stream of their
+        // own, so the people, keys and issues stay those of earlier demos.
+        std::mt19937 loans(20270103);
+        const auto loanChance = [&](double p) { return std::bernoulli_distribution(p)(loans); };
+        const auto addDueDate =
+            db->prepareWrite("INSERT INTO DueDates (PeopKeysID, DueDate) VALUES (?, ?)");
+        const auto addAddress =
+            db->prepareWrite("INSERT INTO Contacts (PeopleID, Email) VALUES (?, ?)");
         const QDate today = QDate::currentDate();
+        // A fifth of the issues are loans of two weeks to half a year; those of
+        // the last two years come with their due date.
+        const auto lend = [&](qint64 assignment, const QDate& issued) {
+            const bool loan = loanChance(0.2);
+            const QDate due = issued.addDays(std::uniform_int_distribution<int>(14, 180)(loans));
+            if (loan && issued.daysTo(today) <= 730)
+                addDueDate->run({assignment, due});
+        };
         const QDate firstDay = today.addYears(-6);
         const int span = int(firstDay.daysTo(today));
         qint64 assignmentId = 1;
@@ -112,7 +137,10 @@ void FillDemoRegister(Database& register_, DemoSize size) {
             if (!middle.isEmpty())
                 first += " " + middle;
             const QVariant comment = chance(0.15) ? QVariant(pick(kComments)) : QVariant();
-            addPerson->run({person, pick(kLastNames), first, comment});
+            const QString last = pick(kLastNames);
+            addPerson->run({person, last, first, comment});
+            if (loanChance(0.4))
+                addAddress->run({person, demoAddress(first, last, person)});
             for (int n = between(0, 4); n > 0 && !keys.isEmpty(); --n) {
                 const QString key = keys[between(0, int(keys.size()) - 1)];
                 const QDate issued = firstDay.addDays(between(0, span));
@@ -122,12 +150,15 @@ void FillDemoRegister(Database& register_, DemoSize size) {
                     if (back <= today)
                         returned = back;
                 }
+                lend(assignmentId, issued);
                 addAssignment->run({assignmentId++, person, key, issued, returned});
                 // Now and then a key comes back and goes out to the same person again.
                 if (!returned.isNull() && chance(0.2)) {
                     const QDate again = returned.toDate().addDays(between(1, 200));
-                    if (again <= today)
+                    if (again <= today) {
+                        lend(assignmentId, again);
                         addAssignment->run({assignmentId++, person, key, again, QVariant()});
+                    }
                 }
             }
         }

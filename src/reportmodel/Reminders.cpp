@@ -65,7 +65,11 @@ QString keyLines(const Reminder& reminder, const RegionalDates& dates, const QDa
             line += " (" + key.functions.join(", ") + ")";
         const qint64 late = key.due.daysTo(today);
         const QString due = dates.format(key.due, "ddddd");
-        if (late > 0)
+        if (late == 1)
+            //: %1 a key and what it opens, %2 the day it was due back
+            line = QCoreApplication::translate("Reminders", "%1: due back %2, 1 day late")
+                       .arg(line, due);
+        else if (late > 1)
             //: %1 a key and what it opens, %2 the day it was due back, %3 days
             line = QCoreApplication::translate("Reminders", "%1: due back %2, %3 days late")
                        .arg(line, due)
