@@ -3,8 +3,9 @@
 // same file; the peak memory of each run; and report 4 in table form laid out
 // and written to PDF, in the benchmark and from the command line with its peak
 // memory, and into the output window, with the time until its first page
-// shows; and report 4 in list form and the keys out longer than a year, to PDF
-// from the command line.
+// shows; report 4 in list form and the keys out longer than a year, to PDF
+// from the command line; the keys overdue beside the shell, and the reminder
+// letters to PDF.
 //
 // BRASSWICK_BENCH_PEOPLE sets the register's size (default 100,000 people and
 // a fifth as many keys).
@@ -20,6 +21,7 @@
 #include "DemoRegister.h"
 #include "EngineReport.h"
 #include "MemoryReuse.h"
+#include "OverdueReport.h"
 #include "PdfExport.h"
 #include "PreviewTiming.h"
 #include "StandardReports.h"
@@ -156,6 +158,49 @@ BENCHMARK(BM_ReportPdfCommandLine)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// Keys overdue from the command line beside the sqlite3 shell running the
+// same statement on the same file; and the reminder letters of everyone
+// without an e-mail address whose keys are overdue, to PDF.
+void BM_DueReportFileForm(benchmark::State& state) {
+    Registers& registers = Registers::get();
+    const QString dir = registers.large.path();
+    const QString file = QDir(dir).filePath("brasswick.mdb");
+    const QString yesterday = QDate::currentDate().addDays(-1).toString(Qt::ISODate);
+    const QString query =
+        bw::DueReportQuery(*bw::Database::openReadOnly(file)).replace("?", "'" + yesterday + "'") +
+        ";";
+    ChildRun ours, shell;
+    for (auto _ : state) {
+        ours = bestOf(5, {BRASSWICK_ADMIN, "report", dir, "--due"});
+        shell = bestOf(5, {"sqlite3", "-readonly", file, query});
+        state.SetIterationTime(ours.seconds);
+    }
+    if (!ours.ok || !shell.ok)
+        state.SkipWithError("a run failed");
+    state.counters["sqlite3_s"] = shell.seconds;
+    state.counters["ratio"] = ours.seconds / shell.seconds;
+    state.counters["peak_MB"] = ours.peakMegabytes;
+}
+BENCHMARK(BM_DueReportFileForm)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ReminderLettersPdf(benchmark::State& state) {
+    Registers& registers = Registers::get();
+    const QString pdf = QDir(registers.large.path()).filePath("letters.pdf");
+    ChildRun run;
+    for (auto _ : state) {
+        run =
+            runChild({BRASSWICK_ADMIN, "remind", registers.large.path(), "--pdf", pdf, "--again"});
+        state.SetIterationTime(run.seconds);
+    }
+    if (!run.ok)
+        state.SkipWithError("the command line run failed");
+    const int pages = PdfPages(pdf);
+    state.counters["pages"] = pages;
+    state.counters["pages_per_s"] = pages / run.seconds;
+    state.counters["peak_MB"] = run.peakMegabytes;
+}
+BENCHMARK(BM_ReminderLettersPdf)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Report 4 in table form into the output window: when its first page shows.
 void BM_Report4Preview(benchmark::State& state) {

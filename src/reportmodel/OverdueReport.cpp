@@ -152,6 +152,11 @@ void RunOverdueReport(Database& db, const RegionalDates& dates, int days, Report
     runOutKeysReport(db, dates, report, form, sink, today);
 }
 
+QString DueReportQuery(const Database& db) {
+    return outKeysQuery(db, "JOIN DueDates d ON d.PeopKeysID = pk.PeopKeysID", "d.DueDate",
+                        "d.DueDate <= ?");
+}
+
 QString DueReportTitle(std::optional<int> within) {
     if (!within)
         return QCoreApplication::translate("OverdueReport", "Brasswick Report of Keys Overdue");
@@ -168,8 +173,7 @@ void RunDueReport(Database& db, const RegionalDates& dates, std::optional<int> w
     report.dateHeading = QCoreApplication::translate("OverdueReport", "Due Back");
     //: How many days after its due date a key is still out
     report.daysHeading = QCoreApplication::translate("OverdueReport", "Days Late");
-    report.query = outKeysQuery(db, "JOIN DueDates d ON d.PeopKeysID = pk.PeopKeysID", "d.DueDate",
-                                "d.DueDate <= ?");
+    report.query = DueReportQuery(db);
     report.bound = within ? today.addDays(*within) : today.addDays(-1);
     // A key not yet late has no days late.
     report.days = [today](const QDate& due) {

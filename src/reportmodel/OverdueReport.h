@@ -35,6 +35,8 @@ void RunOverdueReport(Database& db, const RegionalDates& dates, int days, Report
 // after it), the earliest due date first, with the holder, the key, what it
 // opens and the days it is late.
 QString DueReportTitle(std::optional<int> within);
+// The statement it reads, with its one parameter: the latest due date listed.
+QString DueReportQuery(const Database& db);
 void RunDueReport(Database& db, const RegionalDates& dates, std::optional<int> within,
                   ReportForm form, ReportSink& sink, const QDate& today);
 
