@@ -152,6 +152,10 @@
         <source>The file %1 holds no rows.</source>
         <translation>Die Datei %1 enthält keine Zeilen.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not an e-mail address.</source>
+        <translation>&apos;%1&apos; ist keine E-Mail-Adresse.</translation>
+    </message>
 </context>
 <context>
     <name>CustomCommand</name>
@@ -614,6 +618,30 @@
         <source>due date deleted</source>
         <translation>Rückgabetermin gelöscht</translation>
     </message>
+    <message>
+        <source>e-mail address set</source>
+        <translation>E-Mail-Adresse gesetzt</translation>
+    </message>
+    <message>
+        <source>e-mail address changed</source>
+        <translation>E-Mail-Adresse geändert</translation>
+    </message>
+    <message>
+        <source>e-mail address deleted</source>
+        <translation>E-Mail-Adresse gelöscht</translation>
+    </message>
+    <message>
+        <source>reminder sent</source>
+        <translation>Erinnerung gesendet</translation>
+    </message>
+    <message>
+        <source>reminder changed</source>
+        <translation>Erinnerung geändert</translation>
+    </message>
+    <message>
+        <source>reminder deleted</source>
+        <translation>Erinnerung gelöscht</translation>
+    </message>
 </context>
 <context>
     <name>HistorySentence</name>
@@ -872,6 +900,35 @@
         <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 and %4 dates</extracomment>
         <translation>Schlüssel %1 bei %2: Rückgabe jetzt bis %4 statt bis %3</translation>
     </message>
+    <message>
+        <source>E-mail address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>E-mail address of %1 set to %2</source>
+        <extracomment>%1 is a person&apos;s name, %2 an e-mail address</extracomment>
+        <translation>E-Mail-Adresse von %1 auf %2 gesetzt</translation>
+    </message>
+    <message>
+        <source>E-mail address of %1 removed</source>
+        <extracomment>%1 is a person&apos;s name</extracomment>
+        <translation>E-Mail-Adresse von %1 entfernt</translation>
+    </message>
+    <message>
+        <source>E-mail address of %1 changed from %2 to %3</source>
+        <extracomment>%1 is a person&apos;s name, %2 and %3 e-mail addresses</extracomment>
+        <translation>E-Mail-Adresse von %1 von %2 in %3 geändert</translation>
+    </message>
+    <message>
+        <source>Reminder to %1 of keys %2 sent by e-mail to %3 on %4</source>
+        <extracomment>%1 is a person&apos;s name, %2 key codes, %3 an e-mail address, %4 a date</extracomment>
+        <translation>Erinnerung an %1 zu den Schlüsseln %2 am %4 per E-Mail an %3 gesendet</translation>
+    </message>
+    <message>
+        <source>Reminder to %1 of keys %2 printed as a letter on %3</source>
+        <extracomment>%1 is a person&apos;s name, %2 key codes, %3 a date</extracomment>
+        <translation>Erinnerung an %1 zu den Schlüsseln %2 am %3 als Brief gedruckt</translation>
+    </message>
 </context>
 <context>
     <name>ImportRowsModel</name>
@@ -997,6 +1054,36 @@
         <source>Stolen</source>
         <extracomment>a key marked as stolen</extracomment>
         <translation>Gestohlen</translation>
+    </message>
+</context>
+<context>
+    <name>MailSender</name>
+    <message>
+        <source>The mail library could not start.</source>
+        <translation>Die Mail-Bibliothek konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 did not take the message: %2</source>
+        <translation>Der Mailserver %1 hat die Nachricht nicht angenommen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MailSettings</name>
+    <message>
+        <source>&apos;%1&apos; is not the name of a mail server.</source>
+        <translation>&apos;%1&apos; ist nicht der Name eines Mailservers.</translation>
+    </message>
+    <message>
+        <source>%1 is not a port: give 1 to 65535.</source>
+        <translation>%1 ist kein Port: Geben Sie 1 bis 65535 an.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an e-mail address to send from.</source>
+        <translation>&apos;%1&apos; ist keine E-Mail-Adresse, die als Absender dienen kann.</translation>
+    </message>
+    <message>
+        <source>The user name holds a line break.</source>
+        <translation>Der Benutzername enthält einen Zeilenumbruch.</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1283,10 @@
     <message>
         <source>Keys Over&amp;due</source>
         <translation>Überschrittene Rückgabeter&amp;mine</translation>
+    </message>
+    <message>
+        <source>Send Remi&amp;nders...</source>
+        <translation>Erin&amp;nerungen senden...</translation>
     </message>
 </context>
 <context>
@@ -1638,6 +1729,14 @@
         <source>the days keys are due back</source>
         <translation>die Rückgabetermine der Schlüssel</translation>
     </message>
+    <message>
+        <source>people&apos;s e-mail addresses</source>
+        <translation>die E-Mail-Adressen der Personen</translation>
+    </message>
+    <message>
+        <source>the reminders sent</source>
+        <translation>die gesendeten Erinnerungen</translation>
+    </message>
 </context>
 <context>
     <name>RegisterSchema</name>
@@ -1749,6 +1848,201 @@
             <numerusform>%1 Schlüssel ausgegeben</numerusform>
             <numerusform>%1 Schlüssel ausgegeben</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>RemindCommand</name>
+    <message>
+        <source>--within needs a number of days from 0 to %1.</source>
+        <translation>--within braucht eine Anzahl Tage von 0 bis %1.</translation>
+    </message>
+    <message>
+        <source>--pdf needs a file name, or - for standard output.</source>
+        <translation>--pdf braucht einen Dateinamen oder - für die Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Give the data directory that holds the register.</source>
+        <translation>Geben Sie den Datenordner mit dem Schlüsselbuch an.</translation>
+    </message>
+    <message>
+        <source>Give --send, --pdf FILE or --dry-run.</source>
+        <translation>Geben Sie --send, --pdf FILE oder --dry-run an.</translation>
+    </message>
+    <message>
+        <source>%1 was reminded today already; --again reminds them once more.</source>
+        <translation>%1 wurde heute bereits erinnert; --again erinnert noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1: by letter: %2</source>
+        <translation>%1: per Brief: %2</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;: by e-mail: %3</source>
+        <translation>%1 &lt;%2&gt;: per E-Mail: %3</translation>
+    </message>
+    <message>
+        <source>No one holds a key to remind them of.</source>
+        <translation>Niemand hat einen Schlüssel, an den erinnert werden müsste.</translation>
+    </message>
+    <message>
+        <source>no mail server is set: set one with brasswick-admin mail-server DIR HOST --sender ADDRESS.</source>
+        <translation>Es ist kein Mailserver eingestellt: Stellen Sie mit brasswick-admin mail-server DIR HOST --sender ADDRESS einen ein.</translation>
+    </message>
+    <message>
+        <source>no password for %1 on %2: put it in ~/.netrc, or run the command at a terminal.</source>
+        <translation>Kein Passwort für %1 auf %2: Tragen Sie es in ~/.netrc ein oder führen Sie den Befehl an einem Terminal aus.</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;: not sent: %3</source>
+        <translation>%1 &lt;%2&gt;: nicht gesendet: %3</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;: sent: %3</source>
+        <translation>%1 &lt;%2&gt;: gesendet: %3</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: letter: %2</source>
+        <translation>%1: Brief: %2</translation>
+    </message>
+    <message>
+        <source>%1: no e-mail address; needs a letter (--pdf): %2</source>
+        <translation>%1: keine E-Mail-Adresse; braucht einen Brief (--pdf): %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation>%1 braucht einen Wert.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a port: give 1 to 65535.</source>
+        <translation>&apos;%1&apos; ist kein Port: Geben Sie 1 bis 65535 an.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a kind of security: give starttls, tls or none.</source>
+        <translation>&apos;%1&apos; ist keine Verschlüsselungsart: Geben Sie starttls, tls oder none an.</translation>
+    </message>
+    <message>
+        <source>No mail server is set.</source>
+        <translation>Es ist kein Mailserver eingestellt.</translation>
+    </message>
+    <message>
+        <source>%1 port %2 (%3), from %4</source>
+        <translation>%1 Port %2 (%3), Absender %4</translation>
+    </message>
+    <message>
+        <source>, user %1</source>
+        <translation>, Benutzer %1</translation>
+    </message>
+    <message>
+        <source>--sender needs the address reminders are sent from.</source>
+        <translation>--sender braucht die Adresse, von der die Erinnerungen gesendet werden.</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin remind DIR [--within DAYS] [--send] [--pdf FILE] [--dry-run]
+                         [--again]
+      one reminder per person of every key they hold that is past its due
+      date (or, with --within, due back within DAYS days), in the words set
+      in the program (Keys &gt; Send Reminders):
+      --send         e-mail it to each person with an address, through the
+                     mail server set with mail-server; the login&apos;s password
+                     comes from ~/.netrc or a prompt
+      --pdf FILE     letters, a page or more each, for the people without an
+                     address
+      --dry-run      list who would be reminded of what, and how; nothing is
+                     sent or recorded
+      --again        remind also the people reminded today already
+      Each reminder sent or printed is recorded in the history. A message the
+      server refuses is named on standard error, not recorded, and the
+      command exits with 1.
+  brasswick-admin mail-server DIR [HOST --sender ADDRESS [--port N]
+                         [--security starttls|tls|none] [--user NAME]]
+      shows, or sets, the mail server reminders are sent through (port 587
+      with STARTTLS by default, 465 with tls); no password is kept
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin remind DIR [--within DAYS] [--send] [--pdf FILE] [--dry-run]
+                         [--again]
+      je Person eine Erinnerung an jeden Schlüssel, den sie hat und dessen
+      Rückgabetermin überschritten ist (oder, mit --within, der innerhalb von
+      DAYS Tagen zurückgegeben werden muss), mit dem im Programm eingestellten
+      Text (Schlüssel &gt; Erinnerungen senden):
+      --send         per E-Mail an jede Person mit Adresse senden, über den
+                     mit mail-server eingestellten Mailserver; das Passwort
+                     des Logins kommt aus ~/.netrc oder einer Abfrage
+      --pdf FILE     Briefe, je eine Seite oder mehr, für die Personen ohne
+                     Adresse
+      --dry-run      auflisten, wer woran und wie erinnert würde; nichts wird
+                     gesendet oder erfasst
+      --again        auch die Personen erinnern, die heute schon erinnert
+                     wurden
+      Jede gesendete oder gedruckte Erinnerung wird im Änderungsverlauf
+      erfasst. Eine Nachricht, die der Server ablehnt, wird in der
+      Standardfehlerausgabe genannt, nicht erfasst, und der Befehl endet mit
+      dem Exit-Status 1.
+  brasswick-admin mail-server DIR [HOST --sender ADDRESS [--port N]
+                         [--security starttls|tls|none] [--user NAME]]
+      zeigt oder setzt den Mailserver, über den die Erinnerungen gesendet
+      werden (standardmäßig Port 587 mit STARTTLS, 465 mit tls); es wird
+      kein Passwort gespeichert
+</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <source>Dear {name},
+
+Our records show that you hold these keys, which are due back:
+
+{keys}
+
+Please bring them back to the key office, or tell us if you need them longer.
+
+The key office, {date}</source>
+        <translation>Guten Tag {name},
+
+laut unseren Unterlagen haben Sie die folgenden Schlüssel, die zurückgegeben werden müssen:
+
+{keys}
+
+Bitte bringen Sie sie zur Schlüsselverwaltung zurück, oder teilen Sie uns mit, wenn Sie sie länger benötigen.
+
+Die Schlüsselverwaltung, {date}</translation>
+    </message>
+    <message>
+        <source>Keys due back</source>
+        <translation>Fällige Rückgabe von Schlüsseln</translation>
+    </message>
+    <message>
+        <source>%1: due back %2, %3 days late</source>
+        <extracomment>%1 a key and what it opens, %2 the day it was due back, %3 days</extracomment>
+        <translation>%1: Rückgabe bis %2, %3 Tage überfällig</translation>
+    </message>
+    <message>
+        <source>%1: due back %2</source>
+        <extracomment>%1 a key and what it opens, %2 the day it is due back</extracomment>
+        <translation>%1: Rückgabe bis %2</translation>
+    </message>
+    <message>
+        <source>Brasswick Reminder of Keys Due Back</source>
+        <translation>Brasswick-Erinnerung: Fällige Schlüsselrückgaben</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <extracomment>%d is the page number</extracomment>
+        <translation>Seite %d</translation>
+    </message>
+    <message>
+        <source>%1: due back %2, 1 day late</source>
+        <extracomment>%1 a key and what it opens, %2 the day it was due back</extracomment>
+        <translation>%1: Rückgabe bis %2, 1 Tag überfällig</translation>
     </message>
 </context>
 <context>
@@ -2413,40 +2707,6 @@
         <translation>Schlüsselausgaben nach %1 geschrieben</translation>
     </message>
     <message>
-        <source>  brasswick-admin import DIR (--people FILE | --keys FILE) [options]
-                                           add people, or keys and what they open,
-                                           from a CSV file in one transaction
-      --columns LIST the file&apos;s column for each field, counted from 1, 0 for
-                     none: first name, last name, comments (such as 2,1,0),
-                     or key code, opens (such as 1,2); by default the first
-                     row&apos;s names choose them
-      --header       with --columns: the first row holds names, not data
-      --duplicates   also add people whose names are in the register already
-  brasswick-admin export DIR (--people | --keys | --assignments) [-o FILE]
-                                           write them as CSV (UTF-8, RFC 4180) to
-                                           FILE (- for standard output, a device
-                                           or a pipe) or to standard output
-</source>
-        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
-        <translation>  brasswick-admin import DIR (--people FILE | --keys FILE) [Optionen]
-                                           Personen oder Schlüssel mit ihren
-                                           Schließbereichen aus einer CSV-Datei
-                                           in einer Transaktion hinzufügen
-      --columns LIST die Spalte der Datei für jedes Feld, ab 1 gezählt, 0 für
-                     keine: Vorname, Nachname, Bemerkungen (etwa 2,1,0) oder
-                     Schlüsselnummer, Schließbereich (etwa 1,2); sonst wählen
-                     die Namen in der ersten Zeile sie aus
-      --header       mit --columns: Die erste Zeile enthält Namen, keine Daten
-      --duplicates   auch Personen hinzufügen, deren Namen schon im
-                     Schlüsselbuch stehen
-  brasswick-admin export DIR (--people | --keys | --assignments) [-o FILE]
-                                           sie als CSV (UTF-8, RFC 4180) nach
-                                           FILE (- für die Standardausgabe, ein
-                                           Gerät oder eine Pipe) oder zur
-                                           Standardausgabe schreiben
-</translation>
-    </message>
-    <message>
         <source>line %1: not imported: %2</source>
         <translation>Zeile %1: nicht importiert: %2</translation>
     </message>
@@ -2474,6 +2734,46 @@ Name the file&apos;s column for each field with --columns (such as %3), and add 
         <translation>die erste Zeile von %1 sieht wie Spaltennamen aus (%2), aber keiner davon ist ein Name, den der Import kennt. Er kennt:
 %4
 Geben Sie mit --columns die Spalte der Datei für jedes Feld an (etwa %3), und fügen Sie --header hinzu, um die erste Zeile auszulassen.</translation>
+    </message>
+    <message>
+        <source>--columns needs 3 column numbers from 1, or 0 for none, and a fourth for the e-mail address if the file has one, such as 2,1,0 or 2,1,0,3.</source>
+        <translation>--columns braucht 3 Spaltennummern ab 1, oder 0 für keine, und eine vierte für die E-Mail-Adresse, wenn die Datei eine hat, etwa 2,1,0 oder 2,1,0,3.</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin import DIR (--people FILE | --keys FILE) [options]
+                                           add people, or keys and what they open,
+                                           from a CSV file in one transaction
+      --columns LIST the file&apos;s column for each field, counted from 1, 0 for
+                     none: first name, last name, comments and, if the file
+                     has it, e-mail address (such as 2,1,0 or 2,1,0,3),
+                     or key code, opens (such as 1,2); by default the first
+                     row&apos;s names choose them
+      --header       with --columns: the first row holds names, not data
+      --duplicates   also add people whose names are in the register already
+  brasswick-admin export DIR (--people | --keys | --assignments) [-o FILE]
+                                           write them as CSV (UTF-8, RFC 4180) to
+                                           FILE (- for standard output, a device
+                                           or a pipe) or to standard output
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin import DIR (--people FILE | --keys FILE) [Optionen]
+                                           Personen oder Schlüssel mit ihren
+                                           Schließbereichen aus einer CSV-Datei
+                                           in einer Transaktion hinzufügen
+      --columns LIST die Spalte der Datei für jedes Feld, ab 1 gezählt, 0 für
+                     keine: Vorname, Nachname, Bemerkungen und, wenn die Datei
+                     sie hat, E-Mail-Adresse (etwa 2,1,0 oder 2,1,0,3) oder
+                     Schlüsselnummer, Schließbereich (etwa 1,2); sonst wählen
+                     die Namen in der ersten Zeile sie aus
+      --header       mit --columns: Die erste Zeile enthält Namen, keine Daten
+      --duplicates   auch Personen hinzufügen, deren Namen schon im
+                     Schlüsselbuch stehen
+  brasswick-admin export DIR (--people | --keys | --assignments) [-o FILE]
+                                           sie als CSV (UTF-8, RFC 4180) nach
+                                           FILE (- für die Standardausgabe, ein
+                                           Gerät oder eine Pipe) oder zur
+                                           Standardausgabe schreiben
+</translation>
     </message>
 </context>
 <context>
@@ -3249,6 +3549,10 @@ Enthält die erste Zeile Spaltennamen? Ja lässt sie aus, und Sie wählen unten 
         <source>Importing the rows checked...</source>
         <translation>Die markierten Zeilen werden importiert...</translation>
     </message>
+    <message>
+        <source>&amp;E-mail Address from</source>
+        <translation>E-&amp;Mail-Adresse aus</translation>
+    </message>
 </context>
 <context>
     <name>bw::IssueKeyDialog</name>
@@ -3914,6 +4218,14 @@ Was möchten Sie tun?</translation>
         <source>Change Due Date</source>
         <translation>Rückgabetermin ändern</translation>
     </message>
+    <message>
+        <source>E-mail Address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an e-mail address. Give one such as ann.able@example.org, or leave the box empty.</source>
+        <translation>&apos;%1&apos; ist keine E-Mail-Adresse. Geben Sie eine wie ann.able@example.org ein oder lassen Sie das Feld leer.</translation>
+    </message>
 </context>
 <context>
     <name>bw::ReceiptTermsDialog</name>
@@ -4001,6 +4313,159 @@ Was möchten Sie tun?</translation>
     <message>
         <source>%1 holds a register already.  Use Open Register to work in it.</source>
         <translation>%1 enthält bereits ein Schlüsselbuch. Verwenden Sie „Schlüsselbuch öffnen“, um darin zu arbeiten.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::RemindersDialog</name>
+    <message>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <source>mail.example.org</source>
+        <translation>mail.example.org</translation>
+    </message>
+    <message>
+        <source>STARTTLS</source>
+        <translation>STARTTLS</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+    <message>
+        <source>None (only on a trusted network)</source>
+        <translation>Keine (nur in einem vertrauenswürdigen Netz)</translation>
+    </message>
+    <message>
+        <source>not kept; or in ~/.netrc</source>
+        <translation>wird nicht gespeichert; oder in ~/.netrc</translation>
+    </message>
+    <message>
+        <source>only keys overdue</source>
+        <extracomment>before a number of days in a box</extracomment>
+        <translation>nur überfällige Schlüssel</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> Tagen</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Settings</source>
+        <translation>Einstellungen spei&amp;chern</translation>
+    </message>
+    <message>
+        <source>Send &amp;E-mail</source>
+        <translation>&amp;E-Mails senden</translation>
+    </message>
+    <message>
+        <source>&amp;Letters...</source>
+        <translation>&amp;Briefe...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>The settings are saved.</source>
+        <translation>Die Einstellungen sind gespeichert.</translation>
+    </message>
+    <message>
+        <source>Mail Server</source>
+        <translation>Mailserver</translation>
+    </message>
+    <message>
+        <source>&amp;Server</source>
+        <translation>Se&amp;rver</translation>
+    </message>
+    <message>
+        <source>P&amp;ort</source>
+        <translation>P&amp;ort</translation>
+    </message>
+    <message>
+        <source>Securit&amp;y</source>
+        <translation>&amp;Verschlüsselung</translation>
+    </message>
+    <message>
+        <source>Sent &amp;From</source>
+        <translation>&amp;Absender</translation>
+    </message>
+    <message>
+        <source>&amp;User Name</source>
+        <translation>Benutzer&amp;name</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>&amp;Passwort</translation>
+    </message>
+    <message>
+        <source>The Office&apos;s Words</source>
+        <translation>Text der Schlüsselverwaltung</translation>
+    </message>
+    <message>
+        <source>Su&amp;bject</source>
+        <translation>Betre&amp;ff</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Text</translation>
+    </message>
+    <message>
+        <source>{name} stands for the person&apos;s name, {keys} for the keys with what they open and when they were due, {date} for today.</source>
+        <translation>{name} steht für den Namen der Person, {keys} für die Schlüssel mit ihren Schließbereichen und Rückgabeterminen, {date} für das heutige Datum.</translation>
+    </message>
+    <message>
+        <source>Also Keys Due &amp;Within</source>
+        <translation>Auch fällig &amp;innerhalb von</translation>
+    </message>
+    <message>
+        <source>Who Is &amp;Reminded</source>
+        <translation>&amp;Wer erinnert wird</translation>
+    </message>
+    <message>
+        <source>%1: by letter: %2</source>
+        <translation>%1: per Brief: %2</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;: by e-mail: %3</source>
+        <translation>%1 &lt;%2&gt;: per E-Mail: %3</translation>
+    </message>
+    <message>
+        <source>No one holds a key to remind them of.</source>
+        <translation>Niemand hat einen Schlüssel, an den erinnert werden müsste.</translation>
+    </message>
+    <message>
+        <source>%1 by e-mail, %2 by letter</source>
+        <translation>%1 per E-Mail, %2 per Brief</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these people were reminded today already. Remind them again?</source>
+        <translation>
+            <numerusform>%n dieser Personen wurde heute bereits erinnert. Erneut erinnern?</numerusform>
+            <numerusform>%n dieser Personen wurden heute bereits erinnert. Erneut erinnern?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Set the mail server the reminders go through first: its name and the address they are sent from.</source>
+        <translation>Stellen Sie zuerst den Mailserver ein, über den die Erinnerungen gehen: seinen Namen und die Absenderadresse.</translation>
+    </message>
+    <message>
+        <source>Sending reminders...</source>
+        <translation>Erinnerungen werden gesendet...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reminder(s) sent by e-mail.</source>
+        <translation>
+            <numerusform>%n Erinnerung per E-Mail gesendet.</numerusform>
+            <numerusform>%n Erinnerungen per E-Mail gesendet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be sent, and are not recorded as sent:</source>
+        <translation>
+            <numerusform>%n konnte nicht gesendet werden und ist nicht als gesendet erfasst:</numerusform>
+            <numerusform>%n konnten nicht gesendet werden und sind nicht als gesendet erfasst:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

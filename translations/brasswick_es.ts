@@ -152,6 +152,10 @@
         <source>The file %1 holds no rows.</source>
         <translation>El archivo %1 no contiene filas.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not an e-mail address.</source>
+        <translation>&apos;%1&apos; no es una dirección de correo electrónico.</translation>
+    </message>
 </context>
 <context>
     <name>CustomCommand</name>
@@ -616,6 +620,30 @@
         <source>due date deleted</source>
         <translation>fecha límite eliminada</translation>
     </message>
+    <message>
+        <source>e-mail address set</source>
+        <translation>dirección de correo electrónico establecida</translation>
+    </message>
+    <message>
+        <source>e-mail address changed</source>
+        <translation>dirección de correo electrónico modificada</translation>
+    </message>
+    <message>
+        <source>e-mail address deleted</source>
+        <translation>dirección de correo electrónico eliminada</translation>
+    </message>
+    <message>
+        <source>reminder sent</source>
+        <translation>recordatorio enviado</translation>
+    </message>
+    <message>
+        <source>reminder changed</source>
+        <translation>recordatorio modificado</translation>
+    </message>
+    <message>
+        <source>reminder deleted</source>
+        <translation>recordatorio eliminado</translation>
+    </message>
 </context>
 <context>
     <name>HistorySentence</name>
@@ -874,6 +902,35 @@
         <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 and %4 dates</extracomment>
         <translation>Llave %1 en poder de %2, ahora con fecha límite de devolución el %4 en lugar del %3</translation>
     </message>
+    <message>
+        <source>E-mail address</source>
+        <translation>Dirección de correo electrónico</translation>
+    </message>
+    <message>
+        <source>E-mail address of %1 set to %2</source>
+        <extracomment>%1 is a person&apos;s name, %2 an e-mail address</extracomment>
+        <translation>Dirección de correo electrónico de %1 establecida en %2</translation>
+    </message>
+    <message>
+        <source>E-mail address of %1 removed</source>
+        <extracomment>%1 is a person&apos;s name</extracomment>
+        <translation>Dirección de correo electrónico de %1 eliminada</translation>
+    </message>
+    <message>
+        <source>E-mail address of %1 changed from %2 to %3</source>
+        <extracomment>%1 is a person&apos;s name, %2 and %3 e-mail addresses</extracomment>
+        <translation>Dirección de correo electrónico de %1 cambiada de %2 a %3</translation>
+    </message>
+    <message>
+        <source>Reminder to %1 of keys %2 sent by e-mail to %3 on %4</source>
+        <extracomment>%1 is a person&apos;s name, %2 key codes, %3 an e-mail address, %4 a date</extracomment>
+        <translation>Recordatorio a %1 de las llaves %2 enviado por correo electrónico a %3 el %4</translation>
+    </message>
+    <message>
+        <source>Reminder to %1 of keys %2 printed as a letter on %3</source>
+        <extracomment>%1 is a person&apos;s name, %2 key codes, %3 a date</extracomment>
+        <translation>Recordatorio a %1 de las llaves %2 impreso como carta el %3</translation>
+    </message>
 </context>
 <context>
     <name>ImportRowsModel</name>
@@ -999,6 +1056,36 @@
         <source>Stolen</source>
         <extracomment>a key marked as stolen</extracomment>
         <translation>Robada</translation>
+    </message>
+</context>
+<context>
+    <name>MailSender</name>
+    <message>
+        <source>The mail library could not start.</source>
+        <translation>No se ha podido iniciar la biblioteca de correo.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 did not take the message: %2</source>
+        <translation>El servidor de correo %1 no ha aceptado el mensaje: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MailSettings</name>
+    <message>
+        <source>&apos;%1&apos; is not the name of a mail server.</source>
+        <translation>&apos;%1&apos; no es el nombre de un servidor de correo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a port: give 1 to 65535.</source>
+        <translation>%1 no es un puerto: indique de 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an e-mail address to send from.</source>
+        <translation>&apos;%1&apos; no es una dirección de correo electrónico desde la que se pueda enviar.</translation>
+    </message>
+    <message>
+        <source>The user name holds a line break.</source>
+        <translation>El nombre de usuario contiene un salto de línea.</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1285,10 @@
     <message>
         <source>Keys Over&amp;due</source>
         <translation>Llaves f&amp;uera de plazo</translation>
+    </message>
+    <message>
+        <source>Send Remi&amp;nders...</source>
+        <translation>Enviar &amp;recordatorios...</translation>
     </message>
 </context>
 <context>
@@ -1640,6 +1731,14 @@
         <source>the days keys are due back</source>
         <translation>las fechas límite de devolución de las llaves</translation>
     </message>
+    <message>
+        <source>people&apos;s e-mail addresses</source>
+        <translation>las direcciones de correo electrónico de las personas</translation>
+    </message>
+    <message>
+        <source>the reminders sent</source>
+        <translation>los recordatorios enviados</translation>
+    </message>
 </context>
 <context>
     <name>RegisterSchema</name>
@@ -1751,6 +1850,202 @@
             <numerusform>%1 llave sin devolver</numerusform>
             <numerusform>%1 llaves sin devolver</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>RemindCommand</name>
+    <message>
+        <source>--within needs a number of days from 0 to %1.</source>
+        <translation>--within necesita un número de días de 0 a %1.</translation>
+    </message>
+    <message>
+        <source>--pdf needs a file name, or - for standard output.</source>
+        <translation>--pdf necesita un nombre de archivo, o - para la salida estándar.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Give the data directory that holds the register.</source>
+        <translation>Indique el directorio de datos que contiene el registro.</translation>
+    </message>
+    <message>
+        <source>Give --send, --pdf FILE or --dry-run.</source>
+        <translation>Indique --send, --pdf FILE o --dry-run.</translation>
+    </message>
+    <message>
+        <source>%1 was reminded today already; --again reminds them once more.</source>
+        <translation>%1 ya ha recibido hoy un recordatorio; --again se lo vuelve a enviar.</translation>
+    </message>
+    <message>
+        <source>%1: by letter: %2</source>
+        <translation>%1: por carta: %2</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;: by e-mail: %3</source>
+        <translation>%1 &lt;%2&gt;: por correo electrónico: %3</translation>
+    </message>
+    <message>
+        <source>No one holds a key to remind them of.</source>
+        <translation>No hay nadie a quien recordar la devolución de una llave.</translation>
+    </message>
+    <message>
+        <source>no mail server is set: set one with brasswick-admin mail-server DIR HOST --sender ADDRESS.</source>
+        <translation>no hay ningún servidor de correo configurado: configure uno con brasswick-admin mail-server DIR HOST --sender ADDRESS.</translation>
+    </message>
+    <message>
+        <source>no password for %1 on %2: put it in ~/.netrc, or run the command at a terminal.</source>
+        <translation>no hay contraseña para %1 en %2: póngala en ~/.netrc o ejecute el comando en un terminal.</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;: not sent: %3</source>
+        <translation>%1 &lt;%2&gt;: no enviado: %3</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;: sent: %3</source>
+        <translation>%1 &lt;%2&gt;: enviado: %3</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>no se ha podido escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: letter: %2</source>
+        <translation>%1: carta: %2</translation>
+    </message>
+    <message>
+        <source>%1: no e-mail address; needs a letter (--pdf): %2</source>
+        <translation>%1: sin dirección de correo electrónico; necesita una carta (--pdf): %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation>%1 necesita un valor.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a port: give 1 to 65535.</source>
+        <translation>&apos;%1&apos; no es un puerto: indique de 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a kind of security: give starttls, tls or none.</source>
+        <translation>&apos;%1&apos; no es un tipo de seguridad: indique starttls, tls o none.</translation>
+    </message>
+    <message>
+        <source>No mail server is set.</source>
+        <translation>No hay ningún servidor de correo configurado.</translation>
+    </message>
+    <message>
+        <source>%1 port %2 (%3), from %4</source>
+        <translation>%1 puerto %2 (%3), remitente %4</translation>
+    </message>
+    <message>
+        <source>, user %1</source>
+        <translation>, usuario %1</translation>
+    </message>
+    <message>
+        <source>--sender needs the address reminders are sent from.</source>
+        <translation>--sender necesita la dirección desde la que se envían los recordatorios.</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin remind DIR [--within DAYS] [--send] [--pdf FILE] [--dry-run]
+                         [--again]
+      one reminder per person of every key they hold that is past its due
+      date (or, with --within, due back within DAYS days), in the words set
+      in the program (Keys &gt; Send Reminders):
+      --send         e-mail it to each person with an address, through the
+                     mail server set with mail-server; the login&apos;s password
+                     comes from ~/.netrc or a prompt
+      --pdf FILE     letters, a page or more each, for the people without an
+                     address
+      --dry-run      list who would be reminded of what, and how; nothing is
+                     sent or recorded
+      --again        remind also the people reminded today already
+      Each reminder sent or printed is recorded in the history. A message the
+      server refuses is named on standard error, not recorded, and the
+      command exits with 1.
+  brasswick-admin mail-server DIR [HOST --sender ADDRESS [--port N]
+                         [--security starttls|tls|none] [--user NAME]]
+      shows, or sets, the mail server reminders are sent through (port 587
+      with STARTTLS by default, 465 with tls); no password is kept
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin remind DIR [--within DAYS] [--send] [--pdf FILE] [--dry-run]
+                         [--again]
+      un recordatorio por persona de cada llave que tiene y cuya fecha límite
+      ya ha pasado (o, con --within, que debe devolverse en los próximos DAYS
+      días), con el texto configurado en el programa
+      (Llaves &gt; Enviar recordatorios):
+      --send         lo envía por correo electrónico a cada persona con
+                     dirección, a través del servidor de correo configurado
+                     con mail-server; la contraseña del usuario se toma de
+                     ~/.netrc o se pide
+      --pdf FILE     cartas, de una página o más cada una, para las personas
+                     sin dirección
+      --dry-run      muestra a quién se le recordaría qué, y cómo; no se envía
+                     ni se registra nada
+      --again        recuerda también a las personas que ya han recibido hoy
+                     un recordatorio
+      Cada recordatorio enviado o impreso queda registrado en el historial.
+      Un mensaje que el servidor rechaza se indica en la salida de error
+      estándar, no se registra, y el comando termina con el estado de
+      salida 1.
+  brasswick-admin mail-server DIR [HOST --sender ADDRESS [--port N]
+                         [--security starttls|tls|none] [--user NAME]]
+      muestra, o configura, el servidor de correo por el que se envían los
+      recordatorios (puerto 587 con STARTTLS por defecto, 465 con tls); no se
+      guarda ninguna contraseña
+</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <source>Dear {name},
+
+Our records show that you hold these keys, which are due back:
+
+{keys}
+
+Please bring them back to the key office, or tell us if you need them longer.
+
+The key office, {date}</source>
+        <translation>Estimado/a {name}:
+
+Según nuestros registros, tiene usted estas llaves, que debe devolver:
+
+{keys}
+
+Le rogamos que las devuelva a la oficina de llaves o que nos avise si las necesita durante más tiempo.
+
+La oficina de llaves, {date}</translation>
+    </message>
+    <message>
+        <source>Keys due back</source>
+        <translation>Llaves pendientes de devolución</translation>
+    </message>
+    <message>
+        <source>%1: due back %2, %3 days late</source>
+        <extracomment>%1 a key and what it opens, %2 the day it was due back, %3 days</extracomment>
+        <translation>%1: fecha límite de devolución %2, %3 días de retraso</translation>
+    </message>
+    <message>
+        <source>%1: due back %2</source>
+        <extracomment>%1 a key and what it opens, %2 the day it is due back</extracomment>
+        <translation>%1: fecha límite de devolución %2</translation>
+    </message>
+    <message>
+        <source>Brasswick Reminder of Keys Due Back</source>
+        <translation>Recordatorio Brasswick de llaves pendientes de devolución</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <extracomment>%d is the page number</extracomment>
+        <translation>Página %d</translation>
+    </message>
+    <message>
+        <source>%1: due back %2, 1 day late</source>
+        <extracomment>%1 a key and what it opens, %2 the day it was due back</extracomment>
+        <translation>%1: fecha límite de devolución %2, 1 día de retraso</translation>
     </message>
 </context>
 <context>
@@ -2413,40 +2708,6 @@
         <translation>Asignaciones escritas en %1</translation>
     </message>
     <message>
-        <source>  brasswick-admin import DIR (--people FILE | --keys FILE) [options]
-                                           add people, or keys and what they open,
-                                           from a CSV file in one transaction
-      --columns LIST the file&apos;s column for each field, counted from 1, 0 for
-                     none: first name, last name, comments (such as 2,1,0),
-                     or key code, opens (such as 1,2); by default the first
-                     row&apos;s names choose them
-      --header       with --columns: the first row holds names, not data
-      --duplicates   also add people whose names are in the register already
-  brasswick-admin export DIR (--people | --keys | --assignments) [-o FILE]
-                                           write them as CSV (UTF-8, RFC 4180) to
-                                           FILE (- for standard output, a device
-                                           or a pipe) or to standard output
-</source>
-        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
-        <translation>  brasswick-admin import DIR (--people FILE | --keys FILE) [opciones]
-                                           añade personas, o llaves y lo que
-                                           abren, desde un archivo CSV en una
-                                           sola transacción
-      --columns LIST la columna del archivo para cada campo, contando desde 1,
-                     0 para ninguna: nombre, apellidos, comentarios (como
-                     2,1,0), o código de llave, lo que abre (como 1,2); por
-                     defecto los eligen los nombres de la primera fila
-      --header       con --columns: la primera fila contiene nombres, no datos
-      --duplicates   añade también personas cuyos nombres ya están en el
-                     registro
-  brasswick-admin export DIR (--people | --keys | --assignments) [-o FILE]
-                                           los escribe como CSV (UTF-8, RFC
-                                           4180) en FILE (- para la salida
-                                           estándar, un dispositivo o una
-                                           tubería) o en la salida estándar
-</translation>
-    </message>
-    <message>
         <source>line %1: not imported: %2</source>
         <translation>línea %1: no importada: %2</translation>
     </message>
@@ -2474,6 +2735,47 @@ Name the file&apos;s column for each field with --columns (such as %3), and add 
         <translation>la primera fila de %1 parece contener nombres de columnas (%2), pero ninguno es un nombre que la importación conozca. Conoce:
 %4
 Indique la columna del archivo para cada campo con --columns (por ejemplo %3), y añada --header para omitir la primera fila.</translation>
+    </message>
+    <message>
+        <source>--columns needs 3 column numbers from 1, or 0 for none, and a fourth for the e-mail address if the file has one, such as 2,1,0 or 2,1,0,3.</source>
+        <translation>--columns necesita 3 números de columna contando desde 1, o 0 para ninguna, y un cuarto para la dirección de correo electrónico si el archivo la tiene, como 2,1,0 o 2,1,0,3.</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin import DIR (--people FILE | --keys FILE) [options]
+                                           add people, or keys and what they open,
+                                           from a CSV file in one transaction
+      --columns LIST the file&apos;s column for each field, counted from 1, 0 for
+                     none: first name, last name, comments and, if the file
+                     has it, e-mail address (such as 2,1,0 or 2,1,0,3),
+                     or key code, opens (such as 1,2); by default the first
+                     row&apos;s names choose them
+      --header       with --columns: the first row holds names, not data
+      --duplicates   also add people whose names are in the register already
+  brasswick-admin export DIR (--people | --keys | --assignments) [-o FILE]
+                                           write them as CSV (UTF-8, RFC 4180) to
+                                           FILE (- for standard output, a device
+                                           or a pipe) or to standard output
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin import DIR (--people FILE | --keys FILE) [opciones]
+                                           añade personas, o llaves y lo que
+                                           abren, desde un archivo CSV en una
+                                           sola transacción
+      --columns LIST la columna del archivo para cada campo, contando desde 1,
+                     0 para ninguna: nombre, apellidos, comentarios y, si el
+                     archivo la tiene, dirección de correo electrónico (como
+                     2,1,0 o 2,1,0,3), o código de llave, lo que abre (como
+                     1,2); por defecto los eligen los nombres de la primera
+                     fila
+      --header       con --columns: la primera fila contiene nombres, no datos
+      --duplicates   añade también personas cuyos nombres ya están en el
+                     registro
+  brasswick-admin export DIR (--people | --keys | --assignments) [-o FILE]
+                                           los escribe como CSV (UTF-8, RFC
+                                           4180) en FILE (- para la salida
+                                           estándar, un dispositivo o una
+                                           tubería) o en la salida estándar
+</translation>
     </message>
 </context>
 <context>
@@ -3245,6 +3547,10 @@ Is the first row column names? Yes leaves it out, and you choose the column for 
         <source>Importing the rows checked...</source>
         <translation>Importando las filas marcadas...</translation>
     </message>
+    <message>
+        <source>&amp;E-mail Address from</source>
+        <translation>Correo &amp;electrónico en</translation>
+    </message>
 </context>
 <context>
     <name>bw::IssueKeyDialog</name>
@@ -3910,6 +4216,14 @@ What would you like to do?</source>
         <source>Change Due Date</source>
         <translation>Cambiar fecha límite</translation>
     </message>
+    <message>
+        <source>E-mail Address</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an e-mail address. Give one such as ann.able@example.org, or leave the box empty.</source>
+        <translation>&apos;%1&apos; no es una dirección de correo electrónico. Escriba una como ann.able@example.org o deje el campo vacío.</translation>
+    </message>
 </context>
 <context>
     <name>bw::ReceiptTermsDialog</name>
@@ -3997,6 +4311,159 @@ What would you like to do?</source>
     <message>
         <source>%1 holds a register already.  Use Open Register to work in it.</source>
         <translation>%1 ya contiene un registro. Use Abrir registro para trabajar en él.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::RemindersDialog</name>
+    <message>
+        <source>Reminders</source>
+        <translation>Recordatorios</translation>
+    </message>
+    <message>
+        <source>mail.example.org</source>
+        <translation>mail.example.org</translation>
+    </message>
+    <message>
+        <source>STARTTLS</source>
+        <translation>STARTTLS</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+    <message>
+        <source>None (only on a trusted network)</source>
+        <translation>Ninguna (solo en una red de confianza)</translation>
+    </message>
+    <message>
+        <source>not kept; or in ~/.netrc</source>
+        <translation>no se guarda; o en ~/.netrc</translation>
+    </message>
+    <message>
+        <source>only keys overdue</source>
+        <extracomment>before a number of days in a box</extracomment>
+        <translation>solo llaves fuera de plazo</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> días</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Settings</source>
+        <translation>&amp;Guardar ajustes</translation>
+    </message>
+    <message>
+        <source>Send &amp;E-mail</source>
+        <translation>&amp;Enviar correos</translation>
+    </message>
+    <message>
+        <source>&amp;Letters...</source>
+        <translation>C&amp;artas...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>The settings are saved.</source>
+        <translation>Los ajustes se han guardado.</translation>
+    </message>
+    <message>
+        <source>Mail Server</source>
+        <translation>Servidor de correo</translation>
+    </message>
+    <message>
+        <source>&amp;Server</source>
+        <translation>&amp;Servidor</translation>
+    </message>
+    <message>
+        <source>P&amp;ort</source>
+        <translation>&amp;Puerto</translation>
+    </message>
+    <message>
+        <source>Securit&amp;y</source>
+        <translation>Segurida&amp;d</translation>
+    </message>
+    <message>
+        <source>Sent &amp;From</source>
+        <translation>&amp;Remitente</translation>
+    </message>
+    <message>
+        <source>&amp;User Name</source>
+        <translation>&amp;Usuario</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>C&amp;ontraseña</translation>
+    </message>
+    <message>
+        <source>The Office&apos;s Words</source>
+        <translation>Texto de la oficina de llaves</translation>
+    </message>
+    <message>
+        <source>Su&amp;bject</source>
+        <translation>Asu&amp;nto</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Texto</translation>
+    </message>
+    <message>
+        <source>{name} stands for the person&apos;s name, {keys} for the keys with what they open and when they were due, {date} for today.</source>
+        <translation>{name} representa el nombre de la persona, {keys} las llaves con lo que abren y su fecha límite de devolución, {date} la fecha de hoy.</translation>
+    </message>
+    <message>
+        <source>Also Keys Due &amp;Within</source>
+        <translation>Tam&amp;bién las que deben devolverse en</translation>
+    </message>
+    <message>
+        <source>Who Is &amp;Reminded</source>
+        <translation>&amp;Quién recibe recordatorio</translation>
+    </message>
+    <message>
+        <source>%1: by letter: %2</source>
+        <translation>%1: por carta: %2</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;: by e-mail: %3</source>
+        <translation>%1 &lt;%2&gt;: por correo electrónico: %3</translation>
+    </message>
+    <message>
+        <source>No one holds a key to remind them of.</source>
+        <translation>No hay nadie a quien recordar la devolución de una llave.</translation>
+    </message>
+    <message>
+        <source>%1 by e-mail, %2 by letter</source>
+        <translation>%1 por correo electrónico, %2 por carta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these people were reminded today already. Remind them again?</source>
+        <translation>
+            <numerusform>%n de estas personas ya ha recibido hoy un recordatorio. ¿Enviárselo de nuevo?</numerusform>
+            <numerusform>%n de estas personas ya han recibido hoy un recordatorio. ¿Enviárselo de nuevo?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Set the mail server the reminders go through first: its name and the address they are sent from.</source>
+        <translation>Configure primero el servidor de correo por el que salen los recordatorios: su nombre y la dirección desde la que se envían.</translation>
+    </message>
+    <message>
+        <source>Sending reminders...</source>
+        <translation>Enviando recordatorios...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reminder(s) sent by e-mail.</source>
+        <translation>
+            <numerusform>%n recordatorio enviado por correo electrónico.</numerusform>
+            <numerusform>%n recordatorios enviados por correo electrónico.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be sent, and are not recorded as sent:</source>
+        <translation>
+            <numerusform>%n no se ha podido enviar y no consta como enviado:</numerusform>
+            <numerusform>%n no se han podido enviar y no constan como enviados:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

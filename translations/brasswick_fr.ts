@@ -153,6 +153,10 @@
         <source>The file %1 holds no rows.</source>
         <translation>Le fichier %1 ne contient aucune ligne.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not an e-mail address.</source>
+        <translation>« %1 » n&apos;est pas une adresse électronique.</translation>
+    </message>
 </context>
 <context>
     <name>CustomCommand</name>
@@ -618,6 +622,30 @@
         <source>due date deleted</source>
         <translation>date limite supprimée</translation>
     </message>
+    <message>
+        <source>e-mail address set</source>
+        <translation>adresse électronique définie</translation>
+    </message>
+    <message>
+        <source>e-mail address changed</source>
+        <translation>adresse électronique modifiée</translation>
+    </message>
+    <message>
+        <source>e-mail address deleted</source>
+        <translation>adresse électronique supprimée</translation>
+    </message>
+    <message>
+        <source>reminder sent</source>
+        <translation>rappel envoyé</translation>
+    </message>
+    <message>
+        <source>reminder changed</source>
+        <translation>rappel modifié</translation>
+    </message>
+    <message>
+        <source>reminder deleted</source>
+        <translation>rappel supprimé</translation>
+    </message>
 </context>
 <context>
     <name>HistorySentence</name>
@@ -876,6 +904,35 @@
         <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 and %4 dates</extracomment>
         <translation>Clé %1 détenue par %2 à restituer désormais au plus tard le %4 au lieu du %3</translation>
     </message>
+    <message>
+        <source>E-mail address</source>
+        <translation>Adresse électronique</translation>
+    </message>
+    <message>
+        <source>E-mail address of %1 set to %2</source>
+        <extracomment>%1 is a person&apos;s name, %2 an e-mail address</extracomment>
+        <translation>Adresse électronique de %1 fixée à %2</translation>
+    </message>
+    <message>
+        <source>E-mail address of %1 removed</source>
+        <extracomment>%1 is a person&apos;s name</extracomment>
+        <translation>Adresse électronique de %1 supprimée</translation>
+    </message>
+    <message>
+        <source>E-mail address of %1 changed from %2 to %3</source>
+        <extracomment>%1 is a person&apos;s name, %2 and %3 e-mail addresses</extracomment>
+        <translation>Adresse électronique de %1 modifiée de %2 en %3</translation>
+    </message>
+    <message>
+        <source>Reminder to %1 of keys %2 sent by e-mail to %3 on %4</source>
+        <extracomment>%1 is a person&apos;s name, %2 key codes, %3 an e-mail address, %4 a date</extracomment>
+        <translation>Rappel à %1 pour les clés %2 envoyé par courriel à %3 le %4</translation>
+    </message>
+    <message>
+        <source>Reminder to %1 of keys %2 printed as a letter on %3</source>
+        <extracomment>%1 is a person&apos;s name, %2 key codes, %3 a date</extracomment>
+        <translation>Rappel à %1 pour les clés %2 imprimé sous forme de lettre le %3</translation>
+    </message>
 </context>
 <context>
     <name>ImportRowsModel</name>
@@ -1001,6 +1058,36 @@
         <source>Stolen</source>
         <extracomment>a key marked as stolen</extracomment>
         <translation>Volée</translation>
+    </message>
+</context>
+<context>
+    <name>MailSender</name>
+    <message>
+        <source>The mail library could not start.</source>
+        <translation>La bibliothèque de messagerie n&apos;a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 did not take the message: %2</source>
+        <translation>Le serveur de messagerie %1 n&apos;a pas accepté le message : %2</translation>
+    </message>
+</context>
+<context>
+    <name>MailSettings</name>
+    <message>
+        <source>&apos;%1&apos; is not the name of a mail server.</source>
+        <translation>« %1 » n&apos;est pas le nom d&apos;un serveur de messagerie.</translation>
+    </message>
+    <message>
+        <source>%1 is not a port: give 1 to 65535.</source>
+        <translation>%1 n&apos;est pas un port : indiquez 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an e-mail address to send from.</source>
+        <translation>« %1 » n&apos;est pas une adresse électronique utilisable comme expéditeur.</translation>
+    </message>
+    <message>
+        <source>The user name holds a line break.</source>
+        <translation>Le nom d&apos;utilisateur contient un saut de ligne.</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +1287,10 @@
     <message>
         <source>Keys Over&amp;due</source>
         <translation>Clés non restit&amp;uées à temps</translation>
+    </message>
+    <message>
+        <source>Send Remi&amp;nders...</source>
+        <translation>&amp;Envoyer des rappels...</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1733,14 @@
         <source>the days keys are due back</source>
         <translation>les dates limites de restitution des clés</translation>
     </message>
+    <message>
+        <source>people&apos;s e-mail addresses</source>
+        <translation>les adresses électroniques des personnes</translation>
+    </message>
+    <message>
+        <source>the reminders sent</source>
+        <translation>les rappels envoyés</translation>
+    </message>
 </context>
 <context>
     <name>RegisterSchema</name>
@@ -1753,6 +1852,202 @@
             <numerusform>%1 clé sortie</numerusform>
             <numerusform>%1 clés sorties</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>RemindCommand</name>
+    <message>
+        <source>--within needs a number of days from 0 to %1.</source>
+        <translation>--within demande un nombre de jours de 0 à %1.</translation>
+    </message>
+    <message>
+        <source>--pdf needs a file name, or - for standard output.</source>
+        <translation>--pdf demande un nom de fichier, ou - pour la sortie standard.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue « %1 ».</translation>
+    </message>
+    <message>
+        <source>Give the data directory that holds the register.</source>
+        <translation>Indiquez le dossier de données qui contient le registre.</translation>
+    </message>
+    <message>
+        <source>Give --send, --pdf FILE or --dry-run.</source>
+        <translation>Indiquez --send, --pdf FILE ou --dry-run.</translation>
+    </message>
+    <message>
+        <source>%1 was reminded today already; --again reminds them once more.</source>
+        <translation>%1 a déjà reçu un rappel aujourd&apos;hui ; --again lui en envoie un de plus.</translation>
+    </message>
+    <message>
+        <source>%1: by letter: %2</source>
+        <translation>%1 : par lettre : %2</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;: by e-mail: %3</source>
+        <translation>%1 &lt;%2&gt; : par courriel : %3</translation>
+    </message>
+    <message>
+        <source>No one holds a key to remind them of.</source>
+        <translation>Personne ne détient de clé pour laquelle envoyer un rappel.</translation>
+    </message>
+    <message>
+        <source>no mail server is set: set one with brasswick-admin mail-server DIR HOST --sender ADDRESS.</source>
+        <translation>aucun serveur de messagerie n&apos;est défini : définissez-en un avec brasswick-admin mail-server DIR HOST --sender ADDRESS.</translation>
+    </message>
+    <message>
+        <source>no password for %1 on %2: put it in ~/.netrc, or run the command at a terminal.</source>
+        <translation>aucun mot de passe pour %1 sur %2 : mettez-le dans ~/.netrc, ou lancez la commande dans un terminal.</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;: not sent: %3</source>
+        <translation>%1 &lt;%2&gt; : non envoyé : %3</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;: sent: %3</source>
+        <translation>%1 &lt;%2&gt; : envoyé : %3</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: letter: %2</source>
+        <translation>%1 : lettre : %2</translation>
+    </message>
+    <message>
+        <source>%1: no e-mail address; needs a letter (--pdf): %2</source>
+        <translation>%1 : pas d&apos;adresse électronique ; une lettre est nécessaire (--pdf) : %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation>%1 demande une valeur.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a port: give 1 to 65535.</source>
+        <translation>« %1 » n&apos;est pas un port : indiquez 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a kind of security: give starttls, tls or none.</source>
+        <translation>« %1 » n&apos;est pas un type de sécurité : indiquez starttls, tls ou none.</translation>
+    </message>
+    <message>
+        <source>No mail server is set.</source>
+        <translation>Aucun serveur de messagerie n&apos;est défini.</translation>
+    </message>
+    <message>
+        <source>%1 port %2 (%3), from %4</source>
+        <translation>%1 port %2 (%3), expéditeur %4</translation>
+    </message>
+    <message>
+        <source>, user %1</source>
+        <translation>, utilisateur %1</translation>
+    </message>
+    <message>
+        <source>--sender needs the address reminders are sent from.</source>
+        <translation>--sender demande l&apos;adresse depuis laquelle les rappels sont envoyés.</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin remind DIR [--within DAYS] [--send] [--pdf FILE] [--dry-run]
+                         [--again]
+      one reminder per person of every key they hold that is past its due
+      date (or, with --within, due back within DAYS days), in the words set
+      in the program (Keys &gt; Send Reminders):
+      --send         e-mail it to each person with an address, through the
+                     mail server set with mail-server; the login&apos;s password
+                     comes from ~/.netrc or a prompt
+      --pdf FILE     letters, a page or more each, for the people without an
+                     address
+      --dry-run      list who would be reminded of what, and how; nothing is
+                     sent or recorded
+      --again        remind also the people reminded today already
+      Each reminder sent or printed is recorded in the history. A message the
+      server refuses is named on standard error, not recorded, and the
+      command exits with 1.
+  brasswick-admin mail-server DIR [HOST --sender ADDRESS [--port N]
+                         [--security starttls|tls|none] [--user NAME]]
+      shows, or sets, the mail server reminders are sent through (port 587
+      with STARTTLS by default, 465 with tls); no password is kept
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin remind DIR [--within DAYS] [--send] [--pdf FILE] [--dry-run]
+                         [--again]
+      un rappel par personne pour toutes les clés qu&apos;elle détient dont la
+      date limite est dépassée (ou, avec --within, à restituer dans les DAYS
+      jours), avec le texte défini dans le programme
+      (Clés &gt; Envoyer des rappels) :
+      --send         l&apos;envoie par courriel à chaque personne qui a une
+                     adresse, via le serveur de messagerie défini avec
+                     mail-server ; le mot de passe de l&apos;identifiant vient
+                     de ~/.netrc ou d&apos;une invite
+      --pdf FILE     des lettres, d&apos;une page ou plus chacune, pour les
+                     personnes sans adresse
+      --dry-run      indique qui recevrait un rappel de quoi, et comment ;
+                     rien n&apos;est envoyé ni enregistré
+      --again        envoie aussi un rappel aux personnes qui en ont déjà reçu
+                     un aujourd&apos;hui
+      Chaque rappel envoyé ou imprimé est enregistré dans l&apos;historique. Un
+      message refusé par le serveur est signalé sur la sortie d&apos;erreur
+      standard et n&apos;est pas enregistré, et le code de sortie de la
+      commande est 1.
+  brasswick-admin mail-server DIR [HOST --sender ADDRESS [--port N]
+                         [--security starttls|tls|none] [--user NAME]]
+      affiche, ou définit, le serveur de messagerie par lequel les rappels
+      sont envoyés (port 587 avec STARTTLS par défaut, 465 avec tls) ; aucun
+      mot de passe n&apos;est conservé
+</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <source>Dear {name},
+
+Our records show that you hold these keys, which are due back:
+
+{keys}
+
+Please bring them back to the key office, or tell us if you need them longer.
+
+The key office, {date}</source>
+        <translation>Bonjour {name},
+
+D&apos;après nos registres, vous détenez les clés suivantes, qui sont à restituer :
+
+{keys}
+
+Merci de les rapporter au bureau des clés, ou de nous indiquer si vous en avez besoin plus longtemps.
+
+Le bureau des clés, {date}</translation>
+    </message>
+    <message>
+        <source>Keys due back</source>
+        <translation>Clés à restituer</translation>
+    </message>
+    <message>
+        <source>%1: due back %2, %3 days late</source>
+        <extracomment>%1 a key and what it opens, %2 the day it was due back, %3 days</extracomment>
+        <translation>%1 : à restituer au plus tard le %2, %3 jours de retard</translation>
+    </message>
+    <message>
+        <source>%1: due back %2</source>
+        <extracomment>%1 a key and what it opens, %2 the day it is due back</extracomment>
+        <translation>%1 : à restituer au plus tard le %2</translation>
+    </message>
+    <message>
+        <source>Brasswick Reminder of Keys Due Back</source>
+        <translation>Rappel Brasswick : clés à restituer</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <extracomment>%d is the page number</extracomment>
+        <translation>Page %d</translation>
+    </message>
+    <message>
+        <source>%1: due back %2, 1 day late</source>
+        <extracomment>%1 a key and what it opens, %2 the day it was due back</extracomment>
+        <translation>%1 : à restituer au plus tard le %2, 1 jour de retard</translation>
     </message>
 </context>
 <context>
@@ -2415,41 +2710,6 @@
         <translation>Attributions écrites dans %1</translation>
     </message>
     <message>
-        <source>  brasswick-admin import DIR (--people FILE | --keys FILE) [options]
-                                           add people, or keys and what they open,
-                                           from a CSV file in one transaction
-      --columns LIST the file&apos;s column for each field, counted from 1, 0 for
-                     none: first name, last name, comments (such as 2,1,0),
-                     or key code, opens (such as 1,2); by default the first
-                     row&apos;s names choose them
-      --header       with --columns: the first row holds names, not data
-      --duplicates   also add people whose names are in the register already
-  brasswick-admin export DIR (--people | --keys | --assignments) [-o FILE]
-                                           write them as CSV (UTF-8, RFC 4180) to
-                                           FILE (- for standard output, a device
-                                           or a pipe) or to standard output
-</source>
-        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
-        <translation>  brasswick-admin import DIR (--people FILE | --keys FILE) [options]
-                                           ajoute des personnes, ou des clés et
-                                           leurs accès, depuis un fichier CSV,
-                                           en une seule transaction
-      --columns LIST la colonne du fichier pour chaque champ, comptée à partir
-                     de 1, 0 pour aucune : prénom, nom, commentaires (par
-                     exemple 2,1,0), ou code de clé, accès (par exemple 1,2) ;
-                     par défaut, les noms de la première ligne les désignent
-      --header       avec --columns : la première ligne contient des noms, pas
-                     des données
-      --duplicates   ajoute aussi les personnes dont le nom figure déjà dans
-                     le registre
-  brasswick-admin export DIR (--people | --keys | --assignments) [-o FILE]
-                                           les écrit en CSV (UTF-8, RFC 4180)
-                                           dans FILE (- pour la sortie standard,
-                                           un périphérique ou un tube) ou sur la
-                                           sortie standard
-</translation>
-    </message>
-    <message>
         <source>line %1: not imported: %2</source>
         <translation>ligne %1 : non importée : %2</translation>
     </message>
@@ -2477,6 +2737,48 @@ Name the file&apos;s column for each field with --columns (such as %3), and add 
         <translation>la première ligne de %1 ressemble à des noms de colonnes (%2), mais aucun n&apos;est un nom que l&apos;importation connaît. Elle connaît :
 %4
 Indiquez la colonne du fichier pour chaque champ avec --columns (par exemple %3), et ajoutez --header pour laisser de côté la première ligne.</translation>
+    </message>
+    <message>
+        <source>--columns needs 3 column numbers from 1, or 0 for none, and a fourth for the e-mail address if the file has one, such as 2,1,0 or 2,1,0,3.</source>
+        <translation>--columns demande 3 numéros de colonnes à partir de 1, ou 0 pour aucune, et un quatrième pour l&apos;adresse électronique si le fichier en contient une, par exemple 2,1,0 ou 2,1,0,3.</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin import DIR (--people FILE | --keys FILE) [options]
+                                           add people, or keys and what they open,
+                                           from a CSV file in one transaction
+      --columns LIST the file&apos;s column for each field, counted from 1, 0 for
+                     none: first name, last name, comments and, if the file
+                     has it, e-mail address (such as 2,1,0 or 2,1,0,3),
+                     or key code, opens (such as 1,2); by default the first
+                     row&apos;s names choose them
+      --header       with --columns: the first row holds names, not data
+      --duplicates   also add people whose names are in the register already
+  brasswick-admin export DIR (--people | --keys | --assignments) [-o FILE]
+                                           write them as CSV (UTF-8, RFC 4180) to
+                                           FILE (- for standard output, a device
+                                           or a pipe) or to standard output
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin import DIR (--people FILE | --keys FILE) [options]
+                                           ajoute des personnes, ou des clés et
+                                           leurs accès, depuis un fichier CSV,
+                                           en une seule transaction
+      --columns LIST la colonne du fichier pour chaque champ, comptée à partir
+                     de 1, 0 pour aucune : prénom, nom, commentaires et, si le
+                     fichier en contient une, adresse électronique (par
+                     exemple 2,1,0 ou 2,1,0,3), ou code de clé, accès (par
+                     exemple 1,2) ; par défaut, les noms de la première ligne
+                     les désignent
+      --header       avec --columns : la première ligne contient des noms, pas
+                     des données
+      --duplicates   ajoute aussi les personnes dont le nom figure déjà dans
+                     le registre
+  brasswick-admin export DIR (--people | --keys | --assignments) [-o FILE]
+                                           les écrit en CSV (UTF-8, RFC 4180)
+                                           dans FILE (- pour la sortie standard,
+                                           un périphérique ou un tube) ou sur la
+                                           sortie standard
+</translation>
     </message>
 </context>
 <context>
@@ -3252,6 +3554,10 @@ La première ligne contient-elle des noms de colonnes ? Oui la laisse de côté,
         <source>Importing the rows checked...</source>
         <translation>Importation des lignes cochées...</translation>
     </message>
+    <message>
+        <source>&amp;E-mail Address from</source>
+        <translation>Ad&amp;resse électronique depuis</translation>
+    </message>
 </context>
 <context>
     <name>bw::IssueKeyDialog</name>
@@ -3917,6 +4223,14 @@ Que souhaitez-vous faire ?</translation>
         <source>Change Due Date</source>
         <translation>Modifier la date limite</translation>
     </message>
+    <message>
+        <source>E-mail Address</source>
+        <translation>Adresse électronique</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an e-mail address. Give one such as ann.able@example.org, or leave the box empty.</source>
+        <translation>« %1 » n&apos;est pas une adresse électronique. Saisissez-en une comme ann.able@example.org, ou laissez la case vide.</translation>
+    </message>
 </context>
 <context>
     <name>bw::ReceiptTermsDialog</name>
@@ -4004,6 +4318,159 @@ Que souhaitez-vous faire ?</translation>
     <message>
         <source>%1 holds a register already.  Use Open Register to work in it.</source>
         <translation>%1 contient déjà un registre. Utilisez Ouvrir un registre pour y travailler.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::RemindersDialog</name>
+    <message>
+        <source>Reminders</source>
+        <translation>Rappels</translation>
+    </message>
+    <message>
+        <source>mail.example.org</source>
+        <translation>mail.example.org</translation>
+    </message>
+    <message>
+        <source>STARTTLS</source>
+        <translation>STARTTLS</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+    <message>
+        <source>None (only on a trusted network)</source>
+        <translation>Aucune (seulement sur un réseau de confiance)</translation>
+    </message>
+    <message>
+        <source>not kept; or in ~/.netrc</source>
+        <translation>non conservé ; ou dans ~/.netrc</translation>
+    </message>
+    <message>
+        <source>only keys overdue</source>
+        <extracomment>before a number of days in a box</extracomment>
+        <translation>seulement les clés non restituées à temps</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> jours</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Settings</source>
+        <translation>Enre&amp;gistrer les paramètres</translation>
+    </message>
+    <message>
+        <source>Send &amp;E-mail</source>
+        <translation>&amp;Envoyer les courriels</translation>
+    </message>
+    <message>
+        <source>&amp;Letters...</source>
+        <translation>&amp;Lettres...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>The settings are saved.</source>
+        <translation>Les paramètres sont enregistrés.</translation>
+    </message>
+    <message>
+        <source>Mail Server</source>
+        <translation>Serveur de messagerie</translation>
+    </message>
+    <message>
+        <source>&amp;Server</source>
+        <translation>&amp;Serveur</translation>
+    </message>
+    <message>
+        <source>P&amp;ort</source>
+        <translation>P&amp;ort</translation>
+    </message>
+    <message>
+        <source>Securit&amp;y</source>
+        <translation>Sé&amp;curité</translation>
+    </message>
+    <message>
+        <source>Sent &amp;From</source>
+        <translation>E&amp;xpéditeur</translation>
+    </message>
+    <message>
+        <source>&amp;User Name</source>
+        <translation>Nom d&apos;&amp;utilisateur</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>&amp;Mot de passe</translation>
+    </message>
+    <message>
+        <source>The Office&apos;s Words</source>
+        <translation>Texte du bureau des clés</translation>
+    </message>
+    <message>
+        <source>Su&amp;bject</source>
+        <translation>O&amp;bjet</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Texte</translation>
+    </message>
+    <message>
+        <source>{name} stands for the person&apos;s name, {keys} for the keys with what they open and when they were due, {date} for today.</source>
+        <translation>{name} représente le nom de la personne, {keys} les clés avec leurs accès et leur date limite de restitution, {date} la date du jour.</translation>
+    </message>
+    <message>
+        <source>Also Keys Due &amp;Within</source>
+        <translation>Aussi celles à restituer &amp;dans les</translation>
+    </message>
+    <message>
+        <source>Who Is &amp;Reminded</source>
+        <translation>&amp;Qui reçoit un rappel</translation>
+    </message>
+    <message>
+        <source>%1: by letter: %2</source>
+        <translation>%1 : par lettre : %2</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;: by e-mail: %3</source>
+        <translation>%1 &lt;%2&gt; : par courriel : %3</translation>
+    </message>
+    <message>
+        <source>No one holds a key to remind them of.</source>
+        <translation>Personne ne détient de clé pour laquelle envoyer un rappel.</translation>
+    </message>
+    <message>
+        <source>%1 by e-mail, %2 by letter</source>
+        <translation>%1 par courriel, %2 par lettre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these people were reminded today already. Remind them again?</source>
+        <translation>
+            <numerusform>%n de ces personnes a déjà reçu un rappel aujourd&apos;hui. Lui envoyer un nouveau rappel ?</numerusform>
+            <numerusform>%n de ces personnes ont déjà reçu un rappel aujourd&apos;hui. Leur envoyer un nouveau rappel ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Set the mail server the reminders go through first: its name and the address they are sent from.</source>
+        <translation>Définissez d&apos;abord le serveur de messagerie par lequel passent les rappels : son nom et l&apos;adresse depuis laquelle ils sont envoyés.</translation>
+    </message>
+    <message>
+        <source>Sending reminders...</source>
+        <translation>Envoi des rappels...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reminder(s) sent by e-mail.</source>
+        <translation>
+            <numerusform>%n rappel envoyé par courriel.</numerusform>
+            <numerusform>%n rappels envoyés par courriel.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be sent, and are not recorded as sent:</source>
+        <translation>
+            <numerusform>%n n&apos;a pas pu être envoyé et n&apos;est pas enregistré comme envoyé :</numerusform>
+            <numerusform>%n n&apos;ont pas pu être envoyés et ne sont pas enregistrés comme envoyés :</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -152,6 +152,10 @@
         <source>The file %1 holds no rows.</source>
         <translation>Het bestand %1 bevat geen rijen.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not an e-mail address.</source>
+        <translation>&apos;%1&apos; is geen e-mailadres.</translation>
+    </message>
 </context>
 <context>
     <name>CustomCommand</name>
@@ -615,6 +619,30 @@
         <source>due date deleted</source>
         <translation>uiterste inleverdatum verwijderd</translation>
     </message>
+    <message>
+        <source>e-mail address set</source>
+        <translation>e-mailadres ingesteld</translation>
+    </message>
+    <message>
+        <source>e-mail address changed</source>
+        <translation>e-mailadres gewijzigd</translation>
+    </message>
+    <message>
+        <source>e-mail address deleted</source>
+        <translation>e-mailadres verwijderd</translation>
+    </message>
+    <message>
+        <source>reminder sent</source>
+        <translation>herinnering verstuurd</translation>
+    </message>
+    <message>
+        <source>reminder changed</source>
+        <translation>herinnering gewijzigd</translation>
+    </message>
+    <message>
+        <source>reminder deleted</source>
+        <translation>herinnering verwijderd</translation>
+    </message>
 </context>
 <context>
     <name>HistorySentence</name>
@@ -873,6 +901,35 @@
         <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 and %4 dates</extracomment>
         <translation>Sleutel %1 in bezit van %2 nu uiterlijk op %4 in te leveren in plaats van op %3</translation>
     </message>
+    <message>
+        <source>E-mail address</source>
+        <translation>E-mailadres</translation>
+    </message>
+    <message>
+        <source>E-mail address of %1 set to %2</source>
+        <extracomment>%1 is a person&apos;s name, %2 an e-mail address</extracomment>
+        <translation>E-mailadres van %1 ingesteld op %2</translation>
+    </message>
+    <message>
+        <source>E-mail address of %1 removed</source>
+        <extracomment>%1 is a person&apos;s name</extracomment>
+        <translation>E-mailadres van %1 verwijderd</translation>
+    </message>
+    <message>
+        <source>E-mail address of %1 changed from %2 to %3</source>
+        <extracomment>%1 is a person&apos;s name, %2 and %3 e-mail addresses</extracomment>
+        <translation>E-mailadres van %1 gewijzigd van %2 in %3</translation>
+    </message>
+    <message>
+        <source>Reminder to %1 of keys %2 sent by e-mail to %3 on %4</source>
+        <extracomment>%1 is a person&apos;s name, %2 key codes, %3 an e-mail address, %4 a date</extracomment>
+        <translation>Herinnering aan %1 over sleutels %2 op %4 per e-mail verstuurd naar %3</translation>
+    </message>
+    <message>
+        <source>Reminder to %1 of keys %2 printed as a letter on %3</source>
+        <extracomment>%1 is a person&apos;s name, %2 key codes, %3 a date</extracomment>
+        <translation>Herinnering aan %1 over sleutels %2 op %3 als brief afgedrukt</translation>
+    </message>
 </context>
 <context>
     <name>ImportRowsModel</name>
@@ -998,6 +1055,36 @@
         <source>Stolen</source>
         <extracomment>a key marked as stolen</extracomment>
         <translation>Gestolen</translation>
+    </message>
+</context>
+<context>
+    <name>MailSender</name>
+    <message>
+        <source>The mail library could not start.</source>
+        <translation>De e-mailbibliotheek kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 did not take the message: %2</source>
+        <translation>De mailserver %1 heeft het bericht niet aangenomen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MailSettings</name>
+    <message>
+        <source>&apos;%1&apos; is not the name of a mail server.</source>
+        <translation>&apos;%1&apos; is geen naam van een mailserver.</translation>
+    </message>
+    <message>
+        <source>%1 is not a port: give 1 to 65535.</source>
+        <translation>%1 is geen poort: geef 1 tot en met 65535.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an e-mail address to send from.</source>
+        <translation>&apos;%1&apos; is geen e-mailadres om vanaf te versturen.</translation>
+    </message>
+    <message>
+        <source>The user name holds a line break.</source>
+        <translation>De gebruikersnaam bevat een regeleinde.</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1284,10 @@
     <message>
         <source>Keys Over&amp;due</source>
         <translation>Sleutels over tij&amp;d</translation>
+    </message>
+    <message>
+        <source>Send Remi&amp;nders...</source>
+        <translation>&amp;Herinneringen versturen...</translation>
     </message>
 </context>
 <context>
@@ -1639,6 +1730,14 @@
         <source>the days keys are due back</source>
         <translation>de uiterste inleverdatums van sleutels</translation>
     </message>
+    <message>
+        <source>people&apos;s e-mail addresses</source>
+        <translation>de e-mailadressen van personen</translation>
+    </message>
+    <message>
+        <source>the reminders sent</source>
+        <translation>de verstuurde herinneringen</translation>
+    </message>
 </context>
 <context>
     <name>RegisterSchema</name>
@@ -1750,6 +1849,202 @@
             <numerusform>%1 uitgegeven</numerusform>
             <numerusform>%1 uitgegeven</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>RemindCommand</name>
+    <message>
+        <source>--within needs a number of days from 0 to %1.</source>
+        <translation>--within vereist een aantal dagen van 0 tot en met %1.</translation>
+    </message>
+    <message>
+        <source>--pdf needs a file name, or - for standard output.</source>
+        <translation>--pdf vereist een bestandsnaam, of - voor standaarduitvoer.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Onbekende optie &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Give the data directory that holds the register.</source>
+        <translation>Geef de gegevensmap op met het register.</translation>
+    </message>
+    <message>
+        <source>Give --send, --pdf FILE or --dry-run.</source>
+        <translation>Geef --send, --pdf FILE of --dry-run op.</translation>
+    </message>
+    <message>
+        <source>%1 was reminded today already; --again reminds them once more.</source>
+        <translation>%1 heeft vandaag al een herinnering gekregen; --again stuurt er nog een.</translation>
+    </message>
+    <message>
+        <source>%1: by letter: %2</source>
+        <translation>%1: per brief: %2</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;: by e-mail: %3</source>
+        <translation>%1 &lt;%2&gt;: per e-mail: %3</translation>
+    </message>
+    <message>
+        <source>No one holds a key to remind them of.</source>
+        <translation>Niemand heeft een sleutel waaraan herinnerd moet worden.</translation>
+    </message>
+    <message>
+        <source>no mail server is set: set one with brasswick-admin mail-server DIR HOST --sender ADDRESS.</source>
+        <translation>er is geen mailserver ingesteld: stel er een in met brasswick-admin mail-server DIR HOST --sender ADDRESS.</translation>
+    </message>
+    <message>
+        <source>no password for %1 on %2: put it in ~/.netrc, or run the command at a terminal.</source>
+        <translation>geen wachtwoord voor %1 op %2: zet het in ~/.netrc, of voer de opdracht uit op een terminal.</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;: not sent: %3</source>
+        <translation>%1 &lt;%2&gt;: niet verstuurd: %3</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;: sent: %3</source>
+        <translation>%1 &lt;%2&gt;: verstuurd: %3</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>kon %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>%1: letter: %2</source>
+        <translation>%1: brief: %2</translation>
+    </message>
+    <message>
+        <source>%1: no e-mail address; needs a letter (--pdf): %2</source>
+        <translation>%1: geen e-mailadres; een brief is nodig (--pdf): %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation>%1 vereist een waarde.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a port: give 1 to 65535.</source>
+        <translation>&apos;%1&apos; is geen poort: geef 1 tot en met 65535.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a kind of security: give starttls, tls or none.</source>
+        <translation>&apos;%1&apos; is geen soort beveiliging: geef starttls, tls of none.</translation>
+    </message>
+    <message>
+        <source>No mail server is set.</source>
+        <translation>Er is geen mailserver ingesteld.</translation>
+    </message>
+    <message>
+        <source>%1 port %2 (%3), from %4</source>
+        <translation>%1 poort %2 (%3), afzender %4</translation>
+    </message>
+    <message>
+        <source>, user %1</source>
+        <translation>, gebruiker %1</translation>
+    </message>
+    <message>
+        <source>--sender needs the address reminders are sent from.</source>
+        <translation>--sender vereist het adres waarvandaan de herinneringen worden verstuurd.</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin remind DIR [--within DAYS] [--send] [--pdf FILE] [--dry-run]
+                         [--again]
+      one reminder per person of every key they hold that is past its due
+      date (or, with --within, due back within DAYS days), in the words set
+      in the program (Keys &gt; Send Reminders):
+      --send         e-mail it to each person with an address, through the
+                     mail server set with mail-server; the login&apos;s password
+                     comes from ~/.netrc or a prompt
+      --pdf FILE     letters, a page or more each, for the people without an
+                     address
+      --dry-run      list who would be reminded of what, and how; nothing is
+                     sent or recorded
+      --again        remind also the people reminded today already
+      Each reminder sent or printed is recorded in the history. A message the
+      server refuses is named on standard error, not recorded, and the
+      command exits with 1.
+  brasswick-admin mail-server DIR [HOST --sender ADDRESS [--port N]
+                         [--security starttls|tls|none] [--user NAME]]
+      shows, or sets, the mail server reminders are sent through (port 587
+      with STARTTLS by default, 465 with tls); no password is kept
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin remind DIR [--within DAYS] [--send] [--pdf FILE] [--dry-run]
+                         [--again]
+      per persoon één herinnering aan elke sleutel die die persoon heeft en
+      waarvan de uiterste inleverdatum voorbij is (of, met --within, die
+      binnen DAYS dagen moet worden ingeleverd), in de tekst die in het
+      programma is ingesteld (Sleutels &gt; Herinneringen versturen):
+      --send         verstuurt de herinnering per e-mail naar elke persoon
+                     met een adres, via de mailserver die met mail-server is
+                     ingesteld; het wachtwoord van de login komt uit ~/.netrc
+                     of uit een vraag op het scherm
+      --pdf FILE     brieven, elk een pagina of meer, voor de personen zonder
+                     adres
+      --dry-run      toont wie waaraan en hoe herinnerd zou worden; er wordt
+                     niets verstuurd of vastgelegd
+      --again        herinnert ook de personen die vandaag al een herinnering
+                     hebben gekregen
+      Elke verstuurde of afgedrukte herinnering wordt vastgelegd in de
+      geschiedenis. Een bericht dat de server weigert, wordt genoemd op
+      standaardfoutuitvoer en niet vastgelegd, en de opdracht eindigt met
+      afsluitstatus 1.
+  brasswick-admin mail-server DIR [HOST --sender ADDRESS [--port N]
+                         [--security starttls|tls|none] [--user NAME]]
+      toont de mailserver waarlangs herinneringen worden verstuurd, of stelt
+      die in (standaard poort 587 met STARTTLS, 465 met tls); er wordt geen
+      wachtwoord bewaard
+</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <source>Dear {name},
+
+Our records show that you hold these keys, which are due back:
+
+{keys}
+
+Please bring them back to the key office, or tell us if you need them longer.
+
+The key office, {date}</source>
+        <translation>Beste {name},
+
+Volgens onze gegevens hebt u de volgende sleutels, die moeten worden ingeleverd:
+
+{keys}
+
+Wilt u ze terugbrengen naar het sleutelbeheer, of ons laten weten als u ze langer nodig hebt?
+
+Het sleutelbeheer, {date}</translation>
+    </message>
+    <message>
+        <source>Keys due back</source>
+        <translation>In te leveren sleutels</translation>
+    </message>
+    <message>
+        <source>%1: due back %2, %3 days late</source>
+        <extracomment>%1 a key and what it opens, %2 the day it was due back, %3 days</extracomment>
+        <translation>%1: uiterlijk inleveren op %2, %3 dagen te laat</translation>
+    </message>
+    <message>
+        <source>%1: due back %2</source>
+        <extracomment>%1 a key and what it opens, %2 the day it is due back</extracomment>
+        <translation>%1: uiterlijk inleveren op %2</translation>
+    </message>
+    <message>
+        <source>Brasswick Reminder of Keys Due Back</source>
+        <translation>Brasswick-herinnering: in te leveren sleutels</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <extracomment>%d is the page number</extracomment>
+        <translation>Pagina %d</translation>
+    </message>
+    <message>
+        <source>%1: due back %2, 1 day late</source>
+        <extracomment>%1 a key and what it opens, %2 the day it was due back</extracomment>
+        <translation>%1: uiterlijk inleveren op %2, 1 dag te laat</translation>
     </message>
 </context>
 <context>
@@ -2413,40 +2708,6 @@
         <translation>De uitgiften zijn geschreven naar %1</translation>
     </message>
     <message>
-        <source>  brasswick-admin import DIR (--people FILE | --keys FILE) [options]
-                                           add people, or keys and what they open,
-                                           from a CSV file in one transaction
-      --columns LIST the file&apos;s column for each field, counted from 1, 0 for
-                     none: first name, last name, comments (such as 2,1,0),
-                     or key code, opens (such as 1,2); by default the first
-                     row&apos;s names choose them
-      --header       with --columns: the first row holds names, not data
-      --duplicates   also add people whose names are in the register already
-  brasswick-admin export DIR (--people | --keys | --assignments) [-o FILE]
-                                           write them as CSV (UTF-8, RFC 4180) to
-                                           FILE (- for standard output, a device
-                                           or a pipe) or to standard output
-</source>
-        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
-        <translation>  brasswick-admin import DIR (--people FILE | --keys FILE) [opties]
-                                           voegt personen, of sleutels en wat ze
-                                           openen, in één transactie toe uit een
-                                           CSV-bestand
-      --columns LIST de kolom van het bestand voor elk veld, geteld vanaf 1, 0
-                     voor geen: voornaam, achternaam, opmerkingen (zoals
-                     2,1,0), of sleutelcode, opent (zoals 1,2); standaard
-                     kiezen de namen in de eerste rij ze
-      --header       met --columns: de eerste rij bevat namen, geen gegevens
-      --duplicates   voegt ook personen toe van wie de naam al in het register
-                     staat
-  brasswick-admin export DIR (--people | --keys | --assignments) [-o FILE]
-                                           schrijft ze als CSV (UTF-8, RFC 4180)
-                                           naar FILE (- voor standaarduitvoer,
-                                           een apparaat of een pipe) of naar
-                                           standaarduitvoer
-</translation>
-    </message>
-    <message>
         <source>line %1: not imported: %2</source>
         <translation>regel %1: niet geïmporteerd: %2</translation>
     </message>
@@ -2474,6 +2735,46 @@ Name the file&apos;s column for each field with --columns (such as %3), and add 
         <translation>de eerste rij van %1 lijkt kolomnamen te bevatten (%2), maar geen daarvan is een naam die de import kent. Hij kent:
 %4
 Geef met --columns de kolom van het bestand voor elk veld (bijvoorbeeld %3), en voeg --header toe om de eerste rij over te slaan.</translation>
+    </message>
+    <message>
+        <source>--columns needs 3 column numbers from 1, or 0 for none, and a fourth for the e-mail address if the file has one, such as 2,1,0 or 2,1,0,3.</source>
+        <translation>--columns vereist 3 kolomnummers vanaf 1, of 0 voor geen, en een vierde voor het e-mailadres als het bestand er een heeft, zoals 2,1,0 of 2,1,0,3.</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin import DIR (--people FILE | --keys FILE) [options]
+                                           add people, or keys and what they open,
+                                           from a CSV file in one transaction
+      --columns LIST the file&apos;s column for each field, counted from 1, 0 for
+                     none: first name, last name, comments and, if the file
+                     has it, e-mail address (such as 2,1,0 or 2,1,0,3),
+                     or key code, opens (such as 1,2); by default the first
+                     row&apos;s names choose them
+      --header       with --columns: the first row holds names, not data
+      --duplicates   also add people whose names are in the register already
+  brasswick-admin export DIR (--people | --keys | --assignments) [-o FILE]
+                                           write them as CSV (UTF-8, RFC 4180) to
+                                           FILE (- for standard output, a device
+                                           or a pipe) or to standard output
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin import DIR (--people FILE | --keys FILE) [opties]
+                                           voegt personen, of sleutels en wat ze
+                                           openen, in één transactie toe uit een
+                                           CSV-bestand
+      --columns LIST de kolom van het bestand voor elk veld, geteld vanaf 1, 0
+                     voor geen: voornaam, achternaam, opmerkingen en, als het
+                     bestand er een heeft, e-mailadres (zoals 2,1,0 of
+                     2,1,0,3), of sleutelcode, opent (zoals 1,2); standaard
+                     kiezen de namen in de eerste rij ze
+      --header       met --columns: de eerste rij bevat namen, geen gegevens
+      --duplicates   voegt ook personen toe van wie de naam al in het register
+                     staat
+  brasswick-admin export DIR (--people | --keys | --assignments) [-o FILE]
+                                           schrijft ze als CSV (UTF-8, RFC 4180)
+                                           naar FILE (- voor standaarduitvoer,
+                                           een apparaat of een pipe) of naar
+                                           standaarduitvoer
+</translation>
     </message>
 </context>
 <context>
@@ -3246,6 +3547,10 @@ Bevat de eerste rij kolomnamen? Ja slaat haar over, en u kiest hieronder de kolo
         <source>Importing the rows checked...</source>
         <translation>De aangevinkte regels worden geïmporteerd...</translation>
     </message>
+    <message>
+        <source>&amp;E-mail Address from</source>
+        <translation>E-&amp;mailadres uit</translation>
+    </message>
 </context>
 <context>
     <name>bw::IssueKeyDialog</name>
@@ -3911,6 +4216,14 @@ Wat wilt u doen?</translation>
         <source>Change Due Date</source>
         <translation>Uiterste inleverdatum wijzigen</translation>
     </message>
+    <message>
+        <source>E-mail Address</source>
+        <translation>E-mailadres</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an e-mail address. Give one such as ann.able@example.org, or leave the box empty.</source>
+        <translation>&apos;%1&apos; is geen e-mailadres. Typ er een zoals ann.able@example.org, of laat het vak leeg.</translation>
+    </message>
 </context>
 <context>
     <name>bw::ReceiptTermsDialog</name>
@@ -3998,6 +4311,159 @@ Wat wilt u doen?</translation>
     <message>
         <source>%1 holds a register already.  Use Open Register to work in it.</source>
         <translation>%1 bevat al een register.  Gebruik Register openen om ermee te werken.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::RemindersDialog</name>
+    <message>
+        <source>Reminders</source>
+        <translation>Herinneringen</translation>
+    </message>
+    <message>
+        <source>mail.example.org</source>
+        <translation>mail.example.org</translation>
+    </message>
+    <message>
+        <source>STARTTLS</source>
+        <translation>STARTTLS</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+    <message>
+        <source>None (only on a trusted network)</source>
+        <translation>Geen (alleen op een vertrouwd netwerk)</translation>
+    </message>
+    <message>
+        <source>not kept; or in ~/.netrc</source>
+        <translation>wordt niet bewaard; of in ~/.netrc</translation>
+    </message>
+    <message>
+        <source>only keys overdue</source>
+        <extracomment>before a number of days in a box</extracomment>
+        <translation>alleen sleutels over tijd</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> dagen</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Settings</source>
+        <translation>&amp;Instellingen opslaan</translation>
+    </message>
+    <message>
+        <source>Send &amp;E-mail</source>
+        <translation>&amp;E-mail versturen</translation>
+    </message>
+    <message>
+        <source>&amp;Letters...</source>
+        <translation>&amp;Brieven...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>The settings are saved.</source>
+        <translation>De instellingen zijn opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Mail Server</source>
+        <translation>Mailserver</translation>
+    </message>
+    <message>
+        <source>&amp;Server</source>
+        <translation>Se&amp;rver</translation>
+    </message>
+    <message>
+        <source>P&amp;ort</source>
+        <translation>&amp;Poort</translation>
+    </message>
+    <message>
+        <source>Securit&amp;y</source>
+        <translation>Be&amp;veiliging</translation>
+    </message>
+    <message>
+        <source>Sent &amp;From</source>
+        <translation>&amp;Afzender</translation>
+    </message>
+    <message>
+        <source>&amp;User Name</source>
+        <translation>&amp;Gebruikersnaam</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>&amp;Wachtwoord</translation>
+    </message>
+    <message>
+        <source>The Office&apos;s Words</source>
+        <translation>Tekst van het sleutelbeheer</translation>
+    </message>
+    <message>
+        <source>Su&amp;bject</source>
+        <translation>&amp;Onderwerp</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Tekst</translation>
+    </message>
+    <message>
+        <source>{name} stands for the person&apos;s name, {keys} for the keys with what they open and when they were due, {date} for today.</source>
+        <translation>{name} staat voor de naam van de persoon, {keys} voor de sleutels met wat ze openen en hun uiterste inleverdatum, {date} voor vandaag.</translation>
+    </message>
+    <message>
+        <source>Also Keys Due &amp;Within</source>
+        <translation>Ook in te leveren bi&amp;nnen</translation>
+    </message>
+    <message>
+        <source>Who Is &amp;Reminded</source>
+        <translation>Wie een &amp;herinnering krijgt</translation>
+    </message>
+    <message>
+        <source>%1: by letter: %2</source>
+        <translation>%1: per brief: %2</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;: by e-mail: %3</source>
+        <translation>%1 &lt;%2&gt;: per e-mail: %3</translation>
+    </message>
+    <message>
+        <source>No one holds a key to remind them of.</source>
+        <translation>Niemand heeft een sleutel waaraan herinnerd moet worden.</translation>
+    </message>
+    <message>
+        <source>%1 by e-mail, %2 by letter</source>
+        <translation>%1 per e-mail, %2 per brief</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these people were reminded today already. Remind them again?</source>
+        <translation>
+            <numerusform>%n van deze personen heeft vandaag al een herinnering gekregen. Opnieuw herinneren?</numerusform>
+            <numerusform>%n van deze personen hebben vandaag al een herinnering gekregen. Opnieuw herinneren?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Set the mail server the reminders go through first: its name and the address they are sent from.</source>
+        <translation>Stel eerst de mailserver in waarlangs de herinneringen gaan: de naam ervan en het adres waarvandaan ze worden verstuurd.</translation>
+    </message>
+    <message>
+        <source>Sending reminders...</source>
+        <translation>Herinneringen worden verstuurd...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reminder(s) sent by e-mail.</source>
+        <translation>
+            <numerusform>%n herinnering per e-mail verstuurd.</numerusform>
+            <numerusform>%n herinneringen per e-mail verstuurd.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be sent, and are not recorded as sent:</source>
+        <translation>
+            <numerusform>%n kon niet worden verstuurd en is niet als verstuurd vastgelegd:</numerusform>
+            <numerusform>%n konden niet worden verstuurd en zijn niet als verstuurd vastgelegd:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
