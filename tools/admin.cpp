@@ -5,6 +5,7 @@
 #include <QTextStream>
 #include <memory>
 
+#include "AuditCommand.h"
 #include "BackupCommand.h"
 #include "CustomCommand.h"
 #include "DataFolder.h"
@@ -51,8 +52,8 @@ QString usageText() {
                "                                           brasswick-migrated-DATE-TIME.mdb\n"
                "  brasswick-admin check DIR                check a register's integrity\n") +
            bw::ReportCommandUsage() + bw::CustomCommandUsage() + bw::TransferCommandUsage() +
-           bw::HistoryCommandUsage() + bw::RemindCommandUsage() + bw::UserCommandUsage() +
-           bw::BackupCommandUsage() +
+           bw::HistoryCommandUsage() + bw::RemindCommandUsage() + bw::AuditCommandUsage() +
+           bw::UserCommandUsage() + bw::BackupCommandUsage() +
            //: Command and option names and the words in capitals stay as they are
            QCoreApplication::translate(
                "admin",
@@ -239,6 +240,8 @@ int main(int argc, char* argv[]) {
         return bw::RunHistoryCommand(args, wait, out, err);
     if (command == "user")
         return bw::RunUserCommand(args, wait, out, err);
+    if (command == "audit")
+        return bw::RunAuditCommand(args, wait, out, err);
     if (command == "remind")
         return bw::RunRemindCommand(args, wait, out, err);
     if (command == "mail-server")

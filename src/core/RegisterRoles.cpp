@@ -33,6 +33,12 @@ constexpr RightText kRightTexts[] = {
      QT_TRANSLATE_NOOP("RegisterRoles",
                        "Your role, %1, may not see the history of changes or "
                        "back up the register.")},
+    {RegisterRight::RunAudits,
+     QT_TRANSLATE_NOOP("RegisterRoles", "Your role, %1, may not start key audits.")},
+    {RegisterRight::ConfirmKeys,
+     QT_TRANSLATE_NOOP("RegisterRoles", "Your role, %1, may not record what an audit found.")},
+    {RegisterRight::CloseAudits,
+     QT_TRANSLATE_NOOP("RegisterRoles", "Your role, %1, may not close key audits.")},
 };
 
 // The register's tables as a refusal names them.
@@ -46,6 +52,8 @@ QString tableWords(const QString& table) {
         {"duedates", QT_TRANSLATE_NOOP("RegisterRoles", "the days keys are due back")},
         {"contacts", QT_TRANSLATE_NOOP("RegisterRoles", "people's e-mail addresses")},
         {"notices", QT_TRANSLATE_NOOP("RegisterRoles", "the reminders sent")},
+        {"audits", QT_TRANSLATE_NOOP("RegisterRoles", "key audits")},
+        {"auditchecks", QT_TRANSLATE_NOOP("RegisterRoles", "what key audits found")},
         {"preferences", QT_TRANSLATE_NOOP("RegisterRoles", "the receipt terms and other settings")},
         {"settings", QT_TRANSLATE_NOOP("RegisterRoles", "the register's counters")},
         {"history", QT_TRANSLATE_NOOP("RegisterRoles", "the history of changes")},
@@ -65,9 +73,11 @@ bool RoleMay(RegisterRole role, RegisterRight right) {
         case RegisterRole::Administrator:
             return true;
         case RegisterRole::Clerk:
-            return right == RegisterRight::ChangePeople || right == RegisterRight::IssueKeys;
+            return right == RegisterRight::ChangePeople || right == RegisterRight::IssueKeys ||
+                   right == RegisterRight::ConfirmKeys;
         case RegisterRole::Auditor:
-            return right == RegisterRight::ReadHistory;
+            return right == RegisterRight::ReadHistory || right == RegisterRight::RunAudits ||
+                   right == RegisterRight::ConfirmKeys;
         case RegisterRole::None:
             return false;
     }

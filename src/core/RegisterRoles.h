@@ -29,6 +29,9 @@ enum class RegisterRight {
     Import,             // people and keys from CSV files
     Preferences,        // the receipt terms
     ReadHistory,        // the history of changes, and backups, which hold it
+    RunAudits,          // start key audits
+    ConfirmKeys,        // record what an audit found, key by key
+    CloseAudits,        //
 };
 
 bool RoleMay(RegisterRole role, RegisterRight right);

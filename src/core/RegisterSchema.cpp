@@ -113,6 +113,22 @@ QString noticesTableSql(const QString& schema) {
         .arg(schema);
 }
 
+QString auditsTableSql(const QString& schema) {
+    return QString(
+               "CREATE TABLE IF NOT EXISTS %1.Audits (AuditID INTEGER PRIMARY KEY, Name TEXT NOT "
+               "NULL, StartedDate DATE NOT NULL, LastPeopKeysID INTEGER NOT NULL, ClosedDate DATE)")
+        .arg(schema);
+}
+
+QString auditChecksTableSql(const QString& schema) {
+    return QString(
+               "CREATE TABLE IF NOT EXISTS %1.AuditChecks (AuditID INTEGER NOT NULL, PeopKeysID "
+               "INTEGER NOT NULL, KeyID TEXT NOT NULL COLLATE NOCASE, Finding TEXT NOT NULL, "
+               "CheckedDate "
+               "DATE NOT NULL, CheckedBy TEXT, PRIMARY KEY (AuditID, PeopKeysID, KeyID))")
+        .arg(schema);
+}
+
 QString preferencesTableSql(const QString& schema) {
     return QString(
                "CREATE TABLE IF NOT EXISTS %1.Preferences (Name TEXT NOT NULL PRIMARY KEY "
@@ -131,7 +147,9 @@ const ExtraTable kExtraTables[] = {{"LostKeys", lostKeysTableSql},
                                    {"Preferences", preferencesTableSql},
                                    {"DueDates", dueDatesTableSql},
                                    {"Contacts", contactsTableSql},
-                                   {"Notices", noticesTableSql}};
+                                   {"Notices", noticesTableSql},
+                                   {"Audits", auditsTableSql},
+                                   {"AuditChecks", auditChecksTableSql}};
 
 }  // namespace
 
@@ -199,7 +217,8 @@ const CopiedTable kCopiedTables[] = {
     {"People", "PeopleID"},        {"Keys", "KeyID"},          {"Functions", "FunctID"},
     {"PeoplesKeys", "PeopKeysID"}, {"Settings", "rowid"},      {"LostKeys", "PeopKeysID"},
     {"Preferences", "Name"},       {"DueDates", "PeopKeysID"}, {"Contacts", "PeopleID"},
-    {"Notices", "NoticeID"},       {"History", "HistoryID"},
+    {"Notices", "NoticeID"},       {"Audits", "AuditID"},       {"AuditChecks", "rowid"},
+    {"History", "HistoryID"},
 };
 
 QString selectAll(const QStringList& columns, const QString& table, const QString& order) {

@@ -26,6 +26,13 @@ QString dueDatesTableSql(const QString& schema);
 // array.
 QString contactsTableSql(const QString& schema);
 QString noticesTableSql(const QString& schema);
+// Key audits: each named and dated, covering the assignments out when it
+// started (those up to LastPeopKeysID); and what it found, key by key (an
+// assignment's finding "seen", "not seen" or "reported lost"), or for a key
+// code in the cabinet (PeopKeysID 0, KeyID the code, Finding the copies
+// counted).
+QString auditsTableSql(const QString& schema);
+QString auditChecksTableSql(const QString& schema);
 
 // The table beyond the five for what the administrator sets once for the
 // whole register (the terms printed on receipts): a value for each name.

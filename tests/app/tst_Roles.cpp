@@ -319,6 +319,24 @@ void TestRoles::anOlderRegisterGetsItsRolesWhenItsOwnerOpensIt() {
     auto asAuditor = Database::openServer(*ServerOf(m.reg.path()) + " user=" + auditor);
     QCOMPARE(attempt(*asAuditor, "DELETE FROM DueDates"),
              "Your role, auditor, may not delete the days keys are due back.");
+    // Audits: the auditor starts them and records what they find, the clerk
+    // records too, and only an administrator closes them.
+    QCOMPARE(attempt(*asAuditor,
+                     "INSERT INTO Audits (Name, StartedDate, LastPeopKeysID) VALUES "
+                     "('Spring', '2027-01-03', 0)"),
+             "ok");
+    QCOMPARE(attempt(*asAuditor,
+                     "INSERT INTO AuditChecks VALUES (1, 1, 'K-1', 'seen', "
+                     "'2027-01-03', 'me')"),
+             "ok");
+    QCOMPARE(attempt(*asClerk, "UPDATE AuditChecks SET Finding = 'not seen'"), "ok");
+    QCOMPARE(attempt(*asClerk,
+                     "INSERT INTO Audits (Name, StartedDate, LastPeopKeysID) VALUES "
+                     "('Mine', '2027-01-03', 0)"),
+             "Your role, key clerk, may not add key audits.");
+    QCOMPARE(attempt(*asAuditor, "UPDATE Audits SET ClosedDate = '2027-01-04'"),
+             "Your role, auditor, may not change key audits.");
+    QCOMPARE(attempt(*reopened, "UPDATE Audits SET ClosedDate = '2027-01-04'"), "ok");
 }
 
 QTEST_MAIN(TestRoles)

@@ -127,6 +127,7 @@ class TestAdmin : public QObject {
     void remindAndMailServerRefuseWhatIsWrong_data();
     void remindAndMailServerRefuseWhatIsWrong();
     void mailHeadersCarryNoTypedLineBreak();
+    void anAuditRunsFromStartToClose();
     void customReportsRunAsTheDesignerRunsThem();
     void customErrorsAreClearAndLeaveNothing_data();
     void customErrorsAreClearAndLeaveNothing();
@@ -1391,6 +1392,68 @@ void TestAdmin::mailHeadersCarryNoTypedLineBreak() {
     QVERIFY2(!headers.contains("Bcc"), headers.constData());
     QCOMPARE(headers.count("\r\n"), 7);  // eight headers, one to a line
     QVERIFY(!headers.contains('\n' + QByteArray("B")));
+}
+
+void TestAdmin::anAuditRunsFromStartToClose() {
+    bw::test::RegisterFixture reg;
+    const qint64 ann = reg.addPerson("Able", "Ann");
+    const qint64 bo = reg.addPerson("Baker", "Bo");
+    reg.addKey("A-1", {"Main entrance"});
+    reg.addKey("B-2", {"Boiler room"});
+    const QDate today = QDate::currentDate();
+    const qint64 annA = reg.assign(ann, "A-1", today.addDays(-40));
+    const qint64 annB = reg.assign(ann, "B-2", today.addDays(-40));
+    const qint64 boA = reg.assign(bo, "A-1", today.addDays(-40));
+    reg.assign(bo, "B-2", today.addDays(-90), today.addDays(-60));  // back before: not covered
+    const QString dir = reg.dir();
+    QCOMPARE(admin({"audit", dir, "start", "Spring check"}).output,
+             "Audit 1 started: Spring check\n");
+    // Issued after the start: not covered.
+    const qint64 later = reg.assign(bo, "B-2", today);
+    const auto check = [&](qint64 assignment, const char* finding) {
+        return admin({"audit", dir, "check", "1", QString::number(assignment), finding});
+    };
+    QCOMPARE(check(annA, "seen").exitCode, 0);
+    QCOMPARE(check(annB, "lost").exitCode, 0);
+    QCOMPARE(check(annB, "not-seen").exitCode, 0);  // found otherwise on a second look
+    const Run uncovered = check(later, "seen");
+    QCOMPARE(uncovered.exitCode, 1);
+    QVERIFY2(uncovered.output.contains("does not cover that"), qPrintable(uncovered.output));
+    QCOMPARE(admin({"audit", dir, "cabinet", "1", "a-1", "2"}).exitCode, 0);
+    QCOMPARE(admin({"audit", dir, "status", "1"}).output,
+             "Audit 1, Spring check: 3 keys out, 1 seen, 1 not seen, 0 reported lost, 0 back "
+             "since, 1 not checked.\n");
+    QByteArray text;
+    QCOMPARE(admin({"audit", dir, "report", "1"}, &text).exitCode, 0);
+    QVERIFY2(QString::fromUtf8(text).contains("Ann Able\r\n   B-2   not seen\r\nBo Baker\r\n   "
+                                              "A-1   not checked yet\r\n\r\nCopies in the "
+                                              "cabinet:\r\n   A-1   2\r\n"),
+             text.constData());
+    QTemporaryDir out;
+    const QString sheets = out.filePath("sheets.pdf");
+    QCOMPARE(admin({"audit", dir, "sheets", "1", "--pdf", sheets}).exitCode, 0);
+    const QString laidOut = pdfText(sheets);
+    QVERIFY2(laidOut.contains("Holder: Ann Able") && laidOut.contains("Boiler room") &&
+                 laidOut.contains("Holder: Bo Baker") && laidOut.contains("Signed:"),
+             qPrintable(laidOut));
+
+    // Closed, it stays as it is; every step is in the history.
+    QCOMPARE(admin({"audit", dir, "close", "1"}).exitCode, 0);
+    const Run closed = check(boA, "seen");
+    QCOMPARE(closed.exitCode, 1);
+    QVERIFY2(closed.output.contains("Audit 1 is closed"), qPrintable(closed.output));
+    QVERIFY(admin({"audit", dir, "list"}).output.startsWith("1  Spring check  "));
+    QCOMPARE(reg.joined("SELECT Subject || ' ' || Action FROM History WHERE Subject LIKE 'audit%' "
+                        "ORDER BY HistoryID"),
+             "audit started,audit check checked,audit check checked,audit check changed,audit "
+             "check checked,audit closed");
+    for (const QStringList& wrong : {QStringList{"audit", dir, "check", "1", "1", "maybe"},
+                                     {"audit", dir, "status"},
+                                     {"audit", dir, "inventory", "1"},
+                                     {"audit", dir, "sheets", "1"}})
+        QCOMPARE(admin(wrong).exitCode, 2);
+    QCOMPARE(admin({"audit", dir, "status", "7"}).output,
+             "brasswick-admin audit: There is no audit 7.\n");
 }
 
 QTEST_GUILESS_MAIN(TestAdmin)
