@@ -74,6 +74,8 @@ QList<MenuEntry> keysMenu() {
              HelpTopic::kIssuing),
         item(1, "mnuReminders", QT_TRANSLATE_NOOP("MainMenus", "Send Remi&nders..."),
              HelpTopic::kReminders),
+        item(1, "mnuKeyAudit", QT_TRANSLATE_NOOP("MainMenus", "Key &Audit..."),
+             HelpTopic::kAudits),
         separator("mnuDash9"),
         item(1, "mnuReceipt", QT_TRANSLATE_NOOP("MainMenus", "&Print Receipt for the Selected Key"),
              51),

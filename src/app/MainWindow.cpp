@@ -21,6 +21,7 @@
 #include "HelpWindow.h"
 #include "HistoryPeriodDialog.h"
 #include "HistoryWindow.h"
+#include "KeyAuditWindow.h"
 #include "KeyByFunctionWindow.h"
 #include "MainMenus.h"
 #include "MaintainKeysWindow.h"
@@ -207,6 +208,13 @@ void MainWindow::buildMenus() {
     on("mnuLostKey", [this] { people_->MarkKeyLost(); });
     on("mnuDueDate", [this] { people_->ChangeDueDate(); });
     on("mnuReminders", [this] { mnuReminders_Click(); });
+    on("mnuKeyAudit", [this] {
+        if (!session_.database())
+            return;
+        KeyAuditWindow audit(session_, this);
+        if (audit.Form_Load())
+            RunModal(session_.dialogs(), audit);
+    });
     on("mnuReceipt", [this] { people_->PrintReceipt(); });
     on("mnuReceiptTerms", [this] { mnuReceiptTerms_Click(); });
     on("mnuOverdue", [this] { RunOverdueReportCommand(session_, checkedForm()); });
@@ -250,6 +258,7 @@ void MainWindow::buildMenus() {
     mnuLostKey = actions.value("mnuLostKey");
     mnuDueDate = actions.value("mnuDueDate");
     mnuReminders = actions.value("mnuReminders");
+    mnuKeyAudit = actions.value("mnuKeyAudit");
     mnuReceipt = actions.value("mnuReceipt");
     mnuReceiptTerms = actions.value("mnuReceiptTerms");
     mnuHistoryPerson = actions.value("mnuHistoryPerson");
@@ -286,9 +295,10 @@ void MainWindow::showRegister(bool open, const QString& where) {
 }
 
 void MainWindow::enableRegisterCommands(bool available) {
-    for (QAction* item : {mnuBackup, mnuMaintKeys, mnuKeybyFunction, mnuReturnAll, mnuLostKey,
-                          mnuDueDate, mnuReminders, mnuReceipt, mnuReceiptTerms, mnuHistoryPerson,
-                          mnuHistory, mnuImport->menuAction(), mnuExport->menuAction()})
+    for (QAction* item :
+         {mnuBackup, mnuMaintKeys, mnuKeybyFunction, mnuReturnAll, mnuLostKey, mnuDueDate,
+          mnuReminders, mnuKeyAudit, mnuReceipt, mnuReceiptTerms, mnuHistoryPerson, mnuHistory,
+          mnuImport->menuAction(), mnuExport->menuAction()})
         item->setEnabled(available);
     for (QAction* item : mnuReport)
         item->setEnabled(available);

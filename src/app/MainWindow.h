@@ -101,6 +101,7 @@ class MainWindow : public QMainWindow {
     QAction* mnuLostKey;
     QAction* mnuDueDate;
     QAction* mnuReminders;
+    QAction* mnuKeyAudit;
     QAction* mnuReceipt;
     QAction* mnuReceiptTerms;
     QAction* mnuHistoryPerson;

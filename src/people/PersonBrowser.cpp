@@ -193,7 +193,8 @@ void PersonBrowser::applyRole(RegisterRole role) {
     };
     for (QWidget* control :
          {static_cast<QWidget*>(txtFirstName), static_cast<QWidget*>(txtLastName),
-          static_cast<QWidget*>(txtComments), static_cast<QWidget*>(cmdAdd)})
+          static_cast<QWidget*>(txtComments), static_cast<QWidget*>(txtEmail),
+          static_cast<QWidget*>(cmdAdd)})
         rule(control, RegisterRight::ChangePeople);
     rule(cmdDelete, RegisterRight::DeletePeople);
     rule(cmdAddKey, RegisterRight::IssueKeys);

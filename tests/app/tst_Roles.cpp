@@ -231,9 +231,11 @@ void TestRoles::windowsOfferOnlyWhatTheRoleMay() {
         list->sort();
         list->removeDuplicates();
     }
-    // The first name and the comments are forbidden with the last name.
+    // The first name, the e-mail address and the comments are forbidden with the
+    // last name.
     shown.removeIf([](const QString& line) {
-        return line.startsWith("txtFirstName:") || line.startsWith("txtComments:");
+        return line.startsWith("txtFirstName:") || line.startsWith("txtComments:") ||
+               line.startsWith("txtEmail:");
     });
     QVERIFY2(shown == expected, qPrintable(shown.join("\n")));
     // What stays: a clerk still issues keys, an auditor still reads history.

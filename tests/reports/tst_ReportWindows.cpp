@@ -12,6 +12,7 @@
 #include <QSemaphore>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,7 @@
 #include "HistoryPeriodDialog.h"
 #include "HistorySchema.h"
 #include "HistoryWindow.h"
+#include "KeyAuditWindow.h"
 #include "MaintainKeysWindow.h"
 #include "OverdueReport.h"
 #include "RemindersDialog.h"
@@ -85,6 +87,7 @@ class TestReportWindows : public QObject {
   private slots:
     void menuOptionsStartAsTheyAlwaysDo();
     void remindersGoByMailAndByLetterFromTheirWindow();
+    void anAuditIsWorkedThroughInItsWindow();
     void tableAndListFormsShowInTheOutputWindow();
     void fileFormGoesToTheFileChosen();
     void tableFormPdfKeepsEveryColumnAndItsHeading();
@@ -351,6 +354,56 @@ void TestReportWindows::remindersGoByMailAndByLetterFromTheirWindow() {
     QVERIFY(m.textsOnPage(0).join(' ').contains("Hello Dee Dunn:"));
     QCOMPARE(m.reg.joined("SELECT Via || ' ' || PeopleID FROM Notices ORDER BY NoticeID"),
              "mail 1,letter 4");
+}
+
+void TestReportWindows::anAuditIsWorkedThroughInItsWindow() {
+    Reports m;  // Ann holds A-1; Cy C-3; Dee Z-9 and A-1
+    KeyAuditWindow window(m.reg.session, m.window.get());
+    QVERIFY(window.Form_Load());
+    window.show();
+    const auto counts = [&] { return window.findChild<QLabel*>("lblCounts")->text(); };
+    QCOMPARE(counts(), "No audit yet: start one to check every key out.");
+    QVERIFY(!window.findChild<QPushButton*>("cmdSeen")->isEnabled());
+    m.reg.dialogs.answerText("Spring check");
+    bw::test::click(&window, "cmdStart");
+    auto* grid = window.findChild<QTableView*>("grdItems");
+    const auto row = [&](int r) {
+        QStringList cells;
+        for (int c = 0; c < 4; ++c)
+            cells << grid->model()->index(r, c).data().toString();
+        return cells.join('|');
+    };
+    QCOMPARE(grid->model()->rowCount(), 4);
+    QCOMPARE(row(0), "Ann Able|A-1|1/5/2024|not checked yet");
+    QCOMPARE(counts(),
+             "4 keys out: 0 seen, 0 not seen, 0 reported lost, 0 back since, 4 not checked.");
+
+    // Two keys seen at once, one not; the cabinet counted.
+    grid->selectRow(0);
+    grid->selectionModel()->select(grid->model()->index(3, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    bw::test::click(&window, "cmdSeen");
+    grid->selectRow(1);
+    bw::test::click(&window, "cmdNotSeen");
+    QCOMPARE(counts(),
+             "4 keys out: 2 seen, 1 not seen, 0 reported lost, 0 back since, 1 not checked.");
+    m.reg.dialogs.answerText("b-2");
+    m.reg.dialogs.answerText("3");
+    bw::test::click(&window, "cmdCabinet");
+    QCOMPARE(m.reg.joined("SELECT PeopKeysID || ' ' || KeyID || ' ' || Finding FROM AuditChecks "
+                          "ORDER BY PeopKeysID"),
+             "0 B-2 3,1 A-1 seen,3 C-3 not seen,4 Z-9 seen");
+
+    // The report in the output window; closed, the audit no longer changes.
+    bw::test::click(&window, "cmdReport");
+    QVERIFY(m.output());
+    QVERIFY(m.textsOnPage(0).join(' ').contains("C-3   not seen"));
+    m.reg.dialogs.answer(MsgResult::Yes);
+    bw::test::click(&window, "cmdCloseAudit");
+    QVERIFY(window.findChild<QComboBox*>("cboAudit")->currentText().contains("closed"));
+    for (const char* button : {"cmdSeen", "cmdNotSeen", "cmdLost", "cmdCabinet", "cmdCloseAudit"})
+        QVERIFY2(!window.findChild<QPushButton*>(button)->isEnabled(), button);
+    QVERIFY(window.findChild<QPushButton*>("cmdSheets")->isEnabled());
 }
 
 void TestReportWindows::receiptsPrintTwoCopiesOnOnePage() {

@@ -17,6 +17,7 @@
 #include "HistoryWindow.h"
 #include "ImportDialog.h"
 #include "IssueKeyDialog.h"
+#include "KeyAuditWindow.h"
 #include "KeyByFunctionWindow.h"
 #include "LostKeyDialog.h"
 #include "MaintainKeysWindow.h"
@@ -44,6 +45,12 @@ inline QWidget* OpenWindow(MainWindowFixture& m, const QString& window) {
         {"frmLostKey", [&] { return new LostKeyDialog(m.reg.session, 0, m.window.get()); }},
         {"frmDueDate", [&] { return new DueDateDialog(m.reg.session, 0, m.window.get()); }},
         {"frmReminders", [&] { return new RemindersDialog(m.reg.session, m.window.get()); }},
+        {"frmKeyAudit",
+         [&] {
+             auto* audit = new KeyAuditWindow(m.reg.session, m.window.get());
+             audit->Form_Load();
+             return audit;
+         }},
         {"frmImport",
          [&] {
              const ImportText text{"First Name,Last Name\nBea,Brown\n", "UTF-8", {}};
