@@ -253,7 +253,7 @@ int RunMailServerCommand(const QStringList& args, const LockWait& wait, QTextStr
     if (args.isEmpty() || args[0].startsWith('-'))
         return wrong(QCoreApplication::translate(
             "RemindCommand", "Give the data directory that holds the register."));
-    const QString dir = args[0];
+    const QString& dir = args[0];
     MailServer server;
     bool portGiven = false;
     for (int i = 1; i < args.size(); ++i) {

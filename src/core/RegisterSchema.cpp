@@ -143,13 +143,11 @@ struct ExtraTable {
     QString (*sql)(const QString& schema);
 };
 
-const ExtraTable kExtraTables[] = {{"LostKeys", lostKeysTableSql},
-                                   {"Preferences", preferencesTableSql},
-                                   {"DueDates", dueDatesTableSql},
-                                   {"Contacts", contactsTableSql},
-                                   {"Notices", noticesTableSql},
-                                   {"Audits", auditsTableSql},
-                                   {"AuditChecks", auditChecksTableSql}};
+const ExtraTable kExtraTables[] = {
+    {"LostKeys", lostKeysTableSql},      {"Preferences", preferencesTableSql},
+    {"DueDates", dueDatesTableSql},      {"Contacts", contactsTableSql},
+    {"Notices", noticesTableSql},        {"Audits", auditsTableSql},
+    {"AuditChecks", auditChecksTableSql}};
 
 }  // namespace
 
@@ -217,7 +215,7 @@ const CopiedTable kCopiedTables[] = {
     {"People", "PeopleID"},        {"Keys", "KeyID"},          {"Functions", "FunctID"},
     {"PeoplesKeys", "PeopKeysID"}, {"Settings", "rowid"},      {"LostKeys", "PeopKeysID"},
     {"Preferences", "Name"},       {"DueDates", "PeopKeysID"}, {"Contacts", "PeopleID"},
-    {"Notices", "NoticeID"},       {"Audits", "AuditID"},       {"AuditChecks", "rowid"},
+    {"Notices", "NoticeID"},       {"Audits", "AuditID"},      {"AuditChecks", "rowid"},
     {"History", "HistoryID"},
 };
 

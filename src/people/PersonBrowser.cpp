@@ -191,10 +191,9 @@ void PersonBrowser::applyRole(RegisterRole role) {
     const auto rule = [role](QWidget* control, RegisterRight right) {
         ForbidControl(control, RoleMay(role, right) ? QString() : WhyNot(role, right));
     };
-    for (QWidget* control :
-         {static_cast<QWidget*>(txtFirstName), static_cast<QWidget*>(txtLastName),
-          static_cast<QWidget*>(txtComments), static_cast<QWidget*>(txtEmail),
-          static_cast<QWidget*>(cmdAdd)})
+    for (QWidget* control : {static_cast<QWidget*>(txtFirstName),
+                             static_cast<QWidget*>(txtLastName), static_cast<QWidget*>(txtComments),
+                             static_cast<QWidget*>(txtEmail), static_cast<QWidget*>(cmdAdd)})
         rule(control, RegisterRight::ChangePeople);
     rule(cmdDelete, RegisterRight::DeletePeople);
     rule(cmdAddKey, RegisterRight::IssueKeys);

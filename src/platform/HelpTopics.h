@@ -21,7 +21,7 @@ constexpr int kRegisters = 52;
 constexpr int kReportOutput = 53;
 constexpr int kFindKey = 54;
 constexpr int kCustomReports = 55;
-constexpr int kHistory = 56;  // the history of changes, and who may do what
+constexpr int kHistory = 56;    // the history of changes, and who may do what
 constexpr int kReminders = 57;  // due dates, reminders by e-mail and letter
 constexpr int kAudits = 58;
 }  // namespace HelpTopic
