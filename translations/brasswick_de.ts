@@ -19,6 +19,106 @@
     </message>
 </context>
 <context>
+    <name>AuditCommand</name>
+    <message>
+        <source>--pdf needs a file name, or - for standard output.</source>
+        <translation>--pdf braucht einen Dateinamen oder - für die Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>Give the data directory and what to do: start, list, status, check, cabinet, sheets, report or close.</source>
+        <translation>Geben Sie den Datenordner an und was zu tun ist: start, list, status, check, cabinet, sheets, report oder close.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not something audit does.</source>
+        <translation>audit kennt &apos;%1&apos; nicht.</translation>
+    </message>
+    <message numerus="yes">
+        <source>audit %1 needs %n value(s); see brasswick-admin --help.</source>
+        <translation>
+            <numerusform>audit %1 braucht %n Wert; siehe brasswick-admin --help.</numerusform>
+            <numerusform>audit %1 braucht %n Werte; siehe brasswick-admin --help.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>audit sheets needs --pdf FILE for the sheets.</source>
+        <translation>audit sheets braucht --pdf FILE für die Bestätigungsbögen.</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin audit DIR start NAME     start a key audit of every key out now
+  brasswick-admin audit DIR list           the audits, the latest first
+  brasswick-admin audit DIR status ID      how far audit ID has come
+  brasswick-admin audit DIR check ID ASSIGNMENT seen|not-seen|lost
+                                           record what was found of one key out
+                                           (its assignment&apos;s number)
+  brasswick-admin audit DIR cabinet ID CODE COPIES
+                                           the copies of a key counted in the
+                                           cabinet
+  brasswick-admin audit DIR sheets ID --pdf FILE
+                                           a confirmation sheet for each holder
+  brasswick-admin audit DIR report ID [--pdf FILE]
+                                           what was not confirmed, by holder
+  brasswick-admin audit DIR close ID       close it: what it found stays as it is
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin audit DIR start NAME     eine Schlüsselinventur aller jetzt
+                                           ausgegebenen Schlüssel beginnen
+  brasswick-admin audit DIR list           die Inventuren, die neueste zuerst
+  brasswick-admin audit DIR status ID      wie weit Inventur ID gekommen ist
+  brasswick-admin audit DIR check ID ASSIGNMENT seen|not-seen|lost
+                                           den Befund zu einem ausgegebenen
+                                           Schlüssel erfassen (die Nummer seiner
+                                           Ausgabe)
+  brasswick-admin audit DIR cabinet ID CODE COPIES
+                                           die im Schlüsselschrank gezählten
+                                           Exemplare eines Schlüssels
+  brasswick-admin audit DIR sheets ID --pdf FILE
+                                           ein Bestätigungsbogen für jeden
+                                           Inhaber
+  brasswick-admin audit DIR report ID [--pdf FILE]
+                                           was nicht bestätigt wurde, nach
+                                           Inhaber
+  brasswick-admin audit DIR close ID       die Inventur abschließen: Ihre
+                                           Befunde bleiben unverändert
+</translation>
+    </message>
+    <message>
+        <source>an audit&apos;s name is 1 to 60 characters long.</source>
+        <translation>Der Name einer Inventur ist 1 bis 60 Zeichen lang.</translation>
+    </message>
+    <message>
+        <source>Audit %1 started: %2</source>
+        <translation>Inventur %1 begonnen: %2</translation>
+    </message>
+    <message>
+        <source>closed %1</source>
+        <translation>abgeschlossen am %1</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an audit&apos;s number.</source>
+        <translation>&apos;%1&apos; ist keine Nummer einer Inventur.</translation>
+    </message>
+    <message>
+        <source>check needs an assignment&apos;s number and seen, not-seen or lost.</source>
+        <translation>check braucht die Nummer einer Ausgabe und seen, not-seen oder lost.</translation>
+    </message>
+    <message>
+        <source>cabinet needs a key code and a count of 0 or more.</source>
+        <translation>cabinet braucht eine Schlüsselnummer und eine Anzahl von 0 oder mehr.</translation>
+    </message>
+    <message>
+        <source>Audit %1, %2: %3 keys out, %4 seen, %5 not seen, %6 reported lost, %7 back since, %8 not checked.</source>
+        <translation>Inventur %1, %2: %3 Schlüssel ausgegeben, %4 gesehen, %5 nicht gesehen, %6 als verloren gemeldet, %7 inzwischen zurückgegeben, %8 nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>BackupCommand</name>
     <message>
         <source>give the register&apos;s folder and the folder the backup goes to.</source>
@@ -950,6 +1050,80 @@
     </message>
 </context>
 <context>
+    <name>KeyAudits</name>
+    <message>
+        <source>Key audit %1, started %2</source>
+        <extracomment>%1 is the audit&apos;s name, %2 the day it started</extracomment>
+        <translation>Schlüsselinventur %1, begonnen am %2</translation>
+    </message>
+    <message>
+        <source>seen</source>
+        <translation>gesehen</translation>
+    </message>
+    <message>
+        <source>not seen</source>
+        <translation>nicht gesehen</translation>
+    </message>
+    <message>
+        <source>reported lost</source>
+        <translation>als verloren gemeldet</translation>
+    </message>
+    <message>
+        <source>not checked yet</source>
+        <translation>noch nicht geprüft</translation>
+    </message>
+    <message>
+        <source>Audit %1 is closed: what it found stays as it is.</source>
+        <translation>Inventur %1 ist abgeschlossen: Ihre Befunde bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>There is no audit %1.</source>
+        <translation>Es gibt keine Inventur %1.</translation>
+    </message>
+    <message>
+        <source>Audit %1 does not cover that: a key out when it started, or a key code of the register with a count of 0 or more.</source>
+        <translation>Das gehört nicht zu Inventur %1: Dazu gehört ein bei ihrem Beginn ausgegebener Schlüssel oder eine Schlüsselnummer des Schlüsselbuchs mit einer Anzahl von 0 oder mehr.</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <extracomment>%d is the page number</extracomment>
+        <translation>Seite %d</translation>
+    </message>
+    <message>
+        <source>Holder: %1</source>
+        <translation>Inhaber: %1</translation>
+    </message>
+    <message>
+        <source>Please confirm that you hold each of these keys, and sign below.</source>
+        <translation>Bitte bestätigen Sie, dass Sie jeden dieser Schlüssel haben, und unterschreiben Sie unten.</translation>
+    </message>
+    <message>
+        <source>Signed: %1   Date: %2</source>
+        <extracomment>%1 and %2 are lines to write on</extracomment>
+        <translation>Unterschrift: %1   Datum: %2</translation>
+    </message>
+    <message>
+        <source>%1 keys out: %2 seen, %3 not seen, %4 reported lost, %5 back since, %6 not checked.</source>
+        <translation>%1 Schlüssel ausgegeben: %2 gesehen, %3 nicht gesehen, %4 als verloren gemeldet, %5 inzwischen zurückgegeben, %6 nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>Closed on %1.</source>
+        <translation>Abgeschlossen am %1.</translation>
+    </message>
+    <message>
+        <source>Still open.</source>
+        <translation>Noch offen.</translation>
+    </message>
+    <message>
+        <source>Every key out was confirmed.</source>
+        <translation>Jeder ausgegebene Schlüssel wurde bestätigt.</translation>
+    </message>
+    <message>
+        <source>Copies in the cabinet:</source>
+        <translation>Exemplare im Schlüsselschrank:</translation>
+    </message>
+</context>
+<context>
     <name>LockWait</name>
     <message>
         <source>--wait needs a number of seconds from 0 to %1.</source>
@@ -1287,6 +1461,10 @@
     <message>
         <source>Send Remi&amp;nders...</source>
         <translation>Erin&amp;nerungen senden...</translation>
+    </message>
+    <message>
+        <source>Key &amp;Audit...</source>
+        <translation>Schlüssel&amp;inventur...</translation>
     </message>
 </context>
 <context>
@@ -1736,6 +1914,26 @@
     <message>
         <source>the reminders sent</source>
         <translation>die gesendeten Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Your role, %1, may not start key audits.</source>
+        <translation>Ihre Rolle (%1) darf keine Schlüsselinventuren beginnen.</translation>
+    </message>
+    <message>
+        <source>Your role, %1, may not record what an audit found.</source>
+        <translation>Ihre Rolle (%1) darf keine Befunde einer Inventur erfassen.</translation>
+    </message>
+    <message>
+        <source>Your role, %1, may not close key audits.</source>
+        <translation>Ihre Rolle (%1) darf keine Schlüsselinventuren abschließen.</translation>
+    </message>
+    <message>
+        <source>key audits</source>
+        <translation>Schlüsselinventuren</translation>
+    </message>
+    <message>
+        <source>what key audits found</source>
+        <translation>die Befunde der Schlüsselinventuren</translation>
     </message>
 </context>
 <context>
@@ -3588,6 +3786,130 @@ Enthält die erste Zeile Spaltennamen? Ja lässt sie aus, und Sie wählen unten 
     <message>
         <source>The key cannot be due back before the day it is issued.</source>
         <translation>Der Rückgabetermin kann nicht vor dem Ausgabedatum liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::KeyAuditWindow</name>
+    <message>
+        <source>back since %1</source>
+        <extracomment>%1 is the day a key came back while the audit was under way</extracomment>
+        <translation>seit %1 zurück</translation>
+    </message>
+    <message>
+        <source>Holder</source>
+        <translation>Inhaber</translation>
+    </message>
+    <message>
+        <source>Key Code</source>
+        <translation>Schlüssel-Nr.</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Befund</translation>
+    </message>
+    <message>
+        <source>Key Audit</source>
+        <translation>Schlüsselinventur</translation>
+    </message>
+    <message>
+        <source>&amp;Audit</source>
+        <translation>&amp;Inventur</translation>
+    </message>
+    <message>
+        <source>S&amp;tart New Audit...</source>
+        <translation>&amp;Neue Inventur beginnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Keys Out When It Started</source>
+        <translation>&amp;Zu Beginn ausgegebene Schlüssel</translation>
+    </message>
+    <message>
+        <source>&amp;Seen</source>
+        <translation>&amp;Gesehen</translation>
+    </message>
+    <message>
+        <source>&amp;Not Seen</source>
+        <translation>Nich&amp;t gesehen</translation>
+    </message>
+    <message>
+        <source>Reported &amp;Lost</source>
+        <translation>Als &amp;verloren gemeldet</translation>
+    </message>
+    <message>
+        <source>Count in the Ca&amp;binet...</source>
+        <translation>Im Schlüsselschran&amp;k zählen...</translation>
+    </message>
+    <message>
+        <source>Confirmation S&amp;heets</source>
+        <translation>B&amp;estätigungsbögen</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Bericht</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose Audit...</source>
+        <translation>Inventur &amp;abschließen...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>%1  %2, started %3, closed %4</source>
+        <translation>%1  %2, begonnen am %3, abgeschlossen am %4</translation>
+    </message>
+    <message>
+        <source>%1  %2, started %3</source>
+        <translation>%1  %2, begonnen am %3</translation>
+    </message>
+    <message>
+        <source>No audit yet: start one to check every key out.</source>
+        <translation>Noch keine Inventur: Beginnen Sie eine, um jeden ausgegebenen Schlüssel zu prüfen.</translation>
+    </message>
+    <message>
+        <source>%1 keys out: %2 seen, %3 not seen, %4 reported lost, %5 back since, %6 not checked.</source>
+        <translation>%1 Schlüssel ausgegeben: %2 gesehen, %3 nicht gesehen, %4 als verloren gemeldet, %5 inzwischen zurückgegeben, %6 nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>What is the audit called? It covers every key out now.</source>
+        <translation>Wie heißt die Inventur? Sie umfasst jeden jetzt ausgegebenen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Audit of %1</source>
+        <translation>Inventur vom %1</translation>
+    </message>
+    <message>
+        <source>Click the keys whose finding you record so that they appear highlighted.</source>
+        <translation>Klicken Sie die Schlüssel an, deren Befund Sie erfassen, damit sie markiert sind.</translation>
+    </message>
+    <message>
+        <source>Nothing Selected</source>
+        <translation>Nichts ausgewählt</translation>
+    </message>
+    <message>
+        <source>Which key code was counted in the cabinet?</source>
+        <translation>Welche Schlüsselnummer wurde im Schlüsselschrank gezählt?</translation>
+    </message>
+    <message>
+        <source>How many copies of %1 are in the cabinet?</source>
+        <translation>Wie viele Exemplare von %1 sind im Schlüsselschrank?</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number of copies, 0 or more.</source>
+        <translation>Bitte geben Sie eine ganze Zahl von Exemplaren ein, 0 oder mehr.</translation>
+    </message>
+    <message>
+        <source>There is no key %1 in the register.</source>
+        <translation>Es gibt keinen Schlüssel %1 im Schlüsselbuch.</translation>
+    </message>
+    <message>
+        <source>Close the audit %1? What it found can no longer be changed.</source>
+        <translation>Inventur %1 abschließen? Ihre Befunde können danach nicht mehr geändert werden.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,106 @@
     </message>
 </context>
 <context>
+    <name>AuditCommand</name>
+    <message>
+        <source>--pdf needs a file name, or - for standard output.</source>
+        <translation>--pdf necesita un nombre de archivo, o - para la salida estándar.</translation>
+    </message>
+    <message>
+        <source>Give the data directory and what to do: start, list, status, check, cabinet, sheets, report or close.</source>
+        <translation>Indique el directorio de datos y qué hacer: start, list, status, check, cabinet, sheets, report o close.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not something audit does.</source>
+        <translation>&apos;%1&apos; no es una acción de audit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>audit %1 needs %n value(s); see brasswick-admin --help.</source>
+        <translation>
+            <numerusform>audit %1 necesita %n valor; consulte brasswick-admin --help.</numerusform>
+            <numerusform>audit %1 necesita %n valores; consulte brasswick-admin --help.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>audit sheets needs --pdf FILE for the sheets.</source>
+        <translation>audit sheets necesita --pdf FILE para las hojas de confirmación.</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin audit DIR start NAME     start a key audit of every key out now
+  brasswick-admin audit DIR list           the audits, the latest first
+  brasswick-admin audit DIR status ID      how far audit ID has come
+  brasswick-admin audit DIR check ID ASSIGNMENT seen|not-seen|lost
+                                           record what was found of one key out
+                                           (its assignment&apos;s number)
+  brasswick-admin audit DIR cabinet ID CODE COPIES
+                                           the copies of a key counted in the
+                                           cabinet
+  brasswick-admin audit DIR sheets ID --pdf FILE
+                                           a confirmation sheet for each holder
+  brasswick-admin audit DIR report ID [--pdf FILE]
+                                           what was not confirmed, by holder
+  brasswick-admin audit DIR close ID       close it: what it found stays as it is
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin audit DIR start NAME     inicia una auditoría de todas las
+                                           llaves sin devolver en este momento
+  brasswick-admin audit DIR list           las auditorías, la más reciente
+                                           primero
+  brasswick-admin audit DIR status ID      cuánto ha avanzado la auditoría ID
+  brasswick-admin audit DIR check ID ASSIGNMENT seen|not-seen|lost
+                                           registra lo que se encontró de una
+                                           llave sin devolver (su número de
+                                           entrega)
+  brasswick-admin audit DIR cabinet ID CODE COPIES
+                                           las copias de una llave contadas en
+                                           el armario
+  brasswick-admin audit DIR sheets ID --pdf FILE
+                                           una hoja de confirmación para cada
+                                           titular
+  brasswick-admin audit DIR report ID [--pdf FILE]
+                                           lo que no se confirmó, por titular
+  brasswick-admin audit DIR close ID       la cierra: lo que encontró queda
+                                           tal cual
+</translation>
+    </message>
+    <message>
+        <source>an audit&apos;s name is 1 to 60 characters long.</source>
+        <translation>el nombre de una auditoría tiene de 1 a 60 caracteres.</translation>
+    </message>
+    <message>
+        <source>Audit %1 started: %2</source>
+        <translation>Auditoría %1 iniciada: %2</translation>
+    </message>
+    <message>
+        <source>closed %1</source>
+        <translation>cerrada el %1</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>abierta</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an audit&apos;s number.</source>
+        <translation>&apos;%1&apos; no es un número de auditoría.</translation>
+    </message>
+    <message>
+        <source>check needs an assignment&apos;s number and seen, not-seen or lost.</source>
+        <translation>check necesita un número de entrega y seen, not-seen o lost.</translation>
+    </message>
+    <message>
+        <source>cabinet needs a key code and a count of 0 or more.</source>
+        <translation>cabinet necesita un código de llave y un recuento de 0 o más.</translation>
+    </message>
+    <message>
+        <source>Audit %1, %2: %3 keys out, %4 seen, %5 not seen, %6 reported lost, %7 back since, %8 not checked.</source>
+        <translation>Auditoría %1, %2: %3 llaves sin devolver, %4 vistas, %5 no vistas, %6 declaradas perdidas, %7 devueltas desde entonces, %8 sin comprobar.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>no se ha podido escribir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>BackupCommand</name>
     <message>
         <source>give the register&apos;s folder and the folder the backup goes to.</source>
@@ -952,6 +1052,80 @@
     </message>
 </context>
 <context>
+    <name>KeyAudits</name>
+    <message>
+        <source>Key audit %1, started %2</source>
+        <extracomment>%1 is the audit&apos;s name, %2 the day it started</extracomment>
+        <translation>Auditoría de llaves %1, iniciada el %2</translation>
+    </message>
+    <message>
+        <source>seen</source>
+        <translation>vista</translation>
+    </message>
+    <message>
+        <source>not seen</source>
+        <translation>no vista</translation>
+    </message>
+    <message>
+        <source>reported lost</source>
+        <translation>declarada perdida</translation>
+    </message>
+    <message>
+        <source>not checked yet</source>
+        <translation>sin comprobar todavía</translation>
+    </message>
+    <message>
+        <source>Audit %1 is closed: what it found stays as it is.</source>
+        <translation>La auditoría %1 está cerrada: lo que encontró queda tal cual.</translation>
+    </message>
+    <message>
+        <source>There is no audit %1.</source>
+        <translation>No existe la auditoría %1.</translation>
+    </message>
+    <message>
+        <source>Audit %1 does not cover that: a key out when it started, or a key code of the register with a count of 0 or more.</source>
+        <translation>La auditoría %1 no abarca eso: abarca una llave sin devolver cuando se inició, o un código de llave del registro con un recuento de 0 o más.</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <extracomment>%d is the page number</extracomment>
+        <translation>Página %d</translation>
+    </message>
+    <message>
+        <source>Holder: %1</source>
+        <translation>Titular: %1</translation>
+    </message>
+    <message>
+        <source>Please confirm that you hold each of these keys, and sign below.</source>
+        <translation>Confirme que tiene cada una de estas llaves y firme abajo.</translation>
+    </message>
+    <message>
+        <source>Signed: %1   Date: %2</source>
+        <extracomment>%1 and %2 are lines to write on</extracomment>
+        <translation>Firma: %1   Fecha: %2</translation>
+    </message>
+    <message>
+        <source>%1 keys out: %2 seen, %3 not seen, %4 reported lost, %5 back since, %6 not checked.</source>
+        <translation>%1 llaves sin devolver: %2 vistas, %3 no vistas, %4 declaradas perdidas, %5 devueltas desde entonces, %6 sin comprobar.</translation>
+    </message>
+    <message>
+        <source>Closed on %1.</source>
+        <translation>Cerrada el %1.</translation>
+    </message>
+    <message>
+        <source>Still open.</source>
+        <translation>Aún abierta.</translation>
+    </message>
+    <message>
+        <source>Every key out was confirmed.</source>
+        <translation>Se han confirmado todas las llaves sin devolver.</translation>
+    </message>
+    <message>
+        <source>Copies in the cabinet:</source>
+        <translation>Copias en el armario:</translation>
+    </message>
+</context>
+<context>
     <name>LockWait</name>
     <message>
         <source>--wait needs a number of seconds from 0 to %1.</source>
@@ -1289,6 +1463,10 @@
     <message>
         <source>Send Remi&amp;nders...</source>
         <translation>Enviar &amp;recordatorios...</translation>
+    </message>
+    <message>
+        <source>Key &amp;Audit...</source>
+        <translation>&amp;Auditoría de llaves...</translation>
     </message>
 </context>
 <context>
@@ -1738,6 +1916,26 @@
     <message>
         <source>the reminders sent</source>
         <translation>los recordatorios enviados</translation>
+    </message>
+    <message>
+        <source>Your role, %1, may not start key audits.</source>
+        <translation>Su rol, %1, no le permite iniciar auditorías de llaves.</translation>
+    </message>
+    <message>
+        <source>Your role, %1, may not record what an audit found.</source>
+        <translation>Su rol, %1, no le permite registrar lo que encontró una auditoría.</translation>
+    </message>
+    <message>
+        <source>Your role, %1, may not close key audits.</source>
+        <translation>Su rol, %1, no le permite cerrar auditorías de llaves.</translation>
+    </message>
+    <message>
+        <source>key audits</source>
+        <translation>auditorías de llaves</translation>
+    </message>
+    <message>
+        <source>what key audits found</source>
+        <translation>los resultados de las auditorías de llaves</translation>
     </message>
 </context>
 <context>
@@ -3586,6 +3784,130 @@ Is the first row column names? Yes leaves it out, and you choose the column for 
     <message>
         <source>The key cannot be due back before the day it is issued.</source>
         <translation>La fecha límite de devolución no puede ser anterior al día de la entrega.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::KeyAuditWindow</name>
+    <message>
+        <source>back since %1</source>
+        <extracomment>%1 is the day a key came back while the audit was under way</extracomment>
+        <translation>devuelta el %1</translation>
+    </message>
+    <message>
+        <source>Holder</source>
+        <translation>Titular</translation>
+    </message>
+    <message>
+        <source>Key Code</source>
+        <translation>Código de llave</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>Entrega</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Key Audit</source>
+        <translation>Auditoría de llaves</translation>
+    </message>
+    <message>
+        <source>&amp;Audit</source>
+        <translation>&amp;Auditoría</translation>
+    </message>
+    <message>
+        <source>S&amp;tart New Audit...</source>
+        <translation>&amp;Iniciar nueva auditoría...</translation>
+    </message>
+    <message>
+        <source>&amp;Keys Out When It Started</source>
+        <translation>&amp;Llaves sin devolver al iniciarse</translation>
+    </message>
+    <message>
+        <source>&amp;Seen</source>
+        <translation>&amp;Vista</translation>
+    </message>
+    <message>
+        <source>&amp;Not Seen</source>
+        <translation>&amp;No vista</translation>
+    </message>
+    <message>
+        <source>Reported &amp;Lost</source>
+        <translation>Declarada &amp;perdida</translation>
+    </message>
+    <message>
+        <source>Count in the Ca&amp;binet...</source>
+        <translation>Contar en el ar&amp;mario...</translation>
+    </message>
+    <message>
+        <source>Confirmation S&amp;heets</source>
+        <translation>&amp;Hojas de confirmación</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>In&amp;forme</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose Audit...</source>
+        <translation>Cerra&amp;r auditoría...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>%1  %2, started %3, closed %4</source>
+        <translation>%1  %2, iniciada el %3, cerrada el %4</translation>
+    </message>
+    <message>
+        <source>%1  %2, started %3</source>
+        <translation>%1  %2, iniciada el %3</translation>
+    </message>
+    <message>
+        <source>No audit yet: start one to check every key out.</source>
+        <translation>Aún no hay ninguna auditoría: inicie una para comprobar todas las llaves sin devolver.</translation>
+    </message>
+    <message>
+        <source>%1 keys out: %2 seen, %3 not seen, %4 reported lost, %5 back since, %6 not checked.</source>
+        <translation>%1 llaves sin devolver: %2 vistas, %3 no vistas, %4 declaradas perdidas, %5 devueltas desde entonces, %6 sin comprobar.</translation>
+    </message>
+    <message>
+        <source>What is the audit called? It covers every key out now.</source>
+        <translation>¿Cómo se llama la auditoría? Abarca todas las llaves sin devolver en este momento.</translation>
+    </message>
+    <message>
+        <source>Audit of %1</source>
+        <translation>Auditoría del %1</translation>
+    </message>
+    <message>
+        <source>Click the keys whose finding you record so that they appear highlighted.</source>
+        <translation>Haga clic en las llaves cuyo resultado registra para que queden resaltadas.</translation>
+    </message>
+    <message>
+        <source>Nothing Selected</source>
+        <translation>Nada seleccionado</translation>
+    </message>
+    <message>
+        <source>Which key code was counted in the cabinet?</source>
+        <translation>¿Qué código de llave se ha contado en el armario?</translation>
+    </message>
+    <message>
+        <source>How many copies of %1 are in the cabinet?</source>
+        <translation>¿Cuántas copias de %1 hay en el armario?</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number of copies, 0 or more.</source>
+        <translation>Introduzca un número entero de copias, 0 o más.</translation>
+    </message>
+    <message>
+        <source>There is no key %1 in the register.</source>
+        <translation>No hay ninguna llave %1 en el registro.</translation>
+    </message>
+    <message>
+        <source>Close the audit %1? What it found can no longer be changed.</source>
+        <translation>¿Cerrar la auditoría %1? Lo que encontró ya no se podrá modificar.</translation>
     </message>
 </context>
 <context>

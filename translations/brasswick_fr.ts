@@ -19,6 +19,105 @@
     </message>
 </context>
 <context>
+    <name>AuditCommand</name>
+    <message>
+        <source>--pdf needs a file name, or - for standard output.</source>
+        <translation>--pdf demande un nom de fichier, ou - pour la sortie standard.</translation>
+    </message>
+    <message>
+        <source>Give the data directory and what to do: start, list, status, check, cabinet, sheets, report or close.</source>
+        <translation>Indiquez le dossier de données et l&apos;action à effectuer : start, list, status, check, cabinet, sheets, report ou close.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not something audit does.</source>
+        <translation>« %1 » n&apos;est pas une action de la commande audit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>audit %1 needs %n value(s); see brasswick-admin --help.</source>
+        <translation>
+            <numerusform>audit %1 demande %n valeur ; voir brasswick-admin --help.</numerusform>
+            <numerusform>audit %1 demande %n valeurs ; voir brasswick-admin --help.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>audit sheets needs --pdf FILE for the sheets.</source>
+        <translation>audit sheets demande --pdf FILE pour les feuilles de confirmation.</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin audit DIR start NAME     start a key audit of every key out now
+  brasswick-admin audit DIR list           the audits, the latest first
+  brasswick-admin audit DIR status ID      how far audit ID has come
+  brasswick-admin audit DIR check ID ASSIGNMENT seen|not-seen|lost
+                                           record what was found of one key out
+                                           (its assignment&apos;s number)
+  brasswick-admin audit DIR cabinet ID CODE COPIES
+                                           the copies of a key counted in the
+                                           cabinet
+  brasswick-admin audit DIR sheets ID --pdf FILE
+                                           a confirmation sheet for each holder
+  brasswick-admin audit DIR report ID [--pdf FILE]
+                                           what was not confirmed, by holder
+  brasswick-admin audit DIR close ID       close it: what it found stays as it is
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin audit DIR start NAME     lance un audit de toutes les clés
+                                           sorties en ce moment
+  brasswick-admin audit DIR list           les audits, le plus récent d&apos;abord
+  brasswick-admin audit DIR status ID      où en est l&apos;audit ID
+  brasswick-admin audit DIR check ID ASSIGNMENT seen|not-seen|lost
+                                           enregistre ce qui a été constaté pour
+                                           une clé sortie (son numéro de remise)
+  brasswick-admin audit DIR cabinet ID CODE COPIES
+                                           les exemplaires d&apos;une clé comptés
+                                           dans l&apos;armoire
+  brasswick-admin audit DIR sheets ID --pdf FILE
+                                           une feuille de confirmation par
+                                           détenteur
+  brasswick-admin audit DIR report ID [--pdf FILE]
+                                           ce qui n&apos;a pas été confirmé, par
+                                           détenteur
+  brasswick-admin audit DIR close ID       clôture l&apos;audit : ce qu&apos;il a constaté
+                                           reste tel quel
+</translation>
+    </message>
+    <message>
+        <source>an audit&apos;s name is 1 to 60 characters long.</source>
+        <translation>le nom d&apos;un audit compte de 1 à 60 caractères.</translation>
+    </message>
+    <message>
+        <source>Audit %1 started: %2</source>
+        <translation>Audit %1 lancé : %2</translation>
+    </message>
+    <message>
+        <source>closed %1</source>
+        <translation>clôturé le %1</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>ouvert</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an audit&apos;s number.</source>
+        <translation>« %1 » n&apos;est pas un numéro d&apos;audit.</translation>
+    </message>
+    <message>
+        <source>check needs an assignment&apos;s number and seen, not-seen or lost.</source>
+        <translation>check demande un numéro de remise et seen, not-seen ou lost.</translation>
+    </message>
+    <message>
+        <source>cabinet needs a key code and a count of 0 or more.</source>
+        <translation>cabinet demande un code de clé et un nombre de 0 ou plus.</translation>
+    </message>
+    <message>
+        <source>Audit %1, %2: %3 keys out, %4 seen, %5 not seen, %6 reported lost, %7 back since, %8 not checked.</source>
+        <translation>Audit %1, %2 : %3 clés sorties, %4 vues, %5 non vues, %6 signalées perdues, %7 restituées depuis, %8 non vérifiées.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>BackupCommand</name>
     <message>
         <source>give the register&apos;s folder and the folder the backup goes to.</source>
@@ -954,6 +1053,80 @@
     </message>
 </context>
 <context>
+    <name>KeyAudits</name>
+    <message>
+        <source>Key audit %1, started %2</source>
+        <extracomment>%1 is the audit&apos;s name, %2 the day it started</extracomment>
+        <translation>Audit des clés %1, lancé le %2</translation>
+    </message>
+    <message>
+        <source>seen</source>
+        <translation>vue</translation>
+    </message>
+    <message>
+        <source>not seen</source>
+        <translation>non vue</translation>
+    </message>
+    <message>
+        <source>reported lost</source>
+        <translation>signalée perdue</translation>
+    </message>
+    <message>
+        <source>not checked yet</source>
+        <translation>pas encore vérifiée</translation>
+    </message>
+    <message>
+        <source>Audit %1 is closed: what it found stays as it is.</source>
+        <translation>L&apos;audit %1 est clôturé : ce qu&apos;il a constaté reste tel quel.</translation>
+    </message>
+    <message>
+        <source>There is no audit %1.</source>
+        <translation>L&apos;audit %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Audit %1 does not cover that: a key out when it started, or a key code of the register with a count of 0 or more.</source>
+        <translation>L&apos;audit %1 ne couvre pas cela : il couvre une clé sortie à son lancement, ou un code de clé du registre avec un nombre de 0 ou plus.</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <extracomment>%d is the page number</extracomment>
+        <translation>Page %d</translation>
+    </message>
+    <message>
+        <source>Holder: %1</source>
+        <translation>Détenteur : %1</translation>
+    </message>
+    <message>
+        <source>Please confirm that you hold each of these keys, and sign below.</source>
+        <translation>Veuillez confirmer que vous détenez chacune de ces clés, et signer ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Signed: %1   Date: %2</source>
+        <extracomment>%1 and %2 are lines to write on</extracomment>
+        <translation>Signature : %1   Date : %2</translation>
+    </message>
+    <message>
+        <source>%1 keys out: %2 seen, %3 not seen, %4 reported lost, %5 back since, %6 not checked.</source>
+        <translation>%1 clés sorties : %2 vues, %3 non vues, %4 signalées perdues, %5 restituées depuis, %6 non vérifiées.</translation>
+    </message>
+    <message>
+        <source>Closed on %1.</source>
+        <translation>Clôturé le %1.</translation>
+    </message>
+    <message>
+        <source>Still open.</source>
+        <translation>Encore ouvert.</translation>
+    </message>
+    <message>
+        <source>Every key out was confirmed.</source>
+        <translation>Toutes les clés sorties ont été confirmées.</translation>
+    </message>
+    <message>
+        <source>Copies in the cabinet:</source>
+        <translation>Exemplaires dans l&apos;armoire :</translation>
+    </message>
+</context>
+<context>
     <name>LockWait</name>
     <message>
         <source>--wait needs a number of seconds from 0 to %1.</source>
@@ -1291,6 +1464,10 @@
     <message>
         <source>Send Remi&amp;nders...</source>
         <translation>&amp;Envoyer des rappels...</translation>
+    </message>
+    <message>
+        <source>Key &amp;Audit...</source>
+        <translation>&amp;Audit des clés...</translation>
     </message>
 </context>
 <context>
@@ -1740,6 +1917,26 @@
     <message>
         <source>the reminders sent</source>
         <translation>les rappels envoyés</translation>
+    </message>
+    <message>
+        <source>Your role, %1, may not start key audits.</source>
+        <translation>Votre rôle (%1) ne permet pas de lancer des audits de clés.</translation>
+    </message>
+    <message>
+        <source>Your role, %1, may not record what an audit found.</source>
+        <translation>Votre rôle (%1) ne permet pas d&apos;enregistrer ce qu&apos;un audit a constaté.</translation>
+    </message>
+    <message>
+        <source>Your role, %1, may not close key audits.</source>
+        <translation>Votre rôle (%1) ne permet pas de clôturer des audits de clés.</translation>
+    </message>
+    <message>
+        <source>key audits</source>
+        <translation>les audits de clés</translation>
+    </message>
+    <message>
+        <source>what key audits found</source>
+        <translation>les constats des audits de clés</translation>
     </message>
 </context>
 <context>
@@ -3593,6 +3790,130 @@ La première ligne contient-elle des noms de colonnes ? Oui la laisse de côté,
     <message>
         <source>The key cannot be due back before the day it is issued.</source>
         <translation>La date limite de restitution ne peut pas précéder le jour de la remise.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::KeyAuditWindow</name>
+    <message>
+        <source>back since %1</source>
+        <extracomment>%1 is the day a key came back while the audit was under way</extracomment>
+        <translation>restituée le %1</translation>
+    </message>
+    <message>
+        <source>Holder</source>
+        <translation>Détenteur</translation>
+    </message>
+    <message>
+        <source>Key Code</source>
+        <translation>Code de clé</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>Remise</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Constat</translation>
+    </message>
+    <message>
+        <source>Key Audit</source>
+        <translation>Audit des clés</translation>
+    </message>
+    <message>
+        <source>&amp;Audit</source>
+        <translation>&amp;Audit</translation>
+    </message>
+    <message>
+        <source>S&amp;tart New Audit...</source>
+        <translation>&amp;Lancer un nouvel audit...</translation>
+    </message>
+    <message>
+        <source>&amp;Keys Out When It Started</source>
+        <translation>Clé&amp;s sorties au lancement de l&apos;audit</translation>
+    </message>
+    <message>
+        <source>&amp;Seen</source>
+        <translation>&amp;Vue</translation>
+    </message>
+    <message>
+        <source>&amp;Not Seen</source>
+        <translation>&amp;Non vue</translation>
+    </message>
+    <message>
+        <source>Reported &amp;Lost</source>
+        <translation>Signalée &amp;perdue</translation>
+    </message>
+    <message>
+        <source>Count in the Ca&amp;binet...</source>
+        <translation>Compter dans l&apos;ar&amp;moire...</translation>
+    </message>
+    <message>
+        <source>Confirmation S&amp;heets</source>
+        <translation>F&amp;euilles de confirmation</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Rapport</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose Audit...</source>
+        <translation>&amp;Clôturer l&apos;audit...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>%1  %2, started %3, closed %4</source>
+        <translation>%1  %2, lancé le %3, clôturé le %4</translation>
+    </message>
+    <message>
+        <source>%1  %2, started %3</source>
+        <translation>%1  %2, lancé le %3</translation>
+    </message>
+    <message>
+        <source>No audit yet: start one to check every key out.</source>
+        <translation>Aucun audit pour l&apos;instant : lancez-en un pour vérifier toutes les clés sorties.</translation>
+    </message>
+    <message>
+        <source>%1 keys out: %2 seen, %3 not seen, %4 reported lost, %5 back since, %6 not checked.</source>
+        <translation>%1 clés sorties : %2 vues, %3 non vues, %4 signalées perdues, %5 restituées depuis, %6 non vérifiées.</translation>
+    </message>
+    <message>
+        <source>What is the audit called? It covers every key out now.</source>
+        <translation>Comment s&apos;appelle l&apos;audit ? Il couvre toutes les clés sorties en ce moment.</translation>
+    </message>
+    <message>
+        <source>Audit of %1</source>
+        <translation>Audit du %1</translation>
+    </message>
+    <message>
+        <source>Click the keys whose finding you record so that they appear highlighted.</source>
+        <translation>Cliquez sur les clés dont vous enregistrez le constat pour qu&apos;elles apparaissent en surbrillance.</translation>
+    </message>
+    <message>
+        <source>Nothing Selected</source>
+        <translation>Aucune sélection</translation>
+    </message>
+    <message>
+        <source>Which key code was counted in the cabinet?</source>
+        <translation>Quel code de clé a été compté dans l&apos;armoire ?</translation>
+    </message>
+    <message>
+        <source>How many copies of %1 are in the cabinet?</source>
+        <translation>Combien d&apos;exemplaires de %1 y a-t-il dans l&apos;armoire ?</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number of copies, 0 or more.</source>
+        <translation>Veuillez saisir un nombre entier d&apos;exemplaires, 0 ou plus.</translation>
+    </message>
+    <message>
+        <source>There is no key %1 in the register.</source>
+        <translation>La clé %1 n&apos;existe pas dans le registre.</translation>
+    </message>
+    <message>
+        <source>Close the audit %1? What it found can no longer be changed.</source>
+        <translation>Clôturer l&apos;audit %1 ? Ce qu&apos;il a constaté ne pourra plus être modifié.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,105 @@
     </message>
 </context>
 <context>
+    <name>AuditCommand</name>
+    <message>
+        <source>--pdf needs a file name, or - for standard output.</source>
+        <translation>--pdf vereist een bestandsnaam, of - voor standaarduitvoer.</translation>
+    </message>
+    <message>
+        <source>Give the data directory and what to do: start, list, status, check, cabinet, sheets, report or close.</source>
+        <translation>Geef de gegevensmap op en wat er moet gebeuren: start, list, status, check, cabinet, sheets, report of close.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not something audit does.</source>
+        <translation>&apos;%1&apos; is geen handeling van audit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>audit %1 needs %n value(s); see brasswick-admin --help.</source>
+        <translation>
+            <numerusform>audit %1 vereist %n waarde; zie brasswick-admin --help.</numerusform>
+            <numerusform>audit %1 vereist %n waarden; zie brasswick-admin --help.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>audit sheets needs --pdf FILE for the sheets.</source>
+        <translation>audit sheets vereist --pdf FILE voor de bevestigingsformulieren.</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin audit DIR start NAME     start a key audit of every key out now
+  brasswick-admin audit DIR list           the audits, the latest first
+  brasswick-admin audit DIR status ID      how far audit ID has come
+  brasswick-admin audit DIR check ID ASSIGNMENT seen|not-seen|lost
+                                           record what was found of one key out
+                                           (its assignment&apos;s number)
+  brasswick-admin audit DIR cabinet ID CODE COPIES
+                                           the copies of a key counted in the
+                                           cabinet
+  brasswick-admin audit DIR sheets ID --pdf FILE
+                                           a confirmation sheet for each holder
+  brasswick-admin audit DIR report ID [--pdf FILE]
+                                           what was not confirmed, by holder
+  brasswick-admin audit DIR close ID       close it: what it found stays as it is
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin audit DIR start NAME     start een sleutelcontrole van elke
+                                           sleutel die nu is uitgegeven
+  brasswick-admin audit DIR list           de controles, de nieuwste eerst
+  brasswick-admin audit DIR status ID      hoe ver controle ID is gevorderd
+  brasswick-admin audit DIR check ID ASSIGNMENT seen|not-seen|lost
+                                           legt de bevinding vast voor één
+                                           uitgegeven sleutel (het nummer van
+                                           de uitgifte)
+  brasswick-admin audit DIR cabinet ID CODE COPIES
+                                           de exemplaren van een sleutel die in
+                                           de sleutelkast zijn geteld
+  brasswick-admin audit DIR sheets ID --pdf FILE
+                                           een bevestigingsformulier voor elke
+                                           houder
+  brasswick-admin audit DIR report ID [--pdf FILE]
+                                           wat niet is bevestigd, per houder
+  brasswick-admin audit DIR close ID       sluit de controle af: de bevindingen
+                                           blijven zoals ze zijn
+</translation>
+    </message>
+    <message>
+        <source>an audit&apos;s name is 1 to 60 characters long.</source>
+        <translation>de naam van een controle is 1 tot en met 60 tekens lang.</translation>
+    </message>
+    <message>
+        <source>Audit %1 started: %2</source>
+        <translation>Controle %1 gestart: %2</translation>
+    </message>
+    <message>
+        <source>closed %1</source>
+        <translation>afgesloten op %1</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an audit&apos;s number.</source>
+        <translation>&apos;%1&apos; is geen nummer van een controle.</translation>
+    </message>
+    <message>
+        <source>check needs an assignment&apos;s number and seen, not-seen or lost.</source>
+        <translation>check vereist het nummer van een uitgifte en seen, not-seen of lost.</translation>
+    </message>
+    <message>
+        <source>cabinet needs a key code and a count of 0 or more.</source>
+        <translation>cabinet vereist een sleutelcode en een aantal van 0 of meer.</translation>
+    </message>
+    <message>
+        <source>Audit %1, %2: %3 keys out, %4 seen, %5 not seen, %6 reported lost, %7 back since, %8 not checked.</source>
+        <translation>Controle %1, %2: %3 sleutels uitgegeven, %4 gezien, %5 niet gezien, %6 als verloren gemeld, %7 inmiddels ingeleverd, %8 niet gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>kon %1 niet schrijven: %2</translation>
+    </message>
+</context>
+<context>
     <name>BackupCommand</name>
     <message>
         <source>give the register&apos;s folder and the folder the backup goes to.</source>
@@ -951,6 +1050,80 @@
     </message>
 </context>
 <context>
+    <name>KeyAudits</name>
+    <message>
+        <source>Key audit %1, started %2</source>
+        <extracomment>%1 is the audit&apos;s name, %2 the day it started</extracomment>
+        <translation>Sleutelcontrole %1, gestart op %2</translation>
+    </message>
+    <message>
+        <source>seen</source>
+        <translation>gezien</translation>
+    </message>
+    <message>
+        <source>not seen</source>
+        <translation>niet gezien</translation>
+    </message>
+    <message>
+        <source>reported lost</source>
+        <translation>als verloren gemeld</translation>
+    </message>
+    <message>
+        <source>not checked yet</source>
+        <translation>nog niet gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Audit %1 is closed: what it found stays as it is.</source>
+        <translation>Controle %1 is afgesloten: de bevindingen blijven zoals ze zijn.</translation>
+    </message>
+    <message>
+        <source>There is no audit %1.</source>
+        <translation>Er is geen controle %1.</translation>
+    </message>
+    <message>
+        <source>Audit %1 does not cover that: a key out when it started, or a key code of the register with a count of 0 or more.</source>
+        <translation>Controle %1 omvat dat niet: ze omvat een sleutel die bij de start was uitgegeven, of een sleutelcode uit het register met een aantal van 0 of meer.</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <extracomment>%d is the page number</extracomment>
+        <translation>Pagina %d</translation>
+    </message>
+    <message>
+        <source>Holder: %1</source>
+        <translation>Houder: %1</translation>
+    </message>
+    <message>
+        <source>Please confirm that you hold each of these keys, and sign below.</source>
+        <translation>Bevestig dat u elk van deze sleutels in bezit hebt, en onderteken hieronder.</translation>
+    </message>
+    <message>
+        <source>Signed: %1   Date: %2</source>
+        <extracomment>%1 and %2 are lines to write on</extracomment>
+        <translation>Handtekening: %1   Datum: %2</translation>
+    </message>
+    <message>
+        <source>%1 keys out: %2 seen, %3 not seen, %4 reported lost, %5 back since, %6 not checked.</source>
+        <translation>%1 sleutels uitgegeven: %2 gezien, %3 niet gezien, %4 als verloren gemeld, %5 inmiddels ingeleverd, %6 niet gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>Closed on %1.</source>
+        <translation>Afgesloten op %1.</translation>
+    </message>
+    <message>
+        <source>Still open.</source>
+        <translation>Nog open.</translation>
+    </message>
+    <message>
+        <source>Every key out was confirmed.</source>
+        <translation>Elke uitgegeven sleutel is bevestigd.</translation>
+    </message>
+    <message>
+        <source>Copies in the cabinet:</source>
+        <translation>Exemplaren in de sleutelkast:</translation>
+    </message>
+</context>
+<context>
     <name>LockWait</name>
     <message>
         <source>--wait needs a number of seconds from 0 to %1.</source>
@@ -1288,6 +1461,10 @@
     <message>
         <source>Send Remi&amp;nders...</source>
         <translation>&amp;Herinneringen versturen...</translation>
+    </message>
+    <message>
+        <source>Key &amp;Audit...</source>
+        <translation>Sleutel&amp;controle...</translation>
     </message>
 </context>
 <context>
@@ -1737,6 +1914,26 @@
     <message>
         <source>the reminders sent</source>
         <translation>de verstuurde herinneringen</translation>
+    </message>
+    <message>
+        <source>Your role, %1, may not start key audits.</source>
+        <translation>Uw rol, %1, mag geen sleutelcontroles starten.</translation>
+    </message>
+    <message>
+        <source>Your role, %1, may not record what an audit found.</source>
+        <translation>Uw rol, %1, mag de bevindingen van een controle niet vastleggen.</translation>
+    </message>
+    <message>
+        <source>Your role, %1, may not close key audits.</source>
+        <translation>Uw rol, %1, mag geen sleutelcontroles afsluiten.</translation>
+    </message>
+    <message>
+        <source>key audits</source>
+        <translation>sleutelcontroles</translation>
+    </message>
+    <message>
+        <source>what key audits found</source>
+        <translation>de bevindingen van sleutelcontroles</translation>
     </message>
 </context>
 <context>
@@ -3586,6 +3783,130 @@ Bevat de eerste rij kolomnamen? Ja slaat haar over, en u kiest hieronder de kolo
     <message>
         <source>The key cannot be due back before the day it is issued.</source>
         <translation>De uiterste inleverdatum kan niet vóór de uitgiftedatum liggen.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::KeyAuditWindow</name>
+    <message>
+        <source>back since %1</source>
+        <extracomment>%1 is the day a key came back while the audit was under way</extracomment>
+        <translation>ingeleverd op %1</translation>
+    </message>
+    <message>
+        <source>Holder</source>
+        <translation>Houder</translation>
+    </message>
+    <message>
+        <source>Key Code</source>
+        <translation>Sleutelcode</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>Uitgegeven</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Bevinding</translation>
+    </message>
+    <message>
+        <source>Key Audit</source>
+        <translation>Sleutelcontrole</translation>
+    </message>
+    <message>
+        <source>&amp;Audit</source>
+        <translation>&amp;Controle</translation>
+    </message>
+    <message>
+        <source>S&amp;tart New Audit...</source>
+        <translation>&amp;Nieuwe controle starten...</translation>
+    </message>
+    <message>
+        <source>&amp;Keys Out When It Started</source>
+        <translation>Bij de start &amp;uitgegeven sleutels</translation>
+    </message>
+    <message>
+        <source>&amp;Seen</source>
+        <translation>&amp;Gezien</translation>
+    </message>
+    <message>
+        <source>&amp;Not Seen</source>
+        <translation>Niet ge&amp;zien</translation>
+    </message>
+    <message>
+        <source>Reported &amp;Lost</source>
+        <translation>Als &amp;verloren gemeld</translation>
+    </message>
+    <message>
+        <source>Count in the Ca&amp;binet...</source>
+        <translation>Tellen in de sleutel&amp;kast...</translation>
+    </message>
+    <message>
+        <source>Confirmation S&amp;heets</source>
+        <translation>&amp;Bevestigingsformulieren</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Rapport</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose Audit...</source>
+        <translation>Controle &amp;afsluiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>%1  %2, started %3, closed %4</source>
+        <translation>%1  %2, gestart op %3, afgesloten op %4</translation>
+    </message>
+    <message>
+        <source>%1  %2, started %3</source>
+        <translation>%1  %2, gestart op %3</translation>
+    </message>
+    <message>
+        <source>No audit yet: start one to check every key out.</source>
+        <translation>Nog geen controle: start er een om elke uitgegeven sleutel te controleren.</translation>
+    </message>
+    <message>
+        <source>%1 keys out: %2 seen, %3 not seen, %4 reported lost, %5 back since, %6 not checked.</source>
+        <translation>%1 sleutels uitgegeven: %2 gezien, %3 niet gezien, %4 als verloren gemeld, %5 inmiddels ingeleverd, %6 niet gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>What is the audit called? It covers every key out now.</source>
+        <translation>Hoe heet de controle? Ze omvat elke sleutel die nu is uitgegeven.</translation>
+    </message>
+    <message>
+        <source>Audit of %1</source>
+        <translation>Controle van %1</translation>
+    </message>
+    <message>
+        <source>Click the keys whose finding you record so that they appear highlighted.</source>
+        <translation>Klik op de sleutels waarvan u de bevinding vastlegt, zodat ze gemarkeerd zijn.</translation>
+    </message>
+    <message>
+        <source>Nothing Selected</source>
+        <translation>Niets geselecteerd</translation>
+    </message>
+    <message>
+        <source>Which key code was counted in the cabinet?</source>
+        <translation>Welke sleutelcode is in de sleutelkast geteld?</translation>
+    </message>
+    <message>
+        <source>How many copies of %1 are in the cabinet?</source>
+        <translation>Hoeveel exemplaren van %1 zijn er in de sleutelkast?</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number of copies, 0 or more.</source>
+        <translation>Voer een geheel aantal exemplaren in, 0 of meer.</translation>
+    </message>
+    <message>
+        <source>There is no key %1 in the register.</source>
+        <translation>Er is geen sleutel %1 in het register.</translation>
+    </message>
+    <message>
+        <source>Close the audit %1? What it found can no longer be changed.</source>
+        <translation>Controle %1 afsluiten? De bevindingen kunnen daarna niet meer worden gewijzigd.</translation>
     </message>
 </context>
 <context>
