@@ -2,6 +2,7 @@
 
 // Timing another program from a benchmark: its wall time and peak memory.
 
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -76,6 +77,23 @@ inline int PdfPages(const QString& pdf) {
         QRegularExpression(R"(^Pages:\s+(\d+))", QRegularExpression::MultilineOption)
             .match(QString::fromUtf8(info.readAllStandardOutput()));
     return pages.hasMatch() ? pages.captured(1).toInt() : 0;
+}
+
+// Times a command that writes the PDF file `pdf`, once an iteration, and
+// reports the pages it wrote, the pages a second and its peak memory.
+inline void TimePdfCommand(benchmark::State& state, const QStringList& command,
+                           const QString& pdf) {
+    ChildRun run;
+    for (auto _ : state) {
+        run = runChild(command);
+        state.SetIterationTime(run.seconds);
+    }
+    if (!run.ok)
+        state.SkipWithError("the command line run failed");
+    const int pages = PdfPages(pdf);
+    state.counters["pages"] = pages;
+    state.counters["pages_per_s"] = pages / run.seconds;
+    state.counters["peak_MB"] = run.peakMegabytes;
 }
 
 }  // namespace bw::bench

@@ -195,17 +195,7 @@ void BM_CustomReportElevenFieldsToPdf(benchmark::State& state) {
     const QString path = QDir(large.path()).filePath("eleven.rpt");
     SaveDesign(design, path);
     const QString pdf = QDir(large.path()).filePath("eleven.pdf");
-    ChildRun run;
-    for (auto _ : state) {
-        run = runChild({BRASSWICK_ADMIN, "custom", large.path(), path, "-o", pdf});
-        state.SetIterationTime(run.seconds);
-    }
-    if (!run.ok)
-        state.SkipWithError("the command line run failed");
-    const int pages = PdfPages(pdf);
-    state.counters["pages"] = pages;
-    state.counters["pages_per_s"] = pages / run.seconds;
-    state.counters["peak_MB"] = run.peakMegabytes;
+    TimePdfCommand(state, {BRASSWICK_ADMIN, "custom", large.path(), path, "-o", pdf}, pdf);
 }
 BENCHMARK(BM_CustomReportElevenFieldsToPdf)
     ->Iterations(1)

@@ -139,19 +139,11 @@ void BM_ReportPdfCommandLine(benchmark::State& state) {
     const QStringList report = state.range(0) == 0
                                    ? QStringList{"--report", "4", "--format", "list"}
                                    : QStringList{"--overdue", "365", "--format", "table"};
-    ChildRun run;
-    for (auto _ : state) {
-        run = runChild(QStringList{BRASSWICK_ADMIN, "report", registers.large.path()} + report +
-                       QStringList{"--pdf", pdf});
-        state.SetIterationTime(run.seconds);
-    }
-    if (!run.ok)
-        state.SkipWithError("the command line run failed");
-    const int pages = PdfPages(pdf);
+    TimePdfCommand(state,
+                   QStringList{BRASSWICK_ADMIN, "report", registers.large.path()} + report +
+                       QStringList{"--pdf", pdf},
+                   pdf);
     state.SetLabel(report.join(' ').toStdString());
-    state.counters["pages"] = pages;
-    state.counters["pages_per_s"] = pages / run.seconds;
-    state.counters["peak_MB"] = run.peakMegabytes;
 }
 BENCHMARK(BM_ReportPdfCommandLine)
     ->DenseRange(0, 1)
@@ -187,18 +179,8 @@ BENCHMARK(BM_DueReportFileForm)->Iterations(1)->UseManualTime()->Unit(benchmark:
 void BM_ReminderLettersPdf(benchmark::State& state) {
     Registers& registers = Registers::get();
     const QString pdf = QDir(registers.large.path()).filePath("letters.pdf");
-    ChildRun run;
-    for (auto _ : state) {
-        run =
-            runChild({BRASSWICK_ADMIN, "remind", registers.large.path(), "--pdf", pdf, "--again"});
-        state.SetIterationTime(run.seconds);
-    }
-    if (!run.ok)
-        state.SkipWithError("the command line run failed");
-    const int pages = PdfPages(pdf);
-    state.counters["pages"] = pages;
-    state.counters["pages_per_s"] = pages / run.seconds;
-    state.counters["peak_MB"] = run.peakMegabytes;
+    TimePdfCommand(
+        state, {BRASSWICK_ADMIN, "remind", registers.large.path(), "--pdf", pdf, "--again"}, pdf);
 }
 BENCHMARK(BM_ReminderLettersPdf)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -203,19 +203,10 @@ int RunAuditCommand(const QStringList& args, const LockWait& wait, QTextStream& 
         QList<AuditItem> items;
         wait.run([&] { items = AuditItems(*db, *audit); });
         if (action == "status") {
-            const AuditCounts counts = CountAudit(items);
-            out << QCoreApplication::translate(
-                       "AuditCommand",
-                       "Audit %1, %2: %3 keys out, %4 seen, %5 not seen, %6 reported lost, %7 "
-                       "back since, %8 not checked.")
+            //: %1 is the audit's number, %2 its name, %3 how far it has come
+            out << QCoreApplication::translate("AuditCommand", "Audit %1, %2: %3")
                        .arg(audit->id)
-                       .arg(audit->name)
-                       .arg(counts.covered)
-                       .arg(counts.seen)
-                       .arg(counts.notSeen)
-                       .arg(counts.reportedLost)
-                       .arg(counts.returned)
-                       .arg(counts.unchecked)
+                       .arg(audit->name, AuditCountsText(CountAudit(items)))
                 << "\n";
             return 0;
         }

@@ -110,12 +110,13 @@
         <translation>cabinet braucht eine Schlüsselnummer und eine Anzahl von 0 oder mehr.</translation>
     </message>
     <message>
-        <source>Audit %1, %2: %3 keys out, %4 seen, %5 not seen, %6 reported lost, %7 back since, %8 not checked.</source>
-        <translation>Inventur %1, %2: %3 Schlüssel ausgegeben, %4 gesehen, %5 nicht gesehen, %6 als verloren gemeldet, %7 inzwischen zurückgegeben, %8 nicht geprüft.</translation>
-    </message>
-    <message>
         <source>could not write %1: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Audit %1, %2: %3</source>
+        <extracomment>%1 is the audit&apos;s number, %2 its name, %3 how far it has come</extracomment>
+        <translation>Inventur %1, %2: %3</translation>
     </message>
 </context>
 <context>
@@ -3870,10 +3871,6 @@ Enthält die erste Zeile Spaltennamen? Ja lässt sie aus, und Sie wählen unten 
     <message>
         <source>No audit yet: start one to check every key out.</source>
         <translation>Noch keine Inventur: Beginnen Sie eine, um jeden ausgegebenen Schlüssel zu prüfen.</translation>
-    </message>
-    <message>
-        <source>%1 keys out: %2 seen, %3 not seen, %4 reported lost, %5 back since, %6 not checked.</source>
-        <translation>%1 Schlüssel ausgegeben: %2 gesehen, %3 nicht gesehen, %4 als verloren gemeldet, %5 inzwischen zurückgegeben, %6 nicht geprüft.</translation>
     </message>
     <message>
         <source>What is the audit called? It covers every key out now.</source>

@@ -110,12 +110,13 @@
         <translation>cabinet necesita un código de llave y un recuento de 0 o más.</translation>
     </message>
     <message>
-        <source>Audit %1, %2: %3 keys out, %4 seen, %5 not seen, %6 reported lost, %7 back since, %8 not checked.</source>
-        <translation>Auditoría %1, %2: %3 llaves sin devolver, %4 vistas, %5 no vistas, %6 declaradas perdidas, %7 devueltas desde entonces, %8 sin comprobar.</translation>
-    </message>
-    <message>
         <source>could not write %1: %2</source>
         <translation>no se ha podido escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Audit %1, %2: %3</source>
+        <extracomment>%1 is the audit&apos;s number, %2 its name, %3 how far it has come</extracomment>
+        <translation>Auditoría %1, %2: %3</translation>
     </message>
 </context>
 <context>
@@ -3868,10 +3869,6 @@ Is the first row column names? Yes leaves it out, and you choose the column for 
     <message>
         <source>No audit yet: start one to check every key out.</source>
         <translation>Aún no hay ninguna auditoría: inicie una para comprobar todas las llaves sin devolver.</translation>
-    </message>
-    <message>
-        <source>%1 keys out: %2 seen, %3 not seen, %4 reported lost, %5 back since, %6 not checked.</source>
-        <translation>%1 llaves sin devolver: %2 vistas, %3 no vistas, %4 declaradas perdidas, %5 devueltas desde entonces, %6 sin comprobar.</translation>
     </message>
     <message>
         <source>What is the audit called? It covers every key out now.</source>

@@ -109,12 +109,13 @@
         <translation>cabinet demande un code de clé et un nombre de 0 ou plus.</translation>
     </message>
     <message>
-        <source>Audit %1, %2: %3 keys out, %4 seen, %5 not seen, %6 reported lost, %7 back since, %8 not checked.</source>
-        <translation>Audit %1, %2 : %3 clés sorties, %4 vues, %5 non vues, %6 signalées perdues, %7 restituées depuis, %8 non vérifiées.</translation>
-    </message>
-    <message>
         <source>could not write %1: %2</source>
         <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Audit %1, %2: %3</source>
+        <extracomment>%1 is the audit&apos;s number, %2 its name, %3 how far it has come</extracomment>
+        <translation>Audit %1, %2 : %3</translation>
     </message>
 </context>
 <context>
@@ -3874,10 +3875,6 @@ La première ligne contient-elle des noms de colonnes ? Oui la laisse de côté,
     <message>
         <source>No audit yet: start one to check every key out.</source>
         <translation>Aucun audit pour l&apos;instant : lancez-en un pour vérifier toutes les clés sorties.</translation>
-    </message>
-    <message>
-        <source>%1 keys out: %2 seen, %3 not seen, %4 reported lost, %5 back since, %6 not checked.</source>
-        <translation>%1 clés sorties : %2 vues, %3 non vues, %4 signalées perdues, %5 restituées depuis, %6 non vérifiées.</translation>
     </message>
     <message>
         <source>What is the audit called? It covers every key out now.</source>

@@ -109,12 +109,13 @@
         <translation>cabinet vereist een sleutelcode en een aantal van 0 of meer.</translation>
     </message>
     <message>
-        <source>Audit %1, %2: %3 keys out, %4 seen, %5 not seen, %6 reported lost, %7 back since, %8 not checked.</source>
-        <translation>Controle %1, %2: %3 sleutels uitgegeven, %4 gezien, %5 niet gezien, %6 als verloren gemeld, %7 inmiddels ingeleverd, %8 niet gecontroleerd.</translation>
-    </message>
-    <message>
         <source>could not write %1: %2</source>
         <translation>kon %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>Audit %1, %2: %3</source>
+        <extracomment>%1 is the audit&apos;s number, %2 its name, %3 how far it has come</extracomment>
+        <translation>Controle %1, %2: %3</translation>
     </message>
 </context>
 <context>
@@ -3867,10 +3868,6 @@ Bevat de eerste rij kolomnamen? Ja slaat haar over, en u kiest hieronder de kolo
     <message>
         <source>No audit yet: start one to check every key out.</source>
         <translation>Nog geen controle: start er een om elke uitgegeven sleutel te controleren.</translation>
-    </message>
-    <message>
-        <source>%1 keys out: %2 seen, %3 not seen, %4 reported lost, %5 back since, %6 not checked.</source>
-        <translation>%1 sleutels uitgegeven: %2 gezien, %3 niet gezien, %4 als verloren gemeld, %5 inmiddels ingeleverd, %6 niet gecontroleerd.</translation>
     </message>
     <message>
         <source>What is the audit called? It covers every key out now.</source>

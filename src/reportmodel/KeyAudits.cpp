@@ -141,6 +141,19 @@ AuditCounts CountAudit(const QList<AuditItem>& items) {
     return counts;
 }
 
+QString AuditCountsText(const AuditCounts& counts) {
+    return QCoreApplication::translate(
+               "KeyAudits",
+               "%1 keys out: %2 seen, %3 not seen, %4 reported lost, %5 back since, %6 not "
+               "checked.")
+        .arg(counts.covered)
+        .arg(counts.seen)
+        .arg(counts.notSeen)
+        .arg(counts.reportedLost)
+        .arg(counts.returned)
+        .arg(counts.unchecked);
+}
+
 qint64 StartAudit(Database& db, const QString& name, const QDate& today) {
     db.keepExtraTable("Audits");
     db.keepExtraTable("AuditChecks");
@@ -272,17 +285,7 @@ void WriteAuditReport(Database& db, const AuditInfo& audit, const QList<AuditIte
     sink.begin({dates.format(today, "ddddd"), auditTitle(audit, dates),
                 QCoreApplication::translate("KeyAudits", "Page %d")},
                {});
-    const AuditCounts counts = CountAudit(items);
-    sink.line(QCoreApplication::translate(
-                  "KeyAudits",
-                  "%1 keys out: %2 seen, %3 not seen, %4 reported lost, %5 back since, %6 not "
-                  "checked.")
-                  .arg(counts.covered)
-                  .arg(counts.seen)
-                  .arg(counts.notSeen)
-                  .arg(counts.reportedLost)
-                  .arg(counts.returned)
-                  .arg(counts.unchecked));
+    sink.line(AuditCountsText(CountAudit(items)));
     sink.line(audit.isClosed() ? QCoreApplication::translate("KeyAudits", "Closed on %1.")
                                      .arg(dates.format(audit.closed, "ddddd"))
                                : QCoreApplication::translate("KeyAudits", "Still open."));

@@ -61,6 +61,8 @@ struct AuditCounts {
     qint64 unchecked = 0;
 };
 AuditCounts CountAudit(const QList<AuditItem>& items);
+// "12 keys out: 7 seen, 1 not seen, 0 reported lost, 2 back since, 2 not checked."
+QString AuditCountsText(const AuditCounts& counts);
 
 enum class AuditOutcome { Written, Closed, NotCovered, Unknown, Refused };
 

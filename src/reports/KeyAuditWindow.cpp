@@ -198,15 +198,7 @@ void KeyAuditWindow::showCounts() {
         lblCounts->setText(tr("No audit yet: start one to check every key out."));
         return;
     }
-    const AuditCounts counts = CountAudit(model_->items());
-    lblCounts->setText(tr("%1 keys out: %2 seen, %3 not seen, %4 reported lost, %5 back since, "
-                          "%6 not checked.")
-                           .arg(counts.covered)
-                           .arg(counts.seen)
-                           .arg(counts.notSeen)
-                           .arg(counts.reportedLost)
-                           .arg(counts.returned)
-                           .arg(counts.unchecked));
+    lblCounts->setText(AuditCountsText(CountAudit(model_->items())));
 }
 
 void KeyAuditWindow::applyRole() {

@@ -1421,7 +1421,7 @@ void TestAdmin::anAuditRunsFromStartToClose() {
     QVERIFY2(uncovered.output.contains("does not cover that"), qPrintable(uncovered.output));
     QCOMPARE(admin({"audit", dir, "cabinet", "1", "a-1", "2"}).exitCode, 0);
     QCOMPARE(admin({"audit", dir, "status", "1"}).output,
-             "Audit 1, Spring check: 3 keys out, 1 seen, 1 not seen, 0 reported lost, 0 back "
+             "Audit 1, Spring check: 3 keys out: 1 seen, 1 not seen, 0 reported lost, 0 back "
              "since, 1 not checked.\n");
     QByteArray text;
     QCOMPARE(admin({"audit", dir, "report", "1"}, &text).exitCode, 0);
