@@ -1,15 +1,18 @@
 // Start-up on a large register: the main window's load routine (open with the
 // integrity check, the people in the user's order, the first person shown),
-// and the integrity check alone.
+// the integrity check alone, and the Key Audit window on an audit of every
+// key out.
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include "DemoRegister.h"
+#include "KeyAuditWindow.h"
 #include "MainWindow.h"
 #include "RegisterSession.h"
 #include "SilentDialogs.h"
@@ -55,6 +58,34 @@ void BM_IntegrityCheckAtOpen(benchmark::State& state) {
         bw::Database::open(QDir(reg.dir.path()).filePath("brasswick.mdb"));
 }
 BENCHMARK(BM_IntegrityCheckAtOpen)->Unit(benchmark::kMillisecond);
+
+// The Key Audit window on an audit of every key out of the register: from
+// its making until it lists them.
+void BM_KeyAuditWindowOpen(benchmark::State& state) {
+    Register& reg = Register::get();
+    SilentDialogs dialogs;
+    bw::RegisterSession session(dialogs);
+    session.setDataDirectory(reg.dir.path());
+    if (!session.openRegister()) {
+        state.SkipWithError("the register did not open");
+        return;
+    }
+    static const bool started = [&] {
+        bw::Database& db = *session.database();
+        db.transaction([&] { bw::StartAudit(db, "Benchmark", QDate::currentDate()); });
+        return true;
+    }();
+    qint64 keysOut = 0;
+    for (auto _ : state) {
+        bw::KeyAuditWindow window(session);
+        if (!started || !window.Form_Load())
+            state.SkipWithError("the audit did not open");
+        keysOut = window.findChild<QAbstractItemView*>("grdItems")->model()->rowCount();
+    }
+    state.counters["keys_out"] = double(keysOut);
+    state.counters["peak_MB"] = bw::bench::PeakMegabytes();
+}
+BENCHMARK(BM_KeyAuditWindowOpen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
