@@ -1241,6 +1241,10 @@
         <source>The mail server %1 did not take the message: %2</source>
         <translation>Der Mailserver %1 hat die Nachricht nicht angenommen: %2</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not an e-mail address.</source>
+        <translation>&apos;%1&apos; ist keine E-Mail-Adresse.</translation>
+    </message>
 </context>
 <context>
     <name>MailSettings</name>

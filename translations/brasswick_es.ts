@@ -1243,6 +1243,10 @@
         <source>The mail server %1 did not take the message: %2</source>
         <translation>El servidor de correo %1 no ha aceptado el mensaje: %2</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not an e-mail address.</source>
+        <translation>&apos;%1&apos; no es una dirección de correo electrónico.</translation>
+    </message>
 </context>
 <context>
     <name>MailSettings</name>

@@ -1244,6 +1244,10 @@
         <source>The mail server %1 did not take the message: %2</source>
         <translation>Le serveur de messagerie %1 n&apos;a pas accepté le message : %2</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not an e-mail address.</source>
+        <translation>« %1 » n&apos;est pas une adresse électronique.</translation>
+    </message>
 </context>
 <context>
     <name>MailSettings</name>

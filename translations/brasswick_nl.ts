@@ -1241,6 +1241,10 @@
         <source>The mail server %1 did not take the message: %2</source>
         <translation>De mailserver %1 heeft het bericht niet aangenomen: %2</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not an e-mail address.</source>
+        <translation>&apos;%1&apos; is geen e-mailadres.</translation>
+    </message>
 </context>
 <context>
     <name>MailSettings</name>

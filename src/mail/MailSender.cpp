@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QUuid>
 #include <memory>
 
@@ -44,6 +45,14 @@ size_t readUpload(char* buffer, size_t size, size_t count, void* data) {
     return taken;
 }
 
+// An address as it may stand in an SMTP command and a header: whatever the
+// register holds (it may have been edited by hand), nothing that could end
+// the command or start another.
+bool plainAddress(const QString& address) {
+    static const QRegularExpression plain(R"(^[^\s<>"@]+@[^\s<>"@]+$)");
+    return address.size() <= 254 && plain.match(address).hasMatch();
+}
+
 QString url(const MailServer& server) {
     return QString("%1://%2:%3")
         .arg(server.security == MailSecurity::Tls ? "smtps" : "smtp", server.host)
@@ -77,6 +86,9 @@ QString SendMail(const MailServer& server, const MailMessage& message) {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl)
         return QCoreApplication::translate("MailSender", "The mail library could not start.");
+    if (!plainAddress(message.toAddress) || !plainAddress(server.sender))
+        return QCoreApplication::translate("MailSender", "'%1' is not an e-mail address.")
+            .arg(plainAddress(server.sender) ? message.toAddress : server.sender);
     CURL* handle = curl.get();
     const QByteArray address = url(server).toUtf8();
     const QByteArray from = "<" + server.sender.toUtf8() + ">";

@@ -1392,6 +1392,10 @@ void TestAdmin::mailHeadersCarryNoTypedLineBreak() {
     QVERIFY2(!headers.contains("Bcc"), headers.constData());
     QCOMPARE(headers.count("\r\n"), 7);  // eight headers, one to a line
     QVERIFY(!headers.contains('\n' + QByteArray("B")));
+    // An address edited into the register by hand never reaches the server.
+    QCOMPARE(SendMail({"127.0.0.1", 1, MailSecurity::None, "keys@example.org", {}, {}, 5},
+                      {"ann@example.org>\r\nRCPT TO:<eve@example.org", "Ann", "Keys", "Hello"}),
+             "'ann@example.org>\r\nRCPT TO:<eve@example.org' is not an e-mail address.");
 }
 
 void TestAdmin::anAuditRunsFromStartToClose() {
