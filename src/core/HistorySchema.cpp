@@ -214,12 +214,26 @@ QStringList fileHistoryTriggersSql() {
                         insertHistory(kFile, table, "'deleted'", "OLD", fileValues(table, "OLD"),
                                       "NULL"));
     }
-    // What happened stays as it was written.
+    // What happened stays as it was written, and so does a closed audit.
     for (const char* when : {"UPDATE", "DELETE"})
         sql << QString(
                    "CREATE TRIGGER IF NOT EXISTS History_Kept_%1 BEFORE %1 ON History BEGIN "
                    "SELECT RAISE(ABORT, 'The history of the register cannot be changed.'); END")
                    .arg(when);
+    const QString closedAudit =
+        "SELECT RAISE(ABORT, 'The audit is closed: what it found cannot be changed.')";
+    for (const auto& [when, row] :
+         {std::pair{"INSERT", "NEW"}, {"UPDATE", "OLD"}, {"DELETE", "OLD"}})
+        sql << QString(
+                   "CREATE TRIGGER IF NOT EXISTS History_Kept_AuditChecks_%1 BEFORE %1 ON "
+                   "AuditChecks WHEN (SELECT ClosedDate FROM Audits WHERE AuditID = %2.AuditID) "
+                   "IS NOT NULL BEGIN %3; END")
+                   .arg(when, row, closedAudit);
+    for (const char* when : {"UPDATE", "DELETE"})
+        sql << QString(
+                   "CREATE TRIGGER IF NOT EXISTS History_Kept_Audits_%1 BEFORE %1 ON Audits WHEN "
+                   "OLD.ClosedDate IS NOT NULL BEGIN %2; END")
+                   .arg(when, closedAudit);
     return sql;
 }
 
@@ -284,6 +298,40 @@ REVOKE ALL ON FUNCTION %1() FROM PUBLIC;
     return script;
 }
 
+QString serverClosedAuditsScript(const QString& schema) {
+    // One function a table: a trigger's row is of its own table's kind.
+    return QString(R"sql(
+CREATE OR REPLACE FUNCTION %1.audit_kept() RETURNS trigger LANGUAGE plpgsql
+    SET search_path = pg_catalog, pg_temp
+AS $$
+BEGIN
+    IF OLD.ClosedDate IS NOT NULL THEN
+        RAISE EXCEPTION 'The audit is closed: what it found cannot be changed.';
+    END IF;
+    RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+END
+$$;
+CREATE OR REPLACE FUNCTION %1.audit_check_kept() RETURNS trigger LANGUAGE plpgsql
+    SET search_path = pg_catalog, pg_temp
+AS $$
+BEGIN
+    IF EXISTS (SELECT 1 FROM %1.Audits a WHERE a.ClosedDate IS NOT NULL AND a.AuditID =
+               CASE WHEN TG_OP = 'INSERT' THEN NEW.AuditID ELSE OLD.AuditID END) THEN
+        RAISE EXCEPTION 'The audit is closed: what it found cannot be changed.';
+    END IF;
+    RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+END
+$$;
+DROP TRIGGER IF EXISTS kept ON %1.Audits;
+CREATE TRIGGER kept BEFORE UPDATE OR DELETE ON %1.Audits FOR EACH ROW
+    EXECUTE FUNCTION %1.audit_kept();
+DROP TRIGGER IF EXISTS kept ON %1.AuditChecks;
+CREATE TRIGGER kept BEFORE INSERT OR UPDATE OR DELETE ON %1.AuditChecks FOR EACH ROW
+    EXECUTE FUNCTION %1.audit_check_kept();
+)sql")
+        .arg(schema);
+}
+
 QString serverHistoryTriggersScript(const QString& schema, const QStringList& tables) {
     QString script;
     for (const Audited& table : kAudited)
@@ -322,16 +370,24 @@ void WithoutHistory(Connection& conn, const std::function<void()>& work) {
             for (const Audited& table : kAudited)
                 for (const char* when : {"Insert", "Update", "Delete"})
                     conn.run("DROP TRIGGER IF EXISTS " + triggerName(table, when));
+            // A copy brings closed audits whole.
+            for (const char* kept : {"AuditChecks_INSERT", "AuditChecks_UPDATE",
+                                     "AuditChecks_DELETE", "Audits_UPDATE", "Audits_DELETE"})
+                conn.run(QString("DROP TRIGGER IF EXISTS History_Kept_%1").arg(kept));
             work();
             for (const QString& statement : fileHistoryTriggersSql())
                 conn.run(statement);
             return;
         }
-        for (const Audited& table : kAudited)
-            conn.run(QString("ALTER TABLE %1 DISABLE TRIGGER history").arg(table.table));
+        const auto switchTriggers = [&](const char* how) {
+            for (const Audited& table : kAudited)
+                conn.run(QString("ALTER TABLE %1 %2 TRIGGER history").arg(table.table, how));
+            for (const char* table : {"Audits", "AuditChecks"})
+                conn.run(QString("ALTER TABLE %1 %2 TRIGGER kept").arg(table, how));
+        };
+        switchTriggers("DISABLE");
         work();
-        for (const Audited& table : kAudited)
-            conn.run(QString("ALTER TABLE %1 ENABLE TRIGGER history").arg(table.table));
+        switchTriggers("ENABLE");
     });
 }
 

@@ -28,15 +28,18 @@ void addFileHistory(Connection& conn);
 // SQL names it // quoted). Triggers are made for `tables`, those of the register's tables
 // that exist at that step.
 QString serverHistoryScript(const QString& schema, const QStringList& tables);
+// What keeps a closed key audit as it was closed, on a server.
+QString serverClosedAuditsScript(const QString& schema);
 // The triggers alone, for tables a later step adds.
 QString serverHistoryTriggersScript(const QString& schema, const QStringList& tables);
 // The trigger functions alone, made anew in place of older ones: they write
 // the history with the owner's rights, and only the triggers may call them.
 QString serverHistoryFunctionsScript(const QString& schema);
 
-// Runs `work` in one transaction with the history triggers off, for filling a
-// register that was just made (a demo register, or a copy of another register
-// with its own history).
+// Runs `work` in one transaction with the history triggers off, and those
+// that keep closed audits as they are, for filling a register that was just
+// made (a demo register, or a copy of another register with its own history
+// and audits).
 void WithoutHistory(Connection& conn, const std::function<void()>& work);
 
 // Who writes: the desktop's login name, and the desk's host name.

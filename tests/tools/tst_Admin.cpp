@@ -781,6 +781,19 @@ void TestAdmin::migrateMovesAFileRegisterOntoAServer() {
             "INSERT INTO LostKeys (PeopKeysID, Kind, LostDate, Note) SELECT min(PeopKeysID), "
             "'Stolen', '2024-07-01', 'Bag' FROM PeoplesKeys WHERE ReturnedDate IS NULL");
         file->execute("INSERT INTO Preferences (Name, Value) VALUES ('PrintFont', 'Courier')");
+        // Loans, an address, a reminder and a closed audit.
+        file->execute(
+            "INSERT INTO DueDates SELECT PeopKeysID, '2030-01-01' FROM PeoplesKeys WHERE "
+            "ReturnedDate IS NULL AND PeopKeysID NOT IN (SELECT PeopKeysID FROM DueDates) LIMIT 5");
+        file->execute("INSERT OR REPLACE INTO Contacts VALUES (3, 'c3@example.org')");
+        file->execute(
+            "INSERT INTO Notices (PeopleID, SentDate, Via, KeyIDs) VALUES (3, '2027-01-01', "
+            "'letter', '[\"A-101\"]')");
+        file->execute(
+            "INSERT INTO Audits (Name, StartedDate, LastPeopKeysID) VALUES ('Old', '2026-01-01', "
+            "100)");
+        file->execute("INSERT INTO AuditChecks VALUES (1, 0, 'A-101', '2', '2026-01-02', 'me')");
+        file->execute("UPDATE Audits SET ClosedDate = '2026-02-01'");
     }
     // Every report and export, byte for byte, on the file and then the server.
     QList<QStringList> outputs;
@@ -790,6 +803,8 @@ void TestAdmin::migrateMovesAFileRegisterOntoAServer() {
                                   {"report", dir.path(), "--key", "A-101"},
                                   {"report", dir.path(), "--overdue", "365"},
                                   {"report", dir.path(), "--lost"},
+                                  {"report", dir.path(), "--due", "--within", "10000"},
+                                  {"audit", dir.path(), "report", "1"},
                                   {"export", dir.path(), "--people"},
                                   {"export", dir.path(), "--keys"},
                                   {"export", dir.path(), "--assignments"}};
@@ -1446,6 +1461,12 @@ void TestAdmin::anAuditRunsFromStartToClose() {
     const Run closed = check(boA, "seen");
     QCOMPARE(closed.exitCode, 1);
     QVERIFY2(closed.output.contains("Audit 1 is closed"), qPrintable(closed.output));
+    // Nor by hand.
+    for (const char* sql : {"UPDATE AuditChecks SET Finding = 'seen'", "DELETE FROM AuditChecks",
+                            "UPDATE Audits SET ClosedDate = NULL", "DELETE FROM Audits"}) {
+        QVERIFY_THROWS_EXCEPTION(DbError, reg.db().execute(sql));
+    }
+    QCOMPARE(reg.scalar("SELECT count(*) FROM AuditChecks").toInt(), 3);
     QVERIFY(admin({"audit", dir, "list"}).output.startsWith("1  Spring check  "));
     QCOMPARE(reg.joined("SELECT Subject || ' ' || Action FROM History WHERE Subject LIKE 'audit%' "
                         "ORDER BY HistoryID"),

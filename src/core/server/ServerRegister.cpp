@@ -290,6 +290,7 @@ CREATE TABLE IF NOT EXISTS %1.AuditChecks (AuditID integer NOT NULL, PeopKeysID 
     conn.runScript(serverHistoryFunctionsScript(schema));
     conn.runScript(serverHistoryTriggersScript(
         schema, {"DueDates", "Contacts", "Notices", "Audits", "AuditChecks"}));
+    conn.runScript(serverClosedAuditsScript(schema));
     grantRegisterRoles(conn, schema);
 }
 
