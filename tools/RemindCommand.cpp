@@ -66,13 +66,6 @@ QString parseRemind(const QStringList& args, RemindRequest& request) {
     return {};
 }
 
-QString keyCodes(const Reminder& reminder) {
-    QStringList codes;
-    for (const ReminderKey& key : reminder.keys)
-        codes << key.keyId;
-    return codes.join(", ");
-}
-
 // The password for the server's login: ~/.netrc when it names the host (the
 // mail library reads it), else asked on the terminal.
 std::optional<QString> passwordFor(const MailServer& server) {
@@ -165,9 +158,9 @@ int RunRemindCommand(const QStringList& args, const LockWait& wait, QTextStream&
             for (const Reminder& reminder : reminders)
                 out << (reminder.email.isEmpty()
                             ? QCoreApplication::translate("RemindCommand", "%1: by letter: %2")
-                                  .arg(reminder.name, keyCodes(reminder))
+                                  .arg(reminder.name, ReminderKeyCodes(reminder))
                             : QCoreApplication::translate("RemindCommand", "%1 <%2>: by e-mail: %3")
-                                  .arg(reminder.name, reminder.email, keyCodes(reminder)))
+                                  .arg(reminder.name, reminder.email, ReminderKeyCodes(reminder)))
                     << "\n";
             if (reminders.isEmpty())
                 out << QCoreApplication::translate("RemindCommand",
@@ -209,7 +202,7 @@ int RunRemindCommand(const QStringList& args, const LockWait& wait, QTextStream&
                 }
                 record(reminder, "mail", reminder.email);
                 out << QCoreApplication::translate("RemindCommand", "%1 <%2>: sent: %3")
-                           .arg(reminder.name, reminder.email, keyCodes(reminder))
+                           .arg(reminder.name, reminder.email, ReminderKeyCodes(reminder))
                     << "\n";
             }
         }
@@ -228,14 +221,14 @@ int RunRemindCommand(const QStringList& args, const LockWait& wait, QTextStream&
                 record(reminder, "letter", QString());
                 if (request.pdfPath != OutputFile::kStandardOutput)
                     out << QCoreApplication::translate("RemindCommand", "%1: letter: %2")
-                               .arg(reminder.name, keyCodes(reminder))
+                               .arg(reminder.name, ReminderKeyCodes(reminder))
                         << "\n";
             }
         } else if (request.send) {
             for (const Reminder& reminder : byLetter)
                 out << QCoreApplication::translate(
                            "RemindCommand", "%1: no e-mail address; needs a letter (--pdf): %2")
-                           .arg(reminder.name, keyCodes(reminder))
+                           .arg(reminder.name, ReminderKeyCodes(reminder))
                     << "\n";
         }
         return failed > 0 ? 1 : 0;

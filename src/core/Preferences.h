@@ -15,8 +15,9 @@ inline constexpr const char* kReceiptTerms = "ReceiptTerms";
 // The value, or empty text when none was set.
 QString ReadPreference(Database& db, const QString& name);
 
-// Sets the value (empty text removes it), as a retried write. True when it
-// landed.
+// Sets the value (empty text removes it), inside the caller's write.
+void StorePreference(Database& db, const QString& name, const QString& value);
+// The same as a retried write of its own. True when it landed.
 bool WritePreference(RegisterSession& session, const QString& name, const QString& value);
 
 }  // namespace bw

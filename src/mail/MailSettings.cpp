@@ -75,13 +75,8 @@ void StoreMailServer(Database& db, const MailServer& server) {
                                                         {kSecurity, securityName(server.security)},
                                                         {kSender, server.sender},
                                                         {kUser, server.user}};
-    db.keepExtraTable("Preferences");
-    for (const auto& [name, value] : values) {
-        db.execute("DELETE FROM Preferences WHERE Name = ?", {QString(name)});
-        if (!value.isEmpty())
-            db.execute("INSERT INTO Preferences (Name, Value) VALUES (?, ?)",
-                       {QString(name), value});
-    }
+    for (const auto& [name, value] : values)
+        StorePreference(db, name, value);
 }
 
 bool WriteMailServer(RegisterSession& session, const MailServer& server) {

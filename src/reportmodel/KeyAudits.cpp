@@ -12,18 +12,6 @@ namespace {
 // beside it and the copies counted as its finding.
 constexpr qint64 kCabinet = 0;
 
-// The functions of every key the items name, each key's in order.
-QHash<QString, QStringList> functionsOf(Database& db) {
-    QHash<QString, QStringList> functions;
-    auto rows = db.openCursor(
-        "SELECT KeyID, FunctDesc FROM Functions WHERE coalesce(FunctDesc, '') <> '' ORDER BY "
-        "KeyID, " +
-        db.caseBlindOrder("FunctDesc") + ", FunctID");
-    while (rows->next())
-        functions[rows->text(0).toLower()].append(rows->text(1));
-    return functions;
-}
-
 QString auditTitle(const AuditInfo& audit, const RegionalDates& dates) {
     //: %1 is the audit's name, %2 the day it started
     return QCoreApplication::translate("KeyAudits", "Key audit %1, started %2")
@@ -253,7 +241,7 @@ QString AuditOutcomeText(AuditOutcome outcome, qint64 auditId) {
 
 void WriteAuditSheets(Database& db, const AuditInfo& audit, const QList<AuditItem>& items,
                       const RegionalDates& dates, ReportSink& sink, const QDate& today) {
-    const QHash<QString, QStringList> functions = functionsOf(db);
+    const QHash<QString, QStringList> functions = FunctionsByKey(db);
     sink.begin({dates.format(today, "ddddd"), auditTitle(audit, dates),
                 //: %d is the page number
                 QCoreApplication::translate("KeyAudits", "Page %d")},

@@ -27,17 +27,20 @@ QList<Reminder> ReadReminders(Database& db, const QDate& today, std::optional<in
         reminders.last().keys.append(
             {rows->number(4), rows->text(5), {}, rows->date(6), rows->date(7)});
     }
+    if (reminders.isEmpty())
+        return reminders;
+    const QHash<QString, QStringList> functions = FunctionsByKey(db);
     for (Reminder& reminder : reminders)
-        for (ReminderKey& key : reminder.keys) {
-            auto functions = db.openCursor(
-                "SELECT FunctDesc FROM Functions WHERE KeyID = ? AND coalesce(FunctDesc, '') <> "
-                "'' ORDER BY " +
-                    db.caseBlindOrder("FunctDesc") + ", FunctID",
-                {key.keyId});
-            while (functions->next())
-                key.functions.append(functions->text(0));
-        }
+        for (ReminderKey& key : reminder.keys)
+            key.functions = functions.value(key.keyId.toLower());
     return reminders;
+}
+
+QString ReminderKeyCodes(const Reminder& reminder) {
+    QStringList codes;
+    for (const ReminderKey& key : reminder.keys)
+        codes << key.keyId;
+    return codes.join(", ");
 }
 
 QString DefaultReminderWords() {

@@ -33,6 +33,8 @@ struct Reminder {
 // is before `today` (or, with `within`, no later than that many days after
 // it), in name order; each person's keys by due date.
 QList<Reminder> ReadReminders(Database& db, const QDate& today, std::optional<int> within);
+// The key codes a reminder names: "A-1, B-2".
+QString ReminderKeyCodes(const Reminder& reminder);
 
 // The office's words, kept in the register; the placeholders {name}, {keys}
 // and {date} stand for the person's name, the list of their keys and today.

@@ -481,6 +481,17 @@ QString PersonName(const QString& first, const QString& last) {
     return Isolated((first + " " + last).trimmed());
 }
 
+QHash<QString, QStringList> FunctionsByKey(Database& db) {
+    QHash<QString, QStringList> functions;
+    auto rows = db.openCursor(
+        "SELECT KeyID, FunctDesc FROM Functions WHERE coalesce(FunctDesc, '') <> '' ORDER BY "
+        "KeyID, " +
+        db.caseBlindOrder("FunctDesc") + ", FunctID");
+    while (rows->next())
+        functions[rows->text(0).toLower()].append(rows->text(1));
+    return functions;
+}
+
 QString LongestKeyCode(Database& db) {
     return db.scalar("SELECT KeyID FROM Keys ORDER BY length(KeyID) DESC, KeyID LIMIT 1")
         .toString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 #include "Engine.h"
@@ -59,6 +60,11 @@ void RunPersonReport(Database& db, const RegionalDates& dates, const PersonOnDis
 QString Isolated(const QString& text);
 // A person's name as the reports write it, set apart as above.
 QString PersonName(const QString& first, const QString& last);
+
+// What every key opens (empty descriptions left out), each key's in the
+// order a report lists them; by key code folded to lower case. One pass over
+// the functions, for reports that name many keys.
+QHash<QString, QStringList> FunctionsByKey(Database& db);
 
 // The longest key code in the register, as a sample of what a column of key
 // codes must hold whole.

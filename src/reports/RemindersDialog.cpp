@@ -30,13 +30,6 @@ namespace bw {
 
 namespace {
 
-QString keyCodes(const Reminder& reminder) {
-    QStringList codes;
-    for (const ReminderKey& key : reminder.keys)
-        codes << key.keyId;
-    return codes.join(", ");
-}
-
 // Records a reminder that went out, in a write of its own.
 void recordSent(RegisterSession& session, const Reminder& reminder, const QString& via,
                 const QString& sentTo, const QDate& today) {
@@ -212,12 +205,13 @@ void RemindersDialog::refreshList() {
     int byMail = 0;
     for (const Reminder& reminder : std::as_const(reminders_)) {
         if (reminder.email.isEmpty()) {
-            lstReminders->addItem(tr("%1: by letter: %2").arg(reminder.name, keyCodes(reminder)));
+            lstReminders->addItem(
+                tr("%1: by letter: %2").arg(reminder.name, ReminderKeyCodes(reminder)));
             continue;
         }
         ++byMail;
-        lstReminders->addItem(
-            tr("%1 <%2>: by e-mail: %3").arg(reminder.name, reminder.email, keyCodes(reminder)));
+        lstReminders->addItem(tr("%1 <%2>: by e-mail: %3")
+                                  .arg(reminder.name, reminder.email, ReminderKeyCodes(reminder)));
     }
     const qsizetype byLetter = reminders_.size() - byMail;
     lblCount->setText(reminders_.isEmpty()
@@ -269,14 +263,8 @@ bool RemindersDialog::saveSettings() {
     return session_.RetriedTransaction(false, [&](Database& db) {
         if (server)
             StoreMailServer(db, *server);
-        db.keepExtraTable("Preferences");
-        for (const auto& [name, value] :
-             {std::pair{kReminderWords, words}, std::pair{kReminderSubject, subject}}) {
-            db.execute("DELETE FROM Preferences WHERE Name = ?", {QString(name)});
-            if (!value.isEmpty())
-                db.execute("INSERT INTO Preferences (Name, Value) VALUES (?, ?)",
-                           {QString(name), value});
-        }
+        StorePreference(db, kReminderWords, words);
+        StorePreference(db, kReminderSubject, subject);
         return true;
     });
 }
