@@ -25,7 +25,7 @@ developer_packages=(
   sqlite3 poppler-utils
   cups-daemon cups-client cups-filters
   postgresql-15 postgresql-client-15
-  python3-aiosmtpd
+  python3-aiosmtpd openssl
   desktop-file-utils appstream
   lintian
   xvfb x11vnc

@@ -100,8 +100,12 @@ QString RemindCommandUsage() {
         "      command exits with 1.\n"
         "  brasswick-admin mail-server DIR [HOST --sender ADDRESS [--port N]\n"
         "                         [--security starttls|tls|none] [--user NAME]]\n"
+        "                         [--certificate FILE|none]\n"
         "      shows, or sets, the mail server reminders are sent through (port 587\n"
-        "      with STARTTLS by default, 465 with tls); no password is kept\n");
+        "      with STARTTLS by default, 465 with tls); no password is kept\n"
+        "      --certificate FILE  trust the server by its own certificate, or its\n"
+        "                     authority's (PEM), kept in the register for every\n"
+        "                     desk; none: by the system's authorities again\n");
 }
 
 int RunRemindCommand(const QStringList& args, const LockWait& wait, QTextStream& out,
@@ -249,6 +253,7 @@ int RunMailServerCommand(const QStringList& args, const LockWait& wait, QTextStr
     const QString& dir = args[0];
     MailServer server;
     bool portGiven = false;
+    std::optional<QByteArray> certificate;
     for (int i = 1; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (!arg.startsWith('-') && server.host.isEmpty()) {
@@ -271,6 +276,18 @@ int RunMailServerCommand(const QStringList& args, const LockWait& wait, QTextStr
                                                          "'%1' is not a port: give 1 to 65535.")
                                  .arg(value));
             portGiven = true;
+        } else if (arg == "--certificate") {
+            certificate = QByteArray();
+            if (value == "none")
+                continue;
+            QFile file(value);
+            if (!file.open(QIODevice::ReadOnly))
+                return wrong(QCoreApplication::translate("RemindCommand",
+                                                         "The file %1 could not be read: %2")
+                                 .arg(value, file.errorString()));
+            certificate = file.read(1024 * 1024 + 1);
+            if (const QString problem = MailCertificateProblem(*certificate); !problem.isEmpty())
+                return wrong(value + ": " + problem);
         } else if (arg == "--security") {
             if (value == "starttls")
                 server.security = MailSecurity::StartTls;
@@ -289,6 +306,13 @@ int RunMailServerCommand(const QStringList& args, const LockWait& wait, QTextStr
         }
     }
     try {
+        if (server.host.isEmpty() && certificate) {
+            wait.run([&] {
+                auto db = Database::open(RegisterPathIn(dir));
+                db->transaction([&] { StoreMailCertificate(*db, *certificate); });
+            });
+            return 0;
+        }
         if (server.host.isEmpty()) {
             auto db = wait.openForReading(RegisterPathIn(dir));
             std::optional<MailServer> set;
@@ -307,6 +331,9 @@ int RunMailServerCommand(const QStringList& args, const LockWait& wait, QTextStr
                        .arg(security, set->sender);
             if (!set->user.isEmpty())
                 out << QCoreApplication::translate("RemindCommand", ", user %1").arg(set->user);
+            if (!set->certificate.isEmpty())
+                out << QCoreApplication::translate("RemindCommand",
+                                                   ", trusted by its own certificate");
             out << "\n";
             return 0;
         }
@@ -319,7 +346,11 @@ int RunMailServerCommand(const QStringList& args, const LockWait& wait, QTextStr
             return wrong(problem);
         wait.run([&] {
             auto db = Database::open(RegisterPathIn(dir));
-            db->transaction([&] { StoreMailServer(*db, server); });
+            db->transaction([&] {
+                StoreMailServer(*db, server);
+                if (certificate)
+                    StoreMailCertificate(*db, *certificate);
+            });
         });
     } catch (const DbError& e) {
         err << "brasswick-admin mail-server: " << wait.explain(e) << "\n";

@@ -1264,6 +1264,10 @@
         <source>The user name holds a line break.</source>
         <translation>Der Benutzername enthält einen Zeilenumbruch.</translation>
     </message>
+    <message>
+        <source>The file does not hold a certificate in PEM form (&quot;-----BEGIN CERTIFICATE-----&quot;).</source>
+        <translation>Die Datei enthält kein Zertifikat im PEM-Format („-----BEGIN CERTIFICATE-----“).</translation>
+    </message>
 </context>
 <context>
     <name>MainMenus</name>
@@ -2166,8 +2170,12 @@
       command exits with 1.
   brasswick-admin mail-server DIR [HOST --sender ADDRESS [--port N]
                          [--security starttls|tls|none] [--user NAME]]
+                         [--certificate FILE|none]
       shows, or sets, the mail server reminders are sent through (port 587
       with STARTTLS by default, 465 with tls); no password is kept
+      --certificate FILE  trust the server by its own certificate, or its
+                     authority&apos;s (PEM), kept in the register for every
+                     desk; none: by the system&apos;s authorities again
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
         <translation>  brasswick-admin remind DIR [--within DAYS] [--send] [--pdf FILE] [--dry-run]
@@ -2191,10 +2199,23 @@
       dem Exit-Status 1.
   brasswick-admin mail-server DIR [HOST --sender ADDRESS [--port N]
                          [--security starttls|tls|none] [--user NAME]]
+                         [--certificate FILE|none]
       zeigt oder setzt den Mailserver, über den die Erinnerungen gesendet
       werden (standardmäßig Port 587 mit STARTTLS, 465 mit tls); es wird
       kein Passwort gespeichert
+      --certificate FILE  dem Server anhand seines eigenen Zertifikats oder
+                     dem seiner Zertifizierungsstelle (PEM) vertrauen, im
+                     Register für jeden Platz gespeichert; none: wieder
+                     anhand der Zertifizierungsstellen des Systems
 </translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>, trusted by its own certificate</source>
+        <translation>, vertraut anhand seines eigenen Zertifikats</translation>
     </message>
 </context>
 <context>

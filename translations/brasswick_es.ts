@@ -1266,6 +1266,10 @@
         <source>The user name holds a line break.</source>
         <translation>El nombre de usuario contiene un salto de línea.</translation>
     </message>
+    <message>
+        <source>The file does not hold a certificate in PEM form (&quot;-----BEGIN CERTIFICATE-----&quot;).</source>
+        <translation>El archivo no contiene un certificado en formato PEM («-----BEGIN CERTIFICATE-----»).</translation>
+    </message>
 </context>
 <context>
     <name>MainMenus</name>
@@ -2168,8 +2172,12 @@
       command exits with 1.
   brasswick-admin mail-server DIR [HOST --sender ADDRESS [--port N]
                          [--security starttls|tls|none] [--user NAME]]
+                         [--certificate FILE|none]
       shows, or sets, the mail server reminders are sent through (port 587
       with STARTTLS by default, 465 with tls); no password is kept
+      --certificate FILE  trust the server by its own certificate, or its
+                     authority&apos;s (PEM), kept in the register for every
+                     desk; none: by the system&apos;s authorities again
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
         <translation>  brasswick-admin remind DIR [--within DAYS] [--send] [--pdf FILE] [--dry-run]
@@ -2194,10 +2202,23 @@
       salida 1.
   brasswick-admin mail-server DIR [HOST --sender ADDRESS [--port N]
                          [--security starttls|tls|none] [--user NAME]]
+                         [--certificate FILE|none]
       muestra, o configura, el servidor de correo por el que se envían los
       recordatorios (puerto 587 con STARTTLS por defecto, 465 con tls); no se
       guarda ninguna contraseña
+      --certificate FILE  confía en el servidor por su propio certificado, o
+                     el de su autoridad (PEM), guardado en el registro
+                     para todos los puestos; none: de nuevo por las
+                     autoridades del sistema
 </translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>No se pudo leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>, trusted by its own certificate</source>
+        <translation>, de confianza por su propio certificado</translation>
     </message>
 </context>
 <context>

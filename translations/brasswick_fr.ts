@@ -1267,6 +1267,10 @@
         <source>The user name holds a line break.</source>
         <translation>Le nom d&apos;utilisateur contient un saut de ligne.</translation>
     </message>
+    <message>
+        <source>The file does not hold a certificate in PEM form (&quot;-----BEGIN CERTIFICATE-----&quot;).</source>
+        <translation>Le fichier ne contient pas de certificat au format PEM (« -----BEGIN CERTIFICATE----- »).</translation>
+    </message>
 </context>
 <context>
     <name>MainMenus</name>
@@ -2169,8 +2173,12 @@
       command exits with 1.
   brasswick-admin mail-server DIR [HOST --sender ADDRESS [--port N]
                          [--security starttls|tls|none] [--user NAME]]
+                         [--certificate FILE|none]
       shows, or sets, the mail server reminders are sent through (port 587
       with STARTTLS by default, 465 with tls); no password is kept
+      --certificate FILE  trust the server by its own certificate, or its
+                     authority&apos;s (PEM), kept in the register for every
+                     desk; none: by the system&apos;s authorities again
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
         <translation>  brasswick-admin remind DIR [--within DAYS] [--send] [--pdf FILE] [--dry-run]
@@ -2195,10 +2203,23 @@
       commande est 1.
   brasswick-admin mail-server DIR [HOST --sender ADDRESS [--port N]
                          [--security starttls|tls|none] [--user NAME]]
+                         [--certificate FILE|none]
       affiche, ou définit, le serveur de messagerie par lequel les rappels
       sont envoyés (port 587 avec STARTTLS par défaut, 465 avec tls) ; aucun
       mot de passe n&apos;est conservé
+      --certificate FILE  fait confiance au serveur par son propre
+                     certificat, ou celui de son autorité (PEM), conservé
+                     dans le registre pour tous les postes ; none : de
+                     nouveau par les autorités du système
 </translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>Le fichier %1 n’a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>, trusted by its own certificate</source>
+        <translation>, de confiance par son propre certificat</translation>
     </message>
 </context>
 <context>

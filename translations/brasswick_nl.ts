@@ -1264,6 +1264,10 @@
         <source>The user name holds a line break.</source>
         <translation>De gebruikersnaam bevat een regeleinde.</translation>
     </message>
+    <message>
+        <source>The file does not hold a certificate in PEM form (&quot;-----BEGIN CERTIFICATE-----&quot;).</source>
+        <translation>Het bestand bevat geen certificaat in PEM-vorm (&quot;-----BEGIN CERTIFICATE-----&quot;).</translation>
+    </message>
 </context>
 <context>
     <name>MainMenus</name>
@@ -2166,8 +2170,12 @@
       command exits with 1.
   brasswick-admin mail-server DIR [HOST --sender ADDRESS [--port N]
                          [--security starttls|tls|none] [--user NAME]]
+                         [--certificate FILE|none]
       shows, or sets, the mail server reminders are sent through (port 587
       with STARTTLS by default, 465 with tls); no password is kept
+      --certificate FILE  trust the server by its own certificate, or its
+                     authority&apos;s (PEM), kept in the register for every
+                     desk; none: by the system&apos;s authorities again
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
         <translation>  brasswick-admin remind DIR [--within DAYS] [--send] [--pdf FILE] [--dry-run]
@@ -2192,10 +2200,23 @@
       afsluitstatus 1.
   brasswick-admin mail-server DIR [HOST --sender ADDRESS [--port N]
                          [--security starttls|tls|none] [--user NAME]]
+                         [--certificate FILE|none]
       toont de mailserver waarlangs herinneringen worden verstuurd, of stelt
       die in (standaard poort 587 met STARTTLS, 465 met tls); er wordt geen
       wachtwoord bewaard
+      --certificate FILE  vertrouwt de server op zijn eigen certificaat, of
+                     dat van zijn autoriteit (PEM), bewaard in het register
+                     voor elke balie; none: weer op de autoriteiten van het
+                     systeem
 </translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>Het bestand %1 kon niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>, trusted by its own certificate</source>
+        <translation>, vertrouwd op zijn eigen certificaat</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,10 @@ QString SendMail(const MailServer& server, const MailMessage& message) {
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     if (server.security == MailSecurity::StartTls)
         curl_easy_setopt(handle, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    curl_blob trusted{const_cast<char*>(server.certificate.constData()),
+                      size_t(server.certificate.size()), CURL_BLOB_COPY};
+    if (!server.certificate.isEmpty())
+        curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &trusted);
     const QByteArray user = server.user.toUtf8();
     const QByteArray password = server.password.toUtf8();
     if (!server.user.isEmpty()) {

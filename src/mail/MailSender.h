@@ -16,6 +16,9 @@ struct MailServer {
     // Empty: taken from ~/.netrc for the host when it names one.
     QString password;
     int timeoutSeconds = 30;
+    // The server's own certificate or its authority's (PEM), for an office
+    // whose server no public authority vouches for; empty: the system's.
+    QByteArray certificate;
 };
 
 struct MailMessage {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "Preferences.h"
 
@@ -14,6 +15,7 @@ const char* const kPort = "MailPort";
 const char* const kSecurity = "MailSecurity";
 const char* const kSender = "MailSender";
 const char* const kUser = "MailUser";
+const char* const kCertificate = "MailCertificate";
 
 QString securityName(MailSecurity security) {
     switch (security) {
@@ -47,6 +49,7 @@ std::optional<MailServer> ReadMailServer(Database& db) {
     server.security = securityNamed(ReadPreference(db, kSecurity));
     server.port = read ? port : (server.security == MailSecurity::Tls ? 465 : 587);
     server.user = ReadPreference(db, kUser);
+    server.certificate = ReadPreference(db, kCertificate).toLatin1();
     return server;
 }
 
@@ -77,6 +80,29 @@ void StoreMailServer(Database& db, const MailServer& server) {
                                                         {kUser, server.user}};
     for (const auto& [name, value] : values)
         StorePreference(db, name, value);
+}
+
+QString MailCertificateProblem(const QByteArray& pem) {
+    // Text only: a certificate in PEM, nothing the register cannot hold as text.
+    static const QRegularExpression certificate(
+        "^-----BEGIN CERTIFICATE-----[A-Za-z0-9+/=\\s]+-----END CERTIFICATE-----\\s*$");
+    const QString text = QString::fromLatin1(pem).trimmed();
+    QStringList blocks;
+    for (const QString& block : text.split("-----END CERTIFICATE-----", Qt::SkipEmptyParts))
+        blocks << block.trimmed() + "\n-----END CERTIFICATE-----\n";
+    const bool allCertificates = !blocks.isEmpty() && pem.size() <= 1024 * 1024 &&
+                                 std::all_of(blocks.begin(), blocks.end(), [](const QString& b) {
+                                     return certificate.match(b).hasMatch();
+                                 });
+    if (!allCertificates)
+        return QCoreApplication::translate("MailSettings",
+                                           "The file does not hold a certificate in PEM form "
+                                           "(\"-----BEGIN CERTIFICATE-----\").");
+    return {};
+}
+
+void StoreMailCertificate(Database& db, const QByteArray& pem) {
+    StorePreference(db, kCertificate, QString::fromLatin1(pem.trimmed()));
 }
 
 bool WriteMailServer(RegisterSession& session, const MailServer& server) {

@@ -180,6 +180,7 @@ bool RemindersDialog::Form_Load() {
         spnPort->setValue(server->port);
         txtSender->setText(server->sender);
         txtUser->setText(server->user);
+        certificate_ = server->certificate;
     }
     txtWords->setPlainText(words.isEmpty() ? DefaultReminderWords() : words);
     txtSubject->setText(subject.isEmpty() ? DefaultReminderSubject() : subject);
@@ -229,6 +230,7 @@ std::optional<MailServer> RemindersDialog::typedServer() {
     server.sender = txtSender->text().trimmed();
     server.user = txtUser->text().trimmed();
     server.password = txtPassword->text();
+    server.certificate = certificate_;
     if (server.host.isEmpty() && server.sender.isEmpty())
         return std::nullopt;
     if (const QString problem = MailServerProblem(server); !problem.isEmpty()) {

@@ -68,6 +68,8 @@ class RemindersDialog : public QDialog {
     QList<Reminder> reminders_;
     BackgroundWork* sending_ = nullptr;
     bool mayChangeSettings_ = true;
+    // Set with the tool; the window sends with it and keeps it as it is.
+    QByteArray certificate_;
 };
 
 }  // namespace bw

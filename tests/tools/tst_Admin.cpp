@@ -124,6 +124,8 @@ class TestAdmin : public QObject {
     void reportErrorsAreClearAndLeaveNothing_data();
     void reportErrorsAreClearAndLeaveNothing();
     void remindersGoOncePerPersonByMailOrLetter();
+    void remindersTravelOnlyOverTrustedLinks_data();
+    void remindersTravelOnlyOverTrustedLinks();
     void remindAndMailServerRefuseWhatIsWrong_data();
     void remindAndMailServerRefuseWhatIsWrong();
     void mailHeadersCarryNoTypedLineBreak();
@@ -1367,6 +1369,74 @@ void TestAdmin::remindersGoOncePerPersonByMailOrLetter() {
     QCOMPARE(reg.joined(notices), before);
 }
 
+void TestAdmin::remindersTravelOnlyOverTrustedLinks_data() {
+    QTest::addColumn<QString>("portFile");
+    QTest::addColumn<QString>("security");
+    QTest::addColumn<bool>("trusted");
+    QTest::addColumn<QString>("problem");  // empty: the message arrives
+    QTest::newRow("STARTTLS, trusted") << "starttls-port"
+                                       << "starttls" << true << "";
+    QTest::newRow("TLS, trusted") << "tls-port"
+                                  << "tls" << true << "";
+    QTest::newRow("STARTTLS, unknown certificate") << "starttls-port"
+                                                   << "starttls" << false << "certificate";
+    QTest::newRow("TLS, unknown certificate") << "tls-port"
+                                              << "tls" << false << "certificate";
+    QTest::newRow("server without STARTTLS") << "port"
+                                             << "starttls" << true << "did not take";
+    QTest::newRow("hangs up mid-message") << "drop-port"
+                                          << "none" << false << "did not take";
+}
+
+void TestAdmin::remindersTravelOnlyOverTrustedLinks() {
+    QFETCH(QString, portFile);
+    QFETCH(QString, security);
+    QFETCH(bool, trusted);
+    QFETCH(QString, problem);
+    const QString mail = qEnvironmentVariable("BRASSWICK_TEST_MAIL");
+    if (mail.isEmpty())
+        QSKIP("no test mail server");
+    bw::test::RegisterFixture reg;
+    const QDate today = QDate::currentDate();
+    const qint64 ann = reg.addPerson("Able", "Ann");
+    reg.addKey("A-1", {"Main entrance"});
+    const qint64 loan = reg.assign(ann, "A-1", today.addDays(-30));
+    reg.db().execute("INSERT INTO DueDates VALUES (?, ?)", {loan, today.addDays(-1)});
+    const QString address = QString("ann-%1@example.org").arg(QDateTime::currentMSecsSinceEpoch());
+    reg.db().execute("INSERT INTO Contacts VALUES (?, ?)", {ann, address});
+    const QString dir = reg.dir();
+    QStringList setting{"mail-server",
+                        dir,
+                        "127.0.0.1",
+                        "--port",
+                        bw::test::readFileBytes(mail + "/" + portFile).trimmed(),
+                        "--security",
+                        security,
+                        "--sender",
+                        "keys@example.org"};
+    if (trusted)
+        setting << "--certificate" << mail + "/cert.pem";
+    QCOMPARE(admin(setting).exitCode, 0);
+    QCOMPARE(admin({"mail-server", dir}).output.contains("trusted by its own certificate"),
+             trusted);
+
+    const Run run = admin({"remind", dir, "--send"});
+    const QString notices = "SELECT count(*) FROM Notices";
+    if (problem.isEmpty()) {
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        const QStringList bodies = mailTo(address);
+        QCOMPARE(bodies.size(), 1);
+        QVERIFY2(bodies[0].contains("- A-1 (Main entrance): due back"), qPrintable(bodies[0]));
+        QCOMPARE(reg.scalar(notices).toInt(), 1);
+    } else {
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.output.contains("not sent: ") && run.output.contains(problem),
+                 qPrintable(run.output));
+        QCOMPARE(mailTo(address).size(), 0);
+        QCOMPARE(reg.scalar(notices).toInt(), 0);
+    }
+}
+
 void TestAdmin::remindAndMailServerRefuseWhatIsWrong_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
@@ -1385,13 +1455,18 @@ void TestAdmin::remindAndMailServerRefuseWhatIsWrong_data() {
         << QStringList{"mail-server", "@",   "mail.example.org", "--sender", "k@example.org",
                        "--security",  "ssl3"}
         << "is not a kind of security";
+    QTest::newRow("certificate that is not one")
+        << QStringList{"mail-server", "@", "--certificate", "/etc/passwd"}
+        << "does not hold a certificate in PEM form";
+    QTest::newRow("certificate not there")
+        << QStringList{"mail-server", "@", "--certificate", "@/none.pem"} << "could not be read";
 }
 
 void TestAdmin::remindAndMailServerRefuseWhatIsWrong() {
     QFETCH(QStringList, args);
     QFETCH(QString, message);
     bw::test::RegisterFixture reg;
-    args.replaceInStrings(QRegularExpression("^@$"), reg.dir());
+    args.replaceInStrings(QRegularExpression("^@"), reg.dir());
     const Run run = admin(args);
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.output.contains(message), qPrintable(run.output));
@@ -1399,16 +1474,16 @@ void TestAdmin::remindAndMailServerRefuseWhatIsWrong() {
 }
 
 void TestAdmin::mailHeadersCarryNoTypedLineBreak() {
-    const QByteArray bytes =
-        MailBytes({"mail.example.org", 587, MailSecurity::StartTls, "keys@example.org", {}, {}, 30},
-                  {"ann@example.org", "Ann\r\nBcc: eve@example.org", "Keys\nBcc: eve@example.org",
-                   "Hello\nBcc: eve@example.org\n"});
+    const QByteArray bytes = MailBytes(
+        {"mail.example.org", 587, MailSecurity::StartTls, "keys@example.org", {}, {}, 30, {}},
+        {"ann@example.org", "Ann\r\nBcc: eve@example.org", "Keys\nBcc: eve@example.org",
+         "Hello\nBcc: eve@example.org\n"});
     const QByteArray headers = bytes.left(bytes.indexOf("\r\n\r\n"));
     QVERIFY2(!headers.contains("Bcc"), headers.constData());
     QCOMPARE(headers.count("\r\n"), 7);  // eight headers, one to a line
     QVERIFY(!headers.contains('\n' + QByteArray("B")));
     // An address edited into the register by hand never reaches the server.
-    QCOMPARE(SendMail({"127.0.0.1", 1, MailSecurity::None, "keys@example.org", {}, {}, 5},
+    QCOMPARE(SendMail({"127.0.0.1", 1, MailSecurity::None, "keys@example.org", {}, {}, 5, {}},
                       {"ann@example.org>\r\nRCPT TO:<eve@example.org", "Ann", "Keys", "Hello"}),
              "'ann@example.org>\r\nRCPT TO:<eve@example.org' is not an e-mail address.");
 }
