@@ -1,7 +1,8 @@
 // Start-up on a large register: the main window's load routine (open with the
-// integrity check, the people in the user's order, the first person shown),
-// the integrity check alone, and the Key Audit window on an audit of every
-// key out.
+// check of the file's structure, the people in the user's order, the first
+// person shown; the whole check follows in the background), the open with the
+// whole check and with the structure's alone, and the Key Audit window on an
+// audit of every key out.
 
 #include <benchmark/benchmark.h>
 
@@ -58,6 +59,14 @@ void BM_IntegrityCheckAtOpen(benchmark::State& state) {
         bw::Database::open(QDir(reg.dir.path()).filePath("brasswick.mdb"));
 }
 BENCHMARK(BM_IntegrityCheckAtOpen)->Unit(benchmark::kMillisecond);
+
+void BM_StructureCheckAtOpen(benchmark::State& state) {
+    Register& reg = Register::get();
+    for (auto _ : state)
+        bw::Database::open(QDir(reg.dir.path()).filePath("brasswick.mdb"), false,
+                           bw::Database::OpenCheck::Structure);
+}
+BENCHMARK(BM_StructureCheckAtOpen)->Unit(benchmark::kMillisecond);
 
 // The Key Audit window on an audit of every key out of the register: from
 // its making until it lists them.

@@ -52,6 +52,7 @@ bool RegisterSwitcher::openIn(const QString& folder, QString* missing) {
     if (open) {
         RecentRegisters().remember(folder);
         people_.showFirstPerson();
+        session_.checkWholeRegisterInBackground();
     } else {
         people_.offerNoRegister();
     }
@@ -158,6 +159,8 @@ void RegisterSwitcher::reopen() {
     const bool open = people_.openPeople();
     emit switched(open, whereOpen());
     people_.showFirstPerson();
+    if (open)
+        session_.checkWholeRegisterInBackground();
 }
 
 QString RegisterSwitcher::whereOpen() const {

@@ -65,8 +65,13 @@ class Connection {
     // How long a read waits for another copy's lock before it reports the
     // conflict. Writes never wait there: their callers retry.
     virtual void setBusyTimeout(int milliseconds) = 0;
-    // Throws the damaged-register error unless the engine finds it sound.
-    virtual void requireIntact() = 0;
+    // Throws the damaged-register error unless the engine finds it sound: every
+    // page read. `stop`, asked now and then, ends the check early with an
+    // error when it answers true.
+    virtual void requireIntact(const std::function<bool()>& stop = {}) = 0;
+    // The same for what costs the same at any size: the file holds the pages
+    // its header counts, and each table's first and last rows can be reached.
+    virtual void requireSoundStructure() {}
     // Whether the reads to come scan and sort whole tables, rather than look
     // rows up here and there; an engine may size its caches for either.
     virtual void setReadsScanTables(bool scan) { (void)scan; }

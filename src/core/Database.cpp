@@ -125,10 +125,10 @@ int holdRegister(const QString& path, bool exclusive, bool readOnly) {
     return fd;
 }
 
-std::shared_ptr<Database> Database::open(const QString& path, bool exclusive) {
+std::shared_ptr<Database> Database::open(const QString& path, bool exclusive, OpenCheck check) {
     if (const std::optional<QString> server = ServerOf(path))
         return openServer(*server);
-    return openAs(path, exclusive, false);
+    return openAs(path, exclusive, false, check);
 }
 
 std::shared_ptr<Database> Database::openReadOnly(const QString& path) {
@@ -137,7 +137,7 @@ std::shared_ptr<Database> Database::openReadOnly(const QString& path) {
         db->conn_->setReadsOnly();
         return db;
     }
-    return openAs(path, false, true);
+    return openAs(path, false, true, OpenCheck::Structure);
 }
 
 RegisterRole Database::role() const {
@@ -150,7 +150,7 @@ bool Database::isServer() const {
 
 std::shared_ptr<Database> Database::openOtherFile(const QString& path, const QString& what) {
     try {
-        return openAs(path, false, true, false, what);
+        return openAs(path, false, true, OpenCheck::Whole, false, what);
     } catch (const DbError& error) {
         // The engine speaks of registers; this file is something else.
         if (error.kind() == DbErr::Damaged)
@@ -164,7 +164,7 @@ std::shared_ptr<Database> Database::openOtherFile(const QString& path, const QSt
 }
 
 std::shared_ptr<Database> Database::openAs(const QString& path, bool exclusive, bool readOnly,
-                                           bool isRegister, const QString& what) {
+                                           OpenCheck check, bool isRegister, const QString& what) {
     requireRegisterFile(path, !readOnly, what);
     const int lockFd = holdRegister(path, exclusive, readOnly);
     sqlite3* db = nullptr;
@@ -184,8 +184,12 @@ std::shared_ptr<Database> Database::openAs(const QString& path, bool exclusive, 
                       QCoreApplication::translate(
                           "Database", "'%1' is not a Brasswick register: it has no table %2.")
                           .arg(path, missing.join(", ")));
-    // Damage inside the tables is found before anything is read or written.
-    conn->requireIntact();
+    // Damage inside the tables is found before anything is written, or left
+    // to the caller's later check.
+    if (check == OpenCheck::Whole)
+        conn->requireIntact();
+    else
+        conn->requireSoundStructure();
     if (isRegister)
         addExtraTables(*conn, !readOnly);
     return std::shared_ptr<Database>(new Database(conn, exclusive));
@@ -221,6 +225,10 @@ const QString& Database::path() const {
 
 bool Database::isOpen() const {
     return conn_->isOpen();
+}
+
+void Database::requireIntact(const std::function<bool()>& stop) {
+    conn_->requireIntact(stop);
 }
 
 void Database::setBusyTimeout(int milliseconds) {

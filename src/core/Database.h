@@ -17,9 +17,14 @@ namespace bw {
 // another SQLite file of the program's, such as the report catalogue.
 class Database {
   public:
+    // How much of a register file is checked for damage as it opens: every
+    // page, or only what costs the same at any size (its header's page count
+    // and the edges of each table), the rest left to a later requireIntact().
+    enum class OpenCheck { Whole, Structure };
     // A folder's brasswick.conf, when there is one, names a register on a server
     // that opens in place of the file.
-    static std::shared_ptr<Database> open(const QString& path, bool exclusive = false);
+    static std::shared_ptr<Database> open(const QString& path, bool exclusive = false,
+                                          OpenCheck check = OpenCheck::Whole);
     // The register on a PostgreSQL server a libpq connection string names.
     static std::shared_ptr<Database> openServer(const QString& conninfo);
     // Makes a register on an empty server database, its tables and counters
@@ -28,6 +33,7 @@ class Database {
     static std::shared_ptr<Database> createServer(const QString& conninfo,
                                                   const std::function<void(Database&)>& fill);
     // For reading only: the file may be read-only, and nothing is written.
+    // Damage past the structure's check is met by the reads that reach it.
     static std::shared_ptr<Database> openReadOnly(const QString& path);
     // Another SQLite file of the program's, for reading only: it needs none of
     // the register's tables. `what` names it in messages ("report catalogue").
@@ -107,13 +113,16 @@ class Database {
     std::function<std::shared_ptr<Database>()> opener(bool forWriting, int busyTimeoutMs) const;
 
     std::shared_ptr<Connection> connection() const { return conn_; }
+    // Throws the damaged-register error unless every page reads sound; `stop`
+    // ends the check early (with an error) when it answers true.
+    void requireIntact(const std::function<bool()>& stop = {});
     // How long reads wait for another copy's lock before they report it; 0, the
     // program's own setting, reports it at once to the retry loop.
     void setBusyTimeout(int milliseconds);
 
   private:
     static std::shared_ptr<Database> openAs(const QString& path, bool exclusive, bool readOnly,
-                                            bool isRegister = true,
+                                            OpenCheck check, bool isRegister = true,
                                             //: noun: the file that holds the key register
                                             const QString& what = QT_TRANSLATE_NOOP("Database",
                                                                                     "register"));

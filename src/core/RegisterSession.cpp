@@ -55,7 +55,23 @@ void RegisterSession::setDataDirectory(QString directory) {
 
 bool RegisterSession::openRegister(bool exclusive) {
     closeRegister();
-    return Guarded([&] { database_ = Database::open(databasePath_, exclusive); });
+    return Guarded([&] {
+        database_ = Database::open(databasePath_, exclusive, Database::OpenCheck::Structure);
+    });
+}
+
+void RegisterSession::checkWholeRegisterInBackground() {
+    if (!database_ || database_->isServer())
+        return;
+    BackgroundWork::start(*this, BackgroundWork::Access::Read,
+                          [](Database* db, WorkControl& control) {
+                              try {
+                                  db->requireIntact([&] { return control.stopRequested(); });
+                              } catch (const DbError&) {
+                                  control.checkStop();
+                                  throw;
+                              }
+                          });
 }
 
 void RegisterSession::adoptRegister(std::shared_ptr<Database> database) {

@@ -53,8 +53,12 @@ class RegisterSession : public QObject {
     Database* database() const { return database_.get(); }
     // Opens the register of the data directory (a lock held by another copy
     // is waited for as a write is); true when it is open. Another open one
-    // is closed first.
+    // is closed first. Only the file's structure is checked for damage: the
+    // caller starts the whole check once the first window shows.
     bool openRegister(bool exclusive = false);
+    // Reads every page of the open register file in the background; damage
+    // found is repaired as when a window meets it.
+    void checkWholeRegisterInBackground();
     // Takes a register opened elsewhere (by a test, a tool) as the open one.
     void adoptRegister(std::shared_ptr<Database> database);
     // Closes the register; the windows have let go of their records first.

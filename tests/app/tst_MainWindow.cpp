@@ -60,6 +60,7 @@ class TestMainWindow : public QObject {
     void aFolderWithoutARegisterOffersToCreateOrOpenOne();
     void fileMenuOpensAndCreatesRegisters();
     void damagedRegisterIsRepairedSilentlyAtStartUp();
+    void damageStartUpDidNotReadIsFoundAfterItAndRepaired();
     void registerInUseEndsTheProgramAfterItsMessage();
     void menuTreeIsComplete();
     void tabOrderAndAccessibleNames();
@@ -564,6 +565,27 @@ void TestMainWindow::repairWhileBrowsingKeepsToThePersonShown() {
     s.click("cmdDelete");
     QCOMPARE(lastNames(s.reg), QStringList({"Ash:Tree", "Birch:Tree", "Dogwood:Tree", "Elm:Tree"}));
     QCOMPARE(s.text("txtLastName"), "Dogwood");
+}
+
+void TestMainWindow::damageStartUpDidNotReadIsFoundAfterItAndRepaired() {
+    SKIP_ON_SERVER("repair of a damaged file");
+    Started s;
+    addPeopleWithPageSizedKeys(s.reg);
+    s.reg.closeDb();
+    // What Cedar's key opens: start-up shows Ash and never reads it.
+    QVERIFY(bw::test::damagePageHolding(s.reg.path(), "MARK-3"));
+    s.reg.session.setDataDirectory(s.reg.dir());
+    QVERIFY(s.reg.session.openRegister());
+    QVERIFY(!s.reg.session.database()->isExclusive());
+    s.reg.session.closeRegister();
+
+    // The whole check after start-up finds it and repairs without a word.
+    s.start();
+    QVERIFY2(s.reg.dialogs.calls.isEmpty(), qPrintable(s.reg.dialogs.messageTexts().join('\n')));
+    QCOMPARE(QDir(s.reg.dir()).entryList({"brasswick.damaged-*"}).size(), 1);
+    QVERIFY(s.reg.session.database()->isExclusive());
+    QCOMPARE(s.text("txtLastName"), "Ash");
+    QCOMPARE(lastNames(s.reg).size(), 5);
 }
 
 void TestMainWindow::repairWhileEditingSavesToThePersonTyped() {

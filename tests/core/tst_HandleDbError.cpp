@@ -32,6 +32,8 @@ class TestHandleDbError : public QObject {
     void repairKeepsEveryReadableRow();
     void journalThatCannotBeCopiedStopsTheRepair();
     void damageInsideATableIsFoundWhenTheRegisterOpens();
+    void quickOpenChecksWhatCostsTheSameAtAnySize_data();
+    void quickOpenChecksWhatCostsTheSameAtAnySize();
     void lostServerConnectionIsMadeAgain();
 };
 
@@ -285,6 +287,58 @@ void TestHandleDbError::damageInsideATableIsFoundWhenTheRegisterOpens() {
     const int kept = f.session.database()->scalar("SELECT count(*) FROM People").toInt();
     QVERIFY2(kept > 1800 && kept < 2000, qPrintable(QString::number(kept)));
     QCOMPARE(f.session.database()->takeNextId("NextPeopleID"), 2001);
+}
+
+void TestHandleDbError::quickOpenChecksWhatCostsTheSameAtAnySize_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("foundAtOpen");
+    QTest::newRow("a page inside a table") << "P1000" << false;
+    QTest::newRow("the page of a table's last row") << "P2000" << true;
+    QTest::newRow("the file cut short") << "" << true;
+}
+
+void TestHandleDbError::quickOpenChecksWhatCostsTheSameAtAnySize() {
+    QFETCH(QString, damage);
+    QFETCH(bool, foundAtOpen);
+    SKIP_ON_SERVER("damage to a file");
+    RegisterFixture f;
+    f.db().transaction([&] {
+        for (int i = 1; i <= 2000; ++i)
+            f.db().execute("INSERT INTO People (PeopleID, LastName, Comments) VALUES (?, ?, ?)",
+                           {i, QString("P%1").arg(i, 4, 10, QChar('0')), QString(300, 'c')});
+    });
+    f.closeDb();
+    if (damage.isEmpty()) {
+        QFile file(f.path());
+        QVERIFY(file.resize(file.size() - 8 * 4096));
+    } else {
+        QVERIFY(bw::test::damagePageHolding(f.path(), damage.toLatin1()));
+    }
+
+    std::shared_ptr<Database> db;
+    try {
+        db = Database::open(f.path(), false, Database::OpenCheck::Structure);
+    } catch (const DbError& error) {
+        QCOMPARE(error.kind(), DbErr::Damaged);
+    }
+    QCOMPARE(db == nullptr, foundAtOpen);
+    if (!db)
+        return;
+    // What the quick open leaves is found by the whole check, and by the open
+    // that makes it.
+    try {
+        db->requireIntact();
+        QFAIL("the whole check found nothing");
+    } catch (const DbError& error) {
+        QCOMPARE(error.kind(), DbErr::Damaged);
+    }
+    db.reset();
+    try {
+        Database::open(f.path());
+        QFAIL("the open found nothing");
+    } catch (const DbError& error) {
+        QCOMPARE(error.kind(), DbErr::Damaged);
+    }
 }
 
 void TestHandleDbError::lostServerConnectionIsMadeAgain() {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "BackgroundWork.h"
 #include "MainWindow.h"
 #include "ScriptedWindowDialogs.h"
 
@@ -65,6 +66,8 @@ struct MainWindowFixture {
         reg.closeDb();
         window = std::make_unique<MainWindow>(reg.session, commandLine);
         window->Form_Load();
+        // As at a desk open a moment: the whole check of the file has run.
+        QVERIFY(QTest::qWaitFor([] { return !BackgroundWork::anyRunning(); }, 60000));
     }
     void start() { start("-d " + reg.dir()); }
     // Shown and active, for tests that follow the keyboard focus.

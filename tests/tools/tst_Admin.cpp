@@ -119,6 +119,7 @@ class TestAdmin : public QObject {
     void initCreatesAnEmptyRegisterAndNeverOverwrites();
     void demoIsARealisticRegister();
     void checkReportsWhatIsWrong();
+    void readingMeetsDamageTheQuickOpenLeft();
     void checkRollsBackWhatACrashLeft();
     void reportsRunAsTheMenuRunsThem();
     void reportErrorsAreClearAndLeaveNothing_data();
@@ -240,6 +241,28 @@ void TestAdmin::checkReportsWhatIsWrong() {
 
     QTemporaryDir empty;
     QVERIFY(admin({"check", empty.path()}).exitCode != 0);
+}
+
+void TestAdmin::readingMeetsDamageTheQuickOpenLeft() {
+    SKIP_ON_SERVER("damage to a file");
+    bw::test::RegisterFixture f;
+    f.db().transaction([&] {
+        for (int i = 1; i <= 2000; ++i)
+            f.db().execute("INSERT INTO People (PeopleID, LastName, Comments) VALUES (?, ?, ?)",
+                           {i, QString("P%1").arg(i, 4, 10, QChar('0')), QString(300, 'c')});
+    });
+    f.closeDb();
+    QVERIFY(bw::test::damagePageHolding(f.path(), "P1000"));
+    // A report opens without reading every page, and stops at the damage it
+    // meets, writing nothing.
+    const QString text = QDir(f.dir()).filePath("people.txt");
+    const Run report = admin({"report", f.dir(), "--report", "3", "-o", text});
+    QCOMPARE(report.exitCode, 1);
+    QVERIFY2(report.output.contains("is damaged"), qPrintable(report.output));
+    QVERIFY(!QFileInfo::exists(text));
+    const Run check = admin({"check", f.dir()});
+    QCOMPARE(check.exitCode, 1);
+    QVERIFY2(check.output.contains("is damaged"), qPrintable(check.output));
 }
 
 void TestAdmin::checkRollsBackWhatACrashLeft() {

@@ -53,7 +53,7 @@ class PgConnection final : public Connection {
     // that wait is the session's lock timeout.
     void setBusyTimeout(int milliseconds) override;
     // The server keeps its own pages sound.
-    void requireIntact() override {}
+    void requireIntact(const std::function<bool()>&) override {}
     void tableColumns(const QString& table, QStringList& names, QStringList& types) override;
     QStringList indexColumns(const QString& table, const QString& index) override;
     QStringList tableNames() override;

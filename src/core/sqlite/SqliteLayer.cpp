@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include "HistorySchema.h"
@@ -350,19 +351,63 @@ std::unique_ptr<StatementSide> SqliteConnection::prepare(const QString& sql, con
     return std::make_unique<SqliteStatement>(*this, sql, params);
 }
 
-void SqliteConnection::requireIntact() {
+namespace {
+
+int stopAsked(void* stop) {
+    return (*static_cast<const std::function<bool()>*>(stop))() ? 1 : 0;
+}
+
+}  // namespace
+
+void SqliteConnection::requireIntact(const std::function<bool()>& stop) {
     // The check reads every page once: kept, they would fill the whole cache
     // with fresh memory before the first report asks for any of them.
     const bool scanning = readsScanTables_;
     setReadsScanTables(true);
-    const auto restore = qScopeGuard([&] { setReadsScanTables(scanning); });
+    if (stop)
+        sqlite3_progress_handler(db(), 10000, stopAsked, const_cast<std::function<bool()>*>(&stop));
+    const auto restore = qScopeGuard([&] {
+        setReadsScanTables(scanning);
+        if (stop)
+            sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+    });
     Statement check(*this, "PRAGMA quick_check");
     if (!check.step() || check.column(0).toString() != "ok")
-        throw DbError(DbErr::Damaged, QCoreApplication::translate("SqliteConnection",
-                                                                  "The register '%1' is damaged.")
-                                          .arg(path_));
+        throw damaged();
     while (check.step()) {
     }
+}
+
+void SqliteConnection::requireSoundStructure() {
+    // A file cut short holds fewer pages than its header counts.
+    const auto number = [this](const char* pragma) {
+        Statement read(*this, pragma);
+        return read.step() ? read.column(0).toLongLong() : 0;
+    };
+    const qint64 pages = number("PRAGMA page_count");
+    const qint64 pageSize = number("PRAGMA page_size");
+    if (QFileInfo(path_).size() < pages * pageSize)
+        throw damaged();
+    // The way from each table's root to its first and last rows: a few pages
+    // each, whatever the table's size.
+    QStringList tables;
+    Statement names(*this,
+                    "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                    "'sqlite\\_%' ESCAPE '\\'");
+    while (names.step())
+        tables << names.column(0).toString();
+    for (const QString& table : std::as_const(tables))
+        for (const char* order : {"", " DESC"}) {
+            Statement edge(*this, "SELECT rowid FROM " + QuoteIdentifier(table) +
+                                      " ORDER BY rowid" + order + " LIMIT 1");
+            edge.step();
+        }
+}
+
+DbError SqliteConnection::damaged() const {
+    return DbError(DbErr::Damaged,
+                   QCoreApplication::translate("SqliteConnection", "The register '%1' is damaged.")
+                       .arg(path_));
 }
 
 void SqliteConnection::setReadsScanTables(bool scan) {

@@ -35,6 +35,8 @@ class SqliteConnection final : public Connection {
     void close() override;
     std::function<std::shared_ptr<Connection>()> opener(bool forWriting) const override;
     DbError error(int rc) const;
+    // The damaged-register error for this file.
+    DbError damaged() const;
 
     std::unique_ptr<StatementSide> prepare(const QString& sql, const Params& params) override;
     void runScript(const QString& script) override;
@@ -43,7 +45,9 @@ class SqliteConnection final : public Connection {
     // own rely on it.
     void setBusyTimeout(int milliseconds) override;
     // SQLite's quick check: about 0.07 s for a 100,000-person register.
-    void requireIntact() override;
+    void requireIntact(const std::function<bool()>& stop = {}) override;
+    // The header's page count against the file, and each table's edges.
+    void requireSoundStructure() override;
     void setReadsScanTables(bool scan) override;
     void tableColumns(const QString& table, QStringList& names, QStringList& types) override;
     QStringList indexColumns(const QString& table, const QString& index) override;
