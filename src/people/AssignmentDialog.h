@@ -64,6 +64,9 @@ class AssignmentDialog : public QDialog {
     // says so (once a key is chosen, say).
     virtual bool enterPressesOk() const { return false; }
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The key list wide enough for its widest entry, its caption and the
+    // filter's hint: read whole, without a scroll bar across.
+    void fitKeyColumn(const QStringList& entries);
 
     RegisterSession& session_;
     // The person whose keys the dialog works on.
@@ -77,9 +80,6 @@ class AssignmentDialog : public QDialog {
     QPushButton* cmdCancel;
 
   private:
-    // The key list wide enough for its widest entry, its caption and the
-    // filter's hint: read whole, without a scroll bar across.
-    void fitKeyColumn(const QStringList& entries);
     void lstKeys_Click();
     void txtFilter_Change();
     QGridLayout* layout_;

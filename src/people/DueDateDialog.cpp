@@ -36,6 +36,7 @@ void DueDateDialog::Form_Load() {
                 held << a;
     });
     fillKeyList({});
+    QStringList shown;
     for (const Assignment& a : held) {
         const QString due = session_.dates().format(a.due, "ddddd");
         //: a key code and the day it is due back
@@ -44,7 +45,10 @@ void DueDateDialog::Form_Load() {
         item->setData(Qt::UserRole, a.keyId);
         item->setData(kAssignmentRole, a.id);
         item->setData(kDueTextRole, due);
+        shown << item->text();
     }
+    // Each entry read whole, its due date too.
+    fitKeyColumn(shown);
     dcDueDate->setText(QString());
 }
 

@@ -159,7 +159,10 @@ void RemindersDialog::layOutControls() {
     layout->addWidget(lstReminders, 3, 0, 1, 2);
     layout->addLayout(buttons, 4, 0, 1, 2);
     layout->setRowStretch(3, 1);
+    // The words keep room to be read, however long the settings' names are
+    // in the user's language.
     layout->setColumnStretch(1, 1);
+    layout->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 48);
     resize(fontMetrics().averageCharWidth() * 110, fontMetrics().lineSpacing() * 34);
 }
 

@@ -79,6 +79,7 @@ class TestKeyDialogs : public QObject {
     void issueWritesOneRowPerIssue();
     void issueRecordsWhenTheKeyIsDueBack();
     void aLoanIsExtendedOrItsDueDateCleared();
+    void aDueDateIsReadWholeInTheList();
     void issueListShowsWhatIsOutAndFilters();
     void issueWithoutSelectionOrKeys();
     void dateFieldsRefuseWhatIsNoDate_data();
@@ -314,6 +315,18 @@ void TestKeyDialogs::aLoanIsExtendedOrItsDueDateCleared() {
     bw::test::typeInto(dialog.get(), "dcDueDate", "");
     bw::test::click(dialog.get(), "cmdOk");
     QCOMPARE(f.reg.joined(dues), QString("%1 2025-04-01").arg(second));
+}
+
+void TestKeyDialogs::aDueDateIsReadWholeInTheList() {
+    DialogFixture f;
+    f.reg.addKey("WEST-GATE-12");
+    const qint64 loan = f.reg.assign(f.person, "WEST-GATE-12", QDate(2025, 3, 1));
+    f.reg.db().execute("INSERT INTO DueDates VALUES (?, ?)", {loan, QDate(2025, 12, 28)});
+    auto dialog = f.open<DueDateDialog>();
+    const QString entry = "WEST-GATE-12  (due 12/28/2025)";
+    QCOMPARE(entries(dialog.get(), "List1"), QStringList{entry});
+    const auto* list = dialog->findChild<QListWidget*>("List1");
+    QVERIFY(list->minimumWidth() > list->fontMetrics().horizontalAdvance(entry));
 }
 
 void TestKeyDialogs::issueWithoutSelectionOrKeys() {
