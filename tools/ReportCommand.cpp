@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "CabinetReport.h"
 #include "DataFolder.h"
 #include "EngineReport.h"
 #include "LostKeysReport.h"
@@ -26,6 +27,7 @@ struct ReportRequest {
     bool due = false;
     std::optional<int> dueWithin;
     bool lostKeys = false;
+    bool cabinet = false;
     ReportForm form = ReportForm::Table;
     bool formGiven = false;
     bool issueDates = true;
@@ -101,6 +103,9 @@ QString parse(const QStringList& args, ReportRequest& request) {
         } else if (arg == "--lost") {
             request.lostKeys = true;
             ++chosen;
+        } else if (arg == "--cabinet") {
+            request.cabinet = true;
+            ++chosen;
         } else if (arg == "--format") {
             if (!value(text))
                 return QCoreApplication::translate("ReportCommand",
@@ -144,8 +149,8 @@ QString parse(const QStringList& args, ReportRequest& request) {
     if (chosen != 1)
         return QCoreApplication::translate(
             "ReportCommand",
-            "Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS, --due "
-            "and --lost.");
+            "Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS, --due, "
+            "--lost and --cabinet.");
     if (request.dueWithin && !request.due)
         return QCoreApplication::translate("ReportCommand", "--within goes with --due.");
     if (request.pdfPath == OutputFile::kStandardOutput &&
@@ -172,6 +177,8 @@ void produce(Database& db, const RegionalDates& dates, const ReportRequest& requ
         RunDueReport(db, dates, request.dueWithin, form, sink, today);
     else if (request.lostKeys)
         RunLostKeysReport(db, dates, form, sink, today);
+    else if (request.cabinet)
+        RunCabinetReport(db, dates, form, sink, today);
     else
         RunStandardReport(db, dates,
                           {request.report, form, request.issueDates, request.returnedKeys}, sink,
@@ -186,7 +193,7 @@ QString ReportCommandUsage() {
         "ReportCommand",
         "  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS "
         "|\n"
-        "                 --due [--within DAYS] | --lost)\n"
+        "                 --due [--within DAYS] | --lost | --cabinet)\n"
         "                 [--format file|list|table] [--dates | --no-dates]\n"
         "                 [--returned | --no-returned] [-o FILE] [--pdf FILE]\n"
         "      runs a report on the register in DIR, as the Reports menu does:\n"
@@ -200,6 +207,8 @@ QString ReportCommandUsage() {
         "                     DAYS days from today\n"
         "      --lost         the keys lost or stolen, what they open, and who still\n"
         "                     holds a copy\n"
+        "      --cabinet      the keys whose copies are counted: cut, out, lost or\n"
+        "                     stolen, and in the cabinet\n"
         "      --format F     the form for --pdf: table (the default) or list\n"
         "      --dates, --no-dates        include issue dates (default: include)\n"
         "      --returned, --no-returned  include returned keys (default: leave out)\n"

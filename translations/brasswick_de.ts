@@ -17,6 +17,21 @@
         <source>Data type conversion error: %1 is not a day the register can hold (the years %2 to %3).</source>
         <translation>Fehler bei der Datentypkonvertierung: %1 ist kein Tag, den das Schlüsselbuch aufnehmen kann (die Jahre %2 bis %3).</translation>
     </message>
+    <message>
+        <source>%1  (%2 in cabinet)</source>
+        <extracomment>a key code and how many of its copies hang in the cabinet</extracomment>
+        <translation>%1  (%2 im Schlüsselschrank)</translation>
+    </message>
+    <message>
+        <source>%1  (%2 out; %3 lost or stolen; %4 in cabinet)</source>
+        <extracomment>a key code, how many are out, how many of those are lost or stolen, and how many hang in the cabinet</extracomment>
+        <translation>%1  (%2 ausgegeben; %3 verloren oder gestohlen; %4 im Schlüsselschrank)</translation>
+    </message>
+    <message>
+        <source>%1  (%2 out; %3 in cabinet)</source>
+        <extracomment>a key code, how many of the key are out, and how many hang in the cabinet</extracomment>
+        <translation>%1  (%2 ausgegeben; %3 im Schlüsselschrank)</translation>
+    </message>
 </context>
 <context>
     <name>AuditCommand</name>
@@ -162,6 +177,61 @@
     <message>
         <source>Removed the older backup %1.</source>
         <translation>Ältere Sicherung %1 entfernt.</translation>
+    </message>
+</context>
+<context>
+    <name>CabinetReport</name>
+    <message>
+        <source>Brasswick Report of Keys in the Cabinet</source>
+        <translation>Brasswick-Bericht: Schlüssel im Schlüsselschrank</translation>
+    </message>
+    <message>
+        <source>%1   %2 cut, %3 out: %4 more out than were cut</source>
+        <extracomment>a key code, the copies cut, the copies out, and how many more are out than were cut</extracomment>
+        <translation>%1   %2 angefertigt, %3 ausgegeben: %4 mehr ausgegeben als angefertigt</translation>
+    </message>
+    <message>
+        <source>%1   %2 cut, %3 out (%4 lost or stolen), %5 in the cabinet</source>
+        <extracomment>a key code, the copies cut, out, lost or stolen (of those out), and in the cabinet</extracomment>
+        <translation>%1   %2 angefertigt, %3 ausgegeben (%4 verloren oder gestohlen), %5 im Schlüsselschrank</translation>
+    </message>
+    <message>
+        <source>%1   %2 cut, %3 out, %4 in the cabinet</source>
+        <extracomment>a key code, the copies cut, the copies out and those in the cabinet</extracomment>
+        <translation>%1   %2 angefertigt, %3 ausgegeben, %4 im Schlüsselschrank</translation>
+    </message>
+    <message>
+        <source>Key Code</source>
+        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
+        <translation>Schlüssel-Nr.</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <extracomment>How many copies of the key were cut</extracomment>
+        <translation>Angefertigt</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <extracomment>How many copies of the key are out with people</extracomment>
+        <translation>Ausgegeben</translation>
+    </message>
+    <message>
+        <source>Lost or Stolen</source>
+        <translation>Verloren oder gestohlen</translation>
+    </message>
+    <message>
+        <source>In Cabinet</source>
+        <extracomment>How many copies should hang in the key cabinet</extracomment>
+        <translation>Im Schrank</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <extracomment>%d is the page number</extracomment>
+        <translation>Seite %d</translation>
+    </message>
+    <message>
+        <source>No key has its copies counted: set them in Maintain Keys.</source>
+        <translation>Bei keinem Schlüssel werden die Exemplare gezählt: Legen Sie sie unter „Schlüssel verwalten“ fest.</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1100,21 @@
         <extracomment>%1 is a person&apos;s name, %2 key codes, %3 a date</extracomment>
         <translation>Erinnerung an %1 zu den Schlüsseln %2 am %3 als Brief gedruckt</translation>
     </message>
+    <message>
+        <source>Copies of key %1 cut: %2</source>
+        <extracomment>%1 is a key&apos;s code, %2 how many copies of it were cut</extracomment>
+        <translation>Angefertigte Exemplare von Schlüssel %1: %2</translation>
+    </message>
+    <message>
+        <source>Copies of key %1 no longer counted</source>
+        <extracomment>%1 is a key&apos;s code</extracomment>
+        <translation>Exemplare von Schlüssel %1 werden nicht mehr gezählt</translation>
+    </message>
+    <message>
+        <source>Copies of key %1 cut: %3 instead of %2</source>
+        <extracomment>%1 is a key&apos;s code, %2 and %3 how many copies of it were cut, before and after</extracomment>
+        <translation>Angefertigte Exemplare von Schlüssel %1: %3 statt %2</translation>
+    </message>
 </context>
 <context>
     <name>ImportRowsModel</name>
@@ -1474,6 +1559,10 @@
     <message>
         <source>Key &amp;Audit...</source>
         <translation>Schlüssel&amp;inventur...</translation>
+    </message>
+    <message>
+        <source>Keys in the C&amp;abinet</source>
+        <translation>Schlüssel im Schlüsselschran&amp;k</translation>
     </message>
 </context>
 <context>
@@ -2464,16 +2553,16 @@ Die Schlüsselverwaltung, {date}</translation>
         <translation>--within braucht eine Anzahl von Tagen.</translation>
     </message>
     <message>
-        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS, --due and --lost.</source>
-        <translation>Geben Sie genau eine der Optionen --report N, --person ID, --key CODE, --overdue DAYS, --due und --lost an.</translation>
-    </message>
-    <message>
         <source>--within goes with --due.</source>
         <translation>--within gehört zu --due.</translation>
     </message>
     <message>
+        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS, --due, --lost and --cabinet.</source>
+        <translation>Geben Sie genau eine der Optionen --report N, --person ID, --key CODE, --overdue DAYS, --due, --lost und --cabinet an.</translation>
+    </message>
+    <message>
         <source>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
-                 --due [--within DAYS] | --lost)
+                 --due [--within DAYS] | --lost | --cabinet)
                  [--format file|list|table] [--dates | --no-dates]
                  [--returned | --no-returned] [-o FILE] [--pdf FILE]
       runs a report on the register in DIR, as the Reports menu does:
@@ -2487,6 +2576,8 @@ Die Schlüsselverwaltung, {date}</translation>
                      DAYS days from today
       --lost         the keys lost or stolen, what they open, and who still
                      holds a copy
+      --cabinet      the keys whose copies are counted: cut, out, lost or
+                     stolen, and in the cabinet
       --format F     the form for --pdf: table (the default) or list
       --dates, --no-dates        include issue dates (default: include)
       --returned, --no-returned  include returned keys (default: leave out)
@@ -2498,7 +2589,7 @@ Die Schlüsselverwaltung, {date}</translation>
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
         <translation>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
-                 --due [--within DAYS] | --lost)
+                 --due [--within DAYS] | --lost | --cabinet)
                  [--format file|list|table] [--dates | --no-dates]
                  [--returned | --no-returned] [-o FILE] [--pdf FILE]
       führt einen Bericht auf dem Schlüsselbuch in DIR aus, wie das Menü
@@ -2515,6 +2606,9 @@ Die Schlüsselverwaltung, {date}</translation>
                      zurückgegeben werden müssen
       --lost         die verlorenen oder gestohlenen Schlüssel, ihre
                      Schließbereiche und wer noch ein Exemplar hat
+      --cabinet      die Schlüssel, deren Exemplare gezählt werden:
+                     angefertigt, ausgegeben, verloren oder gestohlen und im
+                     Schlüsselschrank
       --format F     die Form für --pdf: table (Standard) oder list
       --dates, --no-dates        Ausgabedaten zeigen (Standard: zeigen)
       --returned, --no-returned  zurückgegebene Schlüssel zeigen
@@ -3813,6 +3907,18 @@ Enthält die erste Zeile Spaltennamen? Ja lässt sie aus, und Sie wählen unten 
         <source>The key cannot be due back before the day it is issued.</source>
         <translation>Der Rückgabetermin kann nicht vor dem Ausgabedatum liegen.</translation>
     </message>
+    <message>
+        <source>The register counts no copy of %1 in the cabinet: %2 cut, %3 out. One may have been handed back without being recorded.
+
+Issue it anyway?</source>
+        <translation>Laut Schlüsselbuch ist kein Exemplar von %1 im Schlüsselschrank: %2 angefertigt, %3 ausgegeben. Vielleicht wurde eines zurückgegeben, ohne dass es erfasst wurde.
+
+Trotzdem ausgeben?</translation>
+    </message>
+    <message>
+        <source>No Copy in the Cabinet</source>
+        <translation>Kein Exemplar im Schlüsselschrank</translation>
+    </message>
 </context>
 <context>
     <name>bw::KeyAuditWindow</name>
@@ -4250,6 +4356,40 @@ Enthält die erste Zeile Spaltennamen? Ja lässt sie aus, und Sie wählen unten 
     <message>
         <source>The key %1 has been deleted by another user of the register.</source>
         <translation>Der Schlüssel %1 wurde von einem anderen Benutzer des Schlüsselbuchs gelöscht.</translation>
+    </message>
+    <message>
+        <source>Copie&amp;s Cut</source>
+        <translation>Angefertigte E&amp;xemplare</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <extracomment>shown in the empty box of a key whose copies are not counted</extracomment>
+        <translation>nicht gezählt</translation>
+    </message>
+    <message>
+        <source>%1 out: %2 more than were cut</source>
+        <extracomment>%1 copies of the key out, %2 more than the register counts as cut</extracomment>
+        <translation>%1 ausgegeben: %2 mehr als angefertigt</translation>
+    </message>
+    <message>
+        <source>%1 out (%2 of them lost or stolen), %3 in the cabinet</source>
+        <translation>%1 ausgegeben (davon %2 verloren oder gestohlen), %3 im Schlüsselschrank</translation>
+    </message>
+    <message>
+        <source>%1 out, %2 in the cabinet</source>
+        <translation>%1 ausgegeben, %2 im Schlüsselschrank</translation>
+    </message>
+    <message>
+        <source>Give the number of copies of %1 that were cut, from 0 to %2, or leave the box empty when they are not counted.</source>
+        <translation>Geben Sie an, wie viele Exemplare von %1 angefertigt wurden, von 0 bis %2, oder lassen Sie das Feld leer, wenn sie nicht gezählt werden.</translation>
+    </message>
+    <message>
+        <source>Copies Cut</source>
+        <translation>Angefertigte Exemplare</translation>
+    </message>
+    <message>
+        <source>Another user has deleted this key.</source>
+        <translation>Ein anderer Benutzer hat diesen Schlüssel gelöscht.</translation>
     </message>
 </context>
 <context>

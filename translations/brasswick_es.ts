@@ -17,6 +17,21 @@
         <source>Data type conversion error: %1 is not a day the register can hold (the years %2 to %3).</source>
         <translation>Error de conversión de tipo de datos: %1 no es un día que el registro pueda contener (los años %2 a %3).</translation>
     </message>
+    <message>
+        <source>%1  (%2 in cabinet)</source>
+        <extracomment>a key code and how many of its copies hang in the cabinet</extracomment>
+        <translation>%1  (%2 en el armario)</translation>
+    </message>
+    <message>
+        <source>%1  (%2 out; %3 lost or stolen; %4 in cabinet)</source>
+        <extracomment>a key code, how many are out, how many of those are lost or stolen, and how many hang in the cabinet</extracomment>
+        <translation>%1  (%2 entregadas; %3 perdidas o robadas; %4 en el armario)</translation>
+    </message>
+    <message>
+        <source>%1  (%2 out; %3 in cabinet)</source>
+        <extracomment>a key code, how many of the key are out, and how many hang in the cabinet</extracomment>
+        <translation>%1  (%2 entregadas; %3 en el armario)</translation>
+    </message>
 </context>
 <context>
     <name>AuditCommand</name>
@@ -162,6 +177,61 @@
     <message>
         <source>Removed the older backup %1.</source>
         <translation>Se ha eliminado la copia de seguridad antigua %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CabinetReport</name>
+    <message>
+        <source>Brasswick Report of Keys in the Cabinet</source>
+        <translation>Informe de Brasswick de llaves en el armario</translation>
+    </message>
+    <message>
+        <source>%1   %2 cut, %3 out: %4 more out than were cut</source>
+        <extracomment>a key code, the copies cut, the copies out, and how many more are out than were cut</extracomment>
+        <translation>%1   %2 hechas, %3 entregadas: %4 más entregadas que hechas</translation>
+    </message>
+    <message>
+        <source>%1   %2 cut, %3 out (%4 lost or stolen), %5 in the cabinet</source>
+        <extracomment>a key code, the copies cut, out, lost or stolen (of those out), and in the cabinet</extracomment>
+        <translation>%1   %2 hechas, %3 entregadas (%4 perdidas o robadas), %5 en el armario</translation>
+    </message>
+    <message>
+        <source>%1   %2 cut, %3 out, %4 in the cabinet</source>
+        <extracomment>a key code, the copies cut, the copies out and those in the cabinet</extracomment>
+        <translation>%1   %2 hechas, %3 entregadas, %4 en el armario</translation>
+    </message>
+    <message>
+        <source>Key Code</source>
+        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
+        <translation>Código de llave</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <extracomment>How many copies of the key were cut</extracomment>
+        <translation>Hechas</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <extracomment>How many copies of the key are out with people</extracomment>
+        <translation>Entregadas</translation>
+    </message>
+    <message>
+        <source>Lost or Stolen</source>
+        <translation>Perdidas o robadas</translation>
+    </message>
+    <message>
+        <source>In Cabinet</source>
+        <extracomment>How many copies should hang in the key cabinet</extracomment>
+        <translation>En el armario</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <extracomment>%d is the page number</extracomment>
+        <translation>Página %d</translation>
+    </message>
+    <message>
+        <source>No key has its copies counted: set them in Maintain Keys.</source>
+        <translation>Ninguna llave tiene sus copias contadas: indíquelas en Gestionar llaves.</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1102,21 @@
         <extracomment>%1 is a person&apos;s name, %2 key codes, %3 a date</extracomment>
         <translation>Recordatorio a %1 de las llaves %2 impreso como carta el %3</translation>
     </message>
+    <message>
+        <source>Copies of key %1 cut: %2</source>
+        <extracomment>%1 is a key&apos;s code, %2 how many copies of it were cut</extracomment>
+        <translation>Copias hechas de la llave %1: %2</translation>
+    </message>
+    <message>
+        <source>Copies of key %1 no longer counted</source>
+        <extracomment>%1 is a key&apos;s code</extracomment>
+        <translation>Las copias de la llave %1 ya no se cuentan</translation>
+    </message>
+    <message>
+        <source>Copies of key %1 cut: %3 instead of %2</source>
+        <extracomment>%1 is a key&apos;s code, %2 and %3 how many copies of it were cut, before and after</extracomment>
+        <translation>Copias hechas de la llave %1: %3 en lugar de %2</translation>
+    </message>
 </context>
 <context>
     <name>ImportRowsModel</name>
@@ -1476,6 +1561,10 @@
     <message>
         <source>Key &amp;Audit...</source>
         <translation>&amp;Auditoría de llaves...</translation>
+    </message>
+    <message>
+        <source>Keys in the C&amp;abinet</source>
+        <translation>Llaves en el ar&amp;mario</translation>
     </message>
 </context>
 <context>
@@ -2467,16 +2556,16 @@ La oficina de llaves, {date}</translation>
         <translation>--within necesita un número de días.</translation>
     </message>
     <message>
-        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS, --due and --lost.</source>
-        <translation>Indique solo una de estas opciones: --report N, --person ID, --key CODE, --overdue DAYS, --due o --lost.</translation>
-    </message>
-    <message>
         <source>--within goes with --due.</source>
         <translation>--within va con --due.</translation>
     </message>
     <message>
+        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS, --due, --lost and --cabinet.</source>
+        <translation>Indique solo una de estas opciones: --report N, --person ID, --key CODE, --overdue DAYS, --due, --lost o --cabinet.</translation>
+    </message>
+    <message>
         <source>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
-                 --due [--within DAYS] | --lost)
+                 --due [--within DAYS] | --lost | --cabinet)
                  [--format file|list|table] [--dates | --no-dates]
                  [--returned | --no-returned] [-o FILE] [--pdf FILE]
       runs a report on the register in DIR, as the Reports menu does:
@@ -2490,6 +2579,8 @@ La oficina de llaves, {date}</translation>
                      DAYS days from today
       --lost         the keys lost or stolen, what they open, and who still
                      holds a copy
+      --cabinet      the keys whose copies are counted: cut, out, lost or
+                     stolen, and in the cabinet
       --format F     the form for --pdf: table (the default) or list
       --dates, --no-dates        include issue dates (default: include)
       --returned, --no-returned  include returned keys (default: leave out)
@@ -2501,7 +2592,7 @@ La oficina de llaves, {date}</translation>
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
         <translation>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
-                 --due [--within DAYS] | --lost)
+                 --due [--within DAYS] | --lost | --cabinet)
                  [--format file|list|table] [--dates | --no-dates]
                  [--returned | --no-returned] [-o FILE] [--pdf FILE]
       ejecuta un informe sobre el registro de DIR, como el menú Informes:
@@ -2516,6 +2607,8 @@ La oficina de llaves, {date}</translation>
                      próximos DAYS días a partir de hoy
       --lost         las llaves perdidas o robadas, lo que abren y quién
                      tiene todavía una copia
+      --cabinet      las llaves cuyas copias se cuentan: hechas, entregadas,
+                     perdidas o robadas, y en el armario
       --format F     el formato para --pdf: table (predeterminado) o list
       --dates, --no-dates        incluir fechas de entrega (predeterminado: sí)
       --returned, --no-returned  incluir llaves devueltas (predeterminado: no)
@@ -3811,6 +3904,18 @@ Is the first row column names? Yes leaves it out, and you choose the column for 
         <source>The key cannot be due back before the day it is issued.</source>
         <translation>La fecha límite de devolución no puede ser anterior al día de la entrega.</translation>
     </message>
+    <message>
+        <source>The register counts no copy of %1 in the cabinet: %2 cut, %3 out. One may have been handed back without being recorded.
+
+Issue it anyway?</source>
+        <translation>Según el registro no queda ninguna copia de %1 en el armario: %2 hechas, %3 entregadas. Puede que alguien devolviera una sin que se registrara.
+
+¿Entregarla de todos modos?</translation>
+    </message>
+    <message>
+        <source>No Copy in the Cabinet</source>
+        <translation>Ninguna copia en el armario</translation>
+    </message>
 </context>
 <context>
     <name>bw::KeyAuditWindow</name>
@@ -4248,6 +4353,40 @@ Is the first row column names? Yes leaves it out, and you choose the column for 
     <message>
         <source>The key %1 has been deleted by another user of the register.</source>
         <translation>Otro usuario del registro ha eliminado la llave %1.</translation>
+    </message>
+    <message>
+        <source>Copie&amp;s Cut</source>
+        <translation>C&amp;opias hechas</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <extracomment>shown in the empty box of a key whose copies are not counted</extracomment>
+        <translation>sin contar</translation>
+    </message>
+    <message>
+        <source>%1 out: %2 more than were cut</source>
+        <extracomment>%1 copies of the key out, %2 more than the register counts as cut</extracomment>
+        <translation>%1 entregadas: %2 más de las hechas</translation>
+    </message>
+    <message>
+        <source>%1 out (%2 of them lost or stolen), %3 in the cabinet</source>
+        <translation>%1 entregadas (%2 de ellas perdidas o robadas), %3 en el armario</translation>
+    </message>
+    <message>
+        <source>%1 out, %2 in the cabinet</source>
+        <translation>%1 entregadas, %2 en el armario</translation>
+    </message>
+    <message>
+        <source>Give the number of copies of %1 that were cut, from 0 to %2, or leave the box empty when they are not counted.</source>
+        <translation>Indique cuántas copias de %1 se hicieron, de 0 a %2, o deje el campo vacío si no se cuentan.</translation>
+    </message>
+    <message>
+        <source>Copies Cut</source>
+        <translation>Copias hechas</translation>
+    </message>
+    <message>
+        <source>Another user has deleted this key.</source>
+        <translation>Otro usuario ha eliminado esta llave.</translation>
     </message>
 </context>
 <context>

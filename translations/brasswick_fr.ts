@@ -17,6 +17,21 @@
         <source>Data type conversion error: %1 is not a day the register can hold (the years %2 to %3).</source>
         <translation>Erreur de conversion de type de données : %1 n&apos;est pas un jour que le registre peut contenir (les années %2 à %3).</translation>
     </message>
+    <message>
+        <source>%1  (%2 in cabinet)</source>
+        <extracomment>a key code and how many of its copies hang in the cabinet</extracomment>
+        <translation>%1  (%2 dans l’armoire)</translation>
+    </message>
+    <message>
+        <source>%1  (%2 out; %3 lost or stolen; %4 in cabinet)</source>
+        <extracomment>a key code, how many are out, how many of those are lost or stolen, and how many hang in the cabinet</extracomment>
+        <translation>%1  (%2 sorties ; %3 perdues ou volées ; %4 dans l’armoire)</translation>
+    </message>
+    <message>
+        <source>%1  (%2 out; %3 in cabinet)</source>
+        <extracomment>a key code, how many of the key are out, and how many hang in the cabinet</extracomment>
+        <translation>%1  (%2 sorties ; %3 dans l’armoire)</translation>
+    </message>
 </context>
 <context>
     <name>AuditCommand</name>
@@ -162,6 +177,61 @@
     <message>
         <source>Removed the older backup %1.</source>
         <translation>Ancienne sauvegarde %1 supprimée.</translation>
+    </message>
+</context>
+<context>
+    <name>CabinetReport</name>
+    <message>
+        <source>Brasswick Report of Keys in the Cabinet</source>
+        <translation>Rapport Brasswick des exemplaires dans l’armoire</translation>
+    </message>
+    <message>
+        <source>%1   %2 cut, %3 out: %4 more out than were cut</source>
+        <extracomment>a key code, the copies cut, the copies out, and how many more are out than were cut</extracomment>
+        <translation>%1   %2 faits, %3 sortis : %4 de plus sortis que faits</translation>
+    </message>
+    <message>
+        <source>%1   %2 cut, %3 out (%4 lost or stolen), %5 in the cabinet</source>
+        <extracomment>a key code, the copies cut, out, lost or stolen (of those out), and in the cabinet</extracomment>
+        <translation>%1   %2 faits, %3 sortis (%4 perdus ou volés), %5 dans l’armoire</translation>
+    </message>
+    <message>
+        <source>%1   %2 cut, %3 out, %4 in the cabinet</source>
+        <extracomment>a key code, the copies cut, the copies out and those in the cabinet</extracomment>
+        <translation>%1   %2 faits, %3 sortis, %4 dans l’armoire</translation>
+    </message>
+    <message>
+        <source>Key Code</source>
+        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
+        <translation>Code de clé</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <extracomment>How many copies of the key were cut</extracomment>
+        <translation>Faits</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <extracomment>How many copies of the key are out with people</extracomment>
+        <translation>Sortis</translation>
+    </message>
+    <message>
+        <source>Lost or Stolen</source>
+        <translation>Perdus ou volés</translation>
+    </message>
+    <message>
+        <source>In Cabinet</source>
+        <extracomment>How many copies should hang in the key cabinet</extracomment>
+        <translation>Dans l’armoire</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <extracomment>%d is the page number</extracomment>
+        <translation>Page %d</translation>
+    </message>
+    <message>
+        <source>No key has its copies counted: set them in Maintain Keys.</source>
+        <translation>Aucune clé n’a ses exemplaires comptés : indiquez-les dans Gérer les clés.</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1103,21 @@
         <extracomment>%1 is a person&apos;s name, %2 key codes, %3 a date</extracomment>
         <translation>Rappel à %1 pour les clés %2 imprimé sous forme de lettre le %3</translation>
     </message>
+    <message>
+        <source>Copies of key %1 cut: %2</source>
+        <extracomment>%1 is a key&apos;s code, %2 how many copies of it were cut</extracomment>
+        <translation>Exemplaires faits de la clé %1 : %2</translation>
+    </message>
+    <message>
+        <source>Copies of key %1 no longer counted</source>
+        <extracomment>%1 is a key&apos;s code</extracomment>
+        <translation>Les exemplaires de la clé %1 ne sont plus comptés</translation>
+    </message>
+    <message>
+        <source>Copies of key %1 cut: %3 instead of %2</source>
+        <extracomment>%1 is a key&apos;s code, %2 and %3 how many copies of it were cut, before and after</extracomment>
+        <translation>Exemplaires faits de la clé %1 : %3 au lieu de %2</translation>
+    </message>
 </context>
 <context>
     <name>ImportRowsModel</name>
@@ -1477,6 +1562,10 @@
     <message>
         <source>Key &amp;Audit...</source>
         <translation>&amp;Audit des clés...</translation>
+    </message>
+    <message>
+        <source>Keys in the C&amp;abinet</source>
+        <translation>E&amp;xemplaires dans l’armoire</translation>
     </message>
 </context>
 <context>
@@ -2468,16 +2557,16 @@ Le bureau des clés, {date}</translation>
         <translation>--within demande un nombre de jours.</translation>
     </message>
     <message>
-        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS, --due and --lost.</source>
-        <translation>Indiquez une seule option parmi --report N, --person ID, --key CODE, --overdue DAYS, --due et --lost.</translation>
-    </message>
-    <message>
         <source>--within goes with --due.</source>
         <translation>--within va avec --due.</translation>
     </message>
     <message>
+        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS, --due, --lost and --cabinet.</source>
+        <translation>Indiquez une seule option parmi --report N, --person ID, --key CODE, --overdue DAYS, --due, --lost et --cabinet.</translation>
+    </message>
+    <message>
         <source>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
-                 --due [--within DAYS] | --lost)
+                 --due [--within DAYS] | --lost | --cabinet)
                  [--format file|list|table] [--dates | --no-dates]
                  [--returned | --no-returned] [-o FILE] [--pdf FILE]
       runs a report on the register in DIR, as the Reports menu does:
@@ -2491,6 +2580,8 @@ Le bureau des clés, {date}</translation>
                      DAYS days from today
       --lost         the keys lost or stolen, what they open, and who still
                      holds a copy
+      --cabinet      the keys whose copies are counted: cut, out, lost or
+                     stolen, and in the cabinet
       --format F     the form for --pdf: table (the default) or list
       --dates, --no-dates        include issue dates (default: include)
       --returned, --no-returned  include returned keys (default: leave out)
@@ -2502,7 +2593,7 @@ Le bureau des clés, {date}</translation>
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
         <translation>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
-                 --due [--within DAYS] | --lost)
+                 --due [--within DAYS] | --lost | --cabinet)
                  [--format file|list|table] [--dates | --no-dates]
                  [--returned | --no-returned] [-o FILE] [--pdf FILE]
       exécute un rapport sur le registre de DIR, comme le menu Rapports :
@@ -2517,6 +2608,8 @@ Le bureau des clés, {date}</translation>
                      jours à compter d&apos;aujourd&apos;hui
       --lost         les clés perdues ou volées, leurs accès, et qui en
                      détient encore un exemplaire
+      --cabinet      les clés dont les exemplaires sont comptés : faits,
+                     sortis, perdus ou volés, et dans l&apos;armoire
       --format F     la forme pour --pdf : table (par défaut) ou list
       --dates, --no-dates        inclure les dates de remise (par défaut : oui)
       --returned, --no-returned  inclure les clés restituées (par défaut : non)
@@ -3817,6 +3910,18 @@ La première ligne contient-elle des noms de colonnes ? Oui la laisse de côté,
         <source>The key cannot be due back before the day it is issued.</source>
         <translation>La date limite de restitution ne peut pas précéder le jour de la remise.</translation>
     </message>
+    <message>
+        <source>The register counts no copy of %1 in the cabinet: %2 cut, %3 out. One may have been handed back without being recorded.
+
+Issue it anyway?</source>
+        <translation>D’après le registre, aucun exemplaire de %1 n’est dans l’armoire : %2 faits, %3 sortis. L’un d’eux a peut-être été rendu sans être enregistré.
+
+La remettre quand même ?</translation>
+    </message>
+    <message>
+        <source>No Copy in the Cabinet</source>
+        <translation>Aucun exemplaire dans l’armoire</translation>
+    </message>
 </context>
 <context>
     <name>bw::KeyAuditWindow</name>
@@ -4254,6 +4359,40 @@ La première ligne contient-elle des noms de colonnes ? Oui la laisse de côté,
     <message>
         <source>The key %1 has been deleted by another user of the register.</source>
         <translation>La clé %1 a été supprimée par un autre utilisateur du registre.</translation>
+    </message>
+    <message>
+        <source>Copie&amp;s Cut</source>
+        <translation>E&amp;xemplaires faits</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <extracomment>shown in the empty box of a key whose copies are not counted</extracomment>
+        <translation>non comptés</translation>
+    </message>
+    <message>
+        <source>%1 out: %2 more than were cut</source>
+        <extracomment>%1 copies of the key out, %2 more than the register counts as cut</extracomment>
+        <translation>%1 sortis : %2 de plus que faits</translation>
+    </message>
+    <message>
+        <source>%1 out (%2 of them lost or stolen), %3 in the cabinet</source>
+        <translation>%1 sortis (dont %2 perdus ou volés), %3 dans l’armoire</translation>
+    </message>
+    <message>
+        <source>%1 out, %2 in the cabinet</source>
+        <translation>%1 sortis, %2 dans l’armoire</translation>
+    </message>
+    <message>
+        <source>Give the number of copies of %1 that were cut, from 0 to %2, or leave the box empty when they are not counted.</source>
+        <translation>Indiquez combien d’exemplaires de %1 ont été faits, de 0 à %2, ou laissez la case vide s’ils ne sont pas comptés.</translation>
+    </message>
+    <message>
+        <source>Copies Cut</source>
+        <translation>Exemplaires faits</translation>
+    </message>
+    <message>
+        <source>Another user has deleted this key.</source>
+        <translation>Un autre utilisateur a supprimé cette clé.</translation>
     </message>
 </context>
 <context>

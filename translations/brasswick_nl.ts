@@ -17,6 +17,21 @@
         <source>Data type conversion error: %1 is not a day the register can hold (the years %2 to %3).</source>
         <translation>Fout bij conversie van gegevenstype: %1 is geen dag die het register kan bevatten (de jaren %2 tot en met %3).</translation>
     </message>
+    <message>
+        <source>%1  (%2 in cabinet)</source>
+        <extracomment>a key code and how many of its copies hang in the cabinet</extracomment>
+        <translation>%1  (%2 in de sleutelkast)</translation>
+    </message>
+    <message>
+        <source>%1  (%2 out; %3 lost or stolen; %4 in cabinet)</source>
+        <extracomment>a key code, how many are out, how many of those are lost or stolen, and how many hang in the cabinet</extracomment>
+        <translation>%1  (%2 uitgegeven; %3 verloren of gestolen; %4 in de sleutelkast)</translation>
+    </message>
+    <message>
+        <source>%1  (%2 out; %3 in cabinet)</source>
+        <extracomment>a key code, how many of the key are out, and how many hang in the cabinet</extracomment>
+        <translation>%1  (%2 uitgegeven; %3 in de sleutelkast)</translation>
+    </message>
 </context>
 <context>
     <name>AuditCommand</name>
@@ -161,6 +176,61 @@
     <message>
         <source>Removed the older backup %1.</source>
         <translation>De oudere back-up %1 is verwijderd.</translation>
+    </message>
+</context>
+<context>
+    <name>CabinetReport</name>
+    <message>
+        <source>Brasswick Report of Keys in the Cabinet</source>
+        <translation>Brasswick-rapport van sleutels in de sleutelkast</translation>
+    </message>
+    <message>
+        <source>%1   %2 cut, %3 out: %4 more out than were cut</source>
+        <extracomment>a key code, the copies cut, the copies out, and how many more are out than were cut</extracomment>
+        <translation>%1   %2 gemaakt, %3 uitgegeven: %4 meer uitgegeven dan gemaakt</translation>
+    </message>
+    <message>
+        <source>%1   %2 cut, %3 out (%4 lost or stolen), %5 in the cabinet</source>
+        <extracomment>a key code, the copies cut, out, lost or stolen (of those out), and in the cabinet</extracomment>
+        <translation>%1   %2 gemaakt, %3 uitgegeven (%4 verloren of gestolen), %5 in de sleutelkast</translation>
+    </message>
+    <message>
+        <source>%1   %2 cut, %3 out, %4 in the cabinet</source>
+        <extracomment>a key code, the copies cut, the copies out and those in the cabinet</extracomment>
+        <translation>%1   %2 gemaakt, %3 uitgegeven, %4 in de sleutelkast</translation>
+    </message>
+    <message>
+        <source>Key Code</source>
+        <extracomment>Key Code is the short code stamped on a physical key</extracomment>
+        <translation>Sleutelcode</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <extracomment>How many copies of the key were cut</extracomment>
+        <translation>Gemaakt</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <extracomment>How many copies of the key are out with people</extracomment>
+        <translation>Uitgegeven</translation>
+    </message>
+    <message>
+        <source>Lost or Stolen</source>
+        <translation>Verloren of gestolen</translation>
+    </message>
+    <message>
+        <source>In Cabinet</source>
+        <extracomment>How many copies should hang in the key cabinet</extracomment>
+        <translation>In de kast</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <extracomment>%d is the page number</extracomment>
+        <translation>Pagina %d</translation>
+    </message>
+    <message>
+        <source>No key has its copies counted: set them in Maintain Keys.</source>
+        <translation>Van geen enkele sleutel worden de exemplaren geteld: vul ze in bij Sleutels beheren.</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1100,21 @@
         <extracomment>%1 is a person&apos;s name, %2 key codes, %3 a date</extracomment>
         <translation>Herinnering aan %1 over sleutels %2 op %3 als brief afgedrukt</translation>
     </message>
+    <message>
+        <source>Copies of key %1 cut: %2</source>
+        <extracomment>%1 is a key&apos;s code, %2 how many copies of it were cut</extracomment>
+        <translation>Gemaakte exemplaren van sleutel %1: %2</translation>
+    </message>
+    <message>
+        <source>Copies of key %1 no longer counted</source>
+        <extracomment>%1 is a key&apos;s code</extracomment>
+        <translation>Exemplaren van sleutel %1 worden niet meer geteld</translation>
+    </message>
+    <message>
+        <source>Copies of key %1 cut: %3 instead of %2</source>
+        <extracomment>%1 is a key&apos;s code, %2 and %3 how many copies of it were cut, before and after</extracomment>
+        <translation>Gemaakte exemplaren van sleutel %1: %3 in plaats van %2</translation>
+    </message>
 </context>
 <context>
     <name>ImportRowsModel</name>
@@ -1474,6 +1559,10 @@
     <message>
         <source>Key &amp;Audit...</source>
         <translation>Sleutel&amp;controle...</translation>
+    </message>
+    <message>
+        <source>Keys in the C&amp;abinet</source>
+        <translation>Sleutels in de sleutel&amp;kast</translation>
     </message>
 </context>
 <context>
@@ -2465,16 +2554,16 @@ Het sleutelbeheer, {date}</translation>
         <translation>--within vereist een aantal dagen.</translation>
     </message>
     <message>
-        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS, --due and --lost.</source>
-        <translation>Geef precies één van --report N, --person ID, --key CODE, --overdue DAYS, --due en --lost op.</translation>
-    </message>
-    <message>
         <source>--within goes with --due.</source>
         <translation>--within hoort bij --due.</translation>
     </message>
     <message>
+        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS, --due, --lost and --cabinet.</source>
+        <translation>Geef precies één van --report N, --person ID, --key CODE, --overdue DAYS, --due, --lost en --cabinet op.</translation>
+    </message>
+    <message>
         <source>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
-                 --due [--within DAYS] | --lost)
+                 --due [--within DAYS] | --lost | --cabinet)
                  [--format file|list|table] [--dates | --no-dates]
                  [--returned | --no-returned] [-o FILE] [--pdf FILE]
       runs a report on the register in DIR, as the Reports menu does:
@@ -2488,6 +2577,8 @@ Het sleutelbeheer, {date}</translation>
                      DAYS days from today
       --lost         the keys lost or stolen, what they open, and who still
                      holds a copy
+      --cabinet      the keys whose copies are counted: cut, out, lost or
+                     stolen, and in the cabinet
       --format F     the form for --pdf: table (the default) or list
       --dates, --no-dates        include issue dates (default: include)
       --returned, --no-returned  include returned keys (default: leave out)
@@ -2499,7 +2590,7 @@ Het sleutelbeheer, {date}</translation>
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
         <translation>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
-                 --due [--within DAYS] | --lost)
+                 --due [--within DAYS] | --lost | --cabinet)
                  [--format file|list|table] [--dates | --no-dates]
                  [--returned | --no-returned] [-o FILE] [--pdf FILE]
       voert een rapport uit op het register in DIR, zoals het menu Rapporten:
@@ -2515,6 +2606,9 @@ Het sleutelbeheer, {date}</translation>
                      vandaag moeten worden ingeleverd
       --lost         de verloren of gestolen sleutels, wat ze openen, en wie
                      nog een exemplaar heeft
+      --cabinet      de sleutels waarvan de exemplaren geteld worden:
+                     gemaakt, uitgegeven, verloren of gestolen, en in de
+                     sleutelkast
       --format F     de vorm voor --pdf: table (de standaard) of list
       --dates, --no-dates        met uitgiftedatums (standaard: met)
       --returned, --no-returned  met ingeleverde sleutels (standaard: zonder)
@@ -3810,6 +3904,18 @@ Bevat de eerste rij kolomnamen? Ja slaat haar over, en u kiest hieronder de kolo
         <source>The key cannot be due back before the day it is issued.</source>
         <translation>De uiterste inleverdatum kan niet vóór de uitgiftedatum liggen.</translation>
     </message>
+    <message>
+        <source>The register counts no copy of %1 in the cabinet: %2 cut, %3 out. One may have been handed back without being recorded.
+
+Issue it anyway?</source>
+        <translation>Volgens het register is er geen exemplaar van %1 in de sleutelkast: %2 gemaakt, %3 uitgegeven. Misschien is er een ingeleverd zonder dat het is vastgelegd.
+
+Toch uitgeven?</translation>
+    </message>
+    <message>
+        <source>No Copy in the Cabinet</source>
+        <translation>Geen exemplaar in de sleutelkast</translation>
+    </message>
 </context>
 <context>
     <name>bw::KeyAuditWindow</name>
@@ -4247,6 +4353,40 @@ Bevat de eerste rij kolomnamen? Ja slaat haar over, en u kiest hieronder de kolo
     <message>
         <source>The key %1 has been deleted by another user of the register.</source>
         <translation>De sleutel %1 is verwijderd door een andere gebruiker van het register.</translation>
+    </message>
+    <message>
+        <source>Copie&amp;s Cut</source>
+        <translation>Gemaakte e&amp;xemplaren</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <extracomment>shown in the empty box of a key whose copies are not counted</extracomment>
+        <translation>niet geteld</translation>
+    </message>
+    <message>
+        <source>%1 out: %2 more than were cut</source>
+        <extracomment>%1 copies of the key out, %2 more than the register counts as cut</extracomment>
+        <translation>%1 uitgegeven: %2 meer dan gemaakt</translation>
+    </message>
+    <message>
+        <source>%1 out (%2 of them lost or stolen), %3 in the cabinet</source>
+        <translation>%1 uitgegeven (waarvan %2 verloren of gestolen), %3 in de sleutelkast</translation>
+    </message>
+    <message>
+        <source>%1 out, %2 in the cabinet</source>
+        <translation>%1 uitgegeven, %2 in de sleutelkast</translation>
+    </message>
+    <message>
+        <source>Give the number of copies of %1 that were cut, from 0 to %2, or leave the box empty when they are not counted.</source>
+        <translation>Geef op hoeveel exemplaren van %1 er gemaakt zijn, van 0 tot %2, of laat het vak leeg als ze niet geteld worden.</translation>
+    </message>
+    <message>
+        <source>Copies Cut</source>
+        <translation>Gemaakte exemplaren</translation>
+    </message>
+    <message>
+        <source>Another user has deleted this key.</source>
+        <translation>Een andere gebruiker heeft deze sleutel verwijderd.</translation>
     </message>
 </context>
 <context>

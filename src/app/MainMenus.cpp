@@ -107,6 +107,8 @@ QList<MenuEntry> reportsMenu() {
                     HelpTopic::kReports)
             << item(1, "mnuLostKeys", QT_TRANSLATE_NOOP("MainMenus", "Lost and &Stolen Keys"),
                     HelpTopic::kReports)
+            << item(1, "mnuCabinetKeys", QT_TRANSLATE_NOOP("MainMenus", "Keys in the C&abinet"),
+                    HelpTopic::kReports)
             << separator("mnuDash11")
             << item(1, "mnuHistoryPerson",
                     QT_TRANSLATE_NOOP("MainMenus", "&History of This Person"), HelpTopic::kHistory)

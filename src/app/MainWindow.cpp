@@ -219,6 +219,7 @@ void MainWindow::buildMenus() {
     on("mnuReceiptTerms", [this] { mnuReceiptTerms_Click(); });
     on("mnuOverdue", [this] { RunOverdueReportCommand(session_, checkedForm()); });
     on("mnuDueKeys", [this] { RunDueReportCommand(session_, checkedForm()); });
+    on("mnuCabinetKeys", [this] { RunCabinetReportCommand(session_, checkedForm()); });
     on("mnuLostKeys", [this] { RunLostKeysReportCommand(session_, checkedForm()); });
     on("mnuHistoryPerson", [this] { mnuHistoryPerson_Click(); });
     on("mnuHistory", [this] { mnuHistory_Click(); });
@@ -245,7 +246,7 @@ void MainWindow::buildMenus() {
         formats->addAction(item);
     mnuReport = numbered("mnuReport", 7, &MainWindow::mnuReport_Click);
     mnuReport << actions.value("mnuOverdue") << actions.value("mnuDueKeys")
-              << actions.value("mnuLostKeys")
+              << actions.value("mnuLostKeys") << actions.value("mnuCabinetKeys")
               << numbered("mnuRptCustom", 3, &MainWindow::mnuRptCustom_Click);
     numbered("mnuHelp", 3, &MainWindow::mnuHelp_Click);
 

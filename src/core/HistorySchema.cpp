@@ -92,6 +92,7 @@ const Audited kAudited[] = {
      "{row}.KeyID",
      "'checked'",
      "'changed'"},
+    {"KeyCopies", "copy count", {"KeyID", "Copies"}, nullptr, "{row}.KeyID", "'set'", "'changed'"},
     {"Settings",
      "counter",
      {"NextPeopleID", "NextFunctID", "NextPeopKeysID"},

@@ -129,6 +129,13 @@ QString auditChecksTableSql(const QString& schema) {
         .arg(schema);
 }
 
+QString keyCopiesTableSql(const QString& schema) {
+    return QString(
+               "CREATE TABLE IF NOT EXISTS %1.KeyCopies (KeyID TEXT NOT NULL PRIMARY KEY COLLATE "
+               "NOCASE, Copies INTEGER NOT NULL CHECK (Copies BETWEEN 0 AND 9999))")
+        .arg(schema);
+}
+
 QString preferencesTableSql(const QString& schema) {
     return QString(
                "CREATE TABLE IF NOT EXISTS %1.Preferences (Name TEXT NOT NULL PRIMARY KEY "
@@ -144,10 +151,10 @@ struct ExtraTable {
 };
 
 const ExtraTable kExtraTables[] = {
-    {"LostKeys", lostKeysTableSql},      {"Preferences", preferencesTableSql},
-    {"DueDates", dueDatesTableSql},      {"Contacts", contactsTableSql},
-    {"Notices", noticesTableSql},        {"Audits", auditsTableSql},
-    {"AuditChecks", auditChecksTableSql}};
+    {"LostKeys", lostKeysTableSql},       {"Preferences", preferencesTableSql},
+    {"DueDates", dueDatesTableSql},       {"Contacts", contactsTableSql},
+    {"Notices", noticesTableSql},         {"Audits", auditsTableSql},
+    {"AuditChecks", auditChecksTableSql}, {"KeyCopies", keyCopiesTableSql}};
 
 }  // namespace
 
@@ -216,7 +223,7 @@ const CopiedTable kCopiedTables[] = {
     {"PeoplesKeys", "PeopKeysID"}, {"Settings", "rowid"},      {"LostKeys", "PeopKeysID"},
     {"Preferences", "Name"},       {"DueDates", "PeopKeysID"}, {"Contacts", "PeopleID"},
     {"Notices", "NoticeID"},       {"Audits", "AuditID"},      {"AuditChecks", "rowid"},
-    {"History", "HistoryID"},
+    {"KeyCopies", "KeyID"},        {"History", "HistoryID"},
 };
 
 QString selectAll(const QStringList& columns, const QString& table, const QString& order) {

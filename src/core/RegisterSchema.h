@@ -34,6 +34,10 @@ QString noticesTableSql(const QString& schema);
 QString auditsTableSql(const QString& schema);
 QString auditChecksTableSql(const QString& schema);
 
+// The table beyond the five for how many copies of a key code were cut; a
+// code without a row is not counted.
+QString keyCopiesTableSql(const QString& schema);
+
 // The table beyond the five for what the administrator sets once for the
 // whole register (the terms printed on receipts): a value for each name.
 QString preferencesTableSql(const QString& schema);

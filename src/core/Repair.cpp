@@ -40,6 +40,7 @@ const TableShape kTables[] = {
      {"AuditID", "PeopKeysID", "KeyID", "Finding", "CheckedDate", "CheckedBy"},
      -1,
      true},
+    {"KeyCopies", {"KeyID", "Copies"}, -1, true},
     {"History",
      {"HistoryID", "ChangedAt", "ChangedBy", "Desk", "Subject", "Action", "PeopleID", "KeyID",
       "ValuesBefore", "ValuesAfter"},

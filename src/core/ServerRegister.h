@@ -38,7 +38,7 @@ const ServerPasswordPrompt& ServerPasswordPromptInUse();
 
 // The version of the register's tables on a server that this program writes;
 // an older one is brought up to it when the register is opened.
-constexpr int kServerSchemaVersion = 5;
+constexpr int kServerSchemaVersion = 6;
 
 // Creates the register's tables, indexes and counters on an empty server
 // database, in one transaction. Refuses a database that holds a register.

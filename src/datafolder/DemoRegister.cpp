@@ -1,6 +1,7 @@
 #include "DemoRegister.h"
 
 #include <QDate>
+#include <QHash>
 #include <QStringList>
 #include <random>
 
@@ -162,6 +163,20 @@ void FillDemoRegister(Database& register_, DemoSize size) {
                 }
             }
         }
+        // Half the key codes have their copies counted: those out now and up to
+        // three in the cabinet, from a stream of their own too.
+        std::mt19937 cabinet(20270104);
+        QHash<QString, int> out;
+        auto held = db->openCursor(
+            "SELECT KeyID, count(*) FROM PeoplesKeys WHERE ReturnedDate IS NULL GROUP BY KeyID");
+        while (held->next())
+            out.insert(held->text(0), int(held->number(1)));
+        const auto addCopies =
+            db->prepareWrite("INSERT INTO KeyCopies (KeyID, Copies) VALUES (?, ?)");
+        for (const QString& key : std::as_const(keys))
+            if (std::bernoulli_distribution(0.5)(cabinet))
+                addCopies->run(
+                    {key, out.value(key) + std::uniform_int_distribution<int>(0, 3)(cabinet)});
         db->execute("UPDATE Settings SET NextPeopleID = ?, NextFunctID = ?, NextPeopKeysID = ?",
                     {size.people + 1, functId, assignmentId});
     });

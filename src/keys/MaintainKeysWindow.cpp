@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "AddFunctionDialog.h"
+#include "Assignments.h"
 #include "Controls.h"
 #include "HelpTopics.h"
 #include "KeyCatalogue.h"
@@ -66,6 +67,18 @@ void MaintainKeysWindow::buildControls() {
     txtKeyID->explainControlCharacters(session_.dialogs());
     txtKeyID->installEventFilter(this);
 
+    lblCopies = MakeLabel(this, "lblCopies", tr("Copie&s Cut"));
+    txtCopies = new QLineEdit(this);
+    txtCopies->setObjectName("txtCopies");
+    txtCopies->setMaxLength(6);
+    //: shown in the empty box of a key whose copies are not counted
+    txtCopies->setPlaceholderText(tr("not counted"));
+    LabelFor(lblCopies, txtCopies);
+    connect(txtCopies, &QLineEdit::editingFinished, this, &MaintainKeysWindow::txtCopies_Change);
+    lblCabinet = new QLabel(this);
+    lblCabinet->setObjectName("lblCabinet");
+    lblCabinet->setWordWrap(true);
+
     lblFunctions = new QLabel(tr("Functions"), this);
     lblFunctions->setObjectName("Label2");
     lstFunctions = new QListWidget(this);
@@ -119,6 +132,9 @@ void MaintainKeysWindow::buildControls() {
     auto* layout = new QGridLayout(this);
     layout->addWidget(lblKeyCode, 0, 0);
     layout->addWidget(txtKeyID, 1, 0, 1, 2);
+    layout->addWidget(lblCopies, 0, 2);
+    layout->addWidget(txtCopies, 1, 2);
+    layout->addWidget(lblCabinet, 0, 3, 2, 1);
     layout->addWidget(lblFunctions, 2, 0);
     layout->addWidget(lstFunctions, 3, 0, 1, 3);
     layout->addLayout(functionButtons, 3, 3);
@@ -138,9 +154,9 @@ void MaintainKeysWindow::buildControls() {
     layout->setRowStretch(5, 1);
     resize(520, 460);
 
-    SetTabOrder({txtKeyID, lstFunctions, cmdAddFunction, cmdDeleteFunction, cmdReport, cmdHistory,
-                 cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdAdd, cmdDelete, cmdFind, cmdCancel,
-                 cmdUpdate, cmdOk});
+    SetTabOrder({txtKeyID, txtCopies, lstFunctions, cmdAddFunction, cmdDeleteFunction, cmdReport,
+                 cmdHistory, cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdAdd, cmdDelete, cmdFind,
+                 cmdCancel, cmdUpdate, cmdOk});
 
     ConnectMoveButtons({cmdFirst, cmdPrevious, cmdNext, cmdLast},
                        [this](RecordMove move) { browse(move); });
@@ -176,7 +192,8 @@ void MaintainKeysWindow::Form_Load() {
     const auto rule = [role](QWidget* control, RegisterRight right) {
         ForbidControl(control, RoleMay(role, right) ? QString() : WhyNot(role, right));
     };
-    for (QWidget* control : {cmdAdd, cmdDelete, cmdAddFunction, cmdDeleteFunction})
+    for (QWidget* control : std::initializer_list<QWidget*>{cmdAdd, cmdDelete, cmdAddFunction,
+                                                            cmdDeleteFunction, txtCopies})
         rule(control, RegisterRight::KeyCatalogue);
     rule(cmdHistory, RegisterRight::ReadHistory);
     session_.Guarded([&] { KeysRs = OpenKeysInOrder(*session_.database(), session_.order()); });
@@ -203,6 +220,10 @@ QString MaintainKeysWindow::currentKey() const {
 
 void MaintainKeysWindow::ClearKeyFields() {
     txtKeyID->clear();
+    // Copies are counted for a key stored, not one being typed.
+    txtCopies->clear();
+    txtCopies->setEnabled(false);
+    lblCabinet->clear();
     lstFunctions->clear();
     lstHolders->clear();
 }
@@ -231,7 +252,61 @@ void MaintainKeysWindow::ShowCurrentKey() {
             entry->setData(Qt::UserRole, function.id);
         }
         showHolders(keyId);
+        showCopies(keyId);
     });
+}
+
+void MaintainKeysWindow::showCopies(const QString& keyId) {
+    const KeyState state = KeyStateOf(*session_.database(), keyId);
+    shownCopies_ = state.copies;
+    txtCopies->setText(state.copies ? QString::number(*state.copies) : QString());
+    txtCopies->setEnabled(!IsForbidden(txtCopies));
+    const std::optional<int> cabinet = state.inCabinet();
+    if (!cabinet)
+        lblCabinet->clear();
+    else if (*cabinet < 0)
+        //: %1 copies of the key out, %2 more than the register counts as cut
+        lblCabinet->setText(tr("%1 out: %2 more than were cut").arg(state.out).arg(-*cabinet));
+    else if (state.lost > 0)
+        lblCabinet->setText(tr("%1 out (%2 of them lost or stolen), %3 in the cabinet")
+                                .arg(state.out)
+                                .arg(state.lost)
+                                .arg(*cabinet));
+    else
+        lblCabinet->setText(tr("%1 out, %2 in the cabinet").arg(state.out).arg(*cabinet));
+    txtCopies->setAccessibleDescription(lblCabinet->text());
+}
+
+void MaintainKeysWindow::txtCopies_Change() {
+    if (editor_->mode() != RecordEditor::Mode::Browsing || !hasKeys())
+        return;
+    const QString keyId = currentKey();
+    const QString typed = txtCopies->text().trimmed();
+    std::optional<int> copies;
+    if (!typed.isEmpty()) {
+        bool number = false;
+        const int count = typed.toInt(&number);
+        if (!number || count < 0 || count > kMostCopies) {
+            session_.dialogs().message(
+                tr("Give the number of copies of %1 that were cut, from 0 to %2, or leave the box "
+                   "empty when they are not counted.")
+                    .arg(keyId)
+                    .arg(kMostCopies),
+                tr("Copies Cut"));
+            session_.Guarded([&] { showCopies(keyId); });
+            return;
+        }
+        copies = count;
+    }
+    if (copies == shownCopies_)
+        return;
+    if (SetCopiesCut(session_, keyId, copies) == CatalogueWrite::Gone) {
+        session_.dialogs().message(tr("Another user has deleted this key."), tr("Copies Cut"));
+        reloadKeys(keyId);
+        showBrowsing();
+        return;
+    }
+    session_.Guarded([&] { showCopies(keyId); });
 }
 
 void MaintainKeysWindow::showHolders(const QString& keyId) {

@@ -3,10 +3,12 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "RegisterSession.h"
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 
@@ -61,6 +63,10 @@ class MaintainKeysWindow : public QWidget {
     void cmdReport_Click();
     void cmdHistory_Click();
     void showHolders(const QString& keyId);
+    // The copies cut and how many should be in the cabinet.
+    void showCopies(const QString& keyId);
+    // A count typed in the box: stored, or refused with a message.
+    void txtCopies_Change();
     // Before adding a function: false, after a message and a fresh display,
     // when another copy has deleted the key on display.
     bool keyStillThere();
@@ -78,6 +84,10 @@ class MaintainKeysWindow : public QWidget {
     QLabel* lblKeyCode;
     QLabel* lblFunctions;
     LimitedLineEdit* txtKeyID;
+    QLabel* lblCopies;
+    QLineEdit* txtCopies;
+    QLabel* lblCabinet;
+    std::optional<int> shownCopies_;
     QListWidget* lstFunctions;
     QPushButton* cmdAddFunction;
     QPushButton* cmdDeleteFunction;

@@ -75,6 +75,8 @@ void IssueKeyDialog::cmdOk_Click() {
         dcDueDate->setFocus();
         return;
     }
+    if (!mayIssueFromCabinet(*key))
+        return;
     qint64 assignment = 0;
     switch (IssueKey(session_, peopleId_, *key, issued, &assignment, due)) {
         case WriteOutcome::Written:
@@ -94,6 +96,24 @@ void IssueKeyDialog::cmdOk_Click() {
         default:
             return;
     }
+}
+
+bool IssueKeyDialog::mayIssueFromCabinet(const QString& keyId) {
+    KeyState state;
+    if (!session_.Guarded([&] { state = KeyStateOf(*session_.database(), keyId); }))
+        return false;
+    const std::optional<int> cabinet = state.inCabinet();
+    if (!cabinet || *cabinet > 0)
+        return true;
+    // The key in hand says otherwise: one may have come back unrecorded.
+    return session_.dialogs().message(
+               tr("The register counts no copy of %1 in the cabinet: %2 cut, %3 out. One may "
+                  "have been handed back without being recorded.\n\nIssue it anyway?")
+                   .arg(keyId)
+                   .arg(*state.copies)
+                   .arg(state.out),
+               tr("No Copy in the Cabinet"), MsgButtons::YesNo,
+               MsgIcon::Question) == MsgResult::Yes;
 }
 
 void IssueKeyDialog::fillDueFromLoan() {

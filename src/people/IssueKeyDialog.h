@@ -18,6 +18,9 @@ class IssueKeyDialog : public AssignmentDialog {
 
   private:
     void cmdOk_Click() override;
+    // True unless the register counts no copy of the key in the cabinet and
+    // the user, asked, does not issue it.
+    bool mayIssueFromCabinet(const QString& keyId);
     // The issue date (or today) and the desk's loan, when it has one.
     void fillDueFromLoan();
     DateField* dcIssueDate;

@@ -113,20 +113,58 @@ QStringList AllKeyCodes(Database& db, const TextOrder& order) {
     return codes;
 }
 
+namespace {
+
+const char* const kOutKeys =
+    "SELECT pk.KeyID, l.PeopKeysID IS NOT NULL FROM PeoplesKeys pk LEFT JOIN LostKeys l ON "
+    "l.PeopKeysID = pk.PeopKeysID WHERE pk.ReturnedDate IS NULL AND pk.KeyID IS NOT NULL";
+
+void countOut(KeyState& state, bool lost) {
+    ++state.out;
+    state.lost += lost ? 1 : 0;
+}
+
+}  // namespace
+
 QHash<QString, KeyState> KeyStates(Database& db) {
     QHash<QString, KeyState> states;
-    auto rows = db.openCursor(
-        "SELECT pk.KeyID, l.PeopKeysID IS NOT NULL FROM PeoplesKeys pk LEFT JOIN LostKeys l ON "
-        "l.PeopKeysID = pk.PeopKeysID WHERE pk.ReturnedDate IS NULL AND pk.KeyID IS NOT NULL");
-    while (rows->next()) {
-        KeyState& state = states[rows->text(0).toLower()];
-        ++state.out;
-        state.lost += rows->value(1).toBool() ? 1 : 0;
-    }
+    auto rows = db.openCursor(kOutKeys);
+    while (rows->next())
+        countOut(states[rows->text(0).toLower()], rows->value(1).toBool());
+    auto copies = db.openCursor("SELECT KeyID, Copies FROM KeyCopies");
+    while (copies->next())
+        states[copies->text(0).toLower()].copies = int(copies->number(1));
     return states;
 }
 
+KeyState KeyStateOf(Database& db, const QString& keyId) {
+    KeyState state;
+    auto rows = db.openCursor(QString(kOutKeys) + " AND pk.KeyID = ?", {keyId});
+    while (rows->next())
+        countOut(state, rows->value(1).toBool());
+    auto copies = db.openCursor("SELECT Copies FROM KeyCopies WHERE KeyID = ?", {keyId});
+    if (copies->next())
+        state.copies = int(copies->number(0));
+    return state;
+}
+
 QString KeyWithState(const QString& code, const KeyState& state) {
+    if (const std::optional<int> cabinet = state.inCabinet()) {
+        const QString left = QString::number(std::max(0, *cabinet));
+        if (state.out == 0)
+            //: a key code and how many of its copies hang in the cabinet
+            return QCoreApplication::translate("Assignments", "%1  (%2 in cabinet)")
+                .arg(code, left);
+        if (state.lost > 0)
+            //: a key code, how many are out, how many of those are lost or stolen, and how
+            //: many hang in the cabinet
+            return QCoreApplication::translate("Assignments",
+                                               "%1  (%2 out; %3 lost or stolen; %4 in cabinet)")
+                .arg(code, QString::number(state.out), QString::number(state.lost), left);
+        //: a key code, how many of the key are out, and how many hang in the cabinet
+        return QCoreApplication::translate("Assignments", "%1  (%2 out; %3 in cabinet)")
+            .arg(code, QString::number(state.out), left);
+    }
     if (state.out == 0)
         return code;
     if (state.lost > 0)

@@ -20,12 +20,23 @@ QStringList KeyFunctions(Database& db, const QString& keyId, const TextOrder& or
 // lost or stolen; by key code folded to lower case. Keys with none out are
 // not listed.
 struct KeyState {
-    int out = 0;
-    int lost = 0;
+    int out = 0;                // not returned, lost or stolen ones included
+    int lost = 0;               // of those, marked lost or stolen
+    std::optional<int> copies;  // cut; nothing while not counted
+    // The copies that should hang in the cabinet: cut, less those out; below
+    // 0 when more are out than were cut.
+    std::optional<int> inCabinet() const {
+        return copies ? std::optional<int>(*copies - out) : std::nullopt;
+    }
 };
+// Every key code with a copy out or its copies counted, by its code in lower
+// case.
 QHash<QString, KeyState> KeyStates(Database& db);
+// One key's state.
+KeyState KeyStateOf(Database& db, const QString& keyId);
 // A key code with its state beside it, as the Issue a Key list shows it:
-// "A-1  (2 out; 1 lost or stolen)", or the code alone when none is out.
+// "A-1  (2 out; 1 lost or stolen)", "A-1  (2 out; 1 in cabinet)", or the code
+// alone when none is out and the copies are not counted.
 QString KeyWithState(const QString& code, const KeyState& state);
 
 // Every key code in the register, in key-code order.

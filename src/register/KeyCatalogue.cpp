@@ -61,6 +61,8 @@ CatalogueWrite DeleteKeyWithFunctions(RegisterSession& session, const QString& k
         if (KeyIsAssigned(db, keyId))
             return CatalogueWrite::Refused;
         db.execute("DELETE FROM Functions WHERE KeyID = ?", {keyId});
+        db.keepExtraTable("KeyCopies");
+        db.execute("DELETE FROM KeyCopies WHERE KeyID = ?", {keyId});
         db.execute("DELETE FROM Keys WHERE KeyID = ?", {keyId});
         return CatalogueWrite::Written;
     });
@@ -72,6 +74,32 @@ CatalogueWrite AddFunction(RegisterSession& session, const QString& keyId,
         if (!KeyExists(db, keyId))
             return CatalogueWrite::Gone;
         InsertFunction(db, keyId, description);
+        return CatalogueWrite::Written;
+    });
+}
+
+std::optional<int> CopiesCut(Database& db, const QString& keyId) {
+    auto rows = db.openCursor("SELECT Copies FROM KeyCopies WHERE KeyID = ?", {keyId});
+    if (!rows->next())
+        return std::nullopt;
+    return int(rows->number(0));
+}
+
+CatalogueWrite SetCopiesCut(RegisterSession& session, const QString& keyId,
+                            std::optional<int> copies) {
+    if (copies && (*copies < 0 || *copies > kMostCopies))
+        return CatalogueWrite::Refused;
+    return session.RetriedTransaction(CatalogueWrite::NotWritten, [&](Database& db) {
+        if (!KeyExists(db, keyId))
+            return CatalogueWrite::Gone;
+        db.keepExtraTable("KeyCopies");
+        if (!copies)
+            db.execute("DELETE FROM KeyCopies WHERE KeyID = ?", {keyId});
+        else
+            db.execute(
+                "INSERT INTO KeyCopies (KeyID, Copies) VALUES (?, ?) ON CONFLICT (KeyID) DO "
+                "UPDATE SET Copies = excluded.Copies",
+                {keyId, *copies});
         return CatalogueWrite::Written;
     });
 }

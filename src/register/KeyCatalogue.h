@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "RegisterSession.h"
 #include "TextLimits.h"
@@ -69,6 +70,15 @@ CatalogueWrite DeleteFunction(RegisterSession& session, qint64 functId);
 // alphabet: the check runs in the same transaction as the insert, so two
 // copies can never both pass it.
 CatalogueWrite AddKey(RegisterSession& session, const QString& keyId);
+
+// How many copies of a key were cut: 0 to kMostCopies, or nothing while they
+// are not counted.
+inline constexpr int kMostCopies = 9999;
+std::optional<int> CopiesCut(Database& db, const QString& keyId);
+// Sets the count, or with nothing stops counting. Gone when another copy has
+// deleted the key meanwhile.
+CatalogueWrite SetCopiesCut(RegisterSession& session, const QString& keyId,
+                            std::optional<int> copies);
 
 // Each function description once (letter case counts), in the user's order.
 QStringList DistinctFunctionDescriptions(Database& db, const TextOrder& order);

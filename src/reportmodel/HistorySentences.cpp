@@ -120,6 +120,7 @@ class Sentences {
     QString lostMarkSentence() const;
     QString dueDateSentence() const;
     QString emailSentence() const;
+    QString copiesSentence() const;
     QString reminderSentence() const;
     QString preferenceSentence() const;
     QString counterSentence() const;
@@ -304,6 +305,21 @@ QString Sentences::dueDateSentence() const {
              shown("DueDate", after_.value("DueDate")));
 }
 
+QString Sentences::copiesSentence() const {
+    if (entry_.action == "set")
+        //: %1 is a key's code, %2 how many copies of it were cut
+        return QCoreApplication::translate("HistorySentence", "Copies of key %1 cut: %2")
+            .arg(code(), shown("Copies"));
+    if (entry_.action == "deleted")
+        //: %1 is a key's code
+        return QCoreApplication::translate("HistorySentence", "Copies of key %1 no longer counted")
+            .arg(code());
+    //: %1 is a key's code, %2 and %3 how many copies of it were cut, before and after
+    return QCoreApplication::translate("HistorySentence", "Copies of key %1 cut: %3 instead of %2")
+        .arg(code(), shown("Copies", before_.value("Copies")),
+             shown("Copies", after_.value("Copies")));
+}
+
 QString Sentences::emailSentence() const {
     if (entry_.action == "set")
         //: %1 is a person's name, %2 an e-mail address
@@ -373,6 +389,8 @@ QString Sentences::sentence() const {
         return dueDateSentence();
     if (subject == "e-mail address")
         return emailSentence();
+    if (subject == "copy count")
+        return copiesSentence();
     if (subject == "reminder" && entry_.action == "sent")
         return reminderSentence();
     if (subject == "preference")

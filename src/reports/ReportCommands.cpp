@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <functional>
 
+#include "CabinetReport.h"
 #include "EngineReport.h"
 #include "HelpTopics.h"
 #include "LostKeysReport.h"
@@ -100,6 +101,15 @@ void RunDueReportCommand(RegisterSession& session, ReportForm form) {
                                                                             ReportSink& sink) {
                   RunDueReport(db, dates, std::nullopt, form, sink, today);
               });
+}
+
+void RunCabinetReportCommand(RegisterSession& session, ReportForm form) {
+    if (!session.database())
+        return;
+    runInForm(
+        session, form, "KeysInCabinet.txt",
+        [dates = session.dates(), form, today = QDate::currentDate()](
+            Database& db, ReportSink& sink) { RunCabinetReport(db, dates, form, sink, today); });
 }
 
 void ShowPersonReport(RegisterSession& session, const PersonOnDisplay& person) {

@@ -28,6 +28,8 @@ void RunOverdueReportCommand(RegisterSession& session, ReportForm form);
 void RunLostKeysReportCommand(RegisterSession& session, ReportForm form);
 // The keys past their due date.
 void RunDueReportCommand(RegisterSession& session, ReportForm form);
+// Keys in the cabinet, in the form chosen.
+void RunCabinetReportCommand(RegisterSession& session, ReportForm form);
 // The report on the person on display, and on the key on display.
 void ShowPersonReport(RegisterSession& session, const PersonOnDisplay& person);
 void ShowKeyReport(RegisterSession& session, const QString& keyId);

@@ -270,8 +270,8 @@ void TestServerSecurity::nobodyButTheOwnerReachesWhatRunsAsTheOwner() {
                         "a WHERE a.grantee <> p.proowner)) FROM pg_proc p WHERE p.prosecdef AND "
                         "p.pronamespace = 'public'::regnamespace ORDER BY 1"),
              QStringList({"history_auditchecks", "history_audits", "history_contacts",
-                          "history_duedates", "history_functions", "history_keys",
-                          "history_lostkeys", "history_notices", "history_people",
+                          "history_duedates", "history_functions", "history_keycopies",
+                          "history_keys", "history_lostkeys", "history_notices", "history_people",
                           "history_peopleskeys", "history_preferences", "history_settings"})
                  .replaceInStrings(QRegularExpression("$"), " search_path=pg_catalog, pg_temp true")
                  .join(","));

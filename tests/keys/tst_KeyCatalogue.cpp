@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -120,6 +121,7 @@ class TestKeyCatalogue : public QObject {
     void findKeyByFunctionOnAnEmptyCatalogue();
     void mainWindowOpensOneOfEach();
     void holdersOfTheKeyOnDisplayLeadToThem();
+    void copiesCutAreCountedAndTheCabinetShown();
     void reopensAtTheSizeItWasLeftAt();
     void followsARepairOfTheRegister();
     void aCodeStoredByAnotherCopyMeanwhileIsRefused();
@@ -563,6 +565,64 @@ void TestKeyCatalogue::holdersOfTheKeyOnDisplayLeadToThem() {
     QTest::keyClick(holders, Qt::Key_Return);
     QCOMPARE(m.get<QLineEdit>("txtLastName")->text(), "Zulu");
     QVERIFY(m.reg.dialogs.calls.isEmpty());
+    keys->close();
+}
+
+void TestKeyCatalogue::copiesCutAreCountedAndTheCabinetShown() {
+    bw::test::MainWindowFixture m;
+    const qint64 ann = m.reg.addPerson("Able", "Ann");
+    m.reg.addKey("K-1");
+    m.reg.addKey("K-2");
+    m.reg.assign(ann, "K-1", QDate(2024, 3, 1));
+    m.reg.assign(ann, "K-1", QDate(2024, 1, 5), QDate(2024, 2, 1));  // back
+    const qint64 lost = m.reg.assign(ann, "K-1", QDate(2024, 4, 2));
+    m.reg.db().execute("INSERT INTO LostKeys (PeopKeysID, Kind) VALUES (?, 'Lost')", {lost});
+    m.start();
+    m.window->findChild<QAction*>("mnuMaintKeys")->trigger();
+    auto* keys = m.window->findChild<MaintainKeysWindow*>();
+    auto* box = keys->findChild<QLineEdit*>("txtCopies");
+    const auto cabinet = [&] { return keys->findChild<QLabel*>("lblCabinet")->text(); };
+    const auto type = [&](const QString& text) {
+        box->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    const QString counted = "SELECT KeyID || ' ' || Copies FROM KeyCopies ORDER BY KeyID";
+    QCOMPARE(box->text(), "");
+    QCOMPARE(box->accessibleName(), "Copies Cut");
+    QCOMPARE(cabinet(), "");
+
+    type("4");
+    QCOMPARE(m.reg.joined(counted), "K-1 4");
+    QCOMPARE(cabinet(), "2 out (1 of them lost or stolen), 2 in the cabinet");
+    type("1");
+    QCOMPARE(cabinet(), "2 out: 1 more than were cut");
+    // Nothing that is not a count is stored.
+    for (const char* wrong : {"-1", "10000", "three"}) {
+        type(wrong);
+        QCOMPARE(m.reg.dialogs.messageTexts().last(),
+                 "Give the number of copies of K-1 that were cut, from 0 to 9999, or leave the "
+                 "box empty when they are not counted.");
+        QCOMPARE(box->text(), "1");
+    }
+    QCOMPARE(m.reg.joined(counted), "K-1 1");
+    type("");
+    QCOMPARE(m.reg.joined(counted), "");
+    QCOMPARE(cabinet(), "");
+    QCOMPARE(m.reg.joined("SELECT Action FROM History WHERE Subject = 'copy count' ORDER BY "
+                          "HistoryID"),
+             "set,changed,deleted");
+
+    // A key deleted goes with its count.
+    click(keys, "cmdNext");
+    type("3");
+    QCOMPARE(cabinet(), "0 out, 3 in the cabinet");
+    m.reg.dialogs.answer(MsgResult::Yes);
+    click(keys, "cmdDelete");
+    QCOMPARE(m.reg.joined(counted), "");
     keys->close();
 }
 

@@ -80,6 +80,7 @@ class TestKeyDialogs : public QObject {
     void issueRecordsWhenTheKeyIsDueBack();
     void aLoanIsExtendedOrItsDueDateCleared();
     void aDueDateIsReadWholeInTheList();
+    void issuingWithNoCopyInTheCabinetAsksFirst();
     void issueListShowsWhatIsOutAndFilters();
     void issueWithoutSelectionOrKeys();
     void dateFieldsRefuseWhatIsNoDate_data();
@@ -327,6 +328,36 @@ void TestKeyDialogs::aDueDateIsReadWholeInTheList() {
     QCOMPARE(entries(dialog.get(), "List1"), QStringList{entry});
     const auto* list = dialog->findChild<QListWidget*>("List1");
     QVERIFY(list->minimumWidth() > list->fontMetrics().horizontalAdvance(entry));
+}
+
+void TestKeyDialogs::issuingWithNoCopyInTheCabinetAsksFirst() {
+    DialogFixture f;
+    f.reg.addKey("K-1");
+    f.reg.addKey("K-2");
+    f.reg.addKey("K-3");
+    f.reg.db().execute("INSERT INTO KeyCopies VALUES ('K-1', 2), ('K-2', 1)");
+    f.reg.assign(f.person, "K-1", QDate(2024, 3, 1));
+    const QString out = "SELECT count(*) FROM PeoplesKeys WHERE KeyID = 'K-1'";
+    auto dialog = f.open<IssueKeyDialog>();
+    QCOMPARE(entries(dialog.get(), "List1"),
+             (QStringList{"K-1  (1 out; 1 in cabinet)", "K-2  (1 in cabinet)", "K-3"}));
+    select(dialog.get(), 0);
+    bw::test::click(dialog.get(), "cmdOk");
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QVERIFY(f.reg.dialogs.calls.isEmpty());
+
+    // The last copy is out: issuing another asks; No leaves the register as it was.
+    for (const MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+        dialog = f.open<IssueKeyDialog>();
+        QCOMPARE(entries(dialog.get(), "List1").first(), "K-1  (2 out; 0 in cabinet)");
+        select(dialog.get(), 0);
+        f.reg.dialogs.answer(answer);
+        bw::test::click(dialog.get(), "cmdOk");
+        QCOMPARE(f.reg.dialogs.messageTexts().last(),
+                 "The register counts no copy of K-1 in the cabinet: 2 cut, 2 out. One may have "
+                 "been handed back without being recorded.\n\nIssue it anyway?");
+        QCOMPARE(f.reg.scalar(out).toInt(), answer == MsgResult::Yes ? 3 : 2);
+    }
 }
 
 void TestKeyDialogs::issueWithoutSelectionOrKeys() {

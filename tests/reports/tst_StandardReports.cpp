@@ -505,6 +505,9 @@ void TestStandardReports::historyIsToldInSentences() {
         "'[\"A-113\"]')",
         {ann, QDate(2026, 12, 19)});
     reg.db().execute("DELETE FROM Contacts");
+    reg.db().execute("INSERT INTO KeyCopies VALUES ('A-113', 3)");
+    reg.db().execute("UPDATE KeyCopies SET Copies = 4");
+    reg.db().execute("DELETE FROM KeyCopies");
     // A person deleted since is named as the history last knew them.
     const qint64 bob = reg.addPerson("Bates", "Bob");
     reg.db().execute("DELETE FROM People WHERE PeopleID = ?", {bob});
@@ -547,6 +550,9 @@ void TestStandardReports::historyIsToldInSentences() {
                  "ann.abel@example.org on 12/18/2026",
                  "Ann Abel | Reminder to Ann Abel of keys A-113 printed as a letter on 12/19/2026",
                  "Ann Abel | E-mail address of Ann Abel removed",
+                 "key A-113 | Copies of key A-113 cut: 3",
+                 "key A-113 | Copies of key A-113 cut: 4 instead of 3",
+                 "key A-113 | Copies of key A-113 no longer counted",
                  "Bob Bates | Person Bob Bates added",
                  "Bob Bates | Person Bob Bates deleted",
                  "key A-113 | Key A-113 no longer opens Room 113a",

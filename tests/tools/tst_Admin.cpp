@@ -120,6 +120,7 @@ class TestAdmin : public QObject {
     void demoIsARealisticRegister();
     void checkReportsWhatIsWrong();
     void readingMeetsDamageTheQuickOpenLeft();
+    void theCabinetReportCountsWhatShouldHangThere();
     void checkRollsBackWhatACrashLeft();
     void reportsRunAsTheMenuRunsThem();
     void reportErrorsAreClearAndLeaveNothing_data();
@@ -263,6 +264,38 @@ void TestAdmin::readingMeetsDamageTheQuickOpenLeft() {
     const Run check = admin({"check", f.dir()});
     QCOMPARE(check.exitCode, 1);
     QVERIFY2(check.output.contains("is damaged"), qPrintable(check.output));
+}
+
+void TestAdmin::theCabinetReportCountsWhatShouldHangThere() {
+    bw::test::RegisterFixture reg;
+    const qint64 ann = reg.addPerson("Able", "Ann");
+    for (const char* key : {"A-1", "B-2", "C-3", "D-4"})
+        reg.addKey(key);
+    const QDate day(2024, 3, 1);
+    reg.assign(ann, "A-1", day);
+    reg.assign(ann, "A-1", day, day.addDays(9));  // back
+    const qint64 lost = reg.assign(ann, "A-1", day);
+    reg.db().execute("INSERT INTO LostKeys (PeopKeysID, Kind) VALUES (?, 'Stolen')", {lost});
+    reg.assign(ann, "B-2", day);
+    reg.assign(ann, "B-2", day);
+    // The count names the code in its own letter case.
+    reg.db().execute("INSERT INTO KeyCopies VALUES ('A-1', 3), ('B-2', 1), ('c-3', 2)");
+    QByteArray text;
+    QCOMPARE(admin({"report", reg.dir(), "--cabinet"}, &text).exitCode, 0);
+    QCOMPARE(QString::fromUtf8(text),
+             "A-1   3 cut, 2 out (1 lost or stolen), 1 in the cabinet\r\n"
+             "B-2   1 cut, 2 out: 1 more out than were cut\r\n"
+             "C-3   2 cut, 0 out, 2 in the cabinet\r\n");
+    QTemporaryDir out;
+    const QString pdf = out.filePath("cabinet.pdf");
+    QCOMPARE(admin({"report", reg.dir(), "--cabinet", "--pdf", pdf}).exitCode, 0);
+    const QString table = pdfText(pdf);
+    QVERIFY2(table.contains("Brasswick Report of Keys in the Cabinet") &&
+                 table.contains("In Cabinet") && table.contains("-1"),
+             qPrintable(table));
+    reg.db().execute("DELETE FROM KeyCopies");
+    QCOMPARE(admin({"report", reg.dir(), "--cabinet"}, &text).exitCode, 0);
+    QCOMPARE(text, "No key has its copies counted: set them in Maintain Keys.\r\n");
 }
 
 void TestAdmin::checkRollsBackWhatACrashLeft() {

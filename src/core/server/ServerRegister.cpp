@@ -261,6 +261,12 @@ GRANT INSERT, UPDATE ON %1.AuditChecks TO %3, %5, %4;
 GRANT DELETE ON %1.AuditChecks TO %4;
 )sql")
                            .arg(schema, all, clerk, admin, auditor));
+    if (hasRegisterTable(conn, "keycopies"))
+        conn.runScript(QString(R"sql(
+GRANT SELECT ON %1.KeyCopies TO %2;
+GRANT INSERT, UPDATE, DELETE ON %1.KeyCopies TO %3;
+)sql")
+                           .arg(schema, all, admin));
 }
 
 // Version 5: the day each assignment is due back, people's e-mail addresses
@@ -291,6 +297,20 @@ CREATE TABLE IF NOT EXISTS %1.AuditChecks (AuditID integer NOT NULL, PeopKeysID 
     conn.runScript(serverHistoryTriggersScript(
         schema, {"DueDates", "Contacts", "Notices", "Audits", "AuditChecks"}));
     conn.runScript(serverClosedAuditsScript(schema));
+    grantRegisterRoles(conn, schema);
+}
+
+// Version 6: how many copies of each key code were cut, with its history;
+// run again, it changes nothing.
+void addKeyCopies(Connection& conn) {
+    const QString schema = registerSchema(conn);
+    conn.runScript(QString(R"sql(
+CREATE TABLE IF NOT EXISTS %1.KeyCopies (KeyID citext COLLATE "C" PRIMARY KEY,
+    Copies integer NOT NULL CHECK (Copies BETWEEN 0 AND 9999),
+    rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE);
+)sql")
+                       .arg(schema));
+    conn.runScript(serverHistoryTriggersScript(schema, {"KeyCopies"}));
     grantRegisterRoles(conn, schema);
 }
 
@@ -330,7 +350,7 @@ QList<std::function<void(Connection&)>> schemaSteps() {
             },
             // Version 3 gave the register role groups named after its
             // database; version 4 names them anew.
-            [](Connection&) {}, secureRegister, addDueDates};
+            [](Connection&) {}, secureRegister, addDueDates, addKeyCopies};
 }
 
 ServerPasswordPrompt& prompt() {
