@@ -1115,6 +1115,16 @@
         <extracomment>%1 is a key&apos;s code, %2 and %3 how many copies of it were cut, before and after</extracomment>
         <translation>Angefertigte Exemplare von Schlüssel %1: %3 statt %2</translation>
     </message>
+    <message>
+        <source>Key %1 now opens everything key %2 opens</source>
+        <extracomment>%1 is a master key&apos;s code, %2 the code of a key it opens everything of</extracomment>
+        <translation>Schlüssel %1 öffnet jetzt alles, was Schlüssel %2 öffnet</translation>
+    </message>
+    <message>
+        <source>Key %1 no longer opens everything key %2 opens</source>
+        <extracomment>%1 is a master key&apos;s code, %2 the code of a key it opened everything of</extracomment>
+        <translation>Schlüssel %1 öffnet nicht mehr alles, was Schlüssel %2 öffnet</translation>
+    </message>
 </context>
 <context>
     <name>ImportRowsModel</name>
@@ -2938,6 +2948,15 @@ Die Schlüsselverwaltung, {date}</translation>
         <extracomment>the day a key must be back</extracomment>
         <translation>Rückgabe bis: %1</translation>
     </message>
+    <message>
+        <source>%1 Opens as a Master Key:</source>
+        <translation>%1 öffnet als Hauptschlüssel:</translation>
+    </message>
+    <message>
+        <source>%1  (through %2)</source>
+        <extracomment>what a master key opens, and the key it masters that opens it</extracomment>
+        <translation>%1  (über %2)</translation>
+    </message>
 </context>
 <context>
     <name>TerminalPassword</name>
@@ -4082,6 +4101,10 @@ Trotzdem ausgeben?</translation>
         <source>Not Found</source>
         <translation>Nicht gefunden</translation>
     </message>
+    <message>
+        <source>%1  (master key)</source>
+        <translation>%1  (Hauptschlüssel)</translation>
+    </message>
 </context>
 <context>
     <name>bw::LimitedLineEdit</name>
@@ -4390,6 +4413,42 @@ Trotzdem ausgeben?</translation>
     <message>
         <source>Another user has deleted this key.</source>
         <translation>Ein anderer Benutzer hat diesen Schlüssel gelöscht.</translation>
+    </message>
+    <message>
+        <source>Add a Ke&amp;y...</source>
+        <translation>Schlüssel h&amp;inzufügen...</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve a Key</source>
+        <translation>Schlüssel entfe&amp;rnen</translation>
+    </message>
+    <message>
+        <source>Opens Everything That These Open</source>
+        <translation>Öffnet alles, was diese öffnen</translation>
+    </message>
+    <message>
+        <source>Enter the code of a key: %1 will open everything that key opens.</source>
+        <translation>Geben Sie die Nummer eines Schlüssels ein: %1 öffnet dann alles, was dieser Schlüssel öffnet.</translation>
+    </message>
+    <message>
+        <source>There is no key %1.</source>
+        <translation>Es gibt keinen Schlüssel %1.</translation>
+    </message>
+    <message>
+        <source>%1 is the key on display: give another key it opens everything of.</source>
+        <translation>%1 ist der angezeigte Schlüssel: Geben Sie einen anderen Schlüssel an, dessen Schließbereiche er öffnen soll.</translation>
+    </message>
+    <message>
+        <source>%1 already opens everything %2 opens, so %2 cannot also open everything %1 opens: the keys would master each other in a loop.</source>
+        <translation>%1 öffnet bereits alles, was %2 öffnet, daher kann %2 nicht auch alles öffnen, was %1 öffnet: Die Schlüssel würden sich im Kreis gegenseitig übergeordnet sein.</translation>
+    </message>
+    <message>
+        <source>Click the key to remove from the list so that it appears highlighted.</source>
+        <translation>Klicken Sie auf den Schlüssel, der aus der Liste entfernt werden soll, sodass er markiert ist.</translation>
+    </message>
+    <message>
+        <source>Opens Everythin&amp;g That These Open</source>
+        <translation>Öffnet alles, was diese ö&amp;ffnen</translation>
     </message>
 </context>
 <context>

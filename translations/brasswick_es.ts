@@ -1117,6 +1117,16 @@
         <extracomment>%1 is a key&apos;s code, %2 and %3 how many copies of it were cut, before and after</extracomment>
         <translation>Copias hechas de la llave %1: %3 en lugar de %2</translation>
     </message>
+    <message>
+        <source>Key %1 now opens everything key %2 opens</source>
+        <extracomment>%1 is a master key&apos;s code, %2 the code of a key it opens everything of</extracomment>
+        <translation>La llave %1 abre ahora todo lo que abre la llave %2</translation>
+    </message>
+    <message>
+        <source>Key %1 no longer opens everything key %2 opens</source>
+        <extracomment>%1 is a master key&apos;s code, %2 the code of a key it opened everything of</extracomment>
+        <translation>La llave %1 ya no abre todo lo que abre la llave %2</translation>
+    </message>
 </context>
 <context>
     <name>ImportRowsModel</name>
@@ -2938,6 +2948,15 @@ La oficina de llaves, {date}</translation>
         <extracomment>the day a key must be back</extracomment>
         <translation>Fecha límite: %1</translation>
     </message>
+    <message>
+        <source>%1 Opens as a Master Key:</source>
+        <translation>%1 abre como llave maestra:</translation>
+    </message>
+    <message>
+        <source>%1  (through %2)</source>
+        <extracomment>what a master key opens, and the key it masters that opens it</extracomment>
+        <translation>%1  (a través de %2)</translation>
+    </message>
 </context>
 <context>
     <name>TerminalPassword</name>
@@ -4079,6 +4098,10 @@ Issue it anyway?</source>
         <source>Not Found</source>
         <translation>No encontrado</translation>
     </message>
+    <message>
+        <source>%1  (master key)</source>
+        <translation>%1  (llave maestra)</translation>
+    </message>
 </context>
 <context>
     <name>bw::LimitedLineEdit</name>
@@ -4387,6 +4410,42 @@ Issue it anyway?</source>
     <message>
         <source>Another user has deleted this key.</source>
         <translation>Otro usuario ha eliminado esta llave.</translation>
+    </message>
+    <message>
+        <source>Add a Ke&amp;y...</source>
+        <translation>Añadir &amp;una llave...</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve a Key</source>
+        <translation>&amp;Quitar una llave</translation>
+    </message>
+    <message>
+        <source>Opens Everything That These Open</source>
+        <translation>Abre todo lo que abren estas</translation>
+    </message>
+    <message>
+        <source>Enter the code of a key: %1 will open everything that key opens.</source>
+        <translation>Escriba el código de una llave: %1 abrirá todo lo que abre esa llave.</translation>
+    </message>
+    <message>
+        <source>There is no key %1.</source>
+        <translation>No existe la llave %1.</translation>
+    </message>
+    <message>
+        <source>%1 is the key on display: give another key it opens everything of.</source>
+        <translation>%1 es la llave que se muestra: indique otra llave de la que abrirá todo.</translation>
+    </message>
+    <message>
+        <source>%1 already opens everything %2 opens, so %2 cannot also open everything %1 opens: the keys would master each other in a loop.</source>
+        <translation>%1 ya abre todo lo que abre %2, así que %2 no puede abrir también todo lo que abre %1: las llaves se dominarían unas a otras en círculo.</translation>
+    </message>
+    <message>
+        <source>Click the key to remove from the list so that it appears highlighted.</source>
+        <translation>Haga clic en la llave que quiere quitar de la lista para que aparezca resaltada.</translation>
+    </message>
+    <message>
+        <source>Opens Everythin&amp;g That These Open</source>
+        <translation>Abre to&amp;do lo que abren estas</translation>
     </message>
 </context>
 <context>

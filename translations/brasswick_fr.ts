@@ -1118,6 +1118,16 @@
         <extracomment>%1 is a key&apos;s code, %2 and %3 how many copies of it were cut, before and after</extracomment>
         <translation>Exemplaires faits de la clé %1 : %3 au lieu de %2</translation>
     </message>
+    <message>
+        <source>Key %1 now opens everything key %2 opens</source>
+        <extracomment>%1 is a master key&apos;s code, %2 the code of a key it opens everything of</extracomment>
+        <translation>La clé %1 ouvre désormais tout ce qu’ouvre la clé %2</translation>
+    </message>
+    <message>
+        <source>Key %1 no longer opens everything key %2 opens</source>
+        <extracomment>%1 is a master key&apos;s code, %2 the code of a key it opened everything of</extracomment>
+        <translation>La clé %1 n’ouvre plus tout ce qu’ouvre la clé %2</translation>
+    </message>
 </context>
 <context>
     <name>ImportRowsModel</name>
@@ -2939,6 +2949,15 @@ Le bureau des clés, {date}</translation>
         <extracomment>the day a key must be back</extracomment>
         <translation>Date limite : %1</translation>
     </message>
+    <message>
+        <source>%1 Opens as a Master Key:</source>
+        <translation>%1 ouvre en tant que passe-partout :</translation>
+    </message>
+    <message>
+        <source>%1  (through %2)</source>
+        <extracomment>what a master key opens, and the key it masters that opens it</extracomment>
+        <translation>%1  (par %2)</translation>
+    </message>
 </context>
 <context>
     <name>TerminalPassword</name>
@@ -4085,6 +4104,10 @@ La remettre quand même ?</translation>
         <source>Not Found</source>
         <translation>Introuvable</translation>
     </message>
+    <message>
+        <source>%1  (master key)</source>
+        <translation>%1  (passe-partout)</translation>
+    </message>
 </context>
 <context>
     <name>bw::LimitedLineEdit</name>
@@ -4393,6 +4416,42 @@ La remettre quand même ?</translation>
     <message>
         <source>Another user has deleted this key.</source>
         <translation>Un autre utilisateur a supprimé cette clé.</translation>
+    </message>
+    <message>
+        <source>Add a Ke&amp;y...</source>
+        <translation>&amp;Ajouter une clé...</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve a Key</source>
+        <translation>Retirer une c&amp;lé</translation>
+    </message>
+    <message>
+        <source>Opens Everything That These Open</source>
+        <translation>Ouvre tout ce qu’ouvrent celles-ci</translation>
+    </message>
+    <message>
+        <source>Enter the code of a key: %1 will open everything that key opens.</source>
+        <translation>Saisissez le code d’une clé : %1 ouvrira tout ce qu’ouvre cette clé.</translation>
+    </message>
+    <message>
+        <source>There is no key %1.</source>
+        <translation>Il n’existe pas de clé %1.</translation>
+    </message>
+    <message>
+        <source>%1 is the key on display: give another key it opens everything of.</source>
+        <translation>%1 est la clé affichée : indiquez une autre clé dont elle ouvrira tout.</translation>
+    </message>
+    <message>
+        <source>%1 already opens everything %2 opens, so %2 cannot also open everything %1 opens: the keys would master each other in a loop.</source>
+        <translation>%1 ouvre déjà tout ce qu’ouvre %2, donc %2 ne peut pas aussi ouvrir tout ce qu’ouvre %1 : les clés se commanderaient l’une l’autre en boucle.</translation>
+    </message>
+    <message>
+        <source>Click the key to remove from the list so that it appears highlighted.</source>
+        <translation>Cliquez sur la clé à retirer de la liste pour qu’elle apparaisse en surbrillance.</translation>
+    </message>
+    <message>
+        <source>Opens Everythin&amp;g That These Open</source>
+        <translation>Ouvre tout &amp;ce qu’ouvrent celles-ci</translation>
     </message>
 </context>
 <context>

@@ -1115,6 +1115,16 @@
         <extracomment>%1 is a key&apos;s code, %2 and %3 how many copies of it were cut, before and after</extracomment>
         <translation>Gemaakte exemplaren van sleutel %1: %3 in plaats van %2</translation>
     </message>
+    <message>
+        <source>Key %1 now opens everything key %2 opens</source>
+        <extracomment>%1 is a master key&apos;s code, %2 the code of a key it opens everything of</extracomment>
+        <translation>Sleutel %1 opent nu alles wat sleutel %2 opent</translation>
+    </message>
+    <message>
+        <source>Key %1 no longer opens everything key %2 opens</source>
+        <extracomment>%1 is a master key&apos;s code, %2 the code of a key it opened everything of</extracomment>
+        <translation>Sleutel %1 opent niet meer alles wat sleutel %2 opent</translation>
+    </message>
 </context>
 <context>
     <name>ImportRowsModel</name>
@@ -2938,6 +2948,15 @@ Het sleutelbeheer, {date}</translation>
         <extracomment>the day a key must be back</extracomment>
         <translation>Uiterste datum: %1</translation>
     </message>
+    <message>
+        <source>%1 Opens as a Master Key:</source>
+        <translation>%1 opent als loper:</translation>
+    </message>
+    <message>
+        <source>%1  (through %2)</source>
+        <extracomment>what a master key opens, and the key it masters that opens it</extracomment>
+        <translation>%1  (via %2)</translation>
+    </message>
 </context>
 <context>
     <name>TerminalPassword</name>
@@ -4079,6 +4098,10 @@ Toch uitgeven?</translation>
         <source>Not Found</source>
         <translation>Niet gevonden</translation>
     </message>
+    <message>
+        <source>%1  (master key)</source>
+        <translation>%1  (loper)</translation>
+    </message>
 </context>
 <context>
     <name>bw::LimitedLineEdit</name>
@@ -4387,6 +4410,42 @@ Toch uitgeven?</translation>
     <message>
         <source>Another user has deleted this key.</source>
         <translation>Een andere gebruiker heeft deze sleutel verwijderd.</translation>
+    </message>
+    <message>
+        <source>Add a Ke&amp;y...</source>
+        <translation>&amp;Sleutel toevoegen...</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve a Key</source>
+        <translation>Sleutel verwi&amp;jderen</translation>
+    </message>
+    <message>
+        <source>Opens Everything That These Open</source>
+        <translation>Opent alles wat deze openen</translation>
+    </message>
+    <message>
+        <source>Enter the code of a key: %1 will open everything that key opens.</source>
+        <translation>Voer de code van een sleutel in: %1 opent dan alles wat die sleutel opent.</translation>
+    </message>
+    <message>
+        <source>There is no key %1.</source>
+        <translation>Er is geen sleutel %1.</translation>
+    </message>
+    <message>
+        <source>%1 is the key on display: give another key it opens everything of.</source>
+        <translation>%1 is de getoonde sleutel: geef een andere sleutel op waarvan hij alles opent.</translation>
+    </message>
+    <message>
+        <source>%1 already opens everything %2 opens, so %2 cannot also open everything %1 opens: the keys would master each other in a loop.</source>
+        <translation>%1 opent al alles wat %2 opent, dus %2 kan niet ook alles openen wat %1 opent: de sleutels zouden elkaar in een kring overkoepelen.</translation>
+    </message>
+    <message>
+        <source>Click the key to remove from the list so that it appears highlighted.</source>
+        <translation>Klik op de sleutel die uit de lijst moet, zodat hij gemarkeerd is.</translation>
+    </message>
+    <message>
+        <source>Opens Everythin&amp;g That These Open</source>
+        <translation>O&amp;pent alles wat deze openen</translation>
     </message>
 </context>
 <context>

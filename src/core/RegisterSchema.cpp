@@ -136,6 +136,13 @@ QString keyCopiesTableSql(const QString& schema) {
         .arg(schema);
 }
 
+QString masterKeysTableSql(const QString& schema) {
+    return QString(
+               "CREATE TABLE IF NOT EXISTS %1.MasterKeys (MasterKeyID TEXT NOT NULL COLLATE "
+               "NOCASE, KeyID TEXT NOT NULL COLLATE NOCASE, PRIMARY KEY (MasterKeyID, KeyID))")
+        .arg(schema);
+}
+
 QString preferencesTableSql(const QString& schema) {
     return QString(
                "CREATE TABLE IF NOT EXISTS %1.Preferences (Name TEXT NOT NULL PRIMARY KEY "
@@ -154,7 +161,8 @@ const ExtraTable kExtraTables[] = {
     {"LostKeys", lostKeysTableSql},       {"Preferences", preferencesTableSql},
     {"DueDates", dueDatesTableSql},       {"Contacts", contactsTableSql},
     {"Notices", noticesTableSql},         {"Audits", auditsTableSql},
-    {"AuditChecks", auditChecksTableSql}, {"KeyCopies", keyCopiesTableSql}};
+    {"AuditChecks", auditChecksTableSql}, {"KeyCopies", keyCopiesTableSql},
+    {"MasterKeys", masterKeysTableSql}};
 
 }  // namespace
 
@@ -223,7 +231,7 @@ const CopiedTable kCopiedTables[] = {
     {"PeoplesKeys", "PeopKeysID"}, {"Settings", "rowid"},      {"LostKeys", "PeopKeysID"},
     {"Preferences", "Name"},       {"DueDates", "PeopKeysID"}, {"Contacts", "PeopleID"},
     {"Notices", "NoticeID"},       {"Audits", "AuditID"},      {"AuditChecks", "rowid"},
-    {"KeyCopies", "KeyID"},        {"History", "HistoryID"},
+    {"KeyCopies", "KeyID"},        {"MasterKeys", "rowid"},    {"History", "HistoryID"},
 };
 
 QString selectAll(const QStringList& columns, const QString& table, const QString& order) {

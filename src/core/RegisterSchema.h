@@ -37,6 +37,9 @@ QString auditChecksTableSql(const QString& schema);
 // The table beyond the five for how many copies of a key code were cut; a
 // code without a row is not counted.
 QString keyCopiesTableSql(const QString& schema);
+// The table beyond the five for master keys: MasterKeyID opens everything
+// KeyID opens, and so everything the keys KeyID masters open, at any depth.
+QString masterKeysTableSql(const QString& schema);
 
 // The table beyond the five for what the administrator sets once for the
 // whole register (the terms printed on receipts): a value for each name.

@@ -41,6 +41,7 @@ const TableShape kTables[] = {
      -1,
      true},
     {"KeyCopies", {"KeyID", "Copies"}, -1, true},
+    {"MasterKeys", {"MasterKeyID", "KeyID"}, -1, true},
     {"History",
      {"HistoryID", "ChangedAt", "ChangedBy", "Desk", "Subject", "Action", "PeopleID", "KeyID",
       "ValuesBefore", "ValuesAfter"},

@@ -79,8 +79,13 @@ void KeyByFunctionWindow::lstFunctions_Click() {
         return;
     // The description goes to the engine as a value, quotes and all.
     session_.Guarded([&] {
-        lstKeys->addItems(
-            KeysWithFunction(*session_.database(), selected.first()->text(), session_.order()));
+        Database& db = *session_.database();
+        const QString description = selected.first()->text();
+        lstKeys->addItems(KeysWithFunction(db, description, session_.order()));
+        // Then the master keys that open it through a key they master.
+        for (const QString& master : MastersOfFunction(db, description, session_.order()))
+            //: a master key that opens the function through a key it masters
+            lstKeys->addItem(tr("%1  (master key)").arg(master));
     });
 }
 

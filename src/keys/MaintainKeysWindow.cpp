@@ -88,6 +88,17 @@ void MaintainKeysWindow::buildControls() {
     lstFunctions->setAccessibleName(lblFunctions->text());
     lstFunctions->installEventFilter(this);
 
+    lblMastered = MakeLabel(this, "lblMastered", tr("Opens Everythin&g That These Open"));
+    lstMastered = new QListWidget(this);
+    lstMastered->setObjectName("lstMastered");
+    lstMastered->setSelectionMode(QAbstractItemView::SingleSelection);
+    LabelFor(lblMastered, lstMastered);
+    cmdAddMastered = MakeButton(this, "cmdAddMastered", tr("Add a Ke&y..."));
+    cmdRemoveMastered = MakeButton(this, "cmdRemoveMastered", tr("Remo&ve a Key"));
+    connect(cmdAddMastered, &QPushButton::clicked, this, &MaintainKeysWindow::cmdAddMastered_Click);
+    connect(cmdRemoveMastered, &QPushButton::clicked, this,
+            &MaintainKeysWindow::cmdRemoveMastered_Click);
+
     lblHolders = MakeLabel(this, "lblHolders", tr("Held Now &By"));
     lstHolders = new QListWidget(this);
     lstHolders->setObjectName("lstHolders");
@@ -114,9 +125,10 @@ void MaintainKeysWindow::buildControls() {
     cmdUpdate = MakeButton(this, "cmdUpdate", tr("&Update"));
     cmdOk = MakeButton(this, "cmdOk", tr("&Ok"));
     editor_ = std::make_unique<RecordEditor>(
-        RecordEditor::Controls{{lstFunctions},
+        RecordEditor::Controls{{lstFunctions, lstMastered},
                                {txtKeyID},
-                               {cmdAddFunction, cmdDeleteFunction, cmdReport, cmdHistory},
+                               {cmdAddFunction, cmdDeleteFunction, cmdReport, cmdHistory,
+                                cmdAddMastered, cmdRemoveMastered},
                                {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdOk, cmdFind, cmdDelete},
                                {cmdCancel, cmdUpdate},
                                cmdAdd});
@@ -138,25 +150,35 @@ void MaintainKeysWindow::buildControls() {
     layout->addWidget(lblFunctions, 2, 0);
     layout->addWidget(lstFunctions, 3, 0, 1, 3);
     layout->addLayout(functionButtons, 3, 3);
-    layout->addWidget(lblHolders, 4, 0, 1, 3);
-    layout->addWidget(lstHolders, 5, 0, 1, 3);
-    layout->addWidget(cmdFirst, 6, 0);
-    layout->addWidget(cmdPrevious, 6, 1);
-    layout->addWidget(cmdNext, 6, 2);
-    layout->addWidget(cmdLast, 6, 3);
-    layout->addWidget(cmdAdd, 7, 0);
-    layout->addWidget(cmdDelete, 7, 1);
-    layout->addWidget(cmdCancel, 7, 1);
-    layout->addWidget(cmdFind, 7, 2);
-    layout->addWidget(cmdUpdate, 7, 2);
-    layout->addWidget(cmdOk, 7, 3);
+    auto* masterButtons = new QVBoxLayout;
+    masterButtons->addWidget(cmdAddMastered);
+    masterButtons->addWidget(cmdRemoveMastered);
+    masterButtons->addStretch();
+    layout->addWidget(lblMastered, 4, 0, 1, 3);
+    layout->addWidget(lstMastered, 5, 0, 1, 3);
+    layout->addLayout(masterButtons, 5, 3);
+    layout->addWidget(lblHolders, 6, 0, 1, 3);
+    layout->addWidget(lstHolders, 7, 0, 1, 3);
+    layout->addWidget(cmdFirst, 8, 0);
+    layout->addWidget(cmdPrevious, 8, 1);
+    layout->addWidget(cmdNext, 8, 2);
+    layout->addWidget(cmdLast, 8, 3);
+    layout->addWidget(cmdAdd, 9, 0);
+    layout->addWidget(cmdDelete, 9, 1);
+    layout->addWidget(cmdCancel, 9, 1);
+    layout->addWidget(cmdFind, 9, 2);
+    layout->addWidget(cmdUpdate, 9, 2);
+    layout->addWidget(cmdOk, 9, 3);
     layout->setRowStretch(3, 2);
     layout->setRowStretch(5, 1);
-    resize(520, 460);
+    layout->setRowStretch(7, 1);
+    resize(520, 560);
 
-    SetTabOrder({txtKeyID, txtCopies, lstFunctions, cmdAddFunction, cmdDeleteFunction, cmdReport,
-                 cmdHistory, cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdAdd, cmdDelete, cmdFind,
-                 cmdCancel, cmdUpdate, cmdOk});
+    SetTabOrder({txtKeyID,   txtCopies,  lstFunctions, cmdAddFunction, cmdDeleteFunction,
+                 cmdReport,  cmdHistory, lstMastered,  cmdAddMastered, cmdRemoveMastered,
+                 lstHolders, cmdFirst,   cmdPrevious,  cmdNext,        cmdLast,
+                 cmdAdd,     cmdDelete,  cmdFind,      cmdCancel,      cmdUpdate,
+                 cmdOk});
 
     ConnectMoveButtons({cmdFirst, cmdPrevious, cmdNext, cmdLast},
                        [this](RecordMove move) { browse(move); });
@@ -192,8 +214,9 @@ void MaintainKeysWindow::Form_Load() {
     const auto rule = [role](QWidget* control, RegisterRight right) {
         ForbidControl(control, RoleMay(role, right) ? QString() : WhyNot(role, right));
     };
-    for (QWidget* control : std::initializer_list<QWidget*>{cmdAdd, cmdDelete, cmdAddFunction,
-                                                            cmdDeleteFunction, txtCopies})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{cmdAdd, cmdDelete, cmdAddFunction, cmdDeleteFunction,
+                                         txtCopies, cmdAddMastered, cmdRemoveMastered})
         rule(control, RegisterRight::KeyCatalogue);
     rule(cmdHistory, RegisterRight::ReadHistory);
     session_.Guarded([&] { KeysRs = OpenKeysInOrder(*session_.database(), session_.order()); });
@@ -220,6 +243,7 @@ QString MaintainKeysWindow::currentKey() const {
 
 void MaintainKeysWindow::ClearKeyFields() {
     txtKeyID->clear();
+    lstMastered->clear();
     // Copies are counted for a key stored, not one being typed.
     txtCopies->clear();
     txtCopies->setEnabled(false);
@@ -253,7 +277,68 @@ void MaintainKeysWindow::ShowCurrentKey() {
         }
         showHolders(keyId);
         showCopies(keyId);
+        showMastered(keyId);
     });
+}
+
+void MaintainKeysWindow::showMastered(const QString& keyId) {
+    lstMastered->clear();
+    lstMastered->addItems(MasteredKeys(*session_.database(), keyId, session_.order()));
+}
+
+void MaintainKeysWindow::cmdAddMastered_Click() {
+    if (!hasKeys())
+        return;
+    const QString master = currentKey();
+    const QString title = tr("Opens Everything That These Open");
+    const QString typed =
+        session_.dialogs()
+            .input(
+                tr("Enter the code of a key: %1 will open everything that key opens.").arg(master),
+                title, {}, HelpTopic::kKeys)
+            .trimmed();
+    if (typed.isEmpty())
+        return;
+    switch (AddMasteredKey(session_, master, typed)) {
+        case MasterWrite::NoSuchKey:
+            session_.dialogs().message(tr("There is no key %1.").arg(typed), title);
+            return;
+        case MasterWrite::Itself:
+            session_.dialogs().message(
+                tr("%1 is the key on display: give another key it opens everything of.").arg(typed),
+                title);
+            return;
+        case MasterWrite::Loop:
+            session_.dialogs().message(
+                tr("%1 already opens everything %2 opens, so %2 cannot also open everything %1 "
+                   "opens: the keys would master each other in a loop.")
+                    .arg(typed, master),
+                title);
+            return;
+        case MasterWrite::Gone:
+            session_.dialogs().message(tr("Another user has deleted this key."), title);
+            reloadKeys(master);
+            showBrowsing();
+            return;
+        default:
+            break;
+    }
+    session_.Guarded([&] { showMastered(master); });
+}
+
+void MaintainKeysWindow::cmdRemoveMastered_Click() {
+    if (!hasKeys())
+        return;
+    const QList<QListWidgetItem*> selected = lstMastered->selectedItems();
+    if (selected.isEmpty()) {
+        session_.dialogs().message(
+            tr("Click the key to remove from the list so that it appears highlighted."),
+            tr("Opens Everything That These Open"));
+        return;
+    }
+    const QString master = currentKey();
+    RemoveMasteredKey(session_, master, selected.first()->text());
+    session_.Guarded([&] { showMastered(master); });
 }
 
 void MaintainKeysWindow::showCopies(const QString& keyId) {

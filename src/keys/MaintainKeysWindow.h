@@ -67,6 +67,10 @@ class MaintainKeysWindow : public QWidget {
     void showCopies(const QString& keyId);
     // A count typed in the box: stored, or refused with a message.
     void txtCopies_Change();
+    // The keys this one opens everything of, and the buttons that change them.
+    void showMastered(const QString& keyId);
+    void cmdAddMastered_Click();
+    void cmdRemoveMastered_Click();
     // Before adding a function: false, after a message and a fresh display,
     // when another copy has deleted the key on display.
     bool keyStillThere();
@@ -93,6 +97,10 @@ class MaintainKeysWindow : public QWidget {
     QPushButton* cmdDeleteFunction;
     QPushButton* cmdReport;
     QPushButton* cmdHistory;
+    QLabel* lblMastered;
+    QListWidget* lstMastered;
+    QPushButton* cmdAddMastered;
+    QPushButton* cmdRemoveMastered;
     QLabel* lblHolders;
     QListWidget* lstHolders;
     QPushButton* cmdFirst;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "MasterKeys.h"
 #include "PeopleRegister.h"
 #include "TextLimits.h"
 
@@ -63,6 +64,8 @@ CatalogueWrite DeleteKeyWithFunctions(RegisterSession& session, const QString& k
         db.execute("DELETE FROM Functions WHERE KeyID = ?", {keyId});
         db.keepExtraTable("KeyCopies");
         db.execute("DELETE FROM KeyCopies WHERE KeyID = ?", {keyId});
+        db.keepExtraTable("MasterKeys");
+        db.execute("DELETE FROM MasterKeys WHERE MasterKeyID = ? OR KeyID = ?", {keyId, keyId});
         db.execute("DELETE FROM Keys WHERE KeyID = ?", {keyId});
         return CatalogueWrite::Written;
     });
@@ -100,6 +103,78 @@ CatalogueWrite SetCopiesCut(RegisterSession& session, const QString& keyId,
                 "INSERT INTO KeyCopies (KeyID, Copies) VALUES (?, ?) ON CONFLICT (KeyID) DO "
                 "UPDATE SET Copies = excluded.Copies",
                 {keyId, *copies});
+        return CatalogueWrite::Written;
+    });
+}
+
+QStringList MasteredKeys(Database& db, const QString& masterId, const TextOrder& order) {
+    QStringList keys;
+    auto rows = db.openCursor("SELECT KeyID FROM MasterKeys WHERE MasterKeyID = ?", {masterId});
+    while (rows->next())
+        keys << rows->text(0);
+    order.sort(keys);
+    return keys;
+}
+
+QStringList KeysUnderMaster(Database& db, const QString& masterId) {
+    QStringList keys;
+    auto rows = db.openCursor(QString(kKeysUnderMaster) + "SELECT KeyID FROM under", {masterId});
+    while (rows->next())
+        keys << rows->text(0);
+    return keys;
+}
+
+QList<OpenedThrough> OpensThroughMastered(Database& db, const QString& masterId) {
+    QList<OpenedThrough> opened;
+    auto rows = db.openCursor(OpensThroughMasterQuery(db), {masterId});
+    while (rows->next())
+        opened.append({rows->text(0), rows->text(1)});
+    return opened;
+}
+
+QStringList MastersOfFunction(Database& db, const QString& description, const TextOrder& order) {
+    QStringList masters;
+    auto rows = db.openCursor(
+        "WITH RECURSIVE over(KeyID) AS (SELECT m.MasterKeyID FROM MasterKeys m JOIN Functions f "
+        "ON f.KeyID = m.KeyID WHERE f.FunctDesc = ? UNION SELECT m.MasterKeyID FROM MasterKeys m "
+        "JOIN over o ON m.KeyID = o.KeyID) SELECT k.KeyID FROM over o JOIN Keys k ON k.KeyID = "
+        "o.KeyID WHERE NOT EXISTS (SELECT 1 FROM Functions f WHERE f.KeyID = o.KeyID AND "
+        "f.FunctDesc = ?)",
+        {description, description});
+    while (rows->next())
+        masters << rows->text(0);
+    order.sort(masters);
+    return masters;
+}
+
+MasterWrite AddMasteredKey(RegisterSession& session, const QString& masterId,
+                           const QString& keyId) {
+    return session.RetriedTransaction(MasterWrite::NotWritten, [&](Database& db) {
+        if (!KeyExists(db, masterId))
+            return MasterWrite::Gone;
+        const QString stored = StoredKeyCode(db, keyId);
+        if (stored.isEmpty())
+            return MasterWrite::NoSuchKey;
+        if (stored.compare(masterId, Qt::CaseInsensitive) == 0)
+            return MasterWrite::Itself;
+        const QStringList below = KeysUnderMaster(db, stored);
+        if (below.contains(masterId, Qt::CaseInsensitive))
+            return MasterWrite::Loop;
+        db.keepExtraTable("MasterKeys");
+        if (db.scalar("SELECT count(*) FROM MasterKeys WHERE MasterKeyID = ? AND KeyID = ?",
+                      {masterId, stored})
+                .toInt() == 0)
+            db.execute("INSERT INTO MasterKeys (MasterKeyID, KeyID) VALUES (?, ?)",
+                       {masterId, stored});
+        return MasterWrite::Written;
+    });
+}
+
+CatalogueWrite RemoveMasteredKey(RegisterSession& session, const QString& masterId,
+                                 const QString& keyId) {
+    return session.RetriedTransaction(CatalogueWrite::NotWritten, [&](Database& db) {
+        db.keepExtraTable("MasterKeys");
+        db.execute("DELETE FROM MasterKeys WHERE MasterKeyID = ? AND KeyID = ?", {masterId, keyId});
         return CatalogueWrite::Written;
     });
 }

@@ -80,6 +80,30 @@ std::optional<int> CopiesCut(Database& db, const QString& keyId);
 CatalogueWrite SetCopiesCut(RegisterSession& session, const QString& keyId,
                             std::optional<int> copies);
 
+// Master keys. A master opens everything each key it masters opens, and so
+// on down: the keys it masters directly, in the user's order.
+QStringList MasteredKeys(Database& db, const QString& masterId, const TextOrder& order);
+// Every key it opens everything of, at any depth.
+QStringList KeysUnderMaster(Database& db, const QString& masterId);
+// A door, room or thing a master opens through a key it masters.
+struct OpenedThrough {
+    QString description;
+    QString keyId;  // the mastered key that opens it
+};
+// What the master opens through the keys under it, by description.
+QList<OpenedThrough> OpensThroughMastered(Database& db, const QString& masterId);
+// The master keys (at any depth) that open a key with this description, in
+// key-code order; those that have it themselves are left out.
+QStringList MastersOfFunction(Database& db, const QString& description, const TextOrder& order);
+
+enum class MasterWrite { Written, NotWritten, NoSuchKey, Itself, Loop, Gone };
+// The master opens everything `keyId` opens from now on. Refused when that
+// key is the master itself or already opens everything the master opens
+// (a loop), checked in the same transaction.
+MasterWrite AddMasteredKey(RegisterSession& session, const QString& masterId, const QString& keyId);
+CatalogueWrite RemoveMasteredKey(RegisterSession& session, const QString& masterId,
+                                 const QString& keyId);
+
 // Each function description once (letter case counts), in the user's order.
 QStringList DistinctFunctionDescriptions(Database& db, const TextOrder& order);
 // The codes of the keys with exactly this description, in key-code order.

@@ -121,6 +121,7 @@ class Sentences {
     QString dueDateSentence() const;
     QString emailSentence() const;
     QString copiesSentence() const;
+    QString masterSentence() const;
     QString reminderSentence() const;
     QString preferenceSentence() const;
     QString counterSentence() const;
@@ -320,6 +321,21 @@ QString Sentences::copiesSentence() const {
              shown("Copies", after_.value("Copies")));
 }
 
+QString Sentences::masterSentence() const {
+    const QString master = value("MasterKeyID").toString();
+    if (entry_.action == "added")
+        //: %1 is a master key's code, %2 the code of a key it opens everything of
+        return QCoreApplication::translate("HistorySentence",
+                                           "Key %1 now opens everything key %2 opens")
+            .arg(master, shown("KeyID"));
+    if (entry_.action == "deleted")
+        //: %1 is a master key's code, %2 the code of a key it opened everything of
+        return QCoreApplication::translate("HistorySentence",
+                                           "Key %1 no longer opens everything key %2 opens")
+            .arg(master, shown("KeyID"));
+    return differences();
+}
+
 QString Sentences::emailSentence() const {
     if (entry_.action == "set")
         //: %1 is a person's name, %2 an e-mail address
@@ -391,6 +407,8 @@ QString Sentences::sentence() const {
         return emailSentence();
     if (subject == "copy count")
         return copiesSentence();
+    if (subject == "master key")
+        return masterSentence();
     if (subject == "reminder" && entry_.action == "sent")
         return reminderSentence();
     if (subject == "preference")

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "LostMark.h"
+#include "MasterKeys.h"
 
 namespace bw {
 
@@ -577,6 +578,20 @@ void RunKeyReport(Database& db, const RegionalDates& dates, const QString& typed
         sink.line(kIndent + functions->text(0));
     }
     if (anyFunction)
+        sink.line(QString());
+    // A master key: what it opens through the keys under it.
+    auto through = db.openCursor(OpensThroughMasterQuery(db), {keyId});
+    bool anyThrough = false;
+    while (through->next()) {
+        if (!anyThrough)
+            sink.line(QCoreApplication::translate("StandardReports", "%1 Opens as a Master Key:")
+                          .arg(keyId));
+        anyThrough = true;
+        //: what a master key opens, and the key it masters that opens it
+        sink.line(kIndent + QCoreApplication::translate("StandardReports", "%1  (through %2)")
+                                .arg(through->text(0), through->text(1)));
+    }
+    if (anyThrough)
         sink.line(QString());
     auto holders = db.openCursor(
         "SELECT p.FirstName, p.LastName, pk.IssuedDate, " + returnedOrMark("pk.") +

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,8 +10,11 @@
 #include <cmath>
 
 #include "KeyByFunctionWindow.h"
+#include "KeyCatalogue.h"
 #include "LimitedLineEdit.h"
 #include "MaintainKeysWindow.h"
+#include "StandardReports.h"
+#include "TextReport.h"
 #include "WindowDriver.h"
 
 using namespace bw;
@@ -122,6 +126,7 @@ class TestKeyCatalogue : public QObject {
     void mainWindowOpensOneOfEach();
     void holdersOfTheKeyOnDisplayLeadToThem();
     void copiesCutAreCountedAndTheCabinetShown();
+    void aMasterKeyOpensEverythingUnderIt();
     void reopensAtTheSizeItWasLeftAt();
     void followsARepairOfTheRegister();
     void aCodeStoredByAnotherCopyMeanwhileIsRefused();
@@ -623,6 +628,84 @@ void TestKeyCatalogue::copiesCutAreCountedAndTheCabinetShown() {
     m.reg.dialogs.answer(MsgResult::Yes);
     click(keys, "cmdDelete");
     QCOMPARE(m.reg.joined(counted), "");
+    keys->close();
+}
+
+void TestKeyCatalogue::aMasterKeyOpensEverythingUnderIt() {
+    bw::test::MainWindowFixture m;
+    m.reg.addKey("A-1", {"Room 1"});
+    m.reg.addKey("A-2", {"Room 2", "Store"});
+    m.reg.addKey("B-1", {"Store"});
+    m.reg.addKey("GM");
+    m.reg.addKey("M-1");
+    m.reg.addKey("M-2", {"Plant room"});
+    m.start();
+    m.window->findChild<QAction*>("mnuMaintKeys")->trigger();
+    auto* keys = m.window->findChild<MaintainKeysWindow*>();
+    const auto show = [&](const QString& code) {
+        m.reg.dialogs.answerText(code);
+        click(keys, "cmdFind");
+    };
+    const auto master = [&](const QString& code) {
+        m.reg.dialogs.answerText(code);
+        click(keys, "cmdAddMastered");
+    };
+    const auto mastered = [&] { return bw::test::listTexts(keys, "lstMastered"); };
+    // Three levels: the grand master over two masters over the rooms.
+    show("GM");
+    master("M-2");
+    master("m-1");  // as the register spells it
+    QCOMPARE(mastered(), (QStringList{"M-1", "M-2"}));
+    QCOMPARE(keys->findChild<QWidget*>("lstMastered")->accessibleName(),
+             "Opens Everything That These Open");
+    show("M-1");
+    master("A-1");
+    show("M-2");
+    master("A-2");
+    QVERIFY(m.reg.dialogs.messageTexts().isEmpty());
+
+    // A key unknown, the key itself, and a loop at any depth are refused.
+    const QString loops = "SELECT MasterKeyID || '>' || KeyID FROM MasterKeys ORDER BY 1";
+    const QString before = m.reg.joined(loops);
+    show("A-2");
+    for (const auto& [typed, message] :
+         {std::pair{"ZZ-9", "There is no key ZZ-9."},
+          {"a-2", "a-2 is the key on display: give another key it opens everything of."},
+          {"GM",
+           "GM already opens everything A-2 opens, so A-2 cannot also open everything GM "
+           "opens: the keys would master each other in a loop."}}) {
+        master(typed);
+        QCOMPARE(m.reg.dialogs.messageTexts().last(), message);
+    }
+    QCOMPARE(m.reg.joined(loops), before);
+    QCOMPARE(before, "GM>M-1,GM>M-2,M-1>A-1,M-2>A-2");
+
+    // Find Key by Function names the masters that open it, after the keys.
+    m.window->findChild<QAction*>("mnuKeybyFunction")->trigger();
+    auto* find = m.window->findChild<KeyByFunctionWindow*>();
+    auto* functions = find->findChild<QListWidget*>("List1");
+    functions->setCurrentRow(bw::test::listTexts(find, "List1").indexOf("Store"));
+    QCOMPARE(bw::test::listTexts(find, "List2"),
+             (QStringList{"A-2", "B-1", "GM  (master key)", "M-2  (master key)"}));
+    find->close();
+
+    // The report on the grand master says what it opens through whom.
+    QBuffer text;
+    text.open(QIODevice::WriteOnly);
+    TextReportWriter writer(text);
+    RunKeyReport(m.reg.db(), m.reg.session.dates(), "gm", writer, QDate::currentDate());
+    QCOMPARE(QString::fromUtf8(text.data()),
+             "GM Opens as a Master Key:\r\n   Plant room  (through M-2)\r\n   Room 1  (through "
+             "A-1)\r\n   Room 2  (through A-2)\r\n   Store  (through A-2)\r\n\r\n");
+
+    // A key removed from the list opens no more through it.
+    show("GM");
+    keys->findChild<QListWidget*>("lstMastered")->setCurrentRow(1);
+    click(keys, "cmdRemoveMastered");
+    QCOMPARE(mastered(), QStringList{"M-1"});
+    QStringList under = KeysUnderMaster(m.reg.db(), "GM");
+    under.sort();
+    QCOMPARE(under, (QStringList{"A-1", "M-1"}));
     keys->close();
 }
 

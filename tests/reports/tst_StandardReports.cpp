@@ -508,6 +508,9 @@ void TestStandardReports::historyIsToldInSentences() {
     reg.db().execute("INSERT INTO KeyCopies VALUES ('A-113', 3)");
     reg.db().execute("UPDATE KeyCopies SET Copies = 4");
     reg.db().execute("DELETE FROM KeyCopies");
+    reg.addKey("GM-1");
+    reg.db().execute("INSERT INTO MasterKeys VALUES ('GM-1', 'A-113')");
+    reg.db().execute("DELETE FROM MasterKeys");
     // A person deleted since is named as the history last knew them.
     const qint64 bob = reg.addPerson("Bates", "Bob");
     reg.db().execute("DELETE FROM People WHERE PeopleID = ?", {bob});
@@ -553,6 +556,9 @@ void TestStandardReports::historyIsToldInSentences() {
                  "key A-113 | Copies of key A-113 cut: 3",
                  "key A-113 | Copies of key A-113 cut: 4 instead of 3",
                  "key A-113 | Copies of key A-113 no longer counted",
+                 "key GM-1 | Key GM-1 added",
+                 "key GM-1 | Key GM-1 now opens everything key A-113 opens",
+                 "key GM-1 | Key GM-1 no longer opens everything key A-113 opens",
                  "Bob Bates | Person Bob Bates added",
                  "Bob Bates | Person Bob Bates deleted",
                  "key A-113 | Key A-113 no longer opens Room 113a",

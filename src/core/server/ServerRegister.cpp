@@ -263,8 +263,8 @@ GRANT DELETE ON %1.AuditChecks TO %4;
                            .arg(schema, all, clerk, admin, auditor));
     if (hasRegisterTable(conn, "keycopies"))
         conn.runScript(QString(R"sql(
-GRANT SELECT ON %1.KeyCopies TO %2;
-GRANT INSERT, UPDATE, DELETE ON %1.KeyCopies TO %3;
+GRANT SELECT ON %1.KeyCopies, %1.MasterKeys TO %2;
+GRANT INSERT, UPDATE, DELETE ON %1.KeyCopies, %1.MasterKeys TO %3;
 )sql")
                            .arg(schema, all, admin));
 }
@@ -300,17 +300,22 @@ CREATE TABLE IF NOT EXISTS %1.AuditChecks (AuditID integer NOT NULL, PeopKeysID 
     grantRegisterRoles(conn, schema);
 }
 
-// Version 6: how many copies of each key code were cut, with its history;
-// run again, it changes nothing.
-void addKeyCopies(Connection& conn) {
+// Version 6: how many copies of each key code were cut, and which keys each
+// master key opens everything of, with their history; run again, it changes
+// nothing.
+void addCopiesAndMasters(Connection& conn) {
     const QString schema = registerSchema(conn);
     conn.runScript(QString(R"sql(
 CREATE TABLE IF NOT EXISTS %1.KeyCopies (KeyID citext COLLATE "C" PRIMARY KEY,
     Copies integer NOT NULL CHECK (Copies BETWEEN 0 AND 9999),
     rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE);
+CREATE TABLE IF NOT EXISTS %1.MasterKeys (MasterKeyID citext COLLATE "C" NOT NULL,
+    KeyID citext COLLATE "C" NOT NULL, rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    PRIMARY KEY (MasterKeyID, KeyID));
+CREATE INDEX IF NOT EXISTS MasterKeysMastered ON %1.MasterKeys (KeyID);
 )sql")
                        .arg(schema));
-    conn.runScript(serverHistoryTriggersScript(schema, {"KeyCopies"}));
+    conn.runScript(serverHistoryTriggersScript(schema, {"KeyCopies", "MasterKeys"}));
     grantRegisterRoles(conn, schema);
 }
 
@@ -350,7 +355,7 @@ QList<std::function<void(Connection&)>> schemaSteps() {
             },
             // Version 3 gave the register role groups named after its
             // database; version 4 names them anew.
-            [](Connection&) {}, secureRegister, addDueDates, addKeyCopies};
+            [](Connection&) {}, secureRegister, addDueDates, addCopiesAndMasters};
 }
 
 ServerPasswordPrompt& prompt() {
