@@ -137,9 +137,11 @@ QString keyCopiesTableSql(const QString& schema) {
 }
 
 QString masterKeysTableSql(const QString& schema) {
+    // The second key finds a key's masters, which Find Key by Function climbs.
     return QString(
                "CREATE TABLE IF NOT EXISTS %1.MasterKeys (MasterKeyID TEXT NOT NULL COLLATE "
-               "NOCASE, KeyID TEXT NOT NULL COLLATE NOCASE, PRIMARY KEY (MasterKeyID, KeyID))")
+               "NOCASE, KeyID TEXT NOT NULL COLLATE NOCASE, PRIMARY KEY (MasterKeyID, KeyID), "
+               "UNIQUE (KeyID, MasterKeyID))")
         .arg(schema);
 }
 
