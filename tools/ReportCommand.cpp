@@ -7,6 +7,7 @@
 #include "CabinetReport.h"
 #include "DataFolder.h"
 #include "EngineReport.h"
+#include "ImpactReport.h"
 #include "LostKeysReport.h"
 #include "OutputFile.h"
 #include "OverdueReport.h"
@@ -28,6 +29,7 @@ struct ReportRequest {
     std::optional<int> dueWithin;
     bool lostKeys = false;
     bool cabinet = false;
+    std::optional<QString> impact;
     ReportForm form = ReportForm::Table;
     bool formGiven = false;
     bool issueDates = true;
@@ -106,6 +108,11 @@ QString parse(const QStringList& args, ReportRequest& request) {
         } else if (arg == "--cabinet") {
             request.cabinet = true;
             ++chosen;
+        } else if (arg == "--impact") {
+            if (!value(text) || text.isEmpty())
+                return QCoreApplication::translate("ReportCommand", "--impact needs a key code.");
+            request.impact = text;
+            ++chosen;
         } else if (arg == "--format") {
             if (!value(text))
                 return QCoreApplication::translate("ReportCommand",
@@ -150,7 +157,7 @@ QString parse(const QStringList& args, ReportRequest& request) {
         return QCoreApplication::translate(
             "ReportCommand",
             "Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS, --due, "
-            "--lost and --cabinet.");
+            "--lost, --cabinet and --impact CODE.");
     if (request.dueWithin && !request.due)
         return QCoreApplication::translate("ReportCommand", "--within goes with --due.");
     if (request.pdfPath == OutputFile::kStandardOutput &&
@@ -179,6 +186,8 @@ void produce(Database& db, const RegionalDates& dates, const ReportRequest& requ
         RunLostKeysReport(db, dates, form, sink, today);
     else if (request.cabinet)
         RunCabinetReport(db, dates, form, sink, today);
+    else if (request.impact)
+        RunImpactReport(db, dates, *request.impact, sink, today);
     else
         RunStandardReport(db, dates,
                           {request.report, form, request.issueDates, request.returnedKeys}, sink,
@@ -193,7 +202,7 @@ QString ReportCommandUsage() {
         "ReportCommand",
         "  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS "
         "|\n"
-        "                 --due [--within DAYS] | --lost | --cabinet)\n"
+        "                 --due [--within DAYS] | --lost | --cabinet | --impact CODE)\n"
         "                 [--format file|list|table] [--dates | --no-dates]\n"
         "                 [--returned | --no-returned] [-o FILE] [--pdf FILE]\n"
         "      runs a report on the register in DIR, as the Reports menu does:\n"
@@ -209,6 +218,8 @@ QString ReportCommandUsage() {
         "                     holds a copy\n"
         "      --cabinet      the keys whose copies are counted: cut, out, lost or\n"
         "                     stolen, and in the cabinet\n"
+        "      --impact CODE  what losing the key costs: the locks it opens, itself or\n"
+        "                     as a master, the keys that open them, and who holds those\n"
         "      --format F     the form for --pdf: table (the default) or list\n"
         "      --dates, --no-dates        include issue dates (default: include)\n"
         "      --returned, --no-returned  include returned keys (default: leave out)\n"
@@ -239,10 +250,10 @@ int RunReportCommand(const QStringList& args, const LockWait& wait, QTextStream&
             return fail(
                 QCoreApplication::translate("ReportCommand", "there is no person with the ID %1.")
                     .arg(*request.person));
-        if (request.key &&
-            db->scalar("SELECT count(*) FROM Keys WHERE KeyID = ?", {*request.key}).toInt() == 0)
-            return fail(QCoreApplication::translate("ReportCommand", "there is no key '%1'.")
-                            .arg(*request.key));
+        for (const std::optional<QString>& key : {request.key, request.impact})
+            if (key && db->scalar("SELECT count(*) FROM Keys WHERE KeyID = ?", {*key}).toInt() == 0)
+                return fail(QCoreApplication::translate("ReportCommand", "there is no key '%1'.")
+                                .arg(*key));
         QString problem;
         out.flush();
         if (!request.pdfPath.isEmpty()) {

@@ -1127,6 +1127,52 @@
     </message>
 </context>
 <context>
+    <name>ImpactReport</name>
+    <message>
+        <source>Brasswick Report of What Losing %1 Costs</source>
+        <translation>Brasswick-Bericht: Was der Verlust von %1 kostet</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <extracomment>%d is the page number</extracomment>
+        <translation>Seite %d</translation>
+    </message>
+    <message>
+        <source>%1 opens nothing recorded, itself or through keys it masters: no lock is known to need changing.</source>
+        <translation>%1 öffnet nichts Erfasstes, weder selbst noch über untergeordnete Schlüssel: Es ist kein Schloss bekannt, das getauscht werden muss.</translation>
+    </message>
+    <message>
+        <source>Locks to Change:</source>
+        <translation>Zu tauschende Schlösser:</translation>
+    </message>
+    <message>
+        <source>Keys That Open Them:</source>
+        <translation>Schlüssel, die sie öffnen:</translation>
+    </message>
+    <message>
+        <source>  (the key lost)</source>
+        <extracomment>the key whose loss the report is about</extracomment>
+        <translation>  (der verlorene Schlüssel)</translation>
+    </message>
+    <message>
+        <source>  (master key)</source>
+        <translation>  (Hauptschlüssel)</translation>
+    </message>
+    <message>
+        <source>No one holds one of them now.</source>
+        <translation>Niemand hat zurzeit einen davon.</translation>
+    </message>
+    <message>
+        <source>People Who Hold Them Now:</source>
+        <translation>Personen, die sie zurzeit haben:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>a person, and the keys they hold that must be replaced</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ImportRowsModel</name>
     <message>
         <source>(empty)</source>
@@ -2567,12 +2613,16 @@ Die Schlüsselverwaltung, {date}</translation>
         <translation>--within gehört zu --due.</translation>
     </message>
     <message>
-        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS, --due, --lost and --cabinet.</source>
-        <translation>Geben Sie genau eine der Optionen --report N, --person ID, --key CODE, --overdue DAYS, --due, --lost und --cabinet an.</translation>
+        <source>--impact needs a key code.</source>
+        <translation>--impact braucht eine Schlüsselnummer.</translation>
+    </message>
+    <message>
+        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS, --due, --lost, --cabinet and --impact CODE.</source>
+        <translation>Geben Sie genau eine der Optionen --report N, --person ID, --key CODE, --overdue DAYS, --due, --lost, --cabinet und --impact CODE an.</translation>
     </message>
     <message>
         <source>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
-                 --due [--within DAYS] | --lost | --cabinet)
+                 --due [--within DAYS] | --lost | --cabinet | --impact CODE)
                  [--format file|list|table] [--dates | --no-dates]
                  [--returned | --no-returned] [-o FILE] [--pdf FILE]
       runs a report on the register in DIR, as the Reports menu does:
@@ -2588,6 +2638,8 @@ Die Schlüsselverwaltung, {date}</translation>
                      holds a copy
       --cabinet      the keys whose copies are counted: cut, out, lost or
                      stolen, and in the cabinet
+      --impact CODE  what losing the key costs: the locks it opens, itself or
+                     as a master, the keys that open them, and who holds those
       --format F     the form for --pdf: table (the default) or list
       --dates, --no-dates        include issue dates (default: include)
       --returned, --no-returned  include returned keys (default: leave out)
@@ -2599,7 +2651,7 @@ Die Schlüsselverwaltung, {date}</translation>
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
         <translation>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
-                 --due [--within DAYS] | --lost | --cabinet)
+                 --due [--within DAYS] | --lost | --cabinet | --impact CODE)
                  [--format file|list|table] [--dates | --no-dates]
                  [--returned | --no-returned] [-o FILE] [--pdf FILE]
       führt einen Bericht auf dem Schlüsselbuch in DIR aus, wie das Menü
@@ -2619,6 +2671,9 @@ Die Schlüsselverwaltung, {date}</translation>
       --cabinet      die Schlüssel, deren Exemplare gezählt werden:
                      angefertigt, ausgegeben, verloren oder gestohlen und im
                      Schlüsselschrank
+      --impact CODE  was der Verlust des Schlüssels kostet: die Schlösser, die er
+                     öffnet, selbst oder als Hauptschlüssel, die Schlüssel, die
+                     sie öffnen, und wer diese hat
       --format F     die Form für --pdf: table (Standard) oder list
       --dates, --no-dates        Ausgabedaten zeigen (Standard: zeigen)
       --returned, --no-returned  zurückgegebene Schlüssel zeigen
@@ -4155,6 +4210,10 @@ Trotzdem ausgeben?</translation>
         <source>The key %1 has already been returned, marked or deleted by another user.</source>
         <translation>Ein anderer Benutzer hat den Schlüssel %1 bereits als zurückgegeben erfasst, gekennzeichnet oder gelöscht.</translation>
     </message>
+    <message>
+        <source>Then show the Lost Key &amp;Impact</source>
+        <translation>Danach Aus&amp;wirkung des Verlusts zeigen</translation>
+    </message>
 </context>
 <context>
     <name>bw::MainWindow</name>
@@ -4449,6 +4508,10 @@ Trotzdem ausgeben?</translation>
     <message>
         <source>Opens Everythin&amp;g That These Open</source>
         <translation>Öffnet alles, was diese ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Lost &amp;Key Impact</source>
+        <translation>Aus&amp;wirkung bei Verlust</translation>
     </message>
 </context>
 <context>

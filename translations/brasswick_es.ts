@@ -1129,6 +1129,52 @@
     </message>
 </context>
 <context>
+    <name>ImpactReport</name>
+    <message>
+        <source>Brasswick Report of What Losing %1 Costs</source>
+        <translation>Informe de Brasswick de lo que cuesta perder %1</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <extracomment>%d is the page number</extracomment>
+        <translation>Página %d</translation>
+    </message>
+    <message>
+        <source>%1 opens nothing recorded, itself or through keys it masters: no lock is known to need changing.</source>
+        <translation>%1 no abre nada registrado, ni ella misma ni a través de las llaves que domina: no se sabe de ninguna cerradura que haya que cambiar.</translation>
+    </message>
+    <message>
+        <source>Locks to Change:</source>
+        <translation>Cerraduras que cambiar:</translation>
+    </message>
+    <message>
+        <source>Keys That Open Them:</source>
+        <translation>Llaves que las abren:</translation>
+    </message>
+    <message>
+        <source>  (the key lost)</source>
+        <extracomment>the key whose loss the report is about</extracomment>
+        <translation>  (la llave perdida)</translation>
+    </message>
+    <message>
+        <source>  (master key)</source>
+        <translation>  (llave maestra)</translation>
+    </message>
+    <message>
+        <source>No one holds one of them now.</source>
+        <translation>Nadie tiene ahora ninguna de ellas.</translation>
+    </message>
+    <message>
+        <source>People Who Hold Them Now:</source>
+        <translation>Personas que las tienen ahora:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>a person, and the keys they hold that must be replaced</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ImportRowsModel</name>
     <message>
         <source>(empty)</source>
@@ -2570,12 +2616,16 @@ La oficina de llaves, {date}</translation>
         <translation>--within va con --due.</translation>
     </message>
     <message>
-        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS, --due, --lost and --cabinet.</source>
-        <translation>Indique solo una de estas opciones: --report N, --person ID, --key CODE, --overdue DAYS, --due, --lost o --cabinet.</translation>
+        <source>--impact needs a key code.</source>
+        <translation>--impact necesita un código de llave.</translation>
+    </message>
+    <message>
+        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS, --due, --lost, --cabinet and --impact CODE.</source>
+        <translation>Indique solo una de estas opciones: --report N, --person ID, --key CODE, --overdue DAYS, --due, --lost, --cabinet o --impact CODE.</translation>
     </message>
     <message>
         <source>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
-                 --due [--within DAYS] | --lost | --cabinet)
+                 --due [--within DAYS] | --lost | --cabinet | --impact CODE)
                  [--format file|list|table] [--dates | --no-dates]
                  [--returned | --no-returned] [-o FILE] [--pdf FILE]
       runs a report on the register in DIR, as the Reports menu does:
@@ -2591,6 +2641,8 @@ La oficina de llaves, {date}</translation>
                      holds a copy
       --cabinet      the keys whose copies are counted: cut, out, lost or
                      stolen, and in the cabinet
+      --impact CODE  what losing the key costs: the locks it opens, itself or
+                     as a master, the keys that open them, and who holds those
       --format F     the form for --pdf: table (the default) or list
       --dates, --no-dates        include issue dates (default: include)
       --returned, --no-returned  include returned keys (default: leave out)
@@ -2602,7 +2654,7 @@ La oficina de llaves, {date}</translation>
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
         <translation>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
-                 --due [--within DAYS] | --lost | --cabinet)
+                 --due [--within DAYS] | --lost | --cabinet | --impact CODE)
                  [--format file|list|table] [--dates | --no-dates]
                  [--returned | --no-returned] [-o FILE] [--pdf FILE]
       ejecuta un informe sobre el registro de DIR, como el menú Informes:
@@ -2619,6 +2671,9 @@ La oficina de llaves, {date}</translation>
                      tiene todavía una copia
       --cabinet      las llaves cuyas copias se cuentan: hechas, entregadas,
                      perdidas o robadas, y en el armario
+      --impact CODE  lo que cuesta perder la llave: las cerraduras que abre,
+                     ella misma o como maestra, las llaves que las abren, y
+                     quién las tiene
       --format F     el formato para --pdf: table (predeterminado) o list
       --dates, --no-dates        incluir fechas de entrega (predeterminado: sí)
       --returned, --no-returned  incluir llaves devueltas (predeterminado: no)
@@ -4152,6 +4207,10 @@ Issue it anyway?</source>
         <source>The key %1 has already been returned, marked or deleted by another user.</source>
         <translation>Otro usuario ya ha devuelto, marcado o eliminado la llave %1.</translation>
     </message>
+    <message>
+        <source>Then show the Lost Key &amp;Impact</source>
+        <translation>&amp;Mostrar después el impacto de la pérdida</translation>
+    </message>
 </context>
 <context>
     <name>bw::MainWindow</name>
@@ -4446,6 +4505,10 @@ Issue it anyway?</source>
     <message>
         <source>Opens Everythin&amp;g That These Open</source>
         <translation>Abre to&amp;do lo que abren estas</translation>
+    </message>
+    <message>
+        <source>Lost &amp;Key Impact</source>
+        <translation>Lla&amp;ve perdida: impacto</translation>
     </message>
 </context>
 <context>

@@ -1130,6 +1130,52 @@
     </message>
 </context>
 <context>
+    <name>ImpactReport</name>
+    <message>
+        <source>Brasswick Report of What Losing %1 Costs</source>
+        <translation>Rapport Brasswick de ce que coûte la perte de %1</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <extracomment>%d is the page number</extracomment>
+        <translation>Page %d</translation>
+    </message>
+    <message>
+        <source>%1 opens nothing recorded, itself or through keys it masters: no lock is known to need changing.</source>
+        <translation>%1 n’ouvre rien d’enregistré, ni elle-même ni par les clés qu’elle commande : aucune serrure connue n’est à changer.</translation>
+    </message>
+    <message>
+        <source>Locks to Change:</source>
+        <translation>Serrures à changer :</translation>
+    </message>
+    <message>
+        <source>Keys That Open Them:</source>
+        <translation>Clés qui les ouvrent :</translation>
+    </message>
+    <message>
+        <source>  (the key lost)</source>
+        <extracomment>the key whose loss the report is about</extracomment>
+        <translation>  (la clé perdue)</translation>
+    </message>
+    <message>
+        <source>  (master key)</source>
+        <translation>  (passe-partout)</translation>
+    </message>
+    <message>
+        <source>No one holds one of them now.</source>
+        <translation>Personne n’en détient une en ce moment.</translation>
+    </message>
+    <message>
+        <source>People Who Hold Them Now:</source>
+        <translation>Personnes qui les détiennent :</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>a person, and the keys they hold that must be replaced</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>ImportRowsModel</name>
     <message>
         <source>(empty)</source>
@@ -2571,12 +2617,16 @@ Le bureau des clés, {date}</translation>
         <translation>--within va avec --due.</translation>
     </message>
     <message>
-        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS, --due, --lost and --cabinet.</source>
-        <translation>Indiquez une seule option parmi --report N, --person ID, --key CODE, --overdue DAYS, --due, --lost et --cabinet.</translation>
+        <source>--impact needs a key code.</source>
+        <translation>--impact demande un code de clé.</translation>
+    </message>
+    <message>
+        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS, --due, --lost, --cabinet and --impact CODE.</source>
+        <translation>Indiquez une seule option parmi --report N, --person ID, --key CODE, --overdue DAYS, --due, --lost, --cabinet et --impact CODE.</translation>
     </message>
     <message>
         <source>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
-                 --due [--within DAYS] | --lost | --cabinet)
+                 --due [--within DAYS] | --lost | --cabinet | --impact CODE)
                  [--format file|list|table] [--dates | --no-dates]
                  [--returned | --no-returned] [-o FILE] [--pdf FILE]
       runs a report on the register in DIR, as the Reports menu does:
@@ -2592,6 +2642,8 @@ Le bureau des clés, {date}</translation>
                      holds a copy
       --cabinet      the keys whose copies are counted: cut, out, lost or
                      stolen, and in the cabinet
+      --impact CODE  what losing the key costs: the locks it opens, itself or
+                     as a master, the keys that open them, and who holds those
       --format F     the form for --pdf: table (the default) or list
       --dates, --no-dates        include issue dates (default: include)
       --returned, --no-returned  include returned keys (default: leave out)
@@ -2603,7 +2655,7 @@ Le bureau des clés, {date}</translation>
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
         <translation>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
-                 --due [--within DAYS] | --lost | --cabinet)
+                 --due [--within DAYS] | --lost | --cabinet | --impact CODE)
                  [--format file|list|table] [--dates | --no-dates]
                  [--returned | --no-returned] [-o FILE] [--pdf FILE]
       exécute un rapport sur le registre de DIR, comme le menu Rapports :
@@ -2620,6 +2672,9 @@ Le bureau des clés, {date}</translation>
                      détient encore un exemplaire
       --cabinet      les clés dont les exemplaires sont comptés : faits,
                      sortis, perdus ou volés, et dans l&apos;armoire
+      --impact CODE  ce que coûte la perte de la clé : les serrures qu&apos;elle
+                     ouvre, elle-même ou en passe-partout, les clés qui les
+                     ouvrent, et qui les détient
       --format F     la forme pour --pdf : table (par défaut) ou list
       --dates, --no-dates        inclure les dates de remise (par défaut : oui)
       --returned, --no-returned  inclure les clés restituées (par défaut : non)
@@ -4158,6 +4213,10 @@ La remettre quand même ?</translation>
         <source>The key %1 has already been returned, marked or deleted by another user.</source>
         <translation>La clé %1 a déjà été restituée, déclarée ou supprimée par un autre utilisateur.</translation>
     </message>
+    <message>
+        <source>Then show the Lost Key &amp;Impact</source>
+        <translation>Afficher ensuite le &amp;bilan de la perte</translation>
+    </message>
 </context>
 <context>
     <name>bw::MainWindow</name>
@@ -4452,6 +4511,10 @@ La remettre quand même ?</translation>
     <message>
         <source>Opens Everythin&amp;g That These Open</source>
         <translation>Ouvre tout &amp;ce qu’ouvrent celles-ci</translation>
+    </message>
+    <message>
+        <source>Lost &amp;Key Impact</source>
+        <translation>&amp;Bilan d’une clé perdue</translation>
     </message>
 </context>
 <context>

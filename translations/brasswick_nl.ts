@@ -1127,6 +1127,52 @@
     </message>
 </context>
 <context>
+    <name>ImpactReport</name>
+    <message>
+        <source>Brasswick Report of What Losing %1 Costs</source>
+        <translation>Brasswick-rapport van wat het verlies van %1 kost</translation>
+    </message>
+    <message>
+        <source>Page %d</source>
+        <extracomment>%d is the page number</extracomment>
+        <translation>Pagina %d</translation>
+    </message>
+    <message>
+        <source>%1 opens nothing recorded, itself or through keys it masters: no lock is known to need changing.</source>
+        <translation>%1 opent niets wat is vastgelegd, zelf of via de sleutels eronder: er is geen slot bekend dat vervangen moet worden.</translation>
+    </message>
+    <message>
+        <source>Locks to Change:</source>
+        <translation>Te vervangen sloten:</translation>
+    </message>
+    <message>
+        <source>Keys That Open Them:</source>
+        <translation>Sleutels die ze openen:</translation>
+    </message>
+    <message>
+        <source>  (the key lost)</source>
+        <extracomment>the key whose loss the report is about</extracomment>
+        <translation>  (de verloren sleutel)</translation>
+    </message>
+    <message>
+        <source>  (master key)</source>
+        <translation>  (loper)</translation>
+    </message>
+    <message>
+        <source>No one holds one of them now.</source>
+        <translation>Niemand heeft er nu een.</translation>
+    </message>
+    <message>
+        <source>People Who Hold Them Now:</source>
+        <translation>Personen die ze nu hebben:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>a person, and the keys they hold that must be replaced</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ImportRowsModel</name>
     <message>
         <source>(empty)</source>
@@ -2568,12 +2614,16 @@ Het sleutelbeheer, {date}</translation>
         <translation>--within hoort bij --due.</translation>
     </message>
     <message>
-        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS, --due, --lost and --cabinet.</source>
-        <translation>Geef precies één van --report N, --person ID, --key CODE, --overdue DAYS, --due, --lost en --cabinet op.</translation>
+        <source>--impact needs a key code.</source>
+        <translation>--impact heeft een sleutelcode nodig.</translation>
+    </message>
+    <message>
+        <source>Give exactly one of --report N, --person ID, --key CODE, --overdue DAYS, --due, --lost, --cabinet and --impact CODE.</source>
+        <translation>Geef precies één van --report N, --person ID, --key CODE, --overdue DAYS, --due, --lost, --cabinet en --impact CODE op.</translation>
     </message>
     <message>
         <source>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
-                 --due [--within DAYS] | --lost | --cabinet)
+                 --due [--within DAYS] | --lost | --cabinet | --impact CODE)
                  [--format file|list|table] [--dates | --no-dates]
                  [--returned | --no-returned] [-o FILE] [--pdf FILE]
       runs a report on the register in DIR, as the Reports menu does:
@@ -2589,6 +2639,8 @@ Het sleutelbeheer, {date}</translation>
                      holds a copy
       --cabinet      the keys whose copies are counted: cut, out, lost or
                      stolen, and in the cabinet
+      --impact CODE  what losing the key costs: the locks it opens, itself or
+                     as a master, the keys that open them, and who holds those
       --format F     the form for --pdf: table (the default) or list
       --dates, --no-dates        include issue dates (default: include)
       --returned, --no-returned  include returned keys (default: leave out)
@@ -2600,7 +2652,7 @@ Het sleutelbeheer, {date}</translation>
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
         <translation>  brasswick-admin report DIR (--report N | --person ID | --key CODE | --overdue DAYS |
-                 --due [--within DAYS] | --lost | --cabinet)
+                 --due [--within DAYS] | --lost | --cabinet | --impact CODE)
                  [--format file|list|table] [--dates | --no-dates]
                  [--returned | --no-returned] [-o FILE] [--pdf FILE]
       voert een rapport uit op het register in DIR, zoals het menu Rapporten:
@@ -2619,6 +2671,9 @@ Het sleutelbeheer, {date}</translation>
       --cabinet      de sleutels waarvan de exemplaren geteld worden:
                      gemaakt, uitgegeven, verloren of gestolen, en in de
                      sleutelkast
+      --impact CODE  wat het verlies van de sleutel kost: de sloten die hij
+                     opent, zelf of als loper, de sleutels die ze openen, en
+                     wie die heeft
       --format F     de vorm voor --pdf: table (de standaard) of list
       --dates, --no-dates        met uitgiftedatums (standaard: met)
       --returned, --no-returned  met ingeleverde sleutels (standaard: zonder)
@@ -4152,6 +4207,10 @@ Toch uitgeven?</translation>
         <source>The key %1 has already been returned, marked or deleted by another user.</source>
         <translation>De sleutel %1 is al ingenomen, gemarkeerd of verwijderd door een andere gebruiker.</translation>
     </message>
+    <message>
+        <source>Then show the Lost Key &amp;Impact</source>
+        <translation>Daarna de gevolgen van het verl&amp;ies tonen</translation>
+    </message>
 </context>
 <context>
     <name>bw::MainWindow</name>
@@ -4446,6 +4505,10 @@ Toch uitgeven?</translation>
     <message>
         <source>Opens Everythin&amp;g That These Open</source>
         <translation>O&amp;pent alles wat deze openen</translation>
+    </message>
+    <message>
+        <source>Lost &amp;Key Impact</source>
+        <translation>Gevolgen van verl&amp;ies</translation>
     </message>
 </context>
 <context>

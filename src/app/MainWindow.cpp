@@ -91,6 +91,8 @@ MainWindow::MainWindow(RegisterSession& session, QString commandLine, QWidget* p
             });
     connect(people_, &PersonBrowser::receiptRequested, this,
             [this](const QList<qint64>& assignmentIds) { ShowReceipt(session_, assignmentIds); });
+    connect(people_, &PersonBrowser::impactRequested, this,
+            [this](const QString& keyId) { ShowImpactReport(session_, keyId); });
     connect(people_, &PersonBrowser::helpRequested, this, [this] { mnuHelp_Click(1); });
     SetServerPasswordPrompt([this](const QString& server, bool again) -> std::optional<QString> {
         ServerPasswordDialog ask(server, again, this);
@@ -377,6 +379,8 @@ void MainWindow::mnuMaintKeys_Click() {
         connect(maintKeys_, &QObject::destroyed, lblSummary, &RegisterSummaryLabel::refresh);
         connect(maintKeys_, &MaintainKeysWindow::reportRequested, this,
                 [this](const QString& keyId) { ShowKeyReport(session_, keyId); });
+        connect(maintKeys_, &MaintainKeysWindow::impactRequested, this,
+                [this](const QString& keyId) { ShowImpactReport(session_, keyId); });
         connect(maintKeys_, &MaintainKeysWindow::showPersonRequested, this,
                 [this](qint64 peopleId) {
                     if (people_->showPerson(peopleId)) {

@@ -34,7 +34,11 @@ MaintainKeysWindow::MaintainKeysWindow(RegisterSession& session, QWidget* parent
     connect(&session_, &RegisterSession::replaced, this, &MaintainKeysWindow::registerReplaced);
 }
 
-MaintainKeysWindow::~MaintainKeysWindow() = default;
+MaintainKeysWindow::~MaintainKeysWindow() {
+    // The base class hides the window after this one's members are gone: the
+    // box losing the focus then must not reach them.
+    txtCopies->disconnect(this);
+}
 
 void MaintainKeysWindow::registerReplaced() {
     if (!KeysRs)
@@ -113,6 +117,7 @@ void MaintainKeysWindow::buildControls() {
     cmdAddFunction = MakeButton(this, "cmdAddFunction", tr("Add a Func&tion"));
     cmdDeleteFunction = MakeButton(this, "cmdDeleteFunction", tr("D&elete a Function"));
     cmdReport = MakeButton(this, "cmdReport", tr("&Report"));
+    cmdImpact = MakeButton(this, "cmdImpact", tr("Lost &Key Impact"));
     cmdHistory = MakeButton(this, "cmdHistory", tr("&History"), HelpTopic::kHistory);
     cmdFirst = MakeButton(this, "cmdFirst", tr("&First"));
     cmdPrevious = MakeButton(this, "cmdPrevious", tr("&Previous"));
@@ -127,7 +132,7 @@ void MaintainKeysWindow::buildControls() {
     editor_ = std::make_unique<RecordEditor>(
         RecordEditor::Controls{{lstFunctions, lstMastered},
                                {txtKeyID},
-                               {cmdAddFunction, cmdDeleteFunction, cmdReport, cmdHistory,
+                               {cmdAddFunction, cmdDeleteFunction, cmdReport, cmdImpact, cmdHistory,
                                 cmdAddMastered, cmdRemoveMastered},
                                {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdOk, cmdFind, cmdDelete},
                                {cmdCancel, cmdUpdate},
@@ -138,6 +143,7 @@ void MaintainKeysWindow::buildControls() {
     functionButtons->addWidget(cmdAddFunction);
     functionButtons->addWidget(cmdDeleteFunction);
     functionButtons->addWidget(cmdReport);
+    functionButtons->addWidget(cmdImpact);
     functionButtons->addWidget(cmdHistory);
     functionButtons->addStretch();
 
@@ -174,11 +180,11 @@ void MaintainKeysWindow::buildControls() {
     layout->setRowStretch(7, 1);
     resize(520, 560);
 
-    SetTabOrder({txtKeyID,   txtCopies,  lstFunctions, cmdAddFunction, cmdDeleteFunction,
-                 cmdReport,  cmdHistory, lstMastered,  cmdAddMastered, cmdRemoveMastered,
-                 lstHolders, cmdFirst,   cmdPrevious,  cmdNext,        cmdLast,
-                 cmdAdd,     cmdDelete,  cmdFind,      cmdCancel,      cmdUpdate,
-                 cmdOk});
+    SetTabOrder({txtKeyID,          txtCopies,  lstFunctions, cmdAddFunction, cmdDeleteFunction,
+                 cmdReport,         cmdImpact,  cmdHistory,   lstMastered,    cmdAddMastered,
+                 cmdRemoveMastered, lstHolders, cmdFirst,     cmdPrevious,    cmdNext,
+                 cmdLast,           cmdAdd,     cmdDelete,    cmdFind,        cmdCancel,
+                 cmdUpdate,         cmdOk});
 
     ConnectMoveButtons({cmdFirst, cmdPrevious, cmdNext, cmdLast},
                        [this](RecordMove move) { browse(move); });
@@ -192,6 +198,10 @@ void MaintainKeysWindow::buildControls() {
             &MaintainKeysWindow::cmdDeleteFunction_Click);
     connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdReport, &QPushButton::clicked, this, &MaintainKeysWindow::cmdReport_Click);
+    connect(cmdImpact, &QPushButton::clicked, this, [this] {
+        if (hasKeys())
+            emit impactRequested(currentKey());
+    });
     connect(cmdHistory, &QPushButton::clicked, this, &MaintainKeysWindow::cmdHistory_Click);
 }
 
@@ -226,6 +236,9 @@ void MaintainKeysWindow::Form_Load() {
 }
 
 void MaintainKeysWindow::closeEvent(QCloseEvent* event) {
+    // A count typed and not yet stored is kept, as leaving the box keeps it.
+    if (txtCopies->isModified())
+        txtCopies_Change();
     KeysRs.reset();
     event->accept();
 }

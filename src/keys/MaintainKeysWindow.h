@@ -36,6 +36,8 @@ class MaintainKeysWindow : public QWidget {
   signals:
     // The Report and History buttons, for the key on display.
     void reportRequested(const QString& keyId);
+    // Lost Key Impact, for the key on display.
+    void impactRequested(const QString& keyId);
     void historyRequested(const QString& keyId);
     // A holder of the key was picked: that person is to be shown.
     void showPersonRequested(qint64 peopleId);
@@ -96,6 +98,7 @@ class MaintainKeysWindow : public QWidget {
     QPushButton* cmdAddFunction;
     QPushButton* cmdDeleteFunction;
     QPushButton* cmdReport;
+    QPushButton* cmdImpact;
     QPushButton* cmdHistory;
     QLabel* lblMastered;
     QListWidget* lstMastered;

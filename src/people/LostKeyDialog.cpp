@@ -1,5 +1,6 @@
 #include "LostKeyDialog.h"
 
+#include <QCheckBox>
 #include <QDate>
 #include <QGridLayout>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 
 #include "Assignments.h"
 #include "Controls.h"
@@ -19,6 +21,7 @@ namespace {
 
 // Notes are for a line or two: a police reference, where it was last seen.
 constexpr int kNoteLength = 255;
+const char* const kShowImpact = "LostKey/ShowImpact";
 
 }  // namespace
 
@@ -47,6 +50,10 @@ LostKeyDialog::LostKeyDialog(RegisterSession& session, qint64 peopleId, QWidget*
     txtNote->setObjectName("txtNote");
     txtNote->setMaxLength(kNoteLength);
     LabelFor(lblNote, txtNote);
+    chkImpact = new QCheckBox(tr("Then show the Lost Key &Impact"), fraMark);
+    chkImpact->setObjectName("chkImpact");
+    // The desk's last choice.
+    chkImpact->setChecked(QSettings().value(kShowImpact, false).toBool());
 
     auto* layout = new QGridLayout(fraMark);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -56,12 +63,14 @@ LostKeyDialog::LostKeyDialog(RegisterSession& session, qint64 peopleId, QWidget*
     layout->addWidget(dcLostDate, 1, 1);
     layout->addWidget(lblNote, 2, 0);
     layout->addWidget(txtNote, 2, 1);
+    layout->addWidget(chkImpact, 3, 0, 1, 2);
     placeField(fraMark);
     setTabOrder(lstFunctions, optLost);
     setTabOrder(optLost, optStolen);
     setTabOrder(optStolen, dcLostDate);
     setTabOrder(dcLostDate, txtNote);
-    setTabOrder(txtNote, cmdOk);
+    setTabOrder(txtNote, chkImpact);
+    setTabOrder(chkImpact, cmdOk);
     connect(dcLostDate, &DateField::left, this, [this] { TidyTypedDate(session_, *dcLostDate); });
 }
 
@@ -87,6 +96,9 @@ void LostKeyDialog::cmdOk_Click() {
     const QString kind = optStolen->isChecked() ? "Stolen" : "Lost";
     switch (MarkKeyLost(session_, peopleId_, *key, kind, *when, txtNote->text().trimmed())) {
         case WriteOutcome::Written:
+            QSettings().setValue(kShowImpact, chkImpact->isChecked());
+            if (chkImpact->isChecked())
+                impactOf_ = *key;
             accept();
             return;
         case WriteOutcome::AssignmentGone:

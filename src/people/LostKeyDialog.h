@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "AssignmentDialog.h"
 
+class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 
@@ -17,6 +20,8 @@ class LostKeyDialog : public AssignmentDialog {
   public:
     LostKeyDialog(RegisterSession& session, qint64 peopleId, QWidget* parent = nullptr);
     void Form_Load() override;
+    // The key marked, when the user asked to see what losing it costs.
+    const std::optional<QString>& impactWanted() const { return impactOf_; }
 
   private:
     void cmdOk_Click() override;
@@ -24,6 +29,8 @@ class LostKeyDialog : public AssignmentDialog {
     QRadioButton* optStolen;
     DateField* dcLostDate;
     QLineEdit* txtNote;
+    QCheckBox* chkImpact;
+    std::optional<QString> impactOf_;
 };
 
 }  // namespace bw

@@ -714,6 +714,8 @@ void PersonBrowser::MarkKeyLost() {
     RunModal(session_.dialogs(), dialog);
     session_.announceChange();
     ShowCurrentPerson();
+    if (dialog.impactWanted())
+        emit impactRequested(*dialog.impactWanted());
 }
 
 void PersonBrowser::ChangeDueDate() {

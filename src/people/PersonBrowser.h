@@ -86,6 +86,8 @@ class PersonBrowser : public QWidget {
     void reportRequested(const PersonBrowser::ShownPerson& person);
     // A receipt of one holder's assignments is to be printed.
     void receiptRequested(const QList<qint64>& assignmentIds);
+    // What losing the key marked lost or stolen costs is to be shown.
+    void impactRequested(const QString& keyId);
     void helpRequested();
 
   protected:

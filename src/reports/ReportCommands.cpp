@@ -7,6 +7,7 @@
 #include "CabinetReport.h"
 #include "EngineReport.h"
 #include "HelpTopics.h"
+#include "ImpactReport.h"
 #include "LostKeysReport.h"
 #include "OverdueReport.h"
 #include "ReceiptReport.h"
@@ -124,6 +125,14 @@ void ShowKeyReport(RegisterSession& session, const QString& keyId) {
     ShowInOutputWindow(session, [dates = session.dates(), keyId, today = QDate::currentDate()](
                                     Database& db, ReportSink& sink) {
         RunKeyReport(db, dates, keyId, sink, today);
+        return true;
+    });
+}
+
+void ShowImpactReport(RegisterSession& session, const QString& keyId) {
+    ShowInOutputWindow(session, [dates = session.dates(), keyId, today = QDate::currentDate()](
+                                    Database& db, ReportSink& sink) {
+        RunImpactReport(db, dates, keyId, sink, today);
         return true;
     });
 }

@@ -33,6 +33,8 @@ void RunCabinetReportCommand(RegisterSession& session, ReportForm form);
 // The report on the person on display, and on the key on display.
 void ShowPersonReport(RegisterSession& session, const PersonOnDisplay& person);
 void ShowKeyReport(RegisterSession& session, const QString& keyId);
+// What losing the key costs, in the output window.
+void ShowImpactReport(RegisterSession& session, const QString& keyId);
 // The receipt for one holder's assignments (one key, or every key a leaver
 // handed back), in the output window to preview, print or save as PDF. False
 // when there was none to show.

@@ -628,7 +628,12 @@ void TestKeyCatalogue::copiesCutAreCountedAndTheCabinetShown() {
     m.reg.dialogs.answer(MsgResult::Yes);
     click(keys, "cmdDelete");
     QCOMPARE(m.reg.joined(counted), "");
+    // A count typed and the window closed at once is kept.
+    QCOMPARE(keys->findChild<QLineEdit*>("txtKeyID")->text(), "K-1");
+    box->selectAll();
+    QTest::keyClicks(box, "5");
     keys->close();
+    QCOMPARE(m.reg.joined(counted), "K-1 5");
 }
 
 void TestKeyCatalogue::aMasterKeyOpensEverythingUnderIt() {

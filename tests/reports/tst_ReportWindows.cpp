@@ -92,6 +92,7 @@ class TestReportWindows : public QObject {
     void fileFormGoesToTheFileChosen();
     void tableFormPdfKeepsEveryColumnAndItsHeading();
     void personAndKeyReportButtons();
+    void aLostKeysImpactFollowsItsMark();
     void overdueReportAsksForTheDays();
     void receiptsPrintTwoCopiesOnOnePage();
     void historyOfAPersonAndAKeyNewestFirst();
@@ -229,6 +230,40 @@ void TestReportWindows::personAndKeyReportButtons() {
     bw::test::click(keys, "cmdReport");
     QCOMPARE(texts, QStringList{"B-2"});
     delete keys;
+    delete m.output();
+}
+
+void TestReportWindows::aLostKeysImpactFollowsItsMark() {
+    Reports m;
+    QSettings().remove("LostKey/ShowImpact");
+    m.reg.dialogs.onModal([&](QDialog& dialog) {
+        QVERIFY(!dialog.findChild<QCheckBox*>("chkImpact")->isChecked());
+        dialog.findChild<QListWidget*>("List1")->setCurrentRow(0);
+        bw::test::click(&dialog, "chkImpact");
+        bw::test::click(&dialog, "cmdOk");
+    });
+    m.menu("mnuLostKey")->trigger();
+    QVERIFY(m.reg.dialogs.messages().isEmpty());
+    const QStringList texts = m.textsOnPage(0);
+    QVERIFY2(texts.contains("Brasswick Report of What Losing A-1 Costs") &&
+                 texts.contains("Locks to Change:") && texts.contains("   A-1  (the key lost)"),
+             qPrintable(texts.join('|')));
+    delete m.output();
+    // The desk remembers the choice.
+    m.reg.dialogs.onModal([&](QDialog& dialog) {
+        QVERIFY(dialog.findChild<QCheckBox*>("chkImpact")->isChecked());
+        bw::test::click(&dialog, "cmdCancel");
+    });
+    m.menu("mnuLostKey")->trigger();
+    QVERIFY(!m.output());
+
+    // Maintain Keys asks for it for the key on display.
+    m.menu("mnuMaintKeys")->trigger();
+    auto* keys = m.window->findChild<MaintainKeysWindow*>();
+    bw::test::click(keys, "cmdNext");
+    bw::test::click(keys, "cmdImpact");
+    QVERIFY(m.textsOnPage(0).contains("Brasswick Report of What Losing B-2 Costs"));
+    keys->close();
     delete m.output();
 }
 

@@ -121,6 +121,7 @@ class TestAdmin : public QObject {
     void checkReportsWhatIsWrong();
     void readingMeetsDamageTheQuickOpenLeft();
     void theCabinetReportCountsWhatShouldHangThere();
+    void aLostKeysImpactNamesLocksKeysAndHolders();
     void checkRollsBackWhatACrashLeft();
     void reportsRunAsTheMenuRunsThem();
     void reportErrorsAreClearAndLeaveNothing_data();
@@ -296,6 +297,61 @@ void TestAdmin::theCabinetReportCountsWhatShouldHangThere() {
     reg.db().execute("DELETE FROM KeyCopies");
     QCOMPARE(admin({"report", reg.dir(), "--cabinet"}, &text).exitCode, 0);
     QCOMPARE(text, "No key has its copies counted: set them in Maintain Keys.\r\n");
+}
+
+void TestAdmin::aLostKeysImpactNamesLocksKeysAndHolders() {
+    bw::test::RegisterFixture reg;
+    const qint64 ann = reg.addPerson("Able", "Ann");
+    const qint64 bo = reg.addPerson("Baker", "Bo");
+    const qint64 cy = reg.addPerson("Carter", "Cy");
+    reg.addKey("A-1", {"Room 1", "Main entrance"});
+    reg.addKey("A-2", {"Room 2", "Main entrance"});
+    reg.addKey("B-1", {"Boiler room"});
+    reg.addKey("C-1", {"Main entrance"});
+    reg.addKey("D-1", {"Store"});
+    reg.addKey("M-A");
+    reg.addKey("GM");
+    reg.addKey("E-1");
+    reg.db().execute(
+        "INSERT INTO MasterKeys VALUES ('M-A', 'A-1'), ('M-A', 'A-2'), ('GM', 'M-A'), ('GM', "
+        "'B-1')");
+    const QDate day(2024, 3, 1);
+    reg.assign(ann, "A-2", day);
+    reg.assign(ann, "GM", day);
+    reg.assign(bo, "C-1", day);
+    const qint64 lost = reg.assign(bo, "A-1", day);
+    reg.db().execute("INSERT INTO LostKeys (PeopKeysID, Kind) VALUES (?, 'Stolen')", {lost});
+    reg.assign(cy, "D-1", day);
+    reg.assign(cy, "A-2", day, day.addDays(5));  // back
+    QByteArray text;
+    QCOMPARE(admin({"report", reg.dir(), "--impact", "a-1"}, &text).exitCode, 0);
+    QCOMPARE(QString::fromUtf8(text),
+             "Locks to Change:\r\n"
+             "   Main entrance\r\n"
+             "   Room 1\r\n"
+             "\r\n"
+             "Keys That Open Them:\r\n"
+             "   A-1  (the key lost)\r\n"
+             "   A-2\r\n"
+             "   C-1\r\n"
+             "   GM  (master key)\r\n"
+             "   M-A  (master key)\r\n"
+             "\r\n"
+             "People Who Hold Them Now:\r\n"
+             "   Ann Able: A-2, GM\r\n"
+             "   Bo Baker: C-1\r\n");
+    // A master lost opens every lock below it.
+    QCOMPARE(admin({"report", reg.dir(), "--impact", "M-A"}, &text).exitCode, 0);
+    QVERIFY2(text.startsWith("Locks to Change:\r\n   Main entrance\r\n   Room 1\r\n   Room "
+                             "2\r\n\r\n"),
+             text.constData());
+    QCOMPARE(admin({"report", reg.dir(), "--impact", "E-1"}, &text).exitCode, 0);
+    QCOMPARE(text,
+             "E-1 opens nothing recorded, itself or through keys it masters: no lock is "
+             "known to need changing.\r\n");
+    const Run unknown = admin({"report", reg.dir(), "--impact", "ZZ-9"});
+    QCOMPARE(unknown.exitCode, 1);
+    QVERIFY2(unknown.output.contains("there is no key 'ZZ-9'"), qPrintable(unknown.output));
 }
 
 void TestAdmin::checkRollsBackWhatACrashLeft() {
