@@ -2,7 +2,8 @@
 // master hierarchy three levels deep over every key: a master for each floor
 // of a hundred rooms, one for each building over its floors, and a grand
 // master over the buildings. Find Key by Function on a door many keys open,
-// and the report of what the grand master opens through the keys under it.
+// the report of what the grand master opens through the keys under it, and
+// what losing the grand master costs.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include "DemoRegister.h"
+#include "ImpactReport.h"
 #include "KeyByFunctionWindow.h"
 #include "RegisterSession.h"
 #include "SilentDialogs.h"
@@ -112,6 +114,26 @@ void BM_GrandMasterKeyReport(benchmark::State& state) {
     state.counters["peak_MB"] = bw::bench::PeakMegabytes();
 }
 BENCHMARK(BM_GrandMasterKeyReport)->Unit(benchmark::kMillisecond);
+
+// Losing the grand master: every lock of the register, every key, and
+// everyone who holds a key now.
+void BM_GrandMasterImpactReport(benchmark::State& state) {
+    Register& reg = Register::get();
+    auto db = bw::Database::openReadOnly(QDir(reg.dir.path()).filePath("brasswick.mdb"));
+    bw::RegionalDates dates;
+    dates.ChkDateFmt();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer text;
+        text.open(QIODevice::WriteOnly);
+        bw::TextReportWriter writer(text);
+        bw::RunImpactReport(*db, dates, "GM", writer, QDate::currentDate());
+        bytes = text.size();
+    }
+    state.counters["report_kB"] = double(bytes) / 1024;
+    state.counters["peak_MB"] = bw::bench::PeakMegabytes();
+}
+BENCHMARK(BM_GrandMasterImpactReport)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
