@@ -3012,6 +3012,11 @@ Die Schlüsselverwaltung, {date}</translation>
         <extracomment>what a master key opens, and the key it masters that opens it</extracomment>
         <translation>%1  (über %2)</translation>
     </message>
+    <message>
+        <source>%1  (master key)</source>
+        <extracomment>a master key that opens the function through a key it masters</extracomment>
+        <translation>%1  (Hauptschlüssel)</translation>
+    </message>
 </context>
 <context>
     <name>TerminalPassword</name>

@@ -3012,6 +3012,11 @@ La oficina de llaves, {date}</translation>
         <extracomment>what a master key opens, and the key it masters that opens it</extracomment>
         <translation>%1  (a través de %2)</translation>
     </message>
+    <message>
+        <source>%1  (master key)</source>
+        <extracomment>a master key that opens the function through a key it masters</extracomment>
+        <translation>%1  (llave maestra)</translation>
+    </message>
 </context>
 <context>
     <name>TerminalPassword</name>

@@ -3013,6 +3013,11 @@ Le bureau des clés, {date}</translation>
         <extracomment>what a master key opens, and the key it masters that opens it</extracomment>
         <translation>%1  (par %2)</translation>
     </message>
+    <message>
+        <source>%1  (master key)</source>
+        <extracomment>a master key that opens the function through a key it masters</extracomment>
+        <translation>%1  (passe-partout)</translation>
+    </message>
 </context>
 <context>
     <name>TerminalPassword</name>

@@ -3012,6 +3012,11 @@ Het sleutelbeheer, {date}</translation>
         <extracomment>what a master key opens, and the key it masters that opens it</extracomment>
         <translation>%1  (via %2)</translation>
     </message>
+    <message>
+        <source>%1  (master key)</source>
+        <extracomment>a master key that opens the function through a key it masters</extracomment>
+        <translation>%1  (loper)</translation>
+    </message>
 </context>
 <context>
     <name>TerminalPassword</name>

@@ -1,6 +1,7 @@
 #include "StandardReports.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <algorithm>
 #include <memory>
 
@@ -237,6 +238,13 @@ class Report {
     void peopleWithKeys();
     // Reports 6 and 7: function descriptions with their keys.
     void functionsWithKeys();
+    // The master keys above the keys of each description, each once, in
+    // key-code order; none for the text file, which keeps its lines.
+    QHash<QString, QStringList> mastersByDescription();
+    // A description's masters after its keys, with their holders for report 7.
+    void addMasters(const QStringList& masters);
+    // A holder as reports 6 and 7 show one, from columns first to first + 3.
+    QString functionHolder(const Cursor& rows, int first) const;
 
     QString holderText(const Cursor& holders, bool tableForm) const;
 
@@ -391,8 +399,71 @@ void Report::peopleWithKeys() {
     }
 }
 
+QHash<QString, QStringList> Report::mastersByDescription() {
+    QHash<QString, QStringList> masters;
+    if (options_.form == ReportForm::File)
+        return masters;
+    auto rows = db_.openCursor(
+        "WITH RECURSIVE over(FunctDesc, KeyID) AS (SELECT coalesce(f.FunctDesc, ''), "
+        "m.MasterKeyID FROM Functions f JOIN MasterKeys m ON m.KeyID = f.KeyID UNION SELECT "
+        "o.FunctDesc, m.MasterKeyID FROM over o JOIN MasterKeys m ON m.KeyID = o.KeyID) SELECT "
+        "o.FunctDesc, o.KeyID FROM over o WHERE NOT EXISTS (SELECT 1 FROM Functions f WHERE "
+        "f.KeyID = o.KeyID AND coalesce(f.FunctDesc, '') = o.FunctDesc) ORDER BY " +
+        db_.caseBlindOrder("o.KeyID") + ", o.KeyID");
+    while (rows->next())
+        masters[rows->text(0)] << rows->text(1);
+    return masters;
+}
+
+QString Report::functionHolder(const Cursor& rows, int first) const {
+    QString holder = PersonName(rows.text(first), rows.text(first + 1));
+    const QString mark = markIn(rows, first + 3);
+    if (options_.issueDates)
+        holder += "  " + date(rows.date(first + 2)) + "-" +
+                  (mark.isEmpty() ? date(rows.date(first + 3)) : mark);
+    else if (!mark.isEmpty())
+        holder += "  " + mark;
+    return holder;
+}
+
+void Report::addMasters(const QStringList& masters) {
+    const bool withHolders = options_.report == 7;
+    for (const QString& master : masters) {
+        //: a master key that opens the function through a key it masters
+        const QString key =
+            QCoreApplication::translate("StandardReports", "%1  (master key)").arg(master);
+        if (!table())
+            sink_.line(kIndent + key);
+        QStringList holders;
+        if (withHolders) {
+            auto rows = db_.openCursor(
+                "SELECT p.FirstName, p.LastName, pk.IssuedDate, " + returnedOrMark("pk.") +
+                    " FROM PeoplesKeys pk LEFT JOIN People p ON p.PeopleID = pk.PeopleID WHERE "
+                    "pk.KeyID = ?" +
+                    outstandingOnly(options_, "pk.") +
+                    " ORDER BY p.LastName NULLS FIRST, p.FirstName NULLS FIRST, pk.PeopKeysID",
+                {master});
+            while (rows->next())
+                holders << functionHolder(*rows, 0);
+        }
+        if (!table()) {
+            for (const QString& holder : std::as_const(holders))
+                sink_.line(kIndent2 + holder);
+            continue;
+        }
+        if (!withHolders) {
+            addRow({QString(), key});
+            continue;
+        }
+        addRow({QString(), key, holders.value(0)});
+        for (qsizetype i = 1; i < holders.size(); ++i)
+            addRow({QString(), QString(), holders[i]});
+    }
+}
+
 void Report::functionsWithKeys() {
     const bool withHolders = options_.report == 7;
+    const QHash<QString, QStringList> masters = mastersByDescription();
     auto rows = db_.openCursor(StandardReportQueries(db_, options_).first());
     QString previous;
     bool ready = rows->next();
@@ -411,13 +482,7 @@ void Report::functionsWithKeys() {
         bool firstHolder = true;
         while (ready && rows->number(2) == function && rows->text(0) == description) {
             if (withHolders && !rows->isNull(3)) {
-                QString holder = PersonName(rows->text(4), rows->text(5));
-                const QString mark = markIn(*rows, 7);
-                if (options_.issueDates)
-                    holder += "  " + date(rows->date(6)) + "-" +
-                              (mark.isEmpty() ? date(rows->date(7)) : mark);
-                else if (!mark.isEmpty())
-                    holder += "  " + mark;
+                const QString holder = functionHolder(*rows, 4);
                 if (!table())
                     sink_.line(kIndent2 + holder);
                 else if (firstHolder)
@@ -434,6 +499,9 @@ void Report::functionsWithKeys() {
             else
                 addRow({functionCell, key});
         }
+        // The description's last key: its masters follow.
+        if (!masters.isEmpty() && (!ready || rows->text(0) != description))
+            addMasters(masters.value(description));
     }
 }
 

@@ -26,6 +26,7 @@ class TestStandardReports : public QObject {
     void overdueKeysOldestFirst();
     void keysPastTheirDueDateEarliestFirst();
     void lostAndStolenKeys();
+    void mastersFollowTheKeysOfWhatTheyOpen();
     void historyIsToldInSentences();
     void everyHolderOfEveryCodeIsListed_data();
     void everyHolderOfEveryCodeIsListed();
@@ -413,6 +414,43 @@ void TestStandardReports::keysPastTheirDueDateEarliestFirst() {
     bw::test::ReportTranscript printed;
     WriteReceipt(*receipt, r.reg.session.dates(), printed, today);
     QVERIFY(printed.lines.contains("Due back: 12/1/2026"));
+}
+
+void TestStandardReports::mastersFollowTheKeysOfWhatTheyOpen() {
+    ReportRegister r;
+    // M-1 masters A-1 and D-4, GM masters M-1; Bo holds M-1, Ann holds GM.
+    r.reg.addKey("M-1");
+    r.reg.addKey("GM");
+    r.reg.db().execute(
+        "INSERT INTO MasterKeys VALUES ('M-1', 'A-1'), ('M-1', 'D-4'), ('GM', 'M-1')");
+    r.reg.assign(2, "M-1", QDate(2024, 7, 1));
+    r.reg.assign(1, "GM", QDate(2024, 7, 2));
+    const auto run = [&](int report, ReportForm form) {
+        bw::test::ReportTranscript sink;
+        RunStandardReport(r.reg.db(), r.reg.session.dates(), {report, form, true, false}, sink,
+                          QDate(2026, 12, 12));
+        return sink;
+    };
+    // Each master once per description, after the keys that open it.
+    QCOMPARE(run(6, ReportForm::Table).rows, QList<QStringList>({{"", "C-3"},
+                                                                 {"Boiler room", "B-2"},
+                                                                 {"Main entrance", "A-1"},
+                                                                 {"", "D-4"},
+                                                                 {"", "GM  (master key)"},
+                                                                 {"", "M-1  (master key)"},
+                                                                 {"main entrance", "E-5"},
+                                                                 {"Store; north | yard", "A-1"},
+                                                                 {"", "GM  (master key)"},
+                                                                 {"", "M-1  (master key)"}}));
+    const QStringList list = run(7, ReportForm::List).lines;
+    const qsizetype store = list.indexOf("Store; north | yard");
+    QCOMPARE(list.mid(store, 7),
+             QStringList({"Store; north | yard", "   A-1", "      Ann Able  1/5/2024-",
+                          "      Dee Dunn  5/6/2024-", "   GM  (master key)",
+                          "      Ann Able  7/2/2024-", "   M-1  (master key)"}));
+    QCOMPARE(list.value(store + 7), "      Bo Baker  7/1/2024-");
+    // The text file keeps its lines.
+    QVERIFY(!run(6, ReportForm::File).lines.join('|').contains("master"));
 }
 
 void TestStandardReports::lostAndStolenKeys() {
