@@ -184,6 +184,19 @@ void BM_ReminderLettersPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_ReminderLettersPdf)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Tags for 10,000 keys, Code 128 on A4 sheets of 24, from the command line.
+void BM_KeyTagsPdf(benchmark::State& state) {
+    static QTemporaryDir keys;
+    static const bool made = [] {
+        bw::createDemoRegister(QDir(keys.path()).filePath("brasswick.mdb"), {1000, 10000});
+        return true;
+    }();
+    const QString pdf = QDir(keys.path()).filePath("tags.pdf");
+    if (made)
+        TimePdfCommand(state, {BRASSWICK_ADMIN, "tags", keys.path(), "--pdf", pdf}, pdf);
+}
+BENCHMARK(BM_KeyTagsPdf)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // Report 4 in table form into the output window: when its first page shows.
 void BM_Report4Preview(benchmark::State& state) {
     Registers& registers = Registers::get();

@@ -18,6 +18,7 @@
 #include "ReportCatalogue.h"
 #include "ReportCommand.h"
 #include "ServerRegister.h"
+#include "TagsCommand.h"
 #include "TerminalPassword.h"
 #include "TransferCommand.h"
 #include "Translations.h"
@@ -53,7 +54,7 @@ QString usageText() {
                "  brasswick-admin check DIR                check a register's integrity\n") +
            bw::ReportCommandUsage() + bw::CustomCommandUsage() + bw::TransferCommandUsage() +
            bw::HistoryCommandUsage() + bw::RemindCommandUsage() + bw::AuditCommandUsage() +
-           bw::UserCommandUsage() + bw::BackupCommandUsage() +
+           bw::UserCommandUsage() + bw::BackupCommandUsage() + bw::TagsCommandUsage() +
            //: Command and option names and the words in capitals stay as they are
            QCoreApplication::translate(
                "admin",
@@ -248,6 +249,8 @@ int main(int argc, char* argv[]) {
         return bw::RunMailServerCommand(args, wait, out, err);
     if (command == "backup")
         return bw::RunBackupCommand(args, wait, out, err);
+    if (command == "tags")
+        return bw::RunTagsCommand(args, wait, out, err);
     if (args.isEmpty())
         return usage();
     const QString dir = args.takeFirst();

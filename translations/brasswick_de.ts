@@ -1266,6 +1266,49 @@
     </message>
 </context>
 <context>
+    <name>KeyTags</name>
+    <message>
+        <source>The barcode library could not start.</source>
+        <translation>Die Barcode-Bibliothek konnte nicht starten.</translation>
+    </message>
+    <message>
+        <source>The key code %1 cannot be drawn as %2: %3</source>
+        <translation>Die Schlüsselnummer %1 kann nicht als %2 gezeichnet werden: %3</translation>
+    </message>
+    <message>
+        <source>a QR code</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>A4, 3 by 8 labels of 70 by 37 mm</source>
+        <translation>A4, 3 × 8 Etiketten zu 70 × 37 mm</translation>
+    </message>
+    <message>
+        <source>A4, 2 by 7 labels of 99.1 by 38.1 mm</source>
+        <translation>A4, 2 × 7 Etiketten zu 99,1 × 38,1 mm</translation>
+    </message>
+    <message>
+        <source>Letter, 3 by 10 labels of 2 5/8 by 1 inch</source>
+        <translation>Letter, 3 × 10 Etiketten zu 2 5/8 × 1 Zoll</translation>
+    </message>
+    <message>
+        <source>Letter, 2 by 10 labels of 4 by 1 inch</source>
+        <translation>Letter, 2 × 10 Etiketten zu 4 × 1 Zoll</translation>
+    </message>
+    <message>
+        <source>Key tags</source>
+        <translation>Schlüsselanhänger</translation>
+    </message>
+    <message>
+        <source>The tags could not be drawn.</source>
+        <translation>Die Anhänger konnten nicht gezeichnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>LockWait</name>
     <message>
         <source>--wait needs a number of seconds from 0 to %1.</source>
@@ -1619,6 +1662,10 @@
     <message>
         <source>Keys in the C&amp;abinet</source>
         <translation>Schlüssel im Schlüsselschran&amp;k</translation>
+    </message>
+    <message>
+        <source>Print Key Ta&amp;gs...</source>
+        <translation>Schlüssel&amp;anhänger drucken...</translation>
     </message>
 </context>
 <context>
@@ -3019,6 +3066,68 @@ Die Schlüsselverwaltung, {date}</translation>
     </message>
 </context>
 <context>
+    <name>TagsCommand</name>
+    <message>
+        <source>--pdf needs a file name, or - for standard output.</source>
+        <translation>--pdf braucht einen Dateinamen oder - für die Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>--keys needs key codes, separated by commas.</source>
+        <translation>--keys braucht Schlüsselnummern, durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <source>--barcode needs code128 or qr.</source>
+        <translation>--barcode braucht code128 oder qr.</translation>
+    </message>
+    <message>
+        <source>--sheet needs one of: %1.</source>
+        <translation>--sheet braucht eines von: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Give the data directory that holds the register.</source>
+        <translation>Geben Sie das Datenverzeichnis an, das das Schlüsselbuch enthält.</translation>
+    </message>
+    <message>
+        <source>Give --pdf FILE.</source>
+        <translation>Geben Sie --pdf FILE an.</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin tags DIR --pdf FILE [--keys CODE,...] [--barcode code128|qr]
+                       [--sheet SHEET]
+      key tags as a PDF: each key&apos;s code as text and as a barcode (Code 128
+      by default), never what it opens; every key in key-code order unless
+      --keys names some, on sheets of labels: %1 (the first by default)
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin tags DIR --pdf FILE [--keys CODE,...] [--barcode code128|qr]
+                       [--sheet SHEET]
+      Schlüsselanhänger als PDF: die Nummer jedes Schlüssels als Text und als
+      Barcode (standardmäßig Code 128), nie seine Schließbereiche; alle
+      Schlüssel nach Nummer, außer --keys nennt einige, auf Etikettenbögen:
+      %1 (standardmäßig der erste)
+</translation>
+    </message>
+    <message>
+        <source>there is no key &apos;%1&apos;.</source>
+        <translation>es gibt keinen Schlüssel „%1“.</translation>
+    </message>
+    <message>
+        <source>the register holds no key.</source>
+        <translation>das Schlüsselbuch enthält keinen Schlüssel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tag(s) written to %1</source>
+        <translation>
+            <numerusform>%n Anhänger in %1 geschrieben</numerusform>
+            <numerusform>%n Anhänger in %1 geschrieben</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TerminalPassword</name>
     <message>
         <source>Password for %1: </source>
@@ -4164,6 +4273,98 @@ Trotzdem ausgeben?</translation>
     <message>
         <source>%1  (master key)</source>
         <translation>%1  (Hauptschlüssel)</translation>
+    </message>
+</context>
+<context>
+    <name>bw::KeyTagsDialog</name>
+    <message>
+        <source>Key Tags</source>
+        <translation>Schlüsselanhänger</translation>
+    </message>
+    <message>
+        <source>&amp;Keys to Tag</source>
+        <translation>Sch&amp;lüssel</translation>
+    </message>
+    <message>
+        <source>Type or scan part of a key code</source>
+        <translation>Teil einer Schlüsselnummer eingeben oder scannen</translation>
+    </message>
+    <message>
+        <source>Filter Keys</source>
+        <translation>Schlüssel filtern</translation>
+    </message>
+    <message>
+        <source>Tick &amp;All Shown</source>
+        <translation>&amp;Alle angezeigten ankreuzen</translation>
+    </message>
+    <message>
+        <source>&amp;Untick All</source>
+        <translation>Alle Häkchen &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Barcode</source>
+        <translation>&amp;Barcode</translation>
+    </message>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>Label &amp;Sheet</source>
+        <translation>Etike&amp;ttenbogen</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tag(s)</source>
+        <translation>
+            <numerusform>%n Anhänger</numerusform>
+            <numerusform>%n Anhänger</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s)</source>
+        <translation>
+            <numerusform>%n Bogen</numerusform>
+            <numerusform>%n Bögen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tick the keys to make tags for.</source>
+        <translation>Kreuzen Sie die Schlüssel an, für die Anhänger entstehen sollen.</translation>
+    </message>
+    <message>
+        <source>Save Key Tags as PDF</source>
+        <translation>Schlüsselanhänger als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)|*.pdf</source>
+        <translation>PDF-Dateien (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Drawing the tags...</source>
+        <translation>Die Anhänger werden gezeichnet...</translation>
+    </message>
+    <message>
+        <source>The tags could not be saved: %1</source>
+        <translation>Die Anhänger konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tag(s) saved to %1</source>
+        <translation>
+            <numerusform>%n Anhänger in %1 gespeichert</numerusform>
+            <numerusform>%n Anhänger in %1 gespeichert</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1268,6 +1268,49 @@
     </message>
 </context>
 <context>
+    <name>KeyTags</name>
+    <message>
+        <source>The barcode library could not start.</source>
+        <translation>No se pudo iniciar la biblioteca de códigos de barras.</translation>
+    </message>
+    <message>
+        <source>The key code %1 cannot be drawn as %2: %3</source>
+        <translation>El código de llave %1 no se puede dibujar como %2: %3</translation>
+    </message>
+    <message>
+        <source>a QR code</source>
+        <translation>código QR</translation>
+    </message>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>A4, 3 by 8 labels of 70 by 37 mm</source>
+        <translation>A4, 3 por 8 etiquetas de 70 por 37 mm</translation>
+    </message>
+    <message>
+        <source>A4, 2 by 7 labels of 99.1 by 38.1 mm</source>
+        <translation>A4, 2 por 7 etiquetas de 99,1 por 38,1 mm</translation>
+    </message>
+    <message>
+        <source>Letter, 3 by 10 labels of 2 5/8 by 1 inch</source>
+        <translation>Carta, 3 por 10 etiquetas de 2 5/8 por 1 pulgada</translation>
+    </message>
+    <message>
+        <source>Letter, 2 by 10 labels of 4 by 1 inch</source>
+        <translation>Carta, 2 por 10 etiquetas de 4 por 1 pulgada</translation>
+    </message>
+    <message>
+        <source>Key tags</source>
+        <translation>Etiquetas de llaves</translation>
+    </message>
+    <message>
+        <source>The tags could not be drawn.</source>
+        <translation>No se pudieron dibujar las etiquetas.</translation>
+    </message>
+</context>
+<context>
     <name>LockWait</name>
     <message>
         <source>--wait needs a number of seconds from 0 to %1.</source>
@@ -1621,6 +1664,10 @@
     <message>
         <source>Keys in the C&amp;abinet</source>
         <translation>Llaves en el ar&amp;mario</translation>
+    </message>
+    <message>
+        <source>Print Key Ta&amp;gs...</source>
+        <translation>Imprimir &amp;etiquetas de llaves...</translation>
     </message>
 </context>
 <context>
@@ -3019,6 +3066,68 @@ La oficina de llaves, {date}</translation>
     </message>
 </context>
 <context>
+    <name>TagsCommand</name>
+    <message>
+        <source>--pdf needs a file name, or - for standard output.</source>
+        <translation>--pdf necesita un nombre de archivo, o - para la salida estándar.</translation>
+    </message>
+    <message>
+        <source>--keys needs key codes, separated by commas.</source>
+        <translation>--keys necesita códigos de llave separados por comas.</translation>
+    </message>
+    <message>
+        <source>--barcode needs code128 or qr.</source>
+        <translation>--barcode necesita code128 o qr.</translation>
+    </message>
+    <message>
+        <source>--sheet needs one of: %1.</source>
+        <translation>--sheet necesita uno de: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Give the data directory that holds the register.</source>
+        <translation>Indique el directorio de datos que contiene el registro.</translation>
+    </message>
+    <message>
+        <source>Give --pdf FILE.</source>
+        <translation>Indique --pdf FILE.</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin tags DIR --pdf FILE [--keys CODE,...] [--barcode code128|qr]
+                       [--sheet SHEET]
+      key tags as a PDF: each key&apos;s code as text and as a barcode (Code 128
+      by default), never what it opens; every key in key-code order unless
+      --keys names some, on sheets of labels: %1 (the first by default)
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin tags DIR --pdf FILE [--keys CODE,...] [--barcode code128|qr]
+                       [--sheet SHEET]
+      etiquetas de llaves en PDF: el código de cada llave como texto y como
+      código de barras (Code 128 por defecto), nunca lo que abre; todas las
+      llaves por código salvo que --keys indique algunas, en hojas de
+      etiquetas: %1 (la primera por defecto)
+</translation>
+    </message>
+    <message>
+        <source>there is no key &apos;%1&apos;.</source>
+        <translation>no existe la llave «%1».</translation>
+    </message>
+    <message>
+        <source>the register holds no key.</source>
+        <translation>el registro no contiene ninguna llave.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tag(s) written to %1</source>
+        <translation>
+            <numerusform>%n etiqueta escrita en %1</numerusform>
+            <numerusform>%n etiquetas escritas en %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TerminalPassword</name>
     <message>
         <source>Password for %1: </source>
@@ -4161,6 +4270,98 @@ Issue it anyway?</source>
     <message>
         <source>%1  (master key)</source>
         <translation>%1  (llave maestra)</translation>
+    </message>
+</context>
+<context>
+    <name>bw::KeyTagsDialog</name>
+    <message>
+        <source>Key Tags</source>
+        <translation>Etiquetas de llaves</translation>
+    </message>
+    <message>
+        <source>&amp;Keys to Tag</source>
+        <translation>&amp;Llaves para etiquetar</translation>
+    </message>
+    <message>
+        <source>Type or scan part of a key code</source>
+        <translation>Escriba o escanee parte de un código de llave</translation>
+    </message>
+    <message>
+        <source>Filter Keys</source>
+        <translation>Filtrar llaves</translation>
+    </message>
+    <message>
+        <source>Tick &amp;All Shown</source>
+        <translation>Marcar &amp;todas las mostradas</translation>
+    </message>
+    <message>
+        <source>&amp;Untick All</source>
+        <translation>&amp;Desmarcar todas</translation>
+    </message>
+    <message>
+        <source>&amp;Barcode</source>
+        <translation>Código de &amp;barras</translation>
+    </message>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>Label &amp;Sheet</source>
+        <translation>&amp;Hoja de etiquetas</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Guardar como &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tag(s)</source>
+        <translation>
+            <numerusform>%n etiqueta</numerusform>
+            <numerusform>%n etiquetas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s)</source>
+        <translation>
+            <numerusform>%n hoja</numerusform>
+            <numerusform>%n hojas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tick the keys to make tags for.</source>
+        <translation>Marque las llaves para las que quiere etiquetas.</translation>
+    </message>
+    <message>
+        <source>Save Key Tags as PDF</source>
+        <translation>Guardar etiquetas de llaves como PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)|*.pdf</source>
+        <translation>Archivos PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Drawing the tags...</source>
+        <translation>Dibujando las etiquetas...</translation>
+    </message>
+    <message>
+        <source>The tags could not be saved: %1</source>
+        <translation>No se pudieron guardar las etiquetas: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tag(s) saved to %1</source>
+        <translation>
+            <numerusform>%n etiqueta guardada en %1</numerusform>
+            <numerusform>%n etiquetas guardadas en %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

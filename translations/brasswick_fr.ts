@@ -1269,6 +1269,49 @@
     </message>
 </context>
 <context>
+    <name>KeyTags</name>
+    <message>
+        <source>The barcode library could not start.</source>
+        <translation>La bibliothèque de codes-barres n’a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>The key code %1 cannot be drawn as %2: %3</source>
+        <translation>Le code de clé %1 ne peut pas être dessiné en %2 : %3</translation>
+    </message>
+    <message>
+        <source>a QR code</source>
+        <translation>code QR</translation>
+    </message>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>A4, 3 by 8 labels of 70 by 37 mm</source>
+        <translation>A4, 3 sur 8 étiquettes de 70 sur 37 mm</translation>
+    </message>
+    <message>
+        <source>A4, 2 by 7 labels of 99.1 by 38.1 mm</source>
+        <translation>A4, 2 sur 7 étiquettes de 99,1 sur 38,1 mm</translation>
+    </message>
+    <message>
+        <source>Letter, 3 by 10 labels of 2 5/8 by 1 inch</source>
+        <translation>Lettre, 3 sur 10 étiquettes de 2 5/8 sur 1 pouce</translation>
+    </message>
+    <message>
+        <source>Letter, 2 by 10 labels of 4 by 1 inch</source>
+        <translation>Lettre, 2 sur 10 étiquettes de 4 sur 1 pouce</translation>
+    </message>
+    <message>
+        <source>Key tags</source>
+        <translation>Étiquettes de clés</translation>
+    </message>
+    <message>
+        <source>The tags could not be drawn.</source>
+        <translation>Les étiquettes n’ont pas pu être dessinées.</translation>
+    </message>
+</context>
+<context>
     <name>LockWait</name>
     <message>
         <source>--wait needs a number of seconds from 0 to %1.</source>
@@ -1622,6 +1665,10 @@
     <message>
         <source>Keys in the C&amp;abinet</source>
         <translation>E&amp;xemplaires dans l’armoire</translation>
+    </message>
+    <message>
+        <source>Print Key Ta&amp;gs...</source>
+        <translation>Imprimer des étiq&amp;uettes de clés...</translation>
     </message>
 </context>
 <context>
@@ -3020,6 +3067,68 @@ Le bureau des clés, {date}</translation>
     </message>
 </context>
 <context>
+    <name>TagsCommand</name>
+    <message>
+        <source>--pdf needs a file name, or - for standard output.</source>
+        <translation>--pdf demande un nom de fichier, ou - pour la sortie standard.</translation>
+    </message>
+    <message>
+        <source>--keys needs key codes, separated by commas.</source>
+        <translation>--keys demande des codes de clé séparés par des virgules.</translation>
+    </message>
+    <message>
+        <source>--barcode needs code128 or qr.</source>
+        <translation>--barcode demande code128 ou qr.</translation>
+    </message>
+    <message>
+        <source>--sheet needs one of: %1.</source>
+        <translation>--sheet demande l’un de : %1.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue « %1 ».</translation>
+    </message>
+    <message>
+        <source>Give the data directory that holds the register.</source>
+        <translation>Indiquez le dossier de données qui contient le registre.</translation>
+    </message>
+    <message>
+        <source>Give --pdf FILE.</source>
+        <translation>Indiquez --pdf FILE.</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin tags DIR --pdf FILE [--keys CODE,...] [--barcode code128|qr]
+                       [--sheet SHEET]
+      key tags as a PDF: each key&apos;s code as text and as a barcode (Code 128
+      by default), never what it opens; every key in key-code order unless
+      --keys names some, on sheets of labels: %1 (the first by default)
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin tags DIR --pdf FILE [--keys CODE,...] [--barcode code128|qr]
+                       [--sheet SHEET]
+      étiquettes de clés en PDF : le code de chaque clé en texte et en
+      code-barres (Code 128 par défaut), jamais ce qu&apos;elle ouvre ; toutes les
+      clés dans l&apos;ordre des codes sauf si --keys en nomme, sur des planches
+      d&apos;étiquettes : %1 (la première par défaut)
+</translation>
+    </message>
+    <message>
+        <source>there is no key &apos;%1&apos;.</source>
+        <translation>il n’existe pas de clé « %1 ».</translation>
+    </message>
+    <message>
+        <source>the register holds no key.</source>
+        <translation>le registre ne contient aucune clé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tag(s) written to %1</source>
+        <translation>
+            <numerusform>%n étiquette écrite dans %1</numerusform>
+            <numerusform>%n étiquettes écrites dans %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TerminalPassword</name>
     <message>
         <source>Password for %1: </source>
@@ -4167,6 +4276,98 @@ La remettre quand même ?</translation>
     <message>
         <source>%1  (master key)</source>
         <translation>%1  (passe-partout)</translation>
+    </message>
+</context>
+<context>
+    <name>bw::KeyTagsDialog</name>
+    <message>
+        <source>Key Tags</source>
+        <translation>Étiquettes de clés</translation>
+    </message>
+    <message>
+        <source>&amp;Keys to Tag</source>
+        <translation>&amp;Clés à étiqueter</translation>
+    </message>
+    <message>
+        <source>Type or scan part of a key code</source>
+        <translation>Saisissez ou scannez une partie d’un code de clé</translation>
+    </message>
+    <message>
+        <source>Filter Keys</source>
+        <translation>Filtrer les clés</translation>
+    </message>
+    <message>
+        <source>Tick &amp;All Shown</source>
+        <translation>Cocher &amp;tout ce qui est affiché</translation>
+    </message>
+    <message>
+        <source>&amp;Untick All</source>
+        <translation>&amp;Décocher tout</translation>
+    </message>
+    <message>
+        <source>&amp;Barcode</source>
+        <translation>Code-&amp;barres</translation>
+    </message>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>Code QR</translation>
+    </message>
+    <message>
+        <source>Label &amp;Sheet</source>
+        <translation>Pl&amp;anche d’étiquettes</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Enregistrer en &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tag(s)</source>
+        <translation>
+            <numerusform>%n étiquette</numerusform>
+            <numerusform>%n étiquettes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s)</source>
+        <translation>
+            <numerusform>%n planche</numerusform>
+            <numerusform>%n planches</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tick the keys to make tags for.</source>
+        <translation>Cochez les clés pour lesquelles faire des étiquettes.</translation>
+    </message>
+    <message>
+        <source>Save Key Tags as PDF</source>
+        <translation>Enregistrer les étiquettes de clés en PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)|*.pdf</source>
+        <translation>Fichiers PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Drawing the tags...</source>
+        <translation>Dessin des étiquettes...</translation>
+    </message>
+    <message>
+        <source>The tags could not be saved: %1</source>
+        <translation>Les étiquettes n’ont pas pu être enregistrées : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tag(s) saved to %1</source>
+        <translation>
+            <numerusform>%n étiquette enregistrée dans %1</numerusform>
+            <numerusform>%n étiquettes enregistrées dans %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1266,6 +1266,49 @@
     </message>
 </context>
 <context>
+    <name>KeyTags</name>
+    <message>
+        <source>The barcode library could not start.</source>
+        <translation>De streepjescodebibliotheek kon niet starten.</translation>
+    </message>
+    <message>
+        <source>The key code %1 cannot be drawn as %2: %3</source>
+        <translation>De sleutelcode %1 kan niet als %2 getekend worden: %3</translation>
+    </message>
+    <message>
+        <source>a QR code</source>
+        <translation>QR-code</translation>
+    </message>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>A4, 3 by 8 labels of 70 by 37 mm</source>
+        <translation>A4, 3 bij 8 labels van 70 bij 37 mm</translation>
+    </message>
+    <message>
+        <source>A4, 2 by 7 labels of 99.1 by 38.1 mm</source>
+        <translation>A4, 2 bij 7 labels van 99,1 bij 38,1 mm</translation>
+    </message>
+    <message>
+        <source>Letter, 3 by 10 labels of 2 5/8 by 1 inch</source>
+        <translation>Letter, 3 bij 10 labels van 2 5/8 bij 1 inch</translation>
+    </message>
+    <message>
+        <source>Letter, 2 by 10 labels of 4 by 1 inch</source>
+        <translation>Letter, 2 bij 10 labels van 4 bij 1 inch</translation>
+    </message>
+    <message>
+        <source>Key tags</source>
+        <translation>Sleutellabels</translation>
+    </message>
+    <message>
+        <source>The tags could not be drawn.</source>
+        <translation>De labels konden niet getekend worden.</translation>
+    </message>
+</context>
+<context>
     <name>LockWait</name>
     <message>
         <source>--wait needs a number of seconds from 0 to %1.</source>
@@ -1619,6 +1662,10 @@
     <message>
         <source>Keys in the C&amp;abinet</source>
         <translation>Sleutels in de sleutel&amp;kast</translation>
+    </message>
+    <message>
+        <source>Print Key Ta&amp;gs...</source>
+        <translation>Sleutel&amp;labels afdrukken...</translation>
     </message>
 </context>
 <context>
@@ -3019,6 +3066,68 @@ Het sleutelbeheer, {date}</translation>
     </message>
 </context>
 <context>
+    <name>TagsCommand</name>
+    <message>
+        <source>--pdf needs a file name, or - for standard output.</source>
+        <translation>--pdf heeft een bestandsnaam nodig, of - voor standaarduitvoer.</translation>
+    </message>
+    <message>
+        <source>--keys needs key codes, separated by commas.</source>
+        <translation>--keys heeft sleutelcodes nodig, gescheiden door komma’s.</translation>
+    </message>
+    <message>
+        <source>--barcode needs code128 or qr.</source>
+        <translation>--barcode heeft code128 of qr nodig.</translation>
+    </message>
+    <message>
+        <source>--sheet needs one of: %1.</source>
+        <translation>--sheet heeft een van deze nodig: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Onbekende optie &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Give the data directory that holds the register.</source>
+        <translation>Geef de gegevensmap op waarin het register staat.</translation>
+    </message>
+    <message>
+        <source>Give --pdf FILE.</source>
+        <translation>Geef --pdf FILE op.</translation>
+    </message>
+    <message>
+        <source>  brasswick-admin tags DIR --pdf FILE [--keys CODE,...] [--barcode code128|qr]
+                       [--sheet SHEET]
+      key tags as a PDF: each key&apos;s code as text and as a barcode (Code 128
+      by default), never what it opens; every key in key-code order unless
+      --keys names some, on sheets of labels: %1 (the first by default)
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation>  brasswick-admin tags DIR --pdf FILE [--keys CODE,...] [--barcode code128|qr]
+                       [--sheet SHEET]
+      sleutellabels als PDF: de code van elke sleutel als tekst en als
+      streepjescode (standaard Code 128), nooit wat hij opent; alle sleutels
+      op code, tenzij --keys er enkele noemt, op labelvellen: %1 (standaard
+      het eerste)
+</translation>
+    </message>
+    <message>
+        <source>there is no key &apos;%1&apos;.</source>
+        <translation>er is geen sleutel &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>the register holds no key.</source>
+        <translation>het register bevat geen sleutel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tag(s) written to %1</source>
+        <translation>
+            <numerusform>%n label geschreven naar %1</numerusform>
+            <numerusform>%n labels geschreven naar %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TerminalPassword</name>
     <message>
         <source>Password for %1: </source>
@@ -4161,6 +4270,98 @@ Toch uitgeven?</translation>
     <message>
         <source>%1  (master key)</source>
         <translation>%1  (loper)</translation>
+    </message>
+</context>
+<context>
+    <name>bw::KeyTagsDialog</name>
+    <message>
+        <source>Key Tags</source>
+        <translation>Sleutellabels</translation>
+    </message>
+    <message>
+        <source>&amp;Keys to Tag</source>
+        <translation>&amp;Sleutels voor labels</translation>
+    </message>
+    <message>
+        <source>Type or scan part of a key code</source>
+        <translation>Typ of scan een deel van een sleutelcode</translation>
+    </message>
+    <message>
+        <source>Filter Keys</source>
+        <translation>Sleutels filteren</translation>
+    </message>
+    <message>
+        <source>Tick &amp;All Shown</source>
+        <translation>&amp;Alle getoonde aanvinken</translation>
+    </message>
+    <message>
+        <source>&amp;Untick All</source>
+        <translation>Alle &amp;uitvinken</translation>
+    </message>
+    <message>
+        <source>&amp;Barcode</source>
+        <translation>Streepjes&amp;code</translation>
+    </message>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR-code</translation>
+    </message>
+    <message>
+        <source>Label &amp;Sheet</source>
+        <translation>&amp;Labelvel</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Opslaan als &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Slui&amp;ten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tag(s)</source>
+        <translation>
+            <numerusform>%n label</numerusform>
+            <numerusform>%n labels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheet(s)</source>
+        <translation>
+            <numerusform>%n vel</numerusform>
+            <numerusform>%n vellen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tick the keys to make tags for.</source>
+        <translation>Vink de sleutels aan waarvoor labels gemaakt moeten worden.</translation>
+    </message>
+    <message>
+        <source>Save Key Tags as PDF</source>
+        <translation>Sleutellabels opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)|*.pdf</source>
+        <translation>PDF-bestanden (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Drawing the tags...</source>
+        <translation>De labels worden getekend...</translation>
+    </message>
+    <message>
+        <source>The tags could not be saved: %1</source>
+        <translation>De labels konden niet worden opgeslagen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tag(s) saved to %1</source>
+        <translation>
+            <numerusform>%n label opgeslagen in %1</numerusform>
+            <numerusform>%n labels opgeslagen in %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,8 @@ QList<MenuEntry> keysMenu() {
         item(1, "mnuReminders", QT_TRANSLATE_NOOP("MainMenus", "Send Remi&nders..."),
              HelpTopic::kReminders),
         item(1, "mnuKeyAudit", QT_TRANSLATE_NOOP("MainMenus", "Key &Audit..."), HelpTopic::kAudits),
+        item(1, "mnuKeyTags", QT_TRANSLATE_NOOP("MainMenus", "Print Key Ta&gs..."),
+             HelpTopic::kKeyTags),
         separator("mnuDash9"),
         item(1, "mnuReceipt", QT_TRANSLATE_NOOP("MainMenus", "&Print Receipt for the Selected Key"),
              51),

@@ -23,6 +23,7 @@
 #include "HistoryWindow.h"
 #include "KeyAuditWindow.h"
 #include "KeyByFunctionWindow.h"
+#include "KeyTagsDialog.h"
 #include "MainMenus.h"
 #include "MaintainKeysWindow.h"
 #include "ModalDialogs.h"
@@ -217,6 +218,13 @@ void MainWindow::buildMenus() {
         if (audit.Form_Load())
             RunModal(session_.dialogs(), audit);
     });
+    on("mnuKeyTags", [this] {
+        if (!session_.database())
+            return;
+        KeyTagsDialog tags(session_, this);
+        if (tags.Form_Load())
+            RunModal(session_.dialogs(), tags);
+    });
     on("mnuReceipt", [this] { people_->PrintReceipt(); });
     on("mnuReceiptTerms", [this] { mnuReceiptTerms_Click(); });
     on("mnuOverdue", [this] { RunOverdueReportCommand(session_, checkedForm()); });
@@ -262,6 +270,7 @@ void MainWindow::buildMenus() {
     mnuDueDate = actions.value("mnuDueDate");
     mnuReminders = actions.value("mnuReminders");
     mnuKeyAudit = actions.value("mnuKeyAudit");
+    mnuKeyTags = actions.value("mnuKeyTags");
     mnuReceipt = actions.value("mnuReceipt");
     mnuReceiptTerms = actions.value("mnuReceiptTerms");
     mnuHistoryPerson = actions.value("mnuHistoryPerson");
@@ -300,8 +309,8 @@ void MainWindow::showRegister(bool open, const QString& where) {
 void MainWindow::enableRegisterCommands(bool available) {
     for (QAction* item :
          {mnuBackup, mnuMaintKeys, mnuKeybyFunction, mnuReturnAll, mnuLostKey, mnuDueDate,
-          mnuReminders, mnuKeyAudit, mnuReceipt, mnuReceiptTerms, mnuHistoryPerson, mnuHistory,
-          mnuImport->menuAction(), mnuExport->menuAction()})
+          mnuReminders, mnuKeyAudit, mnuKeyTags, mnuReceipt, mnuReceiptTerms, mnuHistoryPerson,
+          mnuHistory, mnuImport->menuAction(), mnuExport->menuAction()})
         item->setEnabled(available);
     for (QAction* item : mnuReport)
         item->setEnabled(available);

@@ -102,6 +102,7 @@ class MainWindow : public QMainWindow {
     QAction* mnuDueDate;
     QAction* mnuReminders;
     QAction* mnuKeyAudit;
+    QAction* mnuKeyTags;
     QAction* mnuReceipt;
     QAction* mnuReceiptTerms;
     QAction* mnuHistoryPerson;

@@ -213,17 +213,22 @@ void AssignmentDialog::addKeyFilter() {
 void AssignmentDialog::txtFilter_Change() {
     const QString wanted = txtFilter->text().trimmed();
     int firstMatch = -1;
+    int exactMatch = -1;
     for (int i = 0; i < lstKeys->count(); ++i) {
         QListWidgetItem* item = lstKeys->item(i);
-        item->setHidden(!item->data(Qt::UserRole).toString().contains(wanted, Qt::CaseInsensitive));
+        const QString code = item->data(Qt::UserRole).toString();
+        item->setHidden(!code.contains(wanted, Qt::CaseInsensitive));
         if (item->isHidden() && item->isSelected())
             item->setSelected(false);
         if (!item->isHidden() && firstMatch < 0)
             firstMatch = i;
+        if (exactMatch < 0 && code.compare(wanted, Qt::CaseInsensitive) == 0)
+            exactMatch = i;
     }
-    // What is typed highlights the first key that holds it, with what it opens.
+    // What is typed highlights the key of that very code (a scanned tag types
+    // it whole), else the first key that holds it, with what it opens.
     if (!wanted.isEmpty() && firstMatch >= 0)
-        lstKeys->setCurrentRow(firstMatch);
+        lstKeys->setCurrentRow(exactMatch >= 0 ? exactMatch : firstMatch);
 }
 
 bool AssignmentDialog::eventFilter(QObject* watched, QEvent* event) {

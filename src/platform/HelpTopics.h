@@ -24,6 +24,7 @@ constexpr int kCustomReports = 55;
 constexpr int kHistory = 56;    // the history of changes, and who may do what
 constexpr int kReminders = 57;  // due dates, reminders by e-mail and letter
 constexpr int kAudits = 58;
+constexpr int kKeyTags = 59;
 }  // namespace HelpTopic
 
 }  // namespace bw

@@ -81,6 +81,7 @@ class TestKeyDialogs : public QObject {
     void aLoanIsExtendedOrItsDueDateCleared();
     void aDueDateIsReadWholeInTheList();
     void issuingWithNoCopyInTheCabinetAsksFirst();
+    void aScannedTagIssuesThatVeryKey();
     void issueListShowsWhatIsOutAndFilters();
     void issueWithoutSelectionOrKeys();
     void dateFieldsRefuseWhatIsNoDate_data();
@@ -358,6 +359,19 @@ void TestKeyDialogs::issuingWithNoCopyInTheCabinetAsksFirst() {
                  "been handed back without being recorded.\n\nIssue it anyway?");
         QCOMPARE(f.reg.scalar(out).toInt(), answer == MsgResult::Yes ? 3 : 2);
     }
+}
+
+void TestKeyDialogs::aScannedTagIssuesThatVeryKey() {
+    DialogFixture f;
+    for (const char* key : {"AB-12", "B-12", "B-120"})
+        f.reg.addKey(key);
+    auto dialog = f.open<IssueKeyDialog>();
+    // A scanner types the code whole, then Enter: the key of that code, not the
+    // first that holds it.
+    QTest::keyClicks(dialog->findChild<QLineEdit*>("txtFilter"), "b-12");
+    QTest::keyClick(dialog->findChild<QLineEdit*>("txtFilter"), Qt::Key_Return);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(f.reg.joined("SELECT KeyID FROM PeoplesKeys"), "B-12");
 }
 
 void TestKeyDialogs::issueWithoutSelectionOrKeys() {

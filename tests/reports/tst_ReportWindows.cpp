@@ -24,6 +24,7 @@
 #include "HistorySchema.h"
 #include "HistoryWindow.h"
 #include "KeyAuditWindow.h"
+#include "KeyTags.h"
 #include "MaintainKeysWindow.h"
 #include "OverdueReport.h"
 #include "RemindersDialog.h"
@@ -93,6 +94,7 @@ class TestReportWindows : public QObject {
     void tableFormPdfKeepsEveryColumnAndItsHeading();
     void personAndKeyReportButtons();
     void aLostKeysImpactFollowsItsMark();
+    void keyTagsAreSavedForTheKeysTicked();
     void overdueReportAsksForTheDays();
     void receiptsPrintTwoCopiesOnOnePage();
     void historyOfAPersonAndAKeyNewestFirst();
@@ -265,6 +267,38 @@ void TestReportWindows::aLostKeysImpactFollowsItsMark() {
     QVERIFY(m.textsOnPage(0).contains("Brasswick Report of What Losing B-2 Costs"));
     keys->close();
     delete m.output();
+}
+
+void TestReportWindows::keyTagsAreSavedForTheKeysTicked() {
+    Reports m;
+    QTemporaryDir out;
+    const QString pdf = out.filePath("tags.pdf");
+    QStringList listed;
+    QString counted;
+    m.reg.dialogs.onModal([&](QDialog& dialog) {
+        listed = bw::test::listTexts(&dialog, "lstKeys");
+        bw::test::click(&dialog, "cmdSave");  // nothing ticked
+        bw::test::typeInto(&dialog, "txtFilter", "-");
+        bw::test::click(&dialog, "cmdTickAll");
+        bw::test::typeInto(&dialog, "txtFilter", "D");
+        bw::test::click(&dialog, "cmdUntickAll");
+        bw::test::typeInto(&dialog, "txtFilter", "");
+        auto* list = dialog.findChild<QListWidget*>("lstKeys");
+        list->item(3)->setCheckState(Qt::Checked);  // D-4 again
+        auto* barcode = dialog.findChild<QComboBox*>("cboBarcode");
+        barcode->setCurrentIndex(barcode->findText("QR code"));
+        m.reg.dialogs.answerText(pdf);
+        bw::test::click(&dialog, "cmdSave");
+        bw::test::WaitForBackgroundWork(m.reg.session);
+        counted = dialog.findChild<QLabel*>("lblCount")->text();
+        bw::test::click(&dialog, "cmdClose");
+    });
+    m.menu("mnuKeyTags")->trigger();
+    QCOMPARE(listed, (QStringList{"A-1", "B-2", "C-3", "D-4", "E-5"}));
+    QCOMPARE(m.reg.dialogs.messageTexts(), QStringList{"Tick the keys to make tags for."});
+    QCOMPARE(counted, "1 tag(s) saved to " + pdf);
+    QVERIFY(pdfText(pdf).contains("D-4"));
+    QCOMPARE(QSettings().value("KeyTags/Barcode").toInt(), int(TagBarcode::Qr));
 }
 
 void TestReportWindows::overdueReportAsksForTheDays() {

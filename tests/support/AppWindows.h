@@ -19,6 +19,7 @@
 #include "IssueKeyDialog.h"
 #include "KeyAuditWindow.h"
 #include "KeyByFunctionWindow.h"
+#include "KeyTagsDialog.h"
 #include "LostKeyDialog.h"
 #include "MaintainKeysWindow.h"
 #include "NoRegisterDialog.h"
@@ -50,6 +51,12 @@ inline QWidget* OpenWindow(MainWindowFixture& m, const QString& window) {
              auto* audit = new KeyAuditWindow(m.reg.session, m.window.get());
              audit->Form_Load();
              return audit;
+         }},
+        {"frmKeyTags",
+         [&] {
+             auto* tags = new KeyTagsDialog(m.reg.session, m.window.get());
+             tags->Form_Load();
+             return tags;
          }},
         {"frmImport",
          [&] {

@@ -122,6 +122,9 @@ class TestAdmin : public QObject {
     void readingMeetsDamageTheQuickOpenLeft();
     void theCabinetReportCountsWhatShouldHangThere();
     void aLostKeysImpactNamesLocksKeysAndHolders();
+    void keyTagsAreReadBackByABarcodeReader_data();
+    void keyTagsAreReadBackByABarcodeReader();
+    void keyTagsRefuseWhatCannotBeTagged();
     void checkRollsBackWhatACrashLeft();
     void reportsRunAsTheMenuRunsThem();
     void reportErrorsAreClearAndLeaveNothing_data();
@@ -352,6 +355,92 @@ void TestAdmin::aLostKeysImpactNamesLocksKeysAndHolders() {
     const Run unknown = admin({"report", reg.dir(), "--impact", "ZZ-9"});
     QCOMPARE(unknown.exitCode, 1);
     QVERIFY2(unknown.output.contains("there is no key 'ZZ-9'"), qPrintable(unknown.output));
+}
+
+namespace {
+
+// What a barcode reader finds on the pages of a PDF, read at 300 dpi.
+QStringList barcodesIn(const QString& pdf) {
+    QTemporaryDir pages;
+    QProcess render;
+    render.start("pdftoppm", {"-r", "300", "-png", pdf, pages.filePath("page")});
+    render.waitForFinished(60000);
+    QStringList found;
+    for (const QString& page : QDir(pages.path()).entryList({"*.png"}, QDir::Files, QDir::Name)) {
+        QProcess reader;
+        reader.start("zbarimg", {"-q", "--raw", pages.filePath(page)});
+        reader.waitForFinished(60000);
+        found << QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+    found.sort();
+    return found;
+}
+
+}  // namespace
+
+void TestAdmin::keyTagsAreReadBackByABarcodeReader_data() {
+    QTest::addColumn<QString>("barcode");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("Code 128, A4 3 by 8") << "code128"
+                                         << "a4-3x8" << 2;
+    QTest::newRow("QR, Letter 2 by 10") << "qr"
+                                        << "letter-2x10" << 2;
+    QTest::newRow("QR, A4 2 by 7") << "qr"
+                                   << "a4-2x7" << 2;
+}
+
+void TestAdmin::keyTagsAreReadBackByABarcodeReader() {
+    QFETCH(QString, barcode);
+    QFETCH(QString, sheet);
+    QFETCH(int, pages);
+    bw::test::RegisterFixture reg;
+    QStringList codes;
+    for (int i = 1; i <= 25; ++i) {
+        codes << QString("K-%1").arg(i, 2, 10, QChar('0'));
+        reg.addKey(codes.last(), {"Never on the tag"});
+    }
+    QTemporaryDir out;
+    const QString pdf = out.filePath("tags.pdf");
+    const Run run =
+        admin({"tags", reg.dir(), "--pdf", pdf, "--barcode", barcode, "--sheet", sheet});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    QVERIFY2(run.output.contains("25 tag(s) written"), qPrintable(run.output));
+    QCOMPARE(barcodesIn(pdf), codes);
+    const QString text = pdfText(pdf);
+    QVERIFY(text.contains("K-01") && text.contains("K-25") && !text.contains("Never"));
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    info.waitForFinished(30000);
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                .contains(QRegularExpression(QString("Pages:\\s+%1\\n").arg(pages))));
+
+    // Chosen keys only, in the order given, as the register spells them.
+    QCOMPARE(admin({"tags", reg.dir(), "--pdf", pdf, "--keys", "k-03,K-01"}).exitCode, 0);
+    QCOMPARE(barcodesIn(pdf), (QStringList{"K-01", "K-03"}));
+}
+
+void TestAdmin::keyTagsRefuseWhatCannotBeTagged() {
+    bw::test::RegisterFixture reg;
+    reg.addKey("A-1");
+    reg.addKey("Ключ-7");
+    QTemporaryDir out;
+    const QString pdf = out.filePath("tags.pdf");
+    for (const auto& [args, exitCode, message] :
+         {std::tuple{QStringList{"--keys", "ZZ-9"}, 1, "there is no key 'ZZ-9'"},
+          {QStringList{"--keys", "Ключ-7"}, 1, "cannot be drawn as Code 128"},
+          {QStringList{"--barcode", "ean13"}, 2, "--barcode needs code128 or qr"},
+          {QStringList{"--sheet", "a5"}, 2, "--sheet needs one of: a4-3x8"}}) {
+        const Run run = admin(QStringList{"tags", reg.dir(), "--pdf", pdf} + args);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.output.contains(message), qPrintable(run.output));
+        QVERIFY(!QFileInfo::exists(pdf));
+    }
+    // A QR code holds any code.
+    QCOMPARE(
+        admin({"tags", reg.dir(), "--pdf", pdf, "--keys", "Ключ-7", "--barcode", "qr"}).exitCode,
+        0);
+    QCOMPARE(barcodesIn(pdf), QStringList{"Ключ-7"});
 }
 
 void TestAdmin::checkRollsBackWhatACrashLeft() {

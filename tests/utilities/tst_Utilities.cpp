@@ -101,28 +101,19 @@ QWidget* showOverOnePerson(MainWindowFixture& m, const QString& window) {
     return shown;
 }
 
-const QList<std::pair<const char*, const char*>> kWindows{{"frmIssueKey", "issuing.html"},
-                                                          {"frmReturnKey", "returning.html"},
-                                                          {"frmDeleteKey", "returning.html"},
-                                                          {"frmReturnAll", "returning.html"},
-                                                          {"frmLostKey", "returning.html"},
-                                                          {"frmImport", "spreadsheets.html"},
-                                                          {"frmDueDate", "issuing.html"},
-                                                          {"frmReminders", "reminders.html"},
-                                                          {"frmKeyAudit", "audits.html"},
-                                                          {"frmOutput", "output.html"},
-                                                          {"frmKeyByFunction", "findkey.html"},
-                                                          {"frmAddFunct", "keys.html"},
-                                                          {"frmMaintKeys", "keys.html"},
-                                                          {"frmRptSpec", "custom-reports.html"},
-                                                          {"frmDateEnt", "dates.html"},
-                                                          {"frmReceiptTerms", "issuing.html"},
-                                                          {"frmBackup", "backup.html"},
-                                                          {"frmNoRegister", "registers.html"},
-                                                          {"frmServerPassword", "registers.html"},
-                                                          {"frmHistory", "history.html"},
-                                                          {"frmHistoryPeriod", "history.html"},
-                                                          {"HelpWindow", "using-help.html"}};
+const QList<std::pair<const char*, const char*>> kWindows{
+    {"frmIssueKey", "issuing.html"},       {"frmReturnKey", "returning.html"},
+    {"frmDeleteKey", "returning.html"},    {"frmReturnAll", "returning.html"},
+    {"frmLostKey", "returning.html"},      {"frmImport", "spreadsheets.html"},
+    {"frmDueDate", "issuing.html"},        {"frmReminders", "reminders.html"},
+    {"frmKeyAudit", "audits.html"},        {"frmKeyTags", "tags.html"},
+    {"frmOutput", "output.html"},          {"frmKeyByFunction", "findkey.html"},
+    {"frmAddFunct", "keys.html"},          {"frmMaintKeys", "keys.html"},
+    {"frmRptSpec", "custom-reports.html"}, {"frmDateEnt", "dates.html"},
+    {"frmReceiptTerms", "issuing.html"},   {"frmBackup", "backup.html"},
+    {"frmNoRegister", "registers.html"},   {"frmServerPassword", "registers.html"},
+    {"frmHistory", "history.html"},        {"frmHistoryPeriod", "history.html"},
+    {"HelpWindow", "using-help.html"}};
 
 }  // namespace
 
