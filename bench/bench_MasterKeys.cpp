@@ -97,7 +97,9 @@ void BM_FindKeyByFunctionWithMasters(benchmark::State& state) {
 }
 BENCHMARK(BM_FindKeyByFunctionWithMasters)->Unit(benchmark::kMillisecond);
 
-void BM_GrandMasterKeyReport(benchmark::State& state) {
+// A report on the grand master as a text file, in memory.
+template <typename RunReport>
+void timeGrandMasterReport(benchmark::State& state, RunReport run) {
     Register& reg = Register::get();
     auto db = bw::Database::openReadOnly(QDir(reg.dir.path()).filePath("brasswick.mdb"));
     bw::RegionalDates dates;
@@ -107,31 +109,28 @@ void BM_GrandMasterKeyReport(benchmark::State& state) {
         QBuffer text;
         text.open(QIODevice::WriteOnly);
         bw::TextReportWriter writer(text);
-        bw::RunKeyReport(*db, dates, "GM", writer, QDate::currentDate());
+        run(*db, dates, writer);
         bytes = text.size();
     }
     state.counters["report_kB"] = double(bytes) / 1024;
     state.counters["peak_MB"] = bw::bench::PeakMegabytes();
+}
+
+void BM_GrandMasterKeyReport(benchmark::State& state) {
+    timeGrandMasterReport(
+        state, [](bw::Database& db, const bw::RegionalDates& dates, bw::ReportSink& sink) {
+            bw::RunKeyReport(db, dates, "GM", sink, QDate::currentDate());
+        });
 }
 BENCHMARK(BM_GrandMasterKeyReport)->Unit(benchmark::kMillisecond);
 
 // Losing the grand master: every lock of the register, every key, and
 // everyone who holds a key now.
 void BM_GrandMasterImpactReport(benchmark::State& state) {
-    Register& reg = Register::get();
-    auto db = bw::Database::openReadOnly(QDir(reg.dir.path()).filePath("brasswick.mdb"));
-    bw::RegionalDates dates;
-    dates.ChkDateFmt();
-    qint64 bytes = 0;
-    for (auto _ : state) {
-        QBuffer text;
-        text.open(QIODevice::WriteOnly);
-        bw::TextReportWriter writer(text);
-        bw::RunImpactReport(*db, dates, "GM", writer, QDate::currentDate());
-        bytes = text.size();
-    }
-    state.counters["report_kB"] = double(bytes) / 1024;
-    state.counters["peak_MB"] = bw::bench::PeakMegabytes();
+    timeGrandMasterReport(
+        state, [](bw::Database& db, const bw::RegionalDates& dates, bw::ReportSink& sink) {
+            bw::RunImpactReport(db, dates, "GM", sink, QDate::currentDate());
+        });
 }
 BENCHMARK(BM_GrandMasterImpactReport)->Unit(benchmark::kMillisecond);
 
