@@ -1125,6 +1125,16 @@
         <extracomment>%1 is a master key&apos;s code, %2 the code of a key it opened everything of</extracomment>
         <translation>Schlüssel %1 öffnet nicht mehr alles, was Schlüssel %2 öffnet</translation>
     </message>
+    <message>
+        <source>Key %1 held by %2 is copy No. %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 the number stamped on the copy</extracomment>
+        <translation>Schlüssel %1 bei %2 ist Exemplar Nr. %3</translation>
+    </message>
+    <message>
+        <source>Key %1 held by %2: copy number %3 no longer recorded</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 the number stamped on the copy</extracomment>
+        <translation>Schlüssel %1 bei %2: Exemplarnummer %3 nicht mehr erfasst</translation>
+    </message>
 </context>
 <context>
     <name>ImpactReport</name>
@@ -1400,6 +1410,11 @@
     <message>
         <source>Still held by:</source>
         <translation>Noch bei:</translation>
+    </message>
+    <message>
+        <source>%1 No. %2</source>
+        <extracomment>a key code and the number stamped on the copy that went missing</extracomment>
+        <translation>%1 Nr. %2</translation>
     </message>
 </context>
 <context>
@@ -1945,6 +1960,11 @@
         <source>Due back: %1</source>
         <extracomment>the day the holder must bring the key back</extracomment>
         <translation>Rückgabe bis: %1</translation>
+    </message>
+    <message>
+        <source>Key: %1, copy No. %2</source>
+        <extracomment>a key code and the number stamped on this copy of it</extracomment>
+        <translation>Schlüssel: %1, Exemplar Nr. %2</translation>
     </message>
 </context>
 <context>
@@ -4107,6 +4127,15 @@ Trotzdem ausgeben?</translation>
         <source>No Copy in the Cabinet</source>
         <translation>Kein Exemplar im Schlüsselschrank</translation>
     </message>
+    <message>
+        <source>Cop&amp;y No.</source>
+        <extracomment>the number stamped on this copy of the key; may be left empty</extracomment>
+        <translation>E&amp;xemplar-Nr.</translation>
+    </message>
+    <message>
+        <source>Copy No. %1 of %2 is out already: check the number stamped on the key.</source>
+        <translation>Exemplar Nr. %1 von %2 ist bereits ausgegeben: Prüfen Sie die auf dem Schlüssel eingeprägte Nummer.</translation>
+    </message>
 </context>
 <context>
     <name>bw::KeyAuditWindow</name>
@@ -4923,7 +4952,7 @@ Was möchten Sie tun?</translation>
     </message>
     <message>
         <source>Key Code</source>
-        <extracomment>Key Code is the short code stamped on a physical key; Due Back the day a key must be back</extracomment>
+        <extracomment>Key Code is the short code stamped on a physical key; Due Back the day a key must be back; Copy No. the number of the copy stamped on it</extracomment>
         <translation>Schlüssel-Nr.</translation>
     </message>
     <message>
@@ -5037,6 +5066,10 @@ Was möchten Sie tun?</translation>
     <message>
         <source>&apos;%1&apos; is not an e-mail address. Give one such as ann.able@example.org, or leave the box empty.</source>
         <translation>&apos;%1&apos; ist keine E-Mail-Adresse. Geben Sie eine wie ann.able@example.org ein oder lassen Sie das Feld leer.</translation>
+    </message>
+    <message>
+        <source>Copy No.</source>
+        <translation>Exemplar-Nr.</translation>
     </message>
 </context>
 <context>

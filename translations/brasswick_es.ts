@@ -1127,6 +1127,16 @@
         <extracomment>%1 is a master key&apos;s code, %2 the code of a key it opened everything of</extracomment>
         <translation>La llave %1 ya no abre todo lo que abre la llave %2</translation>
     </message>
+    <message>
+        <source>Key %1 held by %2 is copy No. %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 the number stamped on the copy</extracomment>
+        <translation>La llave %1 que tiene %2 es la copia n.º %3</translation>
+    </message>
+    <message>
+        <source>Key %1 held by %2: copy number %3 no longer recorded</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 the number stamped on the copy</extracomment>
+        <translation>Llave %1 que tiene %2: el número de copia %3 ya no consta</translation>
+    </message>
 </context>
 <context>
     <name>ImpactReport</name>
@@ -1402,6 +1412,11 @@
     <message>
         <source>Still held by:</source>
         <translation>Aún la tienen:</translation>
+    </message>
+    <message>
+        <source>%1 No. %2</source>
+        <extracomment>a key code and the number stamped on the copy that went missing</extracomment>
+        <translation>%1 n.º %2</translation>
     </message>
 </context>
 <context>
@@ -1947,6 +1962,11 @@
         <source>Due back: %1</source>
         <extracomment>the day the holder must bring the key back</extracomment>
         <translation>Fecha límite de devolución: %1</translation>
+    </message>
+    <message>
+        <source>Key: %1, copy No. %2</source>
+        <extracomment>a key code and the number stamped on this copy of it</extracomment>
+        <translation>Llave: %1, copia n.º %2</translation>
     </message>
 </context>
 <context>
@@ -4104,6 +4124,15 @@ Issue it anyway?</source>
         <source>No Copy in the Cabinet</source>
         <translation>Ninguna copia en el armario</translation>
     </message>
+    <message>
+        <source>Cop&amp;y No.</source>
+        <extracomment>the number stamped on this copy of the key; may be left empty</extracomment>
+        <translation>&amp;Número de copia</translation>
+    </message>
+    <message>
+        <source>Copy No. %1 of %2 is out already: check the number stamped on the key.</source>
+        <translation>La copia n.º %1 de %2 ya está entregada: compruebe el número grabado en la llave.</translation>
+    </message>
 </context>
 <context>
     <name>bw::KeyAuditWindow</name>
@@ -4920,7 +4949,7 @@ What would you like to do?</source>
     </message>
     <message>
         <source>Key Code</source>
-        <extracomment>Key Code is the short code stamped on a physical key; Due Back the day a key must be back</extracomment>
+        <extracomment>Key Code is the short code stamped on a physical key; Due Back the day a key must be back; Copy No. the number of the copy stamped on it</extracomment>
         <translation>Código de llave</translation>
     </message>
     <message>
@@ -5034,6 +5063,10 @@ What would you like to do?</source>
     <message>
         <source>&apos;%1&apos; is not an e-mail address. Give one such as ann.able@example.org, or leave the box empty.</source>
         <translation>&apos;%1&apos; no es una dirección de correo electrónico. Escriba una como ann.able@example.org o deje el campo vacío.</translation>
+    </message>
+    <message>
+        <source>Copy No.</source>
+        <translation>N.º de copia</translation>
     </message>
 </context>
 <context>

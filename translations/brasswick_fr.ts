@@ -1128,6 +1128,16 @@
         <extracomment>%1 is a master key&apos;s code, %2 the code of a key it opened everything of</extracomment>
         <translation>La clé %1 n’ouvre plus tout ce qu’ouvre la clé %2</translation>
     </message>
+    <message>
+        <source>Key %1 held by %2 is copy No. %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 the number stamped on the copy</extracomment>
+        <translation>La clé %1 détenue par %2 est l’exemplaire n° %3</translation>
+    </message>
+    <message>
+        <source>Key %1 held by %2: copy number %3 no longer recorded</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 the number stamped on the copy</extracomment>
+        <translation>Clé %1 détenue par %2 : le numéro d’exemplaire %3 n’est plus enregistré</translation>
+    </message>
 </context>
 <context>
     <name>ImpactReport</name>
@@ -1403,6 +1413,11 @@
     <message>
         <source>Still held by:</source>
         <translation>Encore détenue par :</translation>
+    </message>
+    <message>
+        <source>%1 No. %2</source>
+        <extracomment>a key code and the number stamped on the copy that went missing</extracomment>
+        <translation>%1 n° %2</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +1963,11 @@
         <source>Due back: %1</source>
         <extracomment>the day the holder must bring the key back</extracomment>
         <translation>Date limite de restitution : %1</translation>
+    </message>
+    <message>
+        <source>Key: %1, copy No. %2</source>
+        <extracomment>a key code and the number stamped on this copy of it</extracomment>
+        <translation>Clé : %1, exemplaire n° %2</translation>
     </message>
 </context>
 <context>
@@ -4110,6 +4130,15 @@ La remettre quand même ?</translation>
         <source>No Copy in the Cabinet</source>
         <translation>Aucun exemplaire dans l’armoire</translation>
     </message>
+    <message>
+        <source>Cop&amp;y No.</source>
+        <extracomment>the number stamped on this copy of the key; may be left empty</extracomment>
+        <translation>N° d’e&amp;xemplaire</translation>
+    </message>
+    <message>
+        <source>Copy No. %1 of %2 is out already: check the number stamped on the key.</source>
+        <translation>L’exemplaire n° %1 de %2 est déjà sorti : vérifiez le numéro frappé sur la clé.</translation>
+    </message>
 </context>
 <context>
     <name>bw::KeyAuditWindow</name>
@@ -4926,7 +4955,7 @@ Que souhaitez-vous faire ?</translation>
     </message>
     <message>
         <source>Key Code</source>
-        <extracomment>Key Code is the short code stamped on a physical key; Due Back the day a key must be back</extracomment>
+        <extracomment>Key Code is the short code stamped on a physical key; Due Back the day a key must be back; Copy No. the number of the copy stamped on it</extracomment>
         <translation>Code de clé</translation>
     </message>
     <message>
@@ -5040,6 +5069,10 @@ Que souhaitez-vous faire ?</translation>
     <message>
         <source>&apos;%1&apos; is not an e-mail address. Give one such as ann.able@example.org, or leave the box empty.</source>
         <translation>« %1 » n&apos;est pas une adresse électronique. Saisissez-en une comme ann.able@example.org, ou laissez la case vide.</translation>
+    </message>
+    <message>
+        <source>Copy No.</source>
+        <translation>N° d’exemplaire</translation>
     </message>
 </context>
 <context>

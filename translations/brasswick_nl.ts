@@ -1125,6 +1125,16 @@
         <extracomment>%1 is a master key&apos;s code, %2 the code of a key it opened everything of</extracomment>
         <translation>Sleutel %1 opent niet meer alles wat sleutel %2 opent</translation>
     </message>
+    <message>
+        <source>Key %1 held by %2 is copy No. %3</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 the number stamped on the copy</extracomment>
+        <translation>Sleutel %1 bij %2 is exemplaar nr. %3</translation>
+    </message>
+    <message>
+        <source>Key %1 held by %2: copy number %3 no longer recorded</source>
+        <extracomment>%1 is a key and what it opens, %2 a person&apos;s name, %3 the number stamped on the copy</extracomment>
+        <translation>Sleutel %1 bij %2: exemplaarnummer %3 niet meer vastgelegd</translation>
+    </message>
 </context>
 <context>
     <name>ImpactReport</name>
@@ -1400,6 +1410,11 @@
     <message>
         <source>Still held by:</source>
         <translation>Nog in bezit van:</translation>
+    </message>
+    <message>
+        <source>%1 No. %2</source>
+        <extracomment>a key code and the number stamped on the copy that went missing</extracomment>
+        <translation>%1 nr. %2</translation>
     </message>
 </context>
 <context>
@@ -1945,6 +1960,11 @@
         <source>Due back: %1</source>
         <extracomment>the day the holder must bring the key back</extracomment>
         <translation>Uiterste inleverdatum: %1</translation>
+    </message>
+    <message>
+        <source>Key: %1, copy No. %2</source>
+        <extracomment>a key code and the number stamped on this copy of it</extracomment>
+        <translation>Sleutel: %1, exemplaar nr. %2</translation>
     </message>
 </context>
 <context>
@@ -4104,6 +4124,15 @@ Toch uitgeven?</translation>
         <source>No Copy in the Cabinet</source>
         <translation>Geen exemplaar in de sleutelkast</translation>
     </message>
+    <message>
+        <source>Cop&amp;y No.</source>
+        <extracomment>the number stamped on this copy of the key; may be left empty</extracomment>
+        <translation>E&amp;xemplaarnummer</translation>
+    </message>
+    <message>
+        <source>Copy No. %1 of %2 is out already: check the number stamped on the key.</source>
+        <translation>Exemplaar nr. %1 van %2 is al uitgegeven: controleer het nummer dat op de sleutel staat.</translation>
+    </message>
 </context>
 <context>
     <name>bw::KeyAuditWindow</name>
@@ -4920,7 +4949,7 @@ Wat wilt u doen?</translation>
     </message>
     <message>
         <source>Key Code</source>
-        <extracomment>Key Code is the short code stamped on a physical key; Due Back the day a key must be back</extracomment>
+        <extracomment>Key Code is the short code stamped on a physical key; Due Back the day a key must be back; Copy No. the number of the copy stamped on it</extracomment>
         <translation>Sleutelcode</translation>
     </message>
     <message>
@@ -5034,6 +5063,10 @@ Wat wilt u doen?</translation>
     <message>
         <source>&apos;%1&apos; is not an e-mail address. Give one such as ann.able@example.org, or leave the box empty.</source>
         <translation>&apos;%1&apos; is geen e-mailadres. Typ er een zoals ann.able@example.org, of laat het vak leeg.</translation>
+    </message>
+    <message>
+        <source>Copy No.</source>
+        <translation>Exemplaarnr.</translation>
     </message>
 </context>
 <context>

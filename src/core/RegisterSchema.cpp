@@ -145,6 +145,13 @@ QString masterKeysTableSql(const QString& schema) {
         .arg(schema);
 }
 
+QString copyNumbersTableSql(const QString& schema) {
+    return QString(
+               "CREATE TABLE IF NOT EXISTS %1.CopyNumbers (PeopKeysID INTEGER PRIMARY KEY, "
+               "CopyNo TEXT NOT NULL COLLATE NOCASE)")
+        .arg(schema);
+}
+
 QString preferencesTableSql(const QString& schema) {
     return QString(
                "CREATE TABLE IF NOT EXISTS %1.Preferences (Name TEXT NOT NULL PRIMARY KEY "
@@ -164,7 +171,7 @@ const ExtraTable kExtraTables[] = {
     {"DueDates", dueDatesTableSql},       {"Contacts", contactsTableSql},
     {"Notices", noticesTableSql},         {"Audits", auditsTableSql},
     {"AuditChecks", auditChecksTableSql}, {"KeyCopies", keyCopiesTableSql},
-    {"MasterKeys", masterKeysTableSql}};
+    {"MasterKeys", masterKeysTableSql},   {"CopyNumbers", copyNumbersTableSql}};
 
 }  // namespace
 
@@ -233,7 +240,8 @@ const CopiedTable kCopiedTables[] = {
     {"PeoplesKeys", "PeopKeysID"}, {"Settings", "rowid"},      {"LostKeys", "PeopKeysID"},
     {"Preferences", "Name"},       {"DueDates", "PeopKeysID"}, {"Contacts", "PeopleID"},
     {"Notices", "NoticeID"},       {"Audits", "AuditID"},      {"AuditChecks", "rowid"},
-    {"KeyCopies", "KeyID"},        {"MasterKeys", "rowid"},    {"History", "HistoryID"},
+    {"KeyCopies", "KeyID"},        {"MasterKeys", "rowid"},    {"CopyNumbers", "PeopKeysID"},
+    {"History", "HistoryID"},
 };
 
 QString selectAll(const QStringList& columns, const QString& table, const QString& order) {

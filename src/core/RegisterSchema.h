@@ -40,6 +40,9 @@ QString keyCopiesTableSql(const QString& schema);
 // The table beyond the five for master keys: MasterKeyID opens everything
 // KeyID opens, and so everything the keys KeyID masters open, at any depth.
 QString masterKeysTableSql(const QString& schema);
+// The table beyond the five for the copy number stamped on the key an
+// assignment handed out; an assignment without a row has none recorded.
+QString copyNumbersTableSql(const QString& schema);
 
 // The table beyond the five for what the administrator sets once for the
 // whole register (the terms printed on receipts): a value for each name.

@@ -42,6 +42,7 @@ const TableShape kTables[] = {
      true},
     {"KeyCopies", {"KeyID", "Copies"}, -1, true},
     {"MasterKeys", {"MasterKeyID", "KeyID"}, -1, true},
+    {"CopyNumbers", {"PeopKeysID", "CopyNo"}, -1, true},
     {"History",
      {"HistoryID", "ChangedAt", "ChangedBy", "Desk", "Subject", "Action", "PeopleID", "KeyID",
       "ValuesBefore", "ValuesAfter"},

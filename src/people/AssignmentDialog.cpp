@@ -112,6 +112,22 @@ DateField* AssignmentDialog::addSecondDateField(const QString& name, const QStri
     return field;
 }
 
+QLineEdit* AssignmentDialog::addLineField(const QString& name, const QString& caption,
+                                          int maxLength) {
+    auto* label = new QLabel(caption, this);
+    auto* field = new QLineEdit(this);
+    field->setObjectName(name);
+    field->setMaxLength(maxLength);
+    LabelFor(label, field);
+    const int row = layout_->rowCount();
+    layout_->addWidget(label, row, 1);
+    layout_->addWidget(field, row + 1, 1);
+    setTabOrder(field_, field);
+    setTabOrder(field, cmdOk);
+    field_ = field;
+    return field;
+}
+
 void AssignmentDialog::addReceiptBox(bool& remembered) {
     chkPrintReceipt_ = new QCheckBox(tr("Print &receipt"), this);
     chkPrintReceipt_->setObjectName("chkPrintReceipt");

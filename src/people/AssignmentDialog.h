@@ -37,6 +37,8 @@ class AssignmentDialog : public QDialog {
     DateField* addDateField(const QString& name, const QString& caption);
     // A second date field with its label, under the first; the same checks.
     DateField* addSecondDateField(const QString& name, const QString& caption);
+    // A line of text with its label, under the fields above.
+    QLineEdit* addLineField(const QString& name, const QString& caption, int maxLength);
     // "Print receipt" under the dialog's field, checked as `remembered` says;
     // each click is remembered there for the next use.
     void addReceiptBox(bool& remembered);

@@ -20,6 +20,8 @@ IssueKeyDialog::IssueKeyDialog(RegisterSession& session, qint64 peopleId, QWidge
     dcIssueDate = addDateField("dcIssueDate", tr("Issue Date"));
     //: the day the key must be back; may be left empty
     dcDueDate = addSecondDateField("dcDueDate", tr("Due Back"));
+    //: the number stamped on this copy of the key; may be left empty
+    txtCopyNo = addLineField("txtCopyNo", tr("Cop&y No."), kCopyNumberLength);
     addReceiptBox(session_.choices().printIssueReceipt);
     addKeyFilter();
     // The due date follows the issue date by the desk's loan until the user
@@ -77,8 +79,9 @@ void IssueKeyDialog::cmdOk_Click() {
     }
     if (!mayIssueFromCabinet(*key))
         return;
+    const QString copyNo = txtCopyNo->text().trimmed();
     qint64 assignment = 0;
-    switch (IssueKey(session_, peopleId_, *key, issued, &assignment, due)) {
+    switch (IssueKey(session_, peopleId_, *key, issued, &assignment, due, copyNo)) {
         case WriteOutcome::Written:
             RememberLoan(issued.value_or(QDate::currentDate()), due);
             noteReceipt({assignment});
@@ -88,6 +91,12 @@ void IssueKeyDialog::cmdOk_Click() {
             session_.dialogs().message(
                 tr("This person has been deleted by another user, so the key was not issued."));
             reject();
+            return;
+        case WriteOutcome::CopyNumberOut:
+            session_.dialogs().message(
+                tr("Copy No. %1 of %2 is out already: check the number stamped on the key.")
+                    .arg(copyNo, *key));
+            txtCopyNo->setFocus();
             return;
         case WriteOutcome::KeyGone:
             reportChangedElsewhere(

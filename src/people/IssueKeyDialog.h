@@ -2,6 +2,8 @@
 
 #include "AssignmentDialog.h"
 
+class QLineEdit;
+
 namespace bw {
 
 class DateField;
@@ -25,6 +27,7 @@ class IssueKeyDialog : public AssignmentDialog {
     void fillDueFromLoan();
     DateField* dcIssueDate;
     DateField* dcDueDate;
+    QLineEdit* txtCopyNo;
     // What the loan last put in the due date; it follows the issue date
     // while the user leaves it so.
     QString loanDueText_;

@@ -80,7 +80,7 @@ void PersonBrowser::buildPersonFields() {
     LabelFor(lblEmail, txtEmail);
 
     lblKeys = MakeLabel(this, "Label4", tr("Assigned Keys"));
-    grdKeys = new HeadingGrid(5, this);
+    grdKeys = new HeadingGrid(6, this);
     grdKeys->setObjectName("Grid1");
     // The heading and a few keys at the least.
     grdKeys->setMinimumHeight(grdKeys->verticalHeader()->defaultSectionSize() * 5);
@@ -247,12 +247,13 @@ bool PersonBrowser::openPeople() {
 
 void PersonBrowser::setUpGrid() {
     // A key code, what it opens, and three dates, each at its longest.
-    grdKeys->setColumnWidthsInCharacters({kKeyCodeLength + 1, 34, 10, 10, 10});
+    grdKeys->setColumnWidthsInCharacters({kKeyCodeLength + 1, 34, 10, 10, 10, 8});
     // What the keys open takes the room of a wider window.
     grdKeys->setFillColumn(1);
-    //: Key Code is the short code stamped on a physical key; Due Back the day a key must be back
-    grdKeys->setHeadings(
-        {tr("Key Code"), tr("Functions"), tr("Issued"), tr("Returned"), tr("Due Back")});
+    //: Key Code is the short code stamped on a physical key; Due Back the day a key must be
+    //: back; Copy No. the number of the copy stamped on it
+    grdKeys->setHeadings({tr("Key Code"), tr("Functions"), tr("Issued"), tr("Returned"),
+                          tr("Due Back"), tr("Copy No.")});
 }
 
 void PersonBrowser::markDueDate(int row, DueState state) {

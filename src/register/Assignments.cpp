@@ -13,13 +13,19 @@ namespace {
 
 // A person's assignments with their lost or stolen marks.
 const char* kAssignments =
-    "SELECT pk.PeopKeysID, pk.KeyID, pk.IssuedDate, pk.ReturnedDate, l.Kind, d.DueDate FROM "
-    "PeoplesKeys pk LEFT JOIN LostKeys l ON l.PeopKeysID = pk.PeopKeysID LEFT JOIN DueDates d ON "
-    "d.PeopKeysID = pk.PeopKeysID WHERE pk.PeopleID = ?";
+    "SELECT pk.PeopKeysID, pk.KeyID, pk.IssuedDate, pk.ReturnedDate, l.Kind, d.DueDate, "
+    "c.CopyNo FROM PeoplesKeys pk LEFT JOIN LostKeys l ON l.PeopKeysID = pk.PeopKeysID LEFT JOIN "
+    "DueDates d ON d.PeopKeysID = pk.PeopKeysID LEFT JOIN CopyNumbers c ON c.PeopKeysID = "
+    "pk.PeopKeysID WHERE pk.PeopleID = ?";
 
 Assignment assignmentOf(const Recordset& rs) {
-    return {rs.value("PeopKeysID").toLongLong(), rs.text("KeyID"), rs.value("IssuedDate").toDate(),
-            rs.value("ReturnedDate").toDate(),   rs.text("Kind"),  rs.value("DueDate").toDate()};
+    return {rs.value("PeopKeysID").toLongLong(),
+            rs.text("KeyID"),
+            rs.value("IssuedDate").toDate(),
+            rs.value("ReturnedDate").toDate(),
+            rs.text("Kind"),
+            rs.value("DueDate").toDate(),
+            rs.text("CopyNo")};
 }
 
 bool held(const Assignment& a) {
@@ -82,14 +88,17 @@ QList<AssignedKeyRow> AssignedKeyRows(Database& db, const RegionalDates& dates,
         const DueState state = DueStateOn(assignment, today);
         functions->seek("=", keyId);
         if (functions->noMatch()) {
-            rows.append({{keyId, QString(), issued, returned, due}, state});
+            rows.append({{keyId, QString(), issued, returned, due, assignment.copyNo}, state});
             continue;
         }
-        rows.append({{keyId, functions->text("FunctDesc"), issued, returned, due}, state});
+        rows.append(
+            {{keyId, functions->text("FunctDesc"), issued, returned, due, assignment.copyNo},
+             state});
         for (functions->moveNext();
              !functions->eof() && functions->text("KeyID").compare(keyId, Qt::CaseInsensitive) == 0;
              functions->moveNext())
-            rows.append({{QString(), functions->text("FunctDesc"), QString(), QString(), QString()},
+            rows.append({{QString(), functions->text("FunctDesc"), QString(), QString(), QString(),
+                          QString()},
                          DueState::None});
     }
     return rows;
@@ -233,7 +242,8 @@ void requireRegisterDay(const QDate& day) {
 }  // namespace
 
 WriteOutcome IssueKey(RegisterSession& session, qint64 peopleId, const QString& keyId,
-                      const std::optional<QDate>& issued, qint64* assignmentId, const QDate& due) {
+                      const std::optional<QDate>& issued, qint64* assignmentId, const QDate& due,
+                      const QString& copyNo) {
     // The checks and the row land together, so an assignment never refers to a
     // person or a key that another copy deleted a moment before.
     return session.RetriedTransaction(WriteOutcome::NotWritten, [&](Database& db) {
@@ -245,6 +255,15 @@ WriteOutcome IssueKey(RegisterSession& session, qint64 peopleId, const QString& 
             return WriteOutcome::PersonGone;
         if (!keyExists(db, keyId))
             return WriteOutcome::KeyGone;
+        if (!copyNo.isEmpty()) {
+            db.keepExtraTable("CopyNumbers");
+            if (db.scalar("SELECT count(*) FROM CopyNumbers c JOIN PeoplesKeys pk ON pk.PeopKeysID "
+                          "= c.PeopKeysID WHERE pk.KeyID = ? AND pk.ReturnedDate IS NULL AND "
+                          "c.CopyNo = ?",
+                          {keyId, copyNo})
+                    .toInt() > 0)
+                return WriteOutcome::CopyNumberOut;
+        }
         const qint64 id = db.takeNextId("NextPeopKeysID");
         db.execute(
             "INSERT INTO PeoplesKeys (PeopKeysID, PeopleID, KeyID, IssuedDate, ReturnedDate) "
@@ -254,6 +273,8 @@ WriteOutcome IssueKey(RegisterSession& session, qint64 peopleId, const QString& 
             db.keepExtraTable("DueDates");
             db.execute("INSERT INTO DueDates (PeopKeysID, DueDate) VALUES (?, ?)", {id, due});
         }
+        if (!copyNo.isEmpty())
+            db.execute("INSERT INTO CopyNumbers (PeopKeysID, CopyNo) VALUES (?, ?)", {id, copyNo});
         if (assignmentId)
             *assignmentId = id;
         return WriteOutcome::Written;

@@ -47,8 +47,9 @@ struct Assignment {
     QString keyId;
     QDate issued;
     QDate returned;
-    QString lost;  // "Lost" or "Stolen" when so marked; empty otherwise
-    QDate due;     // the day it is due back; invalid for none
+    QString lost;    // "Lost" or "Stolen" when so marked; empty otherwise
+    QDate due;       // the day it is due back; invalid for none
+    QString copyNo;  // the copy number stamped on the key; empty for none
 };
 
 // A key still out is due soon from this many days before its due date.
@@ -83,15 +84,19 @@ QStringList PersonHeldKeyCodes(Database& db, const TextOrder& order, qint64 peop
 
 bool PersonExists(Database& db, qint64 peopleId);
 
-enum class WriteOutcome { Written, NotWritten, PersonGone, KeyGone, AssignmentGone };
+enum class WriteOutcome { Written, NotWritten, PersonGone, KeyGone, AssignmentGone, CopyNumberOut };
+
+// The longest copy number stamped on a key that the register keeps.
+inline constexpr int kCopyNumberLength = 10;
 
 // Adds an assignment with an ID from the NextPeopKeysID counter; the counter is
 // raised first. Refused when the person or the key has been deleted meanwhile.
 // The new assignment's ID goes to `assignmentId` when given; a valid `due`
-// is the day it is due back.
+// is the day it is due back; a `copyNo` the number stamped on the key, refused
+// while the same copy of that key is out already (letter case aside).
 WriteOutcome IssueKey(RegisterSession& session, qint64 peopleId, const QString& keyId,
                       const std::optional<QDate>& issued, qint64* assignmentId = nullptr,
-                      const QDate& due = {});
+                      const QDate& due = {}, const QString& copyNo = {});
 
 // Sets the day a key still out is due back (an invalid day: none).
 WriteOutcome SetDueDate(RegisterSession& session, qint64 assignmentId, const QDate& due);

@@ -122,6 +122,7 @@ class Sentences {
     QString emailSentence() const;
     QString copiesSentence() const;
     QString masterSentence() const;
+    QString copyNumberSentence() const;
     QString reminderSentence() const;
     QString preferenceSentence() const;
     QString counterSentence() const;
@@ -321,6 +322,19 @@ QString Sentences::copiesSentence() const {
              shown("Copies", after_.value("Copies")));
 }
 
+QString Sentences::copyNumberSentence() const {
+    if (entry_.action == "set")
+        //: %1 is a key and what it opens, %2 a person's name, %3 the number stamped on the copy
+        return QCoreApplication::translate("HistorySentence", "Key %1 held by %2 is copy No. %3")
+            .arg(key(), person(), shown("CopyNo"));
+    if (entry_.action == "deleted")
+        //: %1 is a key and what it opens, %2 a person's name, %3 the number stamped on the copy
+        return QCoreApplication::translate("HistorySentence",
+                                           "Key %1 held by %2: copy number %3 no longer recorded")
+            .arg(key(), person(), shown("CopyNo"));
+    return differences();
+}
+
 QString Sentences::masterSentence() const {
     const QString master = value("MasterKeyID").toString();
     if (entry_.action == "added")
@@ -409,6 +423,8 @@ QString Sentences::sentence() const {
         return copiesSentence();
     if (subject == "master key")
         return masterSentence();
+    if (subject == "copy number")
+        return copyNumberSentence();
     if (subject == "reminder" && entry_.action == "sent")
         return reminderSentence();
     if (subject == "preference")

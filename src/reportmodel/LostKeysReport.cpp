@@ -14,10 +14,11 @@ QString LostKeysReportTitle() {
 
 QStringList LostKeysReportQueries(const Database& db) {
     return {
-        "SELECT pk.KeyID, l.Kind, l.LostDate, coalesce(l.Note, ''), p.FirstName, p.LastName FROM "
-        "LostKeys l JOIN PeoplesKeys pk ON pk.PeopKeysID = l.PeopKeysID LEFT JOIN People p ON "
-        "p.PeopleID = pk.PeopleID WHERE pk.ReturnedDate IS NULL ORDER BY pk.KeyID NULLS FIRST, "
-        "l.LostDate NULLS FIRST, l.PeopKeysID",
+        "SELECT pk.KeyID, l.Kind, l.LostDate, coalesce(l.Note, ''), p.FirstName, p.LastName, "
+        "c.CopyNo FROM LostKeys l JOIN PeoplesKeys pk ON pk.PeopKeysID = l.PeopKeysID LEFT JOIN "
+        "People p ON p.PeopleID = pk.PeopleID LEFT JOIN CopyNumbers c ON c.PeopKeysID = "
+        "l.PeopKeysID WHERE pk.ReturnedDate IS NULL ORDER BY pk.KeyID NULLS FIRST, l.LostDate "
+        "NULLS FIRST, l.PeopKeysID",
         "SELECT coalesce(FunctDesc, '') FROM Functions WHERE KeyID = ? ORDER BY " +
             db.caseBlindOrder("FunctDesc") + ", FunctID",
         "SELECT p.FirstName, p.LastName, pk.IssuedDate FROM PeoplesKeys pk LEFT JOIN People p "
@@ -74,7 +75,12 @@ void RunLostKeysReport(Database& db, const RegionalDates& dates, ReportForm form
     while (marks->next()) {
         any = true;
         const QString code = marks->text(0);
-        const QString key = Isolated(code);
+        // The copy gone, when its number was recorded.
+        const QString key = marks->isNull(6)
+                                ? Isolated(code)
+                                //: a key code and the number stamped on the copy that went missing
+                                : QCoreApplication::translate("LostKeysReport", "%1 No. %2")
+                                      .arg(Isolated(code), marks->text(6));
         QString missing = ShownLostMark(marks->text(1));
         if (const QDate when = marks->date(2); when.isValid())
             missing += " " + dates.format(when, "ddddd");

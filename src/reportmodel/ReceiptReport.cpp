@@ -17,7 +17,11 @@ QString signatureLine(const QString& line) {
 
 QStringList keyLines(const ReceiptKey& key, const RegionalDates& dates) {
     QStringList lines{
-        QCoreApplication::translate("ReceiptReport", "Key: %1").arg(key.keyId),
+        key.copyNo.isEmpty()
+            ? QCoreApplication::translate("ReceiptReport", "Key: %1").arg(key.keyId)
+            //: a key code and the number stamped on this copy of it
+            : QCoreApplication::translate("ReceiptReport", "Key: %1, copy No. %2")
+                  .arg(key.keyId, key.copyNo),
         key.functions.isEmpty()
             ? QCoreApplication::translate("ReceiptReport", "Opens: (nothing recorded)")
             : QCoreApplication::translate("ReceiptReport", "Opens:")};
@@ -87,16 +91,18 @@ std::optional<Receipt> ReadReceipt(Database& db, const QList<qint64>& assignment
     for (const qint64 id : assignmentIds)
         ids << id;
     auto rows = db.openCursor(
-        "SELECT p.FirstName, p.LastName, pk.KeyID, pk.IssuedDate, pk.ReturnedDate, d.DueDate FROM "
-        "PeoplesKeys pk LEFT JOIN People p ON p.PeopleID = pk.PeopleID LEFT JOIN DueDates d ON "
-        "d.PeopKeysID = pk.PeopKeysID WHERE pk.PeopKeysID IN (" +
+        "SELECT p.FirstName, p.LastName, pk.KeyID, pk.IssuedDate, pk.ReturnedDate, d.DueDate, "
+        "c.CopyNo FROM PeoplesKeys pk LEFT JOIN People p ON p.PeopleID = pk.PeopleID LEFT JOIN "
+        "DueDates d ON d.PeopKeysID = pk.PeopKeysID LEFT JOIN CopyNumbers c ON c.PeopKeysID = "
+        "pk.PeopKeysID WHERE pk.PeopKeysID IN (" +
             QStringList(ids.size(), "?").join(", ") + ") ORDER BY " +
             db.caseBlindOrder("pk.KeyID") + ", pk.PeopKeysID",
         ids);
     Receipt receipt;
     while (rows->next()) {
         receipt.holder = (rows->text(0) + " " + rows->text(1)).trimmed();
-        receipt.keys.append({rows->text(2), {}, rows->date(3), rows->date(4), rows->date(5)});
+        receipt.keys.append(
+            {rows->text(2), {}, rows->date(3), rows->date(4), rows->date(5), rows->text(6)});
     }
     if (receipt.keys.isEmpty())
         return std::nullopt;

@@ -19,7 +19,8 @@ struct ReceiptKey {
     QStringList functions;
     QDate issued;
     QDate returned;
-    QDate due;  // the day it must be back; invalid for none
+    QDate due;       // the day it must be back; invalid for none
+    QString copyNo;  // the number stamped on the copy; empty for none
 };
 
 // One holder's receipt for one key, or for every key a leaver handed back.

@@ -118,15 +118,17 @@ void TestMainWindow::opensOnTheFirstPersonInNameOrder() {
     QVERIFY(s.reg.dialogs.calls.isEmpty());
 
     auto* grid = s.get<HeadingGrid>("Grid1");
-    QCOMPARE(grid->columnCount(), 5);
+    QCOMPARE(grid->columnCount(), 6);
     QCOMPARE(grid->Rows(), 2);
     RegionalDates us(QLocale(QLocale::English, QLocale::UnitedStates));
-    const QStringList headings{"Key Code", "Functions", "Issued", "Returned", "Due Back"};
+    const QStringList headings{"Key Code", "Functions", "Issued",
+                               "Returned", "Due Back",  "Copy No."};
     // Each column holds its longest text whole, and what keys open takes most.
     const QString longestDate = us.shortDate(QDate(2026, 12, 28));
-    const QStringList longest{"A-12345678", "Main entrance, Boiler room, Store", longestDate,
-                              longestDate, longestDate};
-    for (int c = 0; c < 5; ++c) {
+    const QStringList longest{"A-12345678", "Main entrance, Boiler room, Store",
+                              longestDate,  longestDate,
+                              longestDate,  "Copy No."};
+    for (int c = 0; c < 6; ++c) {
         QCOMPARE(grid->cellText(0, c), headings[c]);
         QVERIFY2(grid->columnWidth(c) > grid->fontMetrics().horizontalAdvance(longest[c]),
                  qPrintable(longest[c]));

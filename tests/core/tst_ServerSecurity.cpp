@@ -265,17 +265,17 @@ void TestServerSecurity::nobodyButTheOwnerReachesWhatRunsAsTheOwner() {
     // Every function that runs with its owner's rights searches only the
     // server's catalogue and then the temporary schema, and nobody may call
     // it: only the triggers do.
-    QCOMPARE(
-        owner.rows("SELECT p.proname || ' ' || array_to_string(p.proconfig, ';') || ' ' || "
-                   "(p.proacl IS NOT NULL AND NOT EXISTS (SELECT 1 FROM aclexplode(p.proacl) "
-                   "a WHERE a.grantee <> p.proowner)) FROM pg_proc p WHERE p.prosecdef AND "
-                   "p.pronamespace = 'public'::regnamespace ORDER BY 1"),
-        QStringList({"history_auditchecks", "history_audits", "history_contacts",
-                     "history_duedates", "history_functions", "history_keycopies", "history_keys",
-                     "history_lostkeys", "history_masterkeys", "history_notices", "history_people",
-                     "history_peopleskeys", "history_preferences", "history_settings"})
-            .replaceInStrings(QRegularExpression("$"), " search_path=pg_catalog, pg_temp true")
-            .join(","));
+    QCOMPARE(owner.rows("SELECT p.proname || ' ' || array_to_string(p.proconfig, ';') || ' ' || "
+                        "(p.proacl IS NOT NULL AND NOT EXISTS (SELECT 1 FROM aclexplode(p.proacl) "
+                        "a WHERE a.grantee <> p.proowner)) FROM pg_proc p WHERE p.prosecdef AND "
+                        "p.pronamespace = 'public'::regnamespace ORDER BY 1"),
+             QStringList({"history_auditchecks", "history_audits", "history_contacts",
+                          "history_copynumbers", "history_duedates", "history_functions",
+                          "history_keycopies", "history_keys", "history_lostkeys",
+                          "history_masterkeys", "history_notices", "history_people",
+                          "history_peopleskeys", "history_preferences", "history_settings"})
+                 .replaceInStrings(QRegularExpression("$"), " search_path=pg_catalog, pg_temp true")
+                 .join(","));
     // No user may make an object that could stand in for the register's: not
     // in its schema, which anyone could before, nor a temporary one.
     for (const char* word : {"clerk", "auditor", "stranger"}) {

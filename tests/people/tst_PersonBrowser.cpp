@@ -48,6 +48,7 @@ const QStringList kBrowseButtons{"cmdFirst", "cmdPrevious", "cmdNext", "cmdLast"
 class TestPersonBrowser : public QObject {
     Q_OBJECT
   private slots:
+    void theCopyNumberStampedOnAKeyIsKeptWithItsIssue();
     void damageMetWhileAPersonIsDrawnIsRepairedAndThePersonDrawnAgain();
     void firstPersonAddedToAnEmptyRegister();
     void addNewThenCancelShowsThePersonShownBefore();
@@ -481,6 +482,44 @@ void TestPersonBrowser::deletionNoteIsAppendedToTheComments() {
     m.click("cmdDeleteKey");
     QCOMPARE(m.reg.scalar("SELECT Comments FROM People").toString(), "Holds two keys.\r\n" + note);
     QCOMPARE(m.reg.scalar("SELECT count(*) FROM PeoplesKeys").toInt(), 0);
+}
+
+void TestPersonBrowser::theCopyNumberStampedOnAKeyIsKeptWithItsIssue() {
+    MainWindowFixture m;
+    const qint64 ann = m.reg.addPerson("Able", "Ann");
+    const qint64 bo = m.reg.addPerson("Baker", "Bo");
+    m.reg.addKey("K-1");
+    const qint64 back = m.reg.assign(bo, "K-1", QDate(2024, 1, 5), QDate(2024, 2, 1));
+    m.reg.db().execute("INSERT INTO CopyNumbers VALUES (?, '7')", {back});
+    const qint64 out = m.reg.assign(bo, "K-1", QDate(2024, 3, 1));
+    m.reg.db().execute("INSERT INTO CopyNumbers VALUES (?, 'B3')", {out});
+    m.start();
+    QCOMPARE(m.text("txtLastName"), "Able");
+    const auto issue = [&](const QString& copyNo) {
+        m.reg.dialogs.onModal([copyNo](QDialog& dialog) {
+            dialog.findChild<QListWidget*>("List1")->setCurrentRow(0);
+            bw::test::typeInto(&dialog, "txtCopyNo", copyNo);
+            bw::test::click(&dialog, "cmdOk");
+            if (dialog.isVisible())
+                bw::test::click(&dialog, "cmdCancel");
+        });
+        m.click("cmdAddKey");
+    };
+    // The copy Bo holds cannot be out twice, whatever its letter case.
+    issue("b3");
+    QCOMPARE(m.reg.dialogs.messageTexts().last(),
+             "Copy No. b3 of K-1 is out already: check the number stamped on the key.");
+    QCOMPARE(m.reg.scalar("SELECT count(*) FROM PeoplesKeys WHERE PeopleID = ?", {ann}).toInt(), 0);
+    // A copy back in the cabinet goes out again.
+    issue("7");
+    auto* grid = m.get<HeadingGrid>("Grid1");
+    QCOMPARE(grid->cellText(0, 5), "Copy No.");
+    QCOMPARE(grid->cellText(1, 0), "K-1");
+    QCOMPARE(grid->cellText(1, 5), "7");
+    QCOMPARE(m.reg.joined("SELECT CopyNo FROM CopyNumbers ORDER BY PeopKeysID"), "7,B3,7");
+    QCOMPARE(m.reg.joined("SELECT Action FROM History WHERE Subject = 'copy number' ORDER BY "
+                          "HistoryID"),
+             "set,set,set");
 }
 
 void TestPersonBrowser::leaverReturnsEveryKeyOnOneDay() {

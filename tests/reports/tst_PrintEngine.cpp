@@ -979,7 +979,7 @@ void TestPrintEngine::receiptCopiesStayWhole() {
     };
     Receipt receipt;
     receipt.holder = "Ann Able";
-    ReceiptKey key{"M-1", {}, QDate(2024, 3, 4), {}, {}};
+    ReceiptKey key{"M-1", {}, QDate(2024, 3, 4), {}, {}, {}};
     for (int door = 1; door <= 8; ++door)
         key.functions << QString("Door %1 of the east wing").arg(door);
     receipt.keys = {key};

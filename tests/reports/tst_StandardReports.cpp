@@ -478,6 +478,14 @@ void TestStandardReports::lostAndStolenKeys() {
                   {"", "", "", "", "Store; north | yard", ""},
                   {"C-3", "Lost 2/2/2024", "Cy; Carter | Jr", "", "", ""}}));
     QCOMPARE(table.heading.columns[0].widest.size(), 3);  // the longest code marked
+    // The copy stamped on a stolen key, when it was recorded, names it.
+    r.reg.db().execute("INSERT INTO CopyNumbers VALUES (5, '12')");
+    bw::test::ReportTranscript numbered;
+    RunLostKeysReport(r.reg.db(), r.reg.session.dates(), ReportForm::List, numbered,
+                      QDate(2026, 12, 12));
+    QCOMPARE(numbered.lines.first(), "A-1 No. 12   Stolen 6/1/2024   from Dee Dunn");
+    QCOMPARE(ReadReceipt(r.reg.db(), {5})->keys.first().copyNo, "12");
+    r.reg.db().execute("DELETE FROM CopyNumbers");
     QCOMPARE(table.heading.columns[1].widest, "Stolen 12/28/2000");
     bw::test::ReportTranscript list;
     RunLostKeysReport(r.reg.db(), r.reg.session.dates(), ReportForm::List, list,
@@ -528,6 +536,8 @@ void TestStandardReports::historyIsToldInSentences() {
     reg.db().execute("INSERT INTO DueDates VALUES (?, ?)", {lost, QDate(2026, 12, 30)});
     reg.db().execute("UPDATE DueDates SET DueDate = ?", {QDate(2027, 1, 6)});
     reg.db().execute("DELETE FROM DueDates");
+    reg.db().execute("INSERT INTO CopyNumbers VALUES (?, '4')", {lost});
+    reg.db().execute("DELETE FROM CopyNumbers");
     reg.db().execute("INSERT INTO LostKeys VALUES (?, 'Lost', ?, 'On the bus\nto the depot')",
                      {lost, QDate(2026, 12, 17)});
     reg.db().execute("DELETE FROM LostKeys");
@@ -579,6 +589,9 @@ void TestStandardReports::historyIsToldInSentences() {
                  "instead of 12/30/2026",
                  "Ann Abel, key A-113 | Key A-113 held by Ann Abel no longer due back on a set "
                  "day",
+                 "Ann Abel, key A-113 | Key A-113 held by Ann Abel is copy No. 4",
+                 "Ann Abel, key A-113 | Key A-113 held by Ann Abel: copy number 4 no longer "
+                 "recorded",
                  "Ann Abel, key A-113 | Key A-113 marked lost by Ann Abel on 12/17/2026: On the "
                  "bus / to the depot",
                  "Ann Abel, key A-113 | Key A-113 no longer marked lost by Ann Abel",

@@ -263,10 +263,11 @@ GRANT DELETE ON %1.AuditChecks TO %4;
                            .arg(schema, all, clerk, admin, auditor));
     if (hasRegisterTable(conn, "keycopies"))
         conn.runScript(QString(R"sql(
-GRANT SELECT ON %1.KeyCopies, %1.MasterKeys TO %2;
+GRANT SELECT ON %1.KeyCopies, %1.MasterKeys, %1.CopyNumbers TO %2;
 GRANT INSERT, UPDATE, DELETE ON %1.KeyCopies, %1.MasterKeys TO %3;
+GRANT INSERT, UPDATE, DELETE ON %1.CopyNumbers TO %3, %4;
 )sql")
-                           .arg(schema, all, admin));
+                           .arg(schema, all, admin, clerk));
 }
 
 // Version 5: the day each assignment is due back, people's e-mail addresses
@@ -300,9 +301,9 @@ CREATE TABLE IF NOT EXISTS %1.AuditChecks (AuditID integer NOT NULL, PeopKeysID 
     grantRegisterRoles(conn, schema);
 }
 
-// Version 6: how many copies of each key code were cut, and which keys each
-// master key opens everything of, with their history; run again, it changes
-// nothing.
+// Version 6: how many copies of each key code were cut, the copy number of
+// the key an assignment handed out, and which keys each master key opens
+// everything of, with their history; run again, it changes nothing.
 void addCopiesAndMasters(Connection& conn) {
     const QString schema = registerSchema(conn);
     conn.runScript(QString(R"sql(
@@ -313,9 +314,11 @@ CREATE TABLE IF NOT EXISTS %1.MasterKeys (MasterKeyID citext COLLATE "C" NOT NUL
     KeyID citext COLLATE "C" NOT NULL, rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
     PRIMARY KEY (MasterKeyID, KeyID));
 CREATE INDEX IF NOT EXISTS MasterKeysMastered ON %1.MasterKeys (KeyID);
+CREATE TABLE IF NOT EXISTS %1.CopyNumbers (PeopKeysID integer PRIMARY KEY,
+    CopyNo citext COLLATE "C" NOT NULL, rowid bigint GENERATED ALWAYS AS IDENTITY UNIQUE);
 )sql")
                        .arg(schema));
-    conn.runScript(serverHistoryTriggersScript(schema, {"KeyCopies", "MasterKeys"}));
+    conn.runScript(serverHistoryTriggersScript(schema, {"KeyCopies", "MasterKeys", "CopyNumbers"}));
     grantRegisterRoles(conn, schema);
 }
 
