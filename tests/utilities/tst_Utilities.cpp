@@ -650,7 +650,8 @@ void TestUtilities::tutorialAndHelpCoverWhatTheProgramDoes() {
          {"New Register", "Return All Keys of This Person", "Mark a Key Lost or Stolen",
           "Print receipt", "Keys Out Too Long", "File > Import", "File > Export", "Backup",
           "Search People", "Held Now By", "untick", "Keep dated copies", "status bar",
-          "History of This Person"})
+          "History of This Person", "Copies Cut", "Opens Everything That These Open",
+          "Print Key Tags", "Lost Key Impact"})
         QVERIFY2(text.contains(task), task);
 
     HelpWindow help(m.reg.session);
