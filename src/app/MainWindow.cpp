@@ -111,7 +111,7 @@ MainWindow::MainWindow(RegisterSession& session, QString commandLine, QWidget* p
     // Room for a person with a dozen keys in the desktop's font, and never
     // less than the layout needs, until the user sizes it.
     const QFontMetrics metrics = fontMetrics();
-    resize(QSize(metrics.averageCharWidth() * 96, metrics.lineSpacing() * 29)
+    resize(QSize(metrics.averageCharWidth() * 106, metrics.lineSpacing() * 29)
                .expandedTo(minimumSizeHint()));
     // F1 in any window of the program opens the page about it.
     qApp->installEventFilter(new HelpKeys([this](int context) { showHelpTopic(context); }, this));

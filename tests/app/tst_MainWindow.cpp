@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -101,6 +102,7 @@ void TestMainWindow::dataDirectoryComesFromTheCommandLine() {
 }
 
 void TestMainWindow::opensOnTheFirstPersonInNameOrder() {
+    QSettings().remove("windows/frmMain");  // the size the program first opens at
     Started s;
     s.reg.addPerson("Smith", "Ann");
     s.reg.addPerson("Brown", "Zed");
@@ -133,6 +135,10 @@ void TestMainWindow::opensOnTheFirstPersonInNameOrder() {
         QVERIFY2(grid->columnWidth(c) > grid->fontMetrics().horizontalAdvance(longest[c]),
                  qPrintable(longest[c]));
     }
+    // Every column in view, at the window's first size.
+    s.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+    QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
 
     QCOMPARE(s.reg.session.choices().issueDate, us.shortDate(QDate::currentDate()));
     QCOMPARE(s.reg.session.choices().returnDate, s.reg.session.choices().issueDate);
