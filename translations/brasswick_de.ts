@@ -2156,6 +2156,18 @@
         <source>what key audits found</source>
         <translation>die Befunde der Schlüsselinventuren</translation>
     </message>
+    <message>
+        <source>how many copies of keys were cut</source>
+        <translation>die Anzahl angefertigter Schlüsselexemplare</translation>
+    </message>
+    <message>
+        <source>master keys</source>
+        <translation>Hauptschlüssel</translation>
+    </message>
+    <message>
+        <source>the numbers of copies handed out</source>
+        <translation>die Nummern ausgegebener Exemplare</translation>
+    </message>
 </context>
 <context>
     <name>RegisterSchema</name>

@@ -2158,6 +2158,18 @@
         <source>what key audits found</source>
         <translation>los resultados de las auditorías de llaves</translation>
     </message>
+    <message>
+        <source>how many copies of keys were cut</source>
+        <translation>cuántas copias de llaves se hicieron</translation>
+    </message>
+    <message>
+        <source>master keys</source>
+        <translation>las llaves maestras</translation>
+    </message>
+    <message>
+        <source>the numbers of copies handed out</source>
+        <translation>los números de las copias entregadas</translation>
+    </message>
 </context>
 <context>
     <name>RegisterSchema</name>

@@ -2159,6 +2159,18 @@
         <source>what key audits found</source>
         <translation>les constats des audits de clés</translation>
     </message>
+    <message>
+        <source>how many copies of keys were cut</source>
+        <translation>le nombre d’exemplaires de clés faits</translation>
+    </message>
+    <message>
+        <source>master keys</source>
+        <translation>les passe-partout</translation>
+    </message>
+    <message>
+        <source>the numbers of copies handed out</source>
+        <translation>les numéros des exemplaires remis</translation>
+    </message>
 </context>
 <context>
     <name>RegisterSchema</name>

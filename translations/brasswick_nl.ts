@@ -2156,6 +2156,18 @@
         <source>what key audits found</source>
         <translation>de bevindingen van sleutelcontroles</translation>
     </message>
+    <message>
+        <source>how many copies of keys were cut</source>
+        <translation>hoeveel exemplaren van sleutels er gemaakt zijn</translation>
+    </message>
+    <message>
+        <source>master keys</source>
+        <translation>lopers</translation>
+    </message>
+    <message>
+        <source>the numbers of copies handed out</source>
+        <translation>de nummers van uitgegeven exemplaren</translation>
+    </message>
 </context>
 <context>
     <name>RegisterSchema</name>

@@ -345,6 +345,16 @@ void TestRoles::anOlderRegisterGetsItsRolesWhenItsOwnerOpensIt() {
     QCOMPARE(attempt(*asAuditor, "UPDATE Audits SET ClosedDate = '2027-01-04'"),
              "Your role, auditor, may not change key audits.");
     QCOMPARE(attempt(*reopened, "UPDATE Audits SET ClosedDate = '2027-01-04'"), "ok");
+    // Copies cut and master keys are the administrator's; the copy handed out
+    // is recorded by whoever issues it.
+    QCOMPARE(attempt(*asClerk, "INSERT INTO KeyCopies VALUES ('K-1', 3)"),
+             "Your role, key clerk, may not add how many copies of keys were cut.");
+    QCOMPARE(attempt(*asClerk, "INSERT INTO MasterKeys VALUES ('K-1', 'K-2')"),
+             "Your role, key clerk, may not add master keys.");
+    QCOMPARE(attempt(*asClerk, "INSERT INTO CopyNumbers VALUES (1, '7')"), "ok");
+    QCOMPARE(attempt(*asAuditor, "DELETE FROM CopyNumbers"),
+             "Your role, auditor, may not delete the numbers of copies handed out.");
+    QCOMPARE(attempt(*reopened, "INSERT INTO KeyCopies VALUES ('K-1', 3)"), "ok");
 }
 
 QTEST_MAIN(TestRoles)
