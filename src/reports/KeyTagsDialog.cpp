@@ -96,7 +96,11 @@ void KeyTagsDialog::buildControls() {
     SetTabOrder(
         {txtFilter, lstKeys, cmdTickAll, cmdUntickAll, cboBarcode, cboSheet, cmdSave, cmdClose});
 
+    // Enter never presses a button on its own: in the filter it ticks.
+    for (QPushButton* button : {cmdTickAll, cmdUntickAll, cmdSave, cmdClose})
+        button->setAutoDefault(false);
     connect(txtFilter, &QLineEdit::textChanged, this, &KeyTagsDialog::txtFilter_Change);
+    connect(txtFilter, &QLineEdit::returnPressed, this, &KeyTagsDialog::txtFilter_Enter);
     connect(lstKeys, &QListWidget::itemChanged, this, &KeyTagsDialog::refreshCount);
     connect(cmdTickAll, &QPushButton::clicked, this, [this] { tickShown(true); });
     connect(cmdUntickAll, &QPushButton::clicked, this, [this] {
@@ -133,6 +137,21 @@ void KeyTagsDialog::txtFilter_Change() {
         QListWidgetItem* item = lstKeys->item(i);
         item->setHidden(!typed.isEmpty() && !item->text().contains(typed, Qt::CaseInsensitive));
     }
+}
+
+void KeyTagsDialog::txtFilter_Enter() {
+    // A scanned tag types its code whole, then Enter: that key is ticked, and
+    // the box is ready for the next tag.
+    const QString typed = txtFilter->text().trimmed();
+    if (typed.isEmpty())
+        return;
+    const QList<QListWidgetItem*> exact = lstKeys->findItems(typed, Qt::MatchFixedString);
+    if (exact.isEmpty()) {
+        tickShown(true);
+        return;
+    }
+    exact.first()->setCheckState(Qt::Checked);
+    txtFilter->clear();
 }
 
 void KeyTagsDialog::tickShown(bool ticked) {

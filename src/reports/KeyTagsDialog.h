@@ -30,6 +30,9 @@ class KeyTagsDialog : public QDialog {
     void buildControls();
     // Only the codes holding what is typed stay shown, ticks kept.
     void txtFilter_Change();
+    // Enter in the filter: the key of the code typed or scanned, else every
+    // key shown, is ticked.
+    void txtFilter_Enter();
     void tickShown(bool ticked);
     void refreshCount();
     QStringList tickedCodes() const;

@@ -278,6 +278,13 @@ void TestReportWindows::keyTagsAreSavedForTheKeysTicked() {
     m.reg.dialogs.onModal([&](QDialog& dialog) {
         listed = bw::test::listTexts(&dialog, "lstKeys");
         bw::test::click(&dialog, "cmdSave");  // nothing ticked
+        // A scanned tag ticks its key, and the box waits for the next one.
+        auto* filter = dialog.findChild<QLineEdit*>("txtFilter");
+        QTest::keyClicks(filter, "b-2");
+        QTest::keyClick(filter, Qt::Key_Return);
+        QCOMPARE(filter->text(), "");
+        QCOMPARE(dialog.findChild<QListWidget*>("lstKeys")->item(1)->checkState(), Qt::Checked);
+        QVERIFY(dialog.isVisible());
         bw::test::typeInto(&dialog, "txtFilter", "-");
         bw::test::click(&dialog, "cmdTickAll");
         bw::test::typeInto(&dialog, "txtFilter", "D");
