@@ -107,7 +107,7 @@ int RunTagsCommand(const QStringList& args, const LockWait& wait, QTextStream& o
             for (const QString& typed : std::as_const(request.keys)) {
                 const QString stored =
                     db->scalar("SELECT KeyID FROM Keys WHERE KeyID = ?", {typed}).toString();
-                codes << (stored.isEmpty() ? QString() : stored);
+                codes << stored;  // empty for a code the register does not hold
             }
         });
     } catch (const DbError& e) {

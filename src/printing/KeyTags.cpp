@@ -121,10 +121,6 @@ const LabelSheet* LabelSheetWithId(const QString& id) {
     return nullptr;
 }
 
-QString TagBarcodeProblem(const QString& code, TagBarcode barcode) {
-    return Symbol(code, barcode).problem;
-}
-
 bool WriteKeyTagsPdf(const QStringList& codes, TagBarcode barcode, const LabelSheet& sheet,
                      const QString& path, QString* error) {
     const auto failed = [&](const QString& problem) {

@@ -32,10 +32,6 @@ const QList<LabelSheet>& LabelSheets();
 // The sheet the tool names so; null for none.
 const LabelSheet* LabelSheetWithId(const QString& id);
 
-// What is wrong with a code for the barcode, in words for the user; empty
-// when it can be drawn.
-QString TagBarcodeProblem(const QString& code, TagBarcode barcode);
-
 // A PDF of one tag for each code, in order, on as many sheets as they need.
 // False, with what went wrong in `error`, when a code cannot be drawn or the
 // file cannot be written; the file is then left as it was.

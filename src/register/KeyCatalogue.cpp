@@ -81,13 +81,6 @@ CatalogueWrite AddFunction(RegisterSession& session, const QString& keyId,
     });
 }
 
-std::optional<int> CopiesCut(Database& db, const QString& keyId) {
-    auto rows = db.openCursor("SELECT Copies FROM KeyCopies WHERE KeyID = ?", {keyId});
-    if (!rows->next())
-        return std::nullopt;
-    return int(rows->number(0));
-}
-
 CatalogueWrite SetCopiesCut(RegisterSession& session, const QString& keyId,
                             std::optional<int> copies) {
     if (copies && (*copies < 0 || *copies > kMostCopies))
@@ -122,14 +115,6 @@ QStringList KeysUnderMaster(Database& db, const QString& masterId) {
     while (rows->next())
         keys << rows->text(0);
     return keys;
-}
-
-QList<OpenedThrough> OpensThroughMastered(Database& db, const QString& masterId) {
-    QList<OpenedThrough> opened;
-    auto rows = db.openCursor(OpensThroughMasterQuery(db), {masterId});
-    while (rows->next())
-        opened.append({rows->text(0), rows->text(1)});
-    return opened;
 }
 
 QStringList MastersOfFunction(Database& db, const QString& description, const TextOrder& order) {

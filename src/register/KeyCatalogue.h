@@ -71,10 +71,8 @@ CatalogueWrite DeleteFunction(RegisterSession& session, qint64 functId);
 // copies can never both pass it.
 CatalogueWrite AddKey(RegisterSession& session, const QString& keyId);
 
-// How many copies of a key were cut: 0 to kMostCopies, or nothing while they
-// are not counted.
+// The most copies of a key the register counts.
 inline constexpr int kMostCopies = 9999;
-std::optional<int> CopiesCut(Database& db, const QString& keyId);
 // Sets the count, or with nothing stops counting. Gone when another copy has
 // deleted the key meanwhile.
 CatalogueWrite SetCopiesCut(RegisterSession& session, const QString& keyId,
@@ -85,13 +83,6 @@ CatalogueWrite SetCopiesCut(RegisterSession& session, const QString& keyId,
 QStringList MasteredKeys(Database& db, const QString& masterId, const TextOrder& order);
 // Every key it opens everything of, at any depth.
 QStringList KeysUnderMaster(Database& db, const QString& masterId);
-// A door, room or thing a master opens through a key it masters.
-struct OpenedThrough {
-    QString description;
-    QString keyId;  // the mastered key that opens it
-};
-// What the master opens through the keys under it, by description.
-QList<OpenedThrough> OpensThroughMastered(Database& db, const QString& masterId);
 // The master keys (at any depth) that open a key with this description, in
 // key-code order; those that have it themselves are left out.
 QStringList MastersOfFunction(Database& db, const QString& description, const TextOrder& order);

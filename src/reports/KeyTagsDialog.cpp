@@ -184,11 +184,6 @@ void KeyTagsDialog::cmdSave_Click() {
         return;
     }
     const auto barcode = TagBarcode(cboBarcode->currentData().toInt());
-    for (const QString& code : codes)
-        if (const QString problem = TagBarcodeProblem(code, barcode); !problem.isEmpty()) {
-            session_.dialogs().message(problem, title);
-            return;
-        }
     const QString path = session_.dialogs().saveFileName(
         tr("Save Key Tags as PDF"), tr("PDF Files (*.pdf)|*.pdf"), "KeyTags.pdf");
     if (path.isEmpty())
