@@ -13,6 +13,7 @@
 #include "HistoryCommand.h"
 #include "LockWait.h"
 #include "MemoryReuse.h"
+#include "OverviewCommand.h"
 #include "RegisterSchema.h"
 #include "RemindCommand.h"
 #include "ReportCatalogue.h"
@@ -55,6 +56,7 @@ QString usageText() {
            bw::ReportCommandUsage() + bw::CustomCommandUsage() + bw::TransferCommandUsage() +
            bw::HistoryCommandUsage() + bw::RemindCommandUsage() + bw::AuditCommandUsage() +
            bw::UserCommandUsage() + bw::BackupCommandUsage() + bw::TagsCommandUsage() +
+           bw::OverviewCommandUsage() +
            //: Command and option names and the words in capitals stay as they are
            QCoreApplication::translate(
                "admin",
@@ -251,6 +253,8 @@ int main(int argc, char* argv[]) {
         return bw::RunBackupCommand(args, wait, out, err);
     if (command == "tags")
         return bw::RunTagsCommand(args, wait, out, err);
+    if (command == "overview")
+        return bw::RunOverviewCommand(args, wait, out, err);
     if (args.isEmpty())
         return usage();
     const QString dir = args.takeFirst();

@@ -3,6 +3,7 @@
 
 #include "HistoryReport.h"
 #include "LostKeysReport.h"
+#include "OfficeOverview.h"
 #include "OverdueReport.h"
 #include "ReceiptReport.h"
 #include "ReportFixture.h"
@@ -26,6 +27,7 @@ class TestStandardReports : public QObject {
     void overdueKeysOldestFirst();
     void keysPastTheirDueDateEarliestFirst();
     void lostAndStolenKeys();
+    void theOverviewCountsWhatTheRegisterHolds();
     void mastersFollowTheKeysOfWhatTheyOpen();
     void historyIsToldInSentences();
     void everyHolderOfEveryCodeIsListed_data();
@@ -414,6 +416,66 @@ void TestStandardReports::keysPastTheirDueDateEarliestFirst() {
     bw::test::ReportTranscript printed;
     WriteReceipt(*receipt, r.reg.session.dates(), printed, today);
     QVERIFY(printed.lines.contains("Due back: 12/1/2026"));
+}
+
+void TestStandardReports::theOverviewCountsWhatTheRegisterHolds() {
+    // Before these, the register holds four keys out since 2024 (one without
+    // an issue day) with three people, and one returned in 2024.
+    ReportRegister r;
+    const auto id = [&](const char* first) {
+        return r.reg.scalar("SELECT PeopleID FROM People WHERE FirstName = ?", {first})
+            .toLongLong();
+    };
+    const auto due = [&](qint64 assignment, const QDate& day) {
+        r.reg.db().execute("INSERT INTO DueDates VALUES (?, ?)", {assignment, day});
+    };
+    const qint64 bo = id("Bo");
+    due(r.reg.assign(bo, "D-4", QDate(2026, 11, 1)), QDate(2026, 12, 1));  // overdue
+    due(r.reg.assign(bo, "E-5", QDate(2026, 2, 10), QDate(2026, 3, 5)), QDate(2026, 2, 20));
+    const qint64 stolen = r.reg.assign(bo, "e-5", QDate(2026, 11, 20));
+    due(stolen, QDate(2026, 12, 1));
+    r.reg.db().execute("INSERT INTO LostKeys VALUES (?, 'Stolen', ?, NULL)",
+                       {stolen, QDate(2026, 12, 2)});
+    const qint64 lastYear = r.reg
+                                .scalar(
+                                    "SELECT PeopKeysID FROM PeoplesKeys WHERE KeyID = "
+                                    "'B-2'")
+                                .toLongLong();
+    r.reg.db().execute("INSERT INTO LostKeys VALUES (?, 'Lost', ?, NULL)",
+                       {lastYear, QDate(2025, 6, 1)});
+    r.reg.assign(id("Dee"), "B-2", QDate(2026, 1, 31), QDate(2026, 12, 12));       // back today
+    due(r.reg.assign(id("Cy;"), "E-5", QDate(2026, 12, 1)), QDate(2026, 12, 12));  // due today
+
+    const OfficeOverview overview = ReadOfficeOverview(r.reg.db(), QDate(2026, 12, 12));
+    QCOMPARE(overview.keysOut, 6);
+    QCOMPARE(overview.overdue, 1);
+    QCOMPARE(overview.lostThisYear, 1);
+    QCOMPARE(overview.peopleHolding, 4);
+    QCOMPARE(overview.months.size(), 12);
+    QCOMPARE(overview.months.first().month, QDate(2026, 1, 1));
+    QCOMPARE(overview.months.last().month, QDate(2026, 12, 1));
+    QList<qint64> issued, returned, out;
+    for (const OverviewMonth& month : overview.months)
+        issued << month.issued, returned << month.returned, out << month.outAtEnd;
+    QCOMPARE(issued, QList<qint64>({1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 2, 1}));
+    QCOMPARE(returned, QList<qint64>({0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+    // The stolen key was still out at the end of November.
+    QCOMPARE(out, QList<qint64>({5, 6, 5, 5, 5, 5, 5, 5, 5, 5, 7, 6}));
+    QCOMPARE(overview.mostOftenOut.size(), 3);
+    QCOMPARE(overview.mostOftenOut[0].keyId, "E-5");
+    QCOMPARE(overview.mostOftenOut[0].timesIssued, 3);
+    QCOMPARE(overview.mostOftenOut[1].keyId, "B-2");
+    QCOMPARE(overview.mostOftenOut[2].keyId, "D-4");
+
+    const QStringList text = OverviewText(overview, QLocale(QLocale::English)).split('\n');
+    QVERIFY(text.contains("Keys out now: 6"));
+    QVERIFY(text.contains("Nov 2026         2         0               7"));
+    QVERIFY(text.contains("  E-5: issued 3 times"));
+    const QList<QStringList> table = OverviewTable(overview);
+    QCOMPARE(table.first(), QStringList({"Figure", "Of", "Value"}));
+    QVERIFY(table.contains(QStringList({"keys lost or stolen", "2026", "1"})));
+    QVERIFY(table.contains(QStringList({"out at the end", "2026-11", "7"})));
+    QVERIFY(table.contains(QStringList({"times issued", "D-4", "1"})));
 }
 
 void TestStandardReports::mastersFollowTheKeysOfWhatTheyOpen() {

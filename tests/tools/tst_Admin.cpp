@@ -122,6 +122,7 @@ class TestAdmin : public QObject {
     void readingMeetsDamageTheQuickOpenLeft();
     void theCabinetReportCountsWhatShouldHangThere();
     void aLostKeysImpactNamesLocksKeysAndHolders();
+    void theOverviewGivesScriptsTheOfficesFigures();
     void keyTagsAreReadBackByABarcodeReader_data();
     void keyTagsAreReadBackByABarcodeReader();
     void keyTagsRefuseWhatCannotBeTagged();
@@ -300,6 +301,36 @@ void TestAdmin::theCabinetReportCountsWhatShouldHangThere() {
     reg.db().execute("DELETE FROM KeyCopies");
     QCOMPARE(admin({"report", reg.dir(), "--cabinet"}, &text).exitCode, 0);
     QCOMPARE(text, "No key has its copies counted: set them in Maintain Keys.\r\n");
+}
+
+void TestAdmin::theOverviewGivesScriptsTheOfficesFigures() {
+    bw::test::RegisterFixture reg;
+    const qint64 ann = reg.addPerson("Able", "Ann");
+    reg.addKey("A-1");
+    const QDate today = QDate::currentDate();
+    reg.assign(ann, "A-1", today);
+    reg.assign(ann, "a-1", today, today);
+    reg.assign(ann, "B-2", QDate(2020, 1, 1));
+    QByteArray csv;
+    QCOMPARE(admin({"overview", reg.dir(), "--format", "csv"}, &csv).exitCode, 0);
+    const QStringList lines = QString::fromUtf8(csv).split("\r\n");
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+    QCOMPARE(lines.first(), "Figure,Of,Value");
+    const QString day = today.toString(Qt::ISODate);
+    const QString month = today.toString("yyyy-MM");
+    for (const QString& line : {"keys out," + day + ",2", "people holding keys," + day + ",1",
+                                "issued," + month + ",2", "returned," + month + ",1",
+                                "out at the end," + month + ",2", QString("times issued,A-1,2")})
+        QVERIFY2(lines.contains(line), qPrintable(line + " in:\n" + lines.join('\n')));
+    QByteArray text;
+    QCOMPARE(admin({"overview", reg.dir()}, &text).exitCode, 0);
+    QVERIFY(text.contains("Keys out now: 2\n") && text.contains("  A-1: issued 2 times\n"));
+    const Run wrong = admin({"overview", reg.dir(), "--format", "xml"});
+    QCOMPARE(wrong.exitCode, 2);
+    QCOMPARE(wrong.output, "brasswick-admin overview: --format needs text or csv.\n");
+    const Run missing = admin({"overview", reg.dir() + "/none"});
+    QCOMPARE(missing.exitCode, 1);
+    QVERIFY2(missing.output.startsWith("brasswick-admin overview: "), qPrintable(missing.output));
 }
 
 void TestAdmin::aLostKeysImpactNamesLocksKeysAndHolders() {
