@@ -9,14 +9,15 @@ set -euo pipefail
 build_packages=(
   build-essential cmake
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
-  libsqlite3-dev libpq-dev libcups2-dev libcurl4-openssl-dev libzint-dev
+  libsqlite3-dev libpq-dev libcups2-dev libcurl4-openssl-dev libzint-dev qt6-charts-dev
+  libqt6opengl6-dev
 )
 # DejaVu draws the Arabic, Hebrew, Greek and Cyrillic names Liberation lacks,
 # Droid Sans Fallback the Chinese, Japanese and Korean ones. Qt's own
 # translations make the standard dialogs speak the user's language.
 run_packages=(
   qt6-qpa-plugins libqt6help6 libqt6sql6-sqlite fonts-liberation2 fonts-dejavu-core
-  fonts-droid-fallback libpq5 libcurl4 libzint2.11 qt6-translations-l10n
+  fonts-droid-fallback libpq5 libcurl4 libzint2.11 libqt6charts6 qt6-translations-l10n
 )
 developer_packages=(
   pkg-config clang-format clang-tidy

@@ -1682,6 +1682,18 @@
         <source>Print Key Ta&amp;gs...</source>
         <translation>Schlüssel&amp;anhänger drucken...</translation>
     </message>
+    <message>
+        <source>Vie&amp;w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OverdueReport</name>
@@ -1771,6 +1783,31 @@
     <message>
         <source>No key still out is overdue.</source>
         <translation>Bei keinem noch ausgegebenen Schlüssel ist der Rückgabetermin überschritten.</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewCommand</name>
+    <message>
+        <source>--format needs text or csv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the data directory that holds the register.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  brasswick-admin overview DIR [--format text|csv]
+      the key office at a glance: keys out, overdue, lost or stolen this
+      year, people holding keys, keys issued and returned in each of the
+      last 12 months with the keys out at each month&apos;s end, and the 10 keys
+      most often issued in them; csv gives one table (Figure,Of,Value)
+</source>
+        <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3546,6 +3583,61 @@ Befehlszeile.
     </message>
 </context>
 <context>
+    <name>bw</name>
+    <message>
+        <source>Key office overview, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys out now: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys overdue: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys lost or stolen this year: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People holding keys: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished">Monat</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Returned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out at the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys most often out in the last 12 months:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  none issued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  %1: issued once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  %1: issued %2 times</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>bw::AboutBox</name>
     <message>
         <source>About The Brasswick Program</source>
@@ -4505,6 +4597,30 @@ Trotzdem ausgeben?</translation>
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
+    <message>
+        <source>Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Issue Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>bw::MaintainKeysWindow</name>
@@ -4817,6 +4933,146 @@ Was möchten Sie tun?</translation>
     <message>
         <source>It is a folder.</source>
         <translation>Es ist ein Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>bw::OverviewWindow</name>
+    <message>
+        <source>Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys out now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys overdue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys lost or stolen this year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People holding keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys issued and returned in each month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys out at the end of each month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keys most often out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Issues and Returns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keys Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Most Often Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print Chart...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as P&amp;NG...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation type="unfinished">Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished">&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>PNG Images (*.png)|*.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)|*.pdf</source>
+        <translation type="unfinished">PDF-Dateien (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>As of %1. A key is out while it is issued, not returned and not marked lost or stolen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Returned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>%1 and %2 are the first and last of the twelve months, with their years</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys Issued and Returned, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys Out at Each Month&apos;s End, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No key was issued in the last 12 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n Key(s) Most Often Issued, Last 12 Months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Times issued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brasswick</source>
+        <translation type="unfinished">Brasswick</translation>
+    </message>
+    <message>
+        <source>The chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.
+Do you want to save the chart as a PDF file instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished">Drucken</translation>
     </message>
 </context>
 <context>

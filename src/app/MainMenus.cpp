@@ -127,6 +127,13 @@ QList<MenuEntry> reportsMenu() {
     return entries;
 }
 
+QList<MenuEntry> viewMenu() {
+    return {
+        menu(0, "mnuView", QT_TRANSLATE_NOOP("MainMenus", "Vie&w"), HelpTopic::kOverview),
+        item(1, "mnuOverview", QT_TRANSLATE_NOOP("MainMenus", "&Overview"), HelpTopic::kOverview),
+        check("mnuToolbar", QT_TRANSLATE_NOOP("MainMenus", "&Toolbar"), HelpTopic::kMenus, true)};
+}
+
 QList<MenuEntry> helpMenu() {
     QList<MenuEntry> entries{menu(0, "mnuHelpMenu", QT_TRANSLATE_NOOP("MainMenus", "&Help"), 41),
                              item(1, "mnuTutorial", QT_TRANSLATE_NOOP("MainMenus", "&Tutorial"))};
@@ -143,7 +150,8 @@ QList<MenuEntry> helpMenu() {
 }  // namespace
 
 const QList<MenuEntry>& MainMenuEntries() {
-    static const QList<MenuEntry> entries = fileMenu() + keysMenu() + reportsMenu() + helpMenu();
+    static const QList<MenuEntry> entries =
+        fileMenu() + keysMenu() + reportsMenu() + viewMenu() + helpMenu();
     return entries;
 }
 

@@ -6,10 +6,15 @@
 #include <QDate>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "AboutBox.h"
@@ -27,6 +32,7 @@
 #include "MainMenus.h"
 #include "MaintainKeysWindow.h"
 #include "ModalDialogs.h"
+#include "OverviewWindow.h"
 #include "PeopleSearchBox.h"
 #include "PersonBrowser.h"
 #include "ProgramIcon.h"
@@ -279,7 +285,90 @@ void MainWindow::buildMenus() {
     mnuExport = actions.value("mnuExport")->menu();
     mnuRecent = actions.value("mnuRecent")->menu();
     actions.value("mnuExit")->setShortcut(QKeySequence::Quit);
+    mnuOverview = actions.value("mnuOverview");
+    mnuOverview->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+    connect(mnuOverview, &QAction::triggered, this, &MainWindow::showOverview);
+    mnuToolbar = actions.value("mnuToolbar");
+    buildToolbar(actions.value("mnuReports")->menu());
     mnuRecent->menuAction()->setEnabled(false);
+}
+
+namespace {
+
+constexpr const char* kToolbarSetting = "View/Toolbar";
+
+// The desktop theme's icon, else one Qt ships.
+QIcon themeIcon(const QString& name, QStyle::StandardPixmap fallback, const QStyle* style) {
+    return QIcon::fromTheme(name, style->standardIcon(fallback));
+}
+
+}  // namespace
+
+void MainWindow::buildToolbar(QMenu* reports) {
+    auto* bar = addToolBar(tr("Toolbar"));
+    bar->setObjectName("tbrMain");
+    bar->setAccessibleName(tr("Toolbar"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->setMovable(false);
+    // View > Toolbar alone shows and hides it.
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    const QStyle* look = style();
+    QAction* search =
+        bar->addAction(themeIcon("edit-find", QStyle::SP_FileDialogContentsView, look),
+                       tr("Search"), search_, &PeopleSearchBox::focusSearch);
+    search->setObjectName("tbrSearch");
+    QAction* issue = ActionClicking(people_->issueKeyButton(), tr("Issue Key"), bar);
+    issue->setObjectName("tbrIssueKey");
+    issue->setIcon(themeIcon("go-next", QStyle::SP_ArrowForward, look));
+    QAction* giveBack = ActionClicking(people_->returnKeyButton(), tr("Return Key"), bar);
+    giveBack->setObjectName("tbrReturnKey");
+    giveBack->setIcon(themeIcon("go-previous", QStyle::SP_ArrowBack, look));
+    bar->addAction(issue);
+    bar->addAction(giveBack);
+    mnuReturnAll->setIcon(themeIcon("go-first", QStyle::SP_MediaSkipBackward, look));
+    mnuReturnAll->setIconText(tr("Return All"));
+    bar->addAction(mnuReturnAll);
+    bar->addSeparator();
+    QAction* reportsAction = bar->addAction(
+        themeIcon("document-print", QStyle::SP_FileDialogDetailedView, look), tr("Reports"));
+    reportsAction->setObjectName("tbrReports");
+    // A menu of its own holding the same commands: a menu given to a second
+    // action would stand for that action from then on.
+    auto* reportsMenu = new QMenu(bar);
+    reportsMenu->setObjectName("tbrReportsMenu");
+    reportsMenu->setToolTipsVisible(true);
+    reportsMenu->addActions(reports->actions());
+    reportsAction->setMenu(reportsMenu);
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(reportsAction)))
+        button->setPopupMode(QToolButton::InstantPopup);
+    mnuOverview->setIcon(themeIcon("x-office-presentation", QStyle::SP_FileDialogInfoView, look));
+    bar->addAction(mnuOverview);
+    // The menus keep their own look: icons only on the toolbar.
+    for (QAction* action : {mnuReturnAll, mnuOverview})
+        action->setIconVisibleInMenu(false);
+    for (QAction* action : bar->actions())
+        if (QWidget* button = bar->widgetForAction(action))
+            button->setAccessibleName(WithoutMnemonic(action->iconText()));
+    const bool shown = QSettings("Brasswick", "Brasswick").value(kToolbarSetting, true).toBool();
+    mnuToolbar->setChecked(shown);
+    bar->setVisible(shown);
+    connect(mnuToolbar, &QAction::toggled, this, [bar](bool show) {
+        bar->setVisible(show);
+        QSettings("Brasswick", "Brasswick").setValue(kToolbarSetting, show);
+    });
+}
+
+void MainWindow::showOverview() {
+    if (!session_.database())
+        return;
+    if (!overview_) {
+        overview_ = new OverviewWindow(session_, this);
+        overview_->setAttribute(Qt::WA_DeleteOnClose);
+        overview_->refresh();
+    }
+    overview_->show();
+    overview_->raise();
+    overview_->activateWindow();
 }
 
 bool MainWindow::startUp() {
@@ -310,7 +399,7 @@ void MainWindow::enableRegisterCommands(bool available) {
     for (QAction* item :
          {mnuBackup, mnuMaintKeys, mnuKeybyFunction, mnuReturnAll, mnuLostKey, mnuDueDate,
           mnuReminders, mnuKeyAudit, mnuKeyTags, mnuReceipt, mnuReceiptTerms, mnuHistoryPerson,
-          mnuHistory, mnuImport->menuAction(), mnuExport->menuAction()})
+          mnuHistory, mnuOverview, mnuImport->menuAction(), mnuExport->menuAction()})
         item->setEnabled(available);
     for (QAction* item : mnuReport)
         item->setEnabled(available);

@@ -26,6 +26,7 @@ class RegisterSwitcher;
 class KeyByFunctionWindow;
 class MaintainKeysWindow;
 class HistoryWindow;
+class OverviewWindow;
 struct HistorySubject;
 
 // The main window: the frame around the person browser, and the menus that
@@ -56,6 +57,9 @@ class MainWindow : public QMainWindow {
 
   private:
     void buildMenus();
+    // The everyday actions as large buttons under the menus.
+    void buildToolbar(QMenu* reports);
+    void showOverview();
     void Form_Unload();
     // What the window shows of the register that is open now, or of none.
     void showRegister(bool open, const QString& where);
@@ -115,6 +119,9 @@ class MainWindow : public QMainWindow {
     QPointer<MaintainKeysWindow> maintKeys_;
     QPointer<KeyByFunctionWindow> keyByFunction_;
     QPointer<HistoryWindow> history_;
+    QPointer<OverviewWindow> overview_;
+    QAction* mnuOverview;
+    QAction* mnuToolbar;
     QPointer<HelpWindow> help_;
     QPointer<ReportDesigner> designer_;
     std::function<QList<Volume>()> volumes_;

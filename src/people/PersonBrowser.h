@@ -45,6 +45,9 @@ class PersonBrowser : public QWidget {
     void closeRecords();
 
     Dynaset* peopleRs() const { return PeopleRs.get(); }
+    // The buttons a toolbar offers again.
+    QPushButton* issueKeyButton() const { return cmdAddKey; }
+    QPushButton* returnKeyButton() const { return cmdReturnKey; }
     bool hasPeople() const;
 
     struct ShownPerson {

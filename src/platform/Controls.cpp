@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +43,41 @@ void ForbidAction(QAction* action, const QString& reason) {
     action->setToolTip(reason.isEmpty() ? WithoutMnemonic(action->text()) : reason);
     if (!reason.isEmpty())
         action->setEnabled(false);
+}
+
+namespace {
+
+// Keeps an action's state that of the button it clicks.
+class ButtonMirror : public QObject {
+  public:
+    ButtonMirror(QPushButton* button, QAction* action) : QObject(action), action_(action) {
+        button->installEventFilter(this);
+        follow(button);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange || event->type() == QEvent::ToolTipChange)
+            follow(static_cast<QPushButton*>(watched));
+        return false;
+    }
+
+  private:
+    void follow(const QPushButton* button) {
+        action_->setEnabled(button->isEnabled());
+        action_->setToolTip(button->toolTip().isEmpty() ? WithoutMnemonic(action_->text())
+                                                        : button->toolTip());
+    }
+    QAction* action_;
+};
+
+}  // namespace
+
+QAction* ActionClicking(QPushButton* button, const QString& caption, QObject* parent) {
+    auto* action = new QAction(caption, parent);
+    QObject::connect(action, &QAction::triggered, button, &QPushButton::click);
+    new ButtonMirror(button, action);
+    return action;
 }
 
 bool IsForbidden(const QObject* control) {

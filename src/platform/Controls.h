@@ -32,6 +32,10 @@ void ForbidControl(QWidget* control, const QString& reason);
 void ForbidAction(QAction* action, const QString& reason);
 bool IsForbidden(const QObject* control);
 
+// An action (for a toolbar) that clicks `button`, and is enabled and tells
+// why not in its tooltip whenever the button is and does.
+QAction* ActionClicking(QPushButton* button, const QString& caption, QObject* parent);
+
 // A window built on a plain widget is announced as a window, not as a part
 // of one.
 void AnnounceAsWindow(QWidget* window);

@@ -25,6 +25,7 @@ constexpr int kHistory = 56;    // the history of changes, and who may do what
 constexpr int kReminders = 57;  // due dates, reminders by e-mail and letter
 constexpr int kAudits = 58;
 constexpr int kKeyTags = 59;
+constexpr int kOverview = 60;
 }  // namespace HelpTopic
 
 }  // namespace bw

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <functional>
 #include <map>
 
@@ -23,6 +24,7 @@
 #include "LostKeyDialog.h"
 #include "MaintainKeysWindow.h"
 #include "NoRegisterDialog.h"
+#include "OverviewWindow.h"
 #include "ReceiptTermsDialog.h"
 #include "RemindersDialog.h"
 #include "ReportDesigner.h"
@@ -77,6 +79,14 @@ inline QWidget* OpenWindow(MainWindowFixture& m, const QString& window) {
          }},
         {"frmDateEnt", [&] { return new DatePicker(m.reg.session, QDate(), m.window.get()); }},
         {"frmReceiptTerms", [&] { return new ReceiptTermsDialog(m.reg.session, m.window.get()); }},
+        {"frmOverview",
+         [&] {
+             auto* overview = new OverviewWindow(m.reg.session, m.window.get());
+             overview->refresh();
+             const bool read =
+                 QTest::qWaitFor([overview] { return overview->shown().has_value(); }, 10000);
+             return read ? overview : nullptr;
+         }},
         {"frmHistory",
          [&] {
              auto* history = new HistoryWindow(m.reg.session, {"Able, Ann", {}}, m.window.get());

@@ -113,7 +113,7 @@ const QList<std::pair<const char*, const char*>> kWindows{
     {"frmReceiptTerms", "issuing.html"},   {"frmBackup", "backup.html"},
     {"frmNoRegister", "registers.html"},   {"frmServerPassword", "registers.html"},
     {"frmHistory", "history.html"},        {"frmHistoryPeriod", "history.html"},
-    {"HelpWindow", "using-help.html"}};
+    {"frmOverview", "overview.html"},      {"HelpWindow", "using-help.html"}};
 
 }  // namespace
 
