@@ -1696,6 +1696,61 @@
     </message>
 </context>
 <context>
+    <name>OfficeOverview</name>
+    <message>
+        <source>Key office overview, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys out now: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys overdue: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys lost or stolen this year: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People holding keys: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished">Maand</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation type="unfinished">Uitgegeven</translation>
+    </message>
+    <message>
+        <source>Returned</source>
+        <translation type="unfinished">Ingeleverd</translation>
+    </message>
+    <message>
+        <source>Out at the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys most often out in the last 12 months:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  none issued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  %1: issued once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  %1: issued %2 times</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OverdueReport</name>
     <message>
         <source>Brasswick Report of Keys Out More Than %1 Days</source>
@@ -3577,61 +3632,6 @@ Afsluitstatus: 0 = gelukt, 1 = het werk is mislukt, 2 = onjuiste opdrachtregel.
     <message>
         <source>The register is sound: %1</source>
         <translation>Het register is in orde: %1</translation>
-    </message>
-</context>
-<context>
-    <name>bw</name>
-    <message>
-        <source>Key office overview, %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keys out now: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keys overdue: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keys lost or stolen this year: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>People holding keys: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation type="unfinished">Maand</translation>
-    </message>
-    <message>
-        <source>Issued</source>
-        <translation type="unfinished">Uitgegeven</translation>
-    </message>
-    <message>
-        <source>Returned</source>
-        <translation type="unfinished">Ingeleverd</translation>
-    </message>
-    <message>
-        <source>Out at the end</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keys most often out in the last 12 months:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  none issued</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  %1: issued once</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  %1: issued %2 times</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

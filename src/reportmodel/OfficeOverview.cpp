@@ -86,10 +86,6 @@ void readMostOftenOut(Database& db, OfficeOverview& overview) {
         overview.mostOftenOut.append({keys->text(0), keys->number(1)});
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("OfficeOverview", text);
-}
-
 }  // namespace
 
 OfficeOverview ReadOfficeOverview(Database& db, const QDate& today) {
@@ -109,15 +105,22 @@ OfficeOverview ReadOfficeOverview(Database& db, const QDate& today) {
 QString OverviewText(const OfficeOverview& overview, const QLocale& locale) {
     const auto n = [&](qint64 value) { return locale.toString(value); };
     QStringList lines;
-    lines << tr("Key office overview, %1").arg(locale.toString(overview.today, QLocale::LongFormat))
-          << QString() << tr("Keys out now: %1").arg(n(overview.keysOut))
-          << tr("Keys overdue: %1").arg(n(overview.overdue))
-          << tr("Keys lost or stolen this year: %1").arg(n(overview.lostThisYear))
-          << tr("People holding keys: %1").arg(n(overview.peopleHolding)) << QString();
-    const QString month = tr("Month");
-    const QString issued = tr("Issued");
-    const QString returned = tr("Returned");
-    const QString out = tr("Out at the end");
+    lines << QCoreApplication::translate("OfficeOverview", "Key office overview, %1")
+                 .arg(locale.toString(overview.today, QLocale::LongFormat))
+          << QString()
+          << QCoreApplication::translate("OfficeOverview", "Keys out now: %1")
+                 .arg(n(overview.keysOut))
+          << QCoreApplication::translate("OfficeOverview", "Keys overdue: %1")
+                 .arg(n(overview.overdue))
+          << QCoreApplication::translate("OfficeOverview", "Keys lost or stolen this year: %1")
+                 .arg(n(overview.lostThisYear))
+          << QCoreApplication::translate("OfficeOverview", "People holding keys: %1")
+                 .arg(n(overview.peopleHolding))
+          << QString();
+    const QString month = QCoreApplication::translate("OfficeOverview", "Month");
+    const QString issued = QCoreApplication::translate("OfficeOverview", "Issued");
+    const QString returned = QCoreApplication::translate("OfficeOverview", "Returned");
+    const QString out = QCoreApplication::translate("OfficeOverview", "Out at the end");
     QStringList monthNames;
     qsizetype width = month.size();
     for (const OverviewMonth& m : overview.months) {
@@ -138,13 +141,17 @@ QString OverviewText(const OfficeOverview& overview, const QLocale& locale) {
                      .arg(n(m.returned), 8)
                      .arg(n(m.outAtEnd), int(out.size()));
     }
-    lines << QString() << tr("Keys most often out in the last 12 months:");
+    lines << QString()
+          << QCoreApplication::translate("OfficeOverview",
+                                         "Keys most often out in the last 12 months:");
     if (overview.mostOftenOut.isEmpty())
-        lines << tr("  none issued");
+        lines << QCoreApplication::translate("OfficeOverview", "  none issued");
     for (const OverviewKey& key : overview.mostOftenOut)
         lines << (key.timesIssued == 1
-                      ? tr("  %1: issued once").arg(key.keyId)
-                      : tr("  %1: issued %2 times").arg(key.keyId, n(key.timesIssued)));
+                      ? QCoreApplication::translate("OfficeOverview", "  %1: issued once")
+                            .arg(key.keyId)
+                      : QCoreApplication::translate("OfficeOverview", "  %1: issued %2 times")
+                            .arg(key.keyId, n(key.timesIssued)));
     return lines.join('\n') + '\n';
 }
 
