@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -33,6 +34,7 @@
 #include "MaintainKeysWindow.h"
 #include "ModalDialogs.h"
 #include "OverviewWindow.h"
+#include "PeopleListView.h"
 #include "PeopleSearchBox.h"
 #include "PersonBrowser.h"
 #include "ProgramIcon.h"
@@ -70,9 +72,18 @@ MainWindow::MainWindow(RegisterSession& session, QString commandLine, QWidget* p
     auto* centre = new QWidget(this);
     search_ = new PeopleSearchBox(session_, centre);
     people_ = new PersonBrowser(session_, centre);
+    list_ = new PeopleListView(session_, *people_, *search_, centre);
+    auto* beside = new QSplitter(Qt::Horizontal, centre);
+    beside->setObjectName("splPeople");
+    beside->setChildrenCollapsible(false);
+    beside->addWidget(list_);
+    beside->addWidget(people_);
+    // A wider window widens the person most, and the list's long names a little.
+    beside->setStretchFactor(0, 1);
+    beside->setStretchFactor(1, 3);
     auto* column = new QVBoxLayout(centre);
     column->addWidget(search_);
-    column->addWidget(people_, 1);
+    column->addWidget(beside, 1);
     setCentralWidget(centre);
     search_->setShowAction([this](qint64 peopleId) { return people_->showPerson(peopleId); });
     lblSummary = new RegisterSummaryLabel(session_, this);
@@ -117,8 +128,10 @@ MainWindow::MainWindow(RegisterSession& session, QString commandLine, QWidget* p
     // Room for a person with a dozen keys in the desktop's font, and never
     // less than the layout needs, until the user sizes it.
     const QFontMetrics metrics = fontMetrics();
-    resize(QSize(metrics.averageCharWidth() * 106, metrics.lineSpacing() * 29)
+    resize(QSize(metrics.averageCharWidth() * 142, metrics.lineSpacing() * 33)
                .expandedTo(minimumSizeHint()));
+    // The list takes what a long name and its count need; the person the rest.
+    beside->setSizes({metrics.averageCharWidth() * 38, width()});
     // F1 in any window of the program opens the page about it.
     qApp->installEventFilter(new HelpKeys([this](int context) { showHelpTopic(context); }, this));
     volumes_ = WritableVolumes;
@@ -347,8 +360,10 @@ void MainWindow::buildToolbar(QMenu* reports) {
     for (QAction* action : {mnuReturnAll, mnuOverview})
         action->setIconVisibleInMenu(false);
     for (QAction* action : bar->actions())
-        if (QWidget* button = bar->widgetForAction(action))
+        if (QWidget* button = bar->widgetForAction(action)) {
+            button->setObjectName(action->objectName() + "Button");
             button->setAccessibleName(WithoutMnemonic(action->iconText()));
+        }
     const bool shown = QSettings("Brasswick", "Brasswick").value(kToolbarSetting, true).toBool();
     mnuToolbar->setChecked(shown);
     bar->setVisible(shown);

@@ -19,6 +19,7 @@ namespace bw {
 
 class HelpWindow;
 class ReportDesigner;
+class PeopleListView;
 class PeopleSearchBox;
 class PersonBrowser;
 class RegisterSummaryLabel;
@@ -91,6 +92,7 @@ class MainWindow : public QMainWindow {
     QString commandLine_;
     PeopleSearchBox* search_;
     PersonBrowser* people_;
+    PeopleListView* list_;
     RegisterSwitcher* switcher_;
     bool unloaded_ = false;
 

@@ -280,6 +280,7 @@ void Dynaset::load() {
     }
     gone_.assign(rowids_.size(), false);
     deletedCount_ = 0;
+    ++generation_;
     settle(0, 1);
 }
 
@@ -296,6 +297,7 @@ void Dynaset::reread() {
     }
     gone_[position_] = true;
     ++deletedCount_;
+    ++generation_;
     hasCurrent_ = false;
 }
 
@@ -334,6 +336,7 @@ void Dynaset::settle(int position, int step) {
         // Deleted by another copy since the recordset was opened.
         gone_[p] = true;
         ++deletedCount_;
+        ++generation_;
     }
     hasCurrent_ = false;
     const bool empty = recordCount() == 0;
@@ -357,6 +360,15 @@ void Dynaset::movePrevious() {
         settle(position_ - 1, -1);
 }
 
+std::vector<qint64> Dynaset::liveRowids() const {
+    std::vector<qint64> live;
+    live.reserve(size_t(recordCount()));
+    for (size_t p = 0; p < rowids_.size(); ++p)
+        if (!gone_[p])
+            live.push_back(rowids_[p]);
+    return live;
+}
+
 qint64 Dynaset::currentRowid() const {
     currentRow();
     return rowids_[position_];
@@ -368,6 +380,7 @@ void Dynaset::rowInserted(qint64 rowid) {
         return;
     rowids_.push_back(rowid);
     gone_.push_back(false);
+    ++generation_;
     // An added row joins the set; the row that was current stays current.
     if (!hasCurrent_ && recordCount() == 1) {
         bof_ = eof_ = false;
@@ -379,6 +392,7 @@ void Dynaset::rowInserted(qint64 rowid) {
 void Dynaset::rowDeleted() {
     gone_[position_] = true;
     ++deletedCount_;
+    ++generation_;
     hasCurrent_ = false;
 }
 

@@ -128,6 +128,11 @@ class Dynaset final : public Recordset {
     int absolutePosition() const;
     // Makes the row at that place current, or the last row when there are fewer.
     void moveToPosition(int position);
+    // The live rows' keys in order: row N of a list beside the browser is
+    // place N here.
+    std::vector<qint64> liveRowids() const;
+    // Changes whenever rows join, go or are read again.
+    quint64 generation() const { return generation_; }
 
   protected:
     void rowInserted(qint64 rowid) override;
@@ -146,6 +151,7 @@ class Dynaset final : public Recordset {
     std::vector<qint64> rowids_;
     std::vector<bool> gone_;
     int deletedCount_ = 0;
+    quint64 generation_ = 0;
 };
 
 // A snapshot: a read-only copy of any query's rows.

@@ -96,8 +96,10 @@ void PeopleSearchBox::txtSearch_Change() {
     const QString text = txtSearch->text();
     const bool searching = !text.trimmed().isEmpty() && session_.database();
     showResults(searching);
-    if (!searching)
+    if (!searching) {
+        emit searchEmptied();
         return;
+    }
     SearchResult result;
     if (!session_.Guarded([&] {
             if (!search_.isLoaded())
@@ -115,6 +117,7 @@ void PeopleSearchBox::txtSearch_Change() {
     }
     if (lstFound->count() > 0)
         lstFound->setCurrentRow(0);
+    emit matchesFound(result.people);
     const QLocale& locale = session_.dates().locale();
     lblFound->setText(result.matches == 0 ? tr("No one matches.")
                       : result.matches > result.people.size()

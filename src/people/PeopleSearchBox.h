@@ -36,6 +36,12 @@ class PeopleSearchBox : public QWidget {
     // The most people the list shows at a time.
     static constexpr int kShown = 50;
 
+  signals:
+    // The people the text finds, as the list under the box shows them.
+    void matchesFound(const QList<FoundPerson>& people);
+    // The box was emptied: nobody is searched for.
+    void searchEmptied();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -324,6 +324,8 @@ void PersonBrowser::ShowCurrentPerson() {
     filling_ = true;
     fillPerson();
     filling_ = false;
+    const bool shown = shownPeopleId_ != 0 && PeopleRs;
+    emit personShown(shown ? shownPeopleId_ : 0, shown ? PeopleRs->absolutePosition() : -1);
 }
 
 void PersonBrowser::fillPerson() {

@@ -92,6 +92,9 @@ class PersonBrowser : public QWidget {
     // What losing the key marked lost or stolen costs is to be shown.
     void impactRequested(const QString& keyId);
     void helpRequested();
+    // A person is on display (0 and -1 for none), at this place among the
+    // records in name order.
+    void personShown(qint64 peopleId, int position);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

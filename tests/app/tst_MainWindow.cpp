@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSettings>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,6 +73,7 @@ class TestMainWindow : public QObject {
     void serverPasswordIsAskedForAndNeverShown_data();
     void serverPasswordIsAskedForAndNeverShown();
     void statusBarCountsAndShortcuts();
+    void thePeopleListLeadsAndFollowsTheBrowser();
 };
 
 void TestMainWindow::dataDirectoryComesFromTheCommandLine_data() {
@@ -754,6 +756,77 @@ void TestMainWindow::statusBarCountsAndShortcuts() {
     QCOMPARE(s.window->findChild<QAction*>("mnuExit")->shortcut(),
              QKeySequence(QKeySequence::Quit));
     QVERIFY(s.window->findChild<QAction*>("mnuHelp(1)")->text().endsWith("\tF1"));
+}
+
+void TestMainWindow::thePeopleListLeadsAndFollowsTheBrowser() {
+    Started s;
+    const qint64 ann = s.reg.addPerson("Able", "Ann");
+    s.reg.addPerson("Baker", "Bo");
+    s.reg.addPerson("Carter", "");
+    s.reg.addKey("A-1");
+    s.reg.assign(ann, "A-1", QDate(2024, 1, 5));
+    s.reg.assign(ann, "B-2", QDate(2024, 1, 5), QDate(2024, 2, 1));  // back: not held
+    s.start();
+    s.showActive();
+    auto* list = s.get<QTableView>("lstPeople");
+    QVERIFY(list && list->isVisible());
+    QCOMPARE(list->accessibleName(), "People");
+    const auto cell = [&](int row, int column) {
+        return list->model()->index(row, column).data().toString();
+    };
+    const auto rows = [&] { return list->model()->rowCount(); };
+    QCOMPARE(rows(), 3);
+    QCOMPARE(list->model()->headerData(1, Qt::Horizontal).toString(), "Keys Held");
+    QCOMPARE(QStringList({cell(0, 0), cell(0, 1), cell(1, 0), cell(1, 1), cell(2, 0)}),
+             QStringList({"Able, Ann", "1", "Baker, Bo", "0", "Carter"}));
+    QCOMPARE(list->currentIndex().row(), 0);
+
+    // Down in the list shows the next person; the browser's buttons and the
+    // list's mouse move the list and the person together.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(s.text("txtFirstName"), "Bo");
+    s.click("cmdLast");
+    QCOMPARE(list->currentIndex().row(), 2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
+    QCOMPARE(s.text("txtLastName"), "Able");
+    QCOMPARE(list->currentIndex().row(), 0);
+
+    // The search box filters it; emptied, everyone is back, on the person shown.
+    s.type("txtSearch", "bak");
+    QCOMPARE(rows(), 1);
+    QCOMPARE(cell(0, 0), "Baker, Bo");
+    QTest::keyClick(s.get<QWidget>("txtSearch"), Qt::Key_Escape);
+    QCOMPARE(rows(), 3);
+    QCOMPARE(list->currentIndex().row(), 0);
+
+    // A key issued at the desk shows in the count.
+    s.reg.dialogs.onModal([&](QDialog& issue) {
+        issue.findChild<QListWidget*>("List1")->setCurrentRow(0);
+        bw::test::click(&issue, "cmdOk");
+    });
+    s.click("cmdAddKey");
+    QCOMPARE(cell(0, 1), "2");
+
+    // While a person is being typed the list does not move away from them.
+    s.type("txtComments", "Night shift");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex().row(), 0);
+    QCOMPARE(s.text("txtLastName"), "Able");
+    QVERIFY(!s.reg.dialogs.messages().isEmpty());
+    s.click("cmdCancel");
+
+    // A person added joins the list where the browser puts them, at its end
+    // until the records are read again.
+    s.click("cmdAdd");
+    s.type("txtFirstName", "Dee");
+    s.type("txtLastName", "Adams");
+    s.click("cmdUpdate");
+    QCOMPARE(rows(), 4);
+    QCOMPARE(cell(3, 0), "Adams, Dee");
+    QCOMPARE(list->currentIndex().row(), 3);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -203,6 +203,11 @@ void TestRoles::windowsOfferOnlyWhatTheRoleMay_data() {
                                     "mnuLostKey: " + auditor + issue,
                                     "mnuReceiptTerms: " + auditor + "change the receipt terms.",
                                     "mnuReturnAll: " + auditor + issue,
+                                    "mnuReturnAllButton: " + auditor + issue,
+                                    "tbrIssueKey: " + auditor + issue,
+                                    "tbrIssueKeyButton: " + auditor + issue,
+                                    "tbrReturnKey: " + auditor + issue,
+                                    "tbrReturnKeyButton: " + auditor + issue,
                                     "txtLastName: " + auditor + "add or change people."};
     QTest::newRow("administrator") << RegisterRole::Administrator << QStringList{};
 }

@@ -1,0 +1,150 @@
+#include "PeopleListModel.h"
+
+namespace bw {
+
+namespace {
+
+// "Last, First" as the list shows a person; either alone when the other is empty.
+QString listedName(const QString& last, const QString& first) {
+    if (last.isEmpty() || first.isEmpty())
+        return last + first;
+    return last + ", " + first;
+}
+
+QString placeholders(qsizetype count) {
+    QStringList marks(count, "?");
+    return marks.join(", ");
+}
+
+}  // namespace
+
+PeopleListModel::PeopleListModel(RegisterSession& session, QObject* parent)
+    : QAbstractTableModel(parent), session_(session) {}
+
+void PeopleListModel::showEveryone(std::vector<qint64> rowids) {
+    beginResetModel();
+    found_ = false;
+    rowids_ = std::move(rowids);
+    foundPeople_.clear();
+    blocks_.clear();
+    endResetModel();
+}
+
+void PeopleListModel::showFound(const QList<FoundPerson>& found) {
+    beginResetModel();
+    found_ = true;
+    foundPeople_.clear();
+    for (const FoundPerson& person : found)
+        foundPeople_.append(
+            {person.peopleId, listedName(person.lastName, person.firstName), person.keysHeld});
+    blocks_.clear();
+    endResetModel();
+}
+
+void PeopleListModel::forgetRead() {
+    blocks_.clear();
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+int PeopleListModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid())
+        return 0;
+    return found_ ? int(foundPeople_.size()) : int(rowids_.size());
+}
+
+int PeopleListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 2;
+}
+
+qint64 PeopleListModel::peopleIdAt(int row) const {
+    const Person* person = personAt(row);
+    return person ? person->peopleId : 0;
+}
+
+int PeopleListModel::foundRowOf(qint64 peopleId) const {
+    for (qsizetype row = 0; row < foundPeople_.size(); ++row)
+        if (foundPeople_[row].peopleId == peopleId)
+            return int(row);
+    return -1;
+}
+
+const PeopleListModel::Person* PeopleListModel::personAt(int row) const {
+    if (row < 0 || row >= rowCount())
+        return nullptr;
+    if (found_)
+        return &foundPeople_[row];
+    const int block = row / kBlock;
+    if (!blocks_.contains(block))
+        readBlock(block);
+    const QList<Person>& people = blocks_[block];
+    const int at = row % kBlock;
+    return at < people.size() ? &people[at] : nullptr;
+}
+
+void PeopleListModel::readBlock(int block) const {
+    QList<Person>& people = blocks_[block];
+    Database* db = session_.database();
+    if (!db)
+        return;
+    const size_t first = size_t(block) * kBlock;
+    const size_t last = std::min(rowids_.size(), first + kBlock);
+    Params keys;
+    for (size_t i = first; i < last; ++i)
+        keys << rowids_[i];
+    // A row read at the same time as another copy deletes it stays empty; the
+    // browser tells the user when it comes to it.
+    try {
+        QHash<qint64, Person> byRowid;
+        auto rows = db->openCursor(
+            "SELECT rowid, PeopleID, LastName, FirstName FROM People WHERE "
+            "rowid IN (" +
+                placeholders(keys.size()) + ")",
+            keys);
+        QHash<qint64, qint64> rowidOf;
+        while (rows->next()) {
+            byRowid.insert(rows->number(0),
+                           {rows->number(1), listedName(rows->text(2), rows->text(3)), 0});
+            rowidOf.insert(rows->number(1), rows->number(0));
+        }
+        Params ids;
+        for (auto it = rowidOf.cbegin(); it != rowidOf.cend(); ++it)
+            ids << it.key();
+        if (!ids.isEmpty()) {
+            auto held = db->openCursor(
+                "SELECT PeopleID, count(*) FROM PeoplesKeys WHERE ReturnedDate IS NULL AND "
+                "PeopKeysID NOT IN (SELECT PeopKeysID FROM LostKeys) AND PeopleID IN (" +
+                    placeholders(ids.size()) + ") GROUP BY PeopleID",
+                ids);
+            while (held->next())
+                byRowid[rowidOf.value(held->number(0))].keysHeld = int(held->number(1));
+        }
+        for (size_t i = first; i < last; ++i)
+            people.append(byRowid.value(rowids_[i]));
+    } catch (const DbError&) {
+        people.clear();
+    }
+}
+
+QVariant PeopleListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    if (role == Qt::TextAlignmentRole && index.column() == 1)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return {};
+    const Person* person = personAt(index.row());
+    if (!person)
+        return {};
+    if (index.column() == 0)
+        return person->name;
+    return session_.dates().locale().toString(person->keysHeld);
+}
+
+QVariant PeopleListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    return section == 0 ? tr("Name") : tr("Keys Held");
+}
+
+}  // namespace bw
