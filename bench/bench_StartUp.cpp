@@ -1,6 +1,8 @@
 // Start-up on a large register: the main window's load routine (open with the
 // check of the file's structure, the people in the user's order, the first
-// person shown; the whole check follows in the background), the open with the
+// person shown; the whole check follows in the background), the window shown
+// with its people list, a step down that list, the Overview's figures, the
+// open with the
 // whole check and with the structure's alone, and the Key Audit window on an
 // audit of every key out.
 
@@ -10,11 +12,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "DemoRegister.h"
 #include "KeyAuditWindow.h"
 #include "MainWindow.h"
+#include "OfficeOverview.h"
 #include "RegisterSession.h"
 #include "SilentDialogs.h"
 #include "WidgetsBenchmark.h"
@@ -52,6 +57,59 @@ void BM_MainWindowLoad(benchmark::State& state) {
     state.counters["people"] = reg.people;
 }
 BENCHMARK(BM_MainWindowLoad)->Unit(benchmark::kMillisecond);
+
+// From the load routine until the window, with the people list beside the
+// person, has been laid out and painted.
+void BM_MainWindowShownWithList(benchmark::State& state) {
+    Register& reg = Register::get();
+    for (auto _ : state) {
+        SilentDialogs dialogs;
+        bw::RegisterSession session(dialogs);
+        bw::MainWindow window(session, "-d " + reg.dir.path());
+        window.Form_Load();
+        window.show();
+        const QPixmap painted = window.grab();
+        auto* list = window.findChild<QTableView*>("lstPeople");
+        if (painted.isNull() || !list || list->model()->rowCount() != reg.people)
+            state.SkipWithError("the list is not shown");
+        state.PauseTiming();
+        session.stopBackgroundWork();
+        state.ResumeTiming();
+    }
+    state.counters["people"] = reg.people;
+}
+BENCHMARK(BM_MainWindowShownWithList)->Unit(benchmark::kMillisecond);
+
+// Down in the people list: the next person shown and the list painted again.
+void BM_PeopleListStep(benchmark::State& state) {
+    Register& reg = Register::get();
+    SilentDialogs dialogs;
+    bw::RegisterSession session(dialogs);
+    bw::MainWindow window(session, "-d " + reg.dir.path());
+    window.Form_Load();
+    window.show();
+    auto* list = window.findChild<QTableView*>("lstPeople");
+    list->setFocus();
+    for (auto _ : state) {
+        QTest::keyClick(list, Qt::Key_Down);
+        list->viewport()->grab();
+    }
+    state.counters["row_reached"] = double(list->currentIndex().row());
+}
+BENCHMARK(BM_PeopleListStep)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The Overview's figures and the data of its three charts.
+void BM_OverviewFigures(benchmark::State& state) {
+    Register& reg = Register::get();
+    auto db = bw::Database::open(QDir(reg.dir.path()).filePath("brasswick.mdb"), false,
+                                 bw::Database::OpenCheck::Structure);
+    qint64 keysOut = 0;
+    for (auto _ : state)
+        keysOut = bw::ReadOfficeOverview(*db, QDate::currentDate()).keysOut;
+    state.counters["keys_out"] = double(keysOut);
+    state.counters["peak_MB"] = bw::bench::PeakMegabytes();
+}
+BENCHMARK(BM_OverviewFigures)->Unit(benchmark::kMillisecond);
 
 void BM_IntegrityCheckAtOpen(benchmark::State& state) {
     Register& reg = Register::get();
