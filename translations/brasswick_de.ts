@@ -1684,70 +1684,70 @@
     </message>
     <message>
         <source>Vie&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansi&amp;cht</translation>
     </message>
     <message>
         <source>&amp;Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;bersicht</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Symbolleiste</translation>
     </message>
 </context>
 <context>
     <name>OfficeOverview</name>
     <message>
         <source>Key office overview, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht der Schlüsselverwaltung, %1</translation>
     </message>
     <message>
         <source>Keys out now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt ausgegebene Schlüssel: %1</translation>
     </message>
     <message>
         <source>Keys overdue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrittene Rückgabetermine: %1</translation>
     </message>
     <message>
         <source>Keys lost or stolen this year: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Jahr verlorene oder gestohlene Schlüssel: %1</translation>
     </message>
     <message>
         <source>People holding keys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen mit Schlüsseln: %1</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Monat</translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Issued</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgaben</translation>
     </message>
     <message>
         <source>Returned</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgaben</translation>
     </message>
     <message>
         <source>Out at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgegeben am Monatsende</translation>
     </message>
     <message>
         <source>Keys most often out in the last 12 months:</source>
-        <translation type="unfinished"></translation>
+        <translation>In den letzten 12 Monaten am häufigsten ausgegebene Schlüssel:</translation>
     </message>
     <message>
         <source>  none issued</source>
-        <translation type="unfinished"></translation>
+        <translation>  keine ausgegeben</translation>
     </message>
     <message>
         <source>  %1: issued once</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1: einmal ausgegeben</translation>
     </message>
     <message>
         <source>  %1: issued %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1: %2-mal ausgegeben</translation>
     </message>
 </context>
 <context>
@@ -1844,15 +1844,15 @@
     <name>OverviewCommand</name>
     <message>
         <source>--format needs text or csv.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format braucht text oder csv.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Option &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Give the data directory that holds the register.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Datenordner mit dem Schlüsselbuch an.</translation>
     </message>
     <message>
         <source>  brasswick-admin overview DIR [--format text|csv]
@@ -1862,7 +1862,14 @@
       most often issued in them; csv gives one table (Figure,Of,Value)
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  brasswick-admin overview DIR [--format text|csv]
+      die Schlüsselverwaltung auf einen Blick: ausgegebene Schlüssel,
+      überschrittene Rückgabetermine, dieses Jahr verlorene oder gestohlene
+      Schlüssel, Personen mit Schlüsseln, die in jedem der letzten 12 Monate
+      aus- und zurückgegebenen Schlüssel mit den am Monatsende ausgegebenen
+      und die 10 darin am häufigsten ausgegebenen Schlüssel; csv liefert eine
+      Tabelle (Figure,Of,Value)
+</translation>
     </message>
 </context>
 <context>
@@ -4599,27 +4606,27 @@ Trotzdem ausgeben?</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolleiste</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Issue Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselausgabe</translation>
     </message>
     <message>
         <source>Return Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselrückgabe</translation>
     </message>
     <message>
         <source>Return All</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgabe aller Schlüssel</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichte</translation>
     </message>
 </context>
 <context>
@@ -4939,140 +4946,159 @@ Was möchten Sie tun?</translation>
     <name>bw::OverviewWindow</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>Keys out now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt ausgegebene Schlüssel</translation>
     </message>
     <message>
         <source>Keys overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrittene Rückgabetermine</translation>
     </message>
     <message>
         <source>Keys lost or stolen this year</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Jahr verlorene oder gestohlene Schlüssel</translation>
     </message>
     <message>
         <source>People holding keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen mit Schlüsseln</translation>
     </message>
     <message>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme</translation>
     </message>
     <message>
         <source>Keys issued and returned in each month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgegebene und zurückgegebene Schlüssel je Monat</translation>
     </message>
     <message>
         <source>Keys out at the end of each month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgegebene Schlüssel am Ende jedes Monats</translation>
     </message>
     <message>
         <source>The keys most often out</source>
-        <translation type="unfinished"></translation>
+        <translation>Die am häufigsten ausgegebenen Schlüssel</translation>
     </message>
     <message>
         <source>&amp;Issues and Returns</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgaben und &amp;Rückgaben</translation>
     </message>
     <message>
         <source>&amp;Keys Out</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;usgegebene Schlüssel</translation>
     </message>
     <message>
         <source>&amp;Most Often Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Am &amp;häufigsten ausgegeben</translation>
     </message>
     <message>
         <source>&amp;Print Chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diagramm drucken...</translation>
     </message>
     <message>
         <source>Save as P&amp;NG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als P&amp;NG speichern...</translation>
     </message>
     <message>
         <source>Save as P&amp;DF...</source>
-        <translation type="unfinished">Als &amp;PDF speichern...</translation>
+        <translation>Als &amp;PDF speichern...</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished">&amp;Schließen</translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>PNG Images (*.png)|*.png</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder (*.png)|*.png</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)|*.pdf</source>
-        <translation type="unfinished">PDF-Dateien (*.pdf)|*.pdf</translation>
+        <translation>PDF-Dateien (*.pdf)|*.pdf</translation>
     </message>
     <message>
         <source>As of %1. A key is out while it is issued, not returned and not marked lost or stolen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand: %1. Als ausgegeben zählt ein Schlüssel, solange er ausgegeben, nicht zurückgegeben und nicht als verloren oder gestohlen gekennzeichnet ist.</translation>
     </message>
     <message>
         <source>Issued</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgaben</translation>
     </message>
     <message>
         <source>Returned</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgaben</translation>
     </message>
     <message>
         <source>Keys out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgegebene Schlüssel</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>%1 and %2 are the first and last of the twelve months, with their years</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>Keys Issued and Returned, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgegebene und zurückgegebene Schlüssel, %1</translation>
     </message>
     <message>
         <source>Keys Out at Each Month&apos;s End, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgegebene Schlüssel am Monatsende, %1</translation>
     </message>
     <message>
         <source>No key was issued in the last 12 months</source>
-        <translation type="unfinished"></translation>
+        <translation>In den letzten 12 Monaten wurde kein Schlüssel ausgegeben</translation>
     </message>
     <message numerus="yes">
         <source>The %n Key(s) Most Often Issued, Last 12 Months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n am häufigsten ausgegebener Schlüssel der letzten 12 Monate</numerusform>
+            <numerusform>Die %n am häufigsten ausgegebenen Schlüssel der letzten 12 Monate</numerusform>
         </translation>
     </message>
     <message>
         <source>Times issued</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Ausgaben</translation>
     </message>
     <message>
         <source>Brasswick</source>
-        <translation type="unfinished">Brasswick</translation>
+        <translation>Brasswick</translation>
     </message>
     <message>
         <source>The chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm</translation>
     </message>
     <message>
         <source>No printer is set up on this computer.
 Do you want to save the chart as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet.
+Möchten Sie das Diagramm stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Drucken</translation>
+        <translation>Drucken</translation>
+    </message>
+</context>
+<context>
+    <name>bw::PeopleListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Keys Held</source>
+        <translation>Schlüssel</translation>
+    </message>
+</context>
+<context>
+    <name>bw::PeopleListView</name>
+    <message>
+        <source>People</source>
+        <translation>Personen</translation>
     </message>
 </context>
 <context>

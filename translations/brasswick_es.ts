@@ -1686,70 +1686,70 @@
     </message>
     <message>
         <source>Vie&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resumen</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barra de herramientas</translation>
     </message>
 </context>
 <context>
     <name>OfficeOverview</name>
     <message>
         <source>Key office overview, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de la oficina de llaves, %1</translation>
     </message>
     <message>
         <source>Keys out now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Llaves sin devolver ahora: %1</translation>
     </message>
     <message>
         <source>Keys overdue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Llaves fuera de plazo: %1</translation>
     </message>
     <message>
         <source>Keys lost or stolen this year: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Llaves perdidas o robadas este año: %1</translation>
     </message>
     <message>
         <source>People holding keys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas con llaves: %1</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Mes</translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>Issued</source>
-        <translation type="unfinished"></translation>
+        <translation>Entregadas</translation>
     </message>
     <message>
         <source>Returned</source>
-        <translation type="unfinished"></translation>
+        <translation>Devueltas</translation>
     </message>
     <message>
         <source>Out at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin devolver a fin de mes</translation>
     </message>
     <message>
         <source>Keys most often out in the last 12 months:</source>
-        <translation type="unfinished"></translation>
+        <translation>Llaves entregadas con más frecuencia en los últimos 12 meses:</translation>
     </message>
     <message>
         <source>  none issued</source>
-        <translation type="unfinished"></translation>
+        <translation>  ninguna entregada</translation>
     </message>
     <message>
         <source>  %1: issued once</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1: entregada una vez</translation>
     </message>
     <message>
         <source>  %1: issued %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1: entregada %2 veces</translation>
     </message>
 </context>
 <context>
@@ -1846,15 +1846,15 @@
     <name>OverviewCommand</name>
     <message>
         <source>--format needs text or csv.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format necesita text o csv.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción desconocida &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Give the data directory that holds the register.</source>
-        <translation type="unfinished">Indique el directorio de datos que contiene el registro.</translation>
+        <translation>Indique el directorio de datos que contiene el registro.</translation>
     </message>
     <message>
         <source>  brasswick-admin overview DIR [--format text|csv]
@@ -1864,7 +1864,14 @@
       most often issued in them; csv gives one table (Figure,Of,Value)
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  brasswick-admin overview DIR [--format text|csv]
+      la oficina de llaves de un vistazo: llaves sin devolver, fuera de
+      plazo y perdidas o robadas este año, personas con llaves, llaves
+      entregadas y devueltas en cada uno de los últimos 12 meses con las
+      llaves sin devolver al final de cada mes, y las 10 llaves entregadas
+      con más frecuencia en ese periodo; csv genera una sola tabla
+      (Figure,Of,Value)
+</translation>
     </message>
 </context>
 <context>
@@ -4596,27 +4603,27 @@ Issue it anyway?</source>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Issue Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Entregar llave</translation>
     </message>
     <message>
         <source>Return Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolver llave</translation>
     </message>
     <message>
         <source>Return All</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolver todas</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Informes</translation>
     </message>
 </context>
 <context>
@@ -4936,140 +4943,159 @@ What would you like to do?</source>
     <name>bw::OverviewWindow</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <source>Keys out now</source>
-        <translation type="unfinished"></translation>
+        <translation>Llaves sin devolver ahora</translation>
     </message>
     <message>
         <source>Keys overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Llaves fuera de plazo</translation>
     </message>
     <message>
         <source>Keys lost or stolen this year</source>
-        <translation type="unfinished"></translation>
+        <translation>Llaves perdidas o robadas este año</translation>
     </message>
     <message>
         <source>People holding keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas con llaves</translation>
     </message>
     <message>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos</translation>
     </message>
     <message>
         <source>Keys issued and returned in each month</source>
-        <translation type="unfinished"></translation>
+        <translation>Llaves entregadas y devueltas cada mes</translation>
     </message>
     <message>
         <source>Keys out at the end of each month</source>
-        <translation type="unfinished"></translation>
+        <translation>Llaves sin devolver al final de cada mes</translation>
     </message>
     <message>
         <source>The keys most often out</source>
-        <translation type="unfinished"></translation>
+        <translation>Las llaves entregadas con más frecuencia</translation>
     </message>
     <message>
         <source>&amp;Issues and Returns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entregas y devoluciones</translation>
     </message>
     <message>
         <source>&amp;Keys Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Llaves &amp;sin devolver</translation>
     </message>
     <message>
         <source>&amp;Most Often Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Más entregadas</translation>
     </message>
     <message>
         <source>&amp;Print Chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir gráfico...</translation>
     </message>
     <message>
         <source>Save as P&amp;NG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como P&amp;NG...</translation>
     </message>
     <message>
         <source>Save as P&amp;DF...</source>
-        <translation type="unfinished">Guardar como P&amp;DF...</translation>
+        <translation>Guardar como P&amp;DF...</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actualizar</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished">Ce&amp;rrar</translation>
+        <translation>Ce&amp;rrar</translation>
     </message>
     <message>
         <source>PNG Images (*.png)|*.png</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes PNG (*.png)|*.png</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)|*.pdf</source>
-        <translation type="unfinished">Archivos PDF (*.pdf)|*.pdf</translation>
+        <translation>Archivos PDF (*.pdf)|*.pdf</translation>
     </message>
     <message>
         <source>As of %1. A key is out while it is issued, not returned and not marked lost or stolen.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fecha de %1. Una llave cuenta como sin devolver mientras está entregada, no se ha devuelto y no está marcada como perdida o robada.</translation>
     </message>
     <message>
         <source>Issued</source>
-        <translation type="unfinished"></translation>
+        <translation>Entregadas</translation>
     </message>
     <message>
         <source>Returned</source>
-        <translation type="unfinished"></translation>
+        <translation>Devueltas</translation>
     </message>
     <message>
         <source>Keys out</source>
-        <translation type="unfinished"></translation>
+        <translation>Llaves sin devolver</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>%1 and %2 are the first and last of the twelve months, with their years</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2</translation>
     </message>
     <message>
         <source>Keys Issued and Returned, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Llaves entregadas y devueltas, %1</translation>
     </message>
     <message>
         <source>Keys Out at Each Month&apos;s End, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Llaves sin devolver a fin de mes, %1</translation>
     </message>
     <message>
         <source>No key was issued in the last 12 months</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha entregado ninguna llave en los últimos 12 meses</translation>
     </message>
     <message numerus="yes">
         <source>The %n Key(s) Most Often Issued, Last 12 Months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La %n llave entregada con más frecuencia en los últimos 12 meses</numerusform>
+            <numerusform>Las %n llaves entregadas con más frecuencia en los últimos 12 meses</numerusform>
         </translation>
     </message>
     <message>
         <source>Times issued</source>
-        <translation type="unfinished"></translation>
+        <translation>Veces entregada</translation>
     </message>
     <message>
         <source>Brasswick</source>
-        <translation type="unfinished">Brasswick</translation>
+        <translation>Brasswick</translation>
     </message>
     <message>
         <source>The chart</source>
-        <translation type="unfinished"></translation>
+        <translation>El gráfico</translation>
     </message>
     <message>
         <source>No printer is set up on this computer.
 Do you want to save the chart as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora configurada en este equipo.
+¿Desea guardar el gráfico como archivo PDF en su lugar?</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Imprimir</translation>
+        <translation>Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>bw::PeopleListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Keys Held</source>
+        <translation>Llaves en poder</translation>
+    </message>
+</context>
+<context>
+    <name>bw::PeopleListView</name>
+    <message>
+        <source>People</source>
+        <translation>Personas</translation>
     </message>
 </context>
 <context>

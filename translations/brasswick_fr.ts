@@ -1687,70 +1687,70 @@
     </message>
     <message>
         <source>Vie&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficha&amp;ge</translation>
     </message>
     <message>
         <source>&amp;Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barre d&apos;outils</translation>
     </message>
 </context>
 <context>
     <name>OfficeOverview</name>
     <message>
         <source>Key office overview, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d&apos;ensemble du bureau des clés, %1</translation>
     </message>
     <message>
         <source>Keys out now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés sorties en ce moment : %1</translation>
     </message>
     <message>
         <source>Keys overdue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés non restituées à temps : %1</translation>
     </message>
     <message>
         <source>Keys lost or stolen this year: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés perdues ou volées cette année : %1</translation>
     </message>
     <message>
         <source>People holding keys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes détenant des clés : %1</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Mois</translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Issued</source>
-        <translation type="unfinished"></translation>
+        <translation>Remises</translation>
     </message>
     <message>
         <source>Returned</source>
-        <translation type="unfinished"></translation>
+        <translation>Restituées</translation>
     </message>
     <message>
         <source>Out at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorties en fin de mois</translation>
     </message>
     <message>
         <source>Keys most often out in the last 12 months:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés le plus souvent remises au cours des 12 derniers mois :</translation>
     </message>
     <message>
         <source>  none issued</source>
-        <translation type="unfinished"></translation>
+        <translation>  aucune remise</translation>
     </message>
     <message>
         <source>  %1: issued once</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 : remise une fois</translation>
     </message>
     <message>
         <source>  %1: issued %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 : remise %2 fois</translation>
     </message>
 </context>
 <context>
@@ -1847,15 +1847,15 @@
     <name>OverviewCommand</name>
     <message>
         <source>--format needs text or csv.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format demande text ou csv.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished">Option inconnue « %1 ».</translation>
+        <translation>Option inconnue « %1 ».</translation>
     </message>
     <message>
         <source>Give the data directory that holds the register.</source>
-        <translation type="unfinished">Indiquez le dossier de données qui contient le registre.</translation>
+        <translation>Indiquez le dossier de données qui contient le registre.</translation>
     </message>
     <message>
         <source>  brasswick-admin overview DIR [--format text|csv]
@@ -1865,7 +1865,14 @@
       most often issued in them; csv gives one table (Figure,Of,Value)
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  brasswick-admin overview DIR [--format text|csv]
+      le bureau des clés en un coup d&apos;œil : clés sorties, clés non
+      restituées à temps, clés perdues ou volées cette année, personnes
+      détenant des clés, clés remises et restituées au cours de chacun des
+      12 derniers mois avec les clés sorties à la fin de chaque mois, et les
+      10 clés le plus souvent remises sur cette période ; csv donne un seul
+      tableau (Figure,Of,Value)
+</translation>
     </message>
 </context>
 <context>
@@ -4602,27 +4609,27 @@ La remettre quand même ?</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Issue Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre une clé</translation>
     </message>
     <message>
         <source>Return Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Restituer une clé</translation>
     </message>
     <message>
         <source>Return All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout restituer</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapports</translation>
     </message>
 </context>
 <context>
@@ -4942,140 +4949,159 @@ Que souhaitez-vous faire ?</translation>
     <name>bw::OverviewWindow</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>Keys out now</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés sorties en ce moment</translation>
     </message>
     <message>
         <source>Keys overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés non restituées à temps</translation>
     </message>
     <message>
         <source>Keys lost or stolen this year</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés perdues ou volées cette année</translation>
     </message>
     <message>
         <source>People holding keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes détenant des clés</translation>
     </message>
     <message>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques</translation>
     </message>
     <message>
         <source>Keys issued and returned in each month</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés remises et restituées chaque mois</translation>
     </message>
     <message>
         <source>Keys out at the end of each month</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés sorties à la fin de chaque mois</translation>
     </message>
     <message>
         <source>The keys most often out</source>
-        <translation type="unfinished"></translation>
+        <translation>Les clés le plus souvent sorties</translation>
     </message>
     <message>
         <source>&amp;Issues and Returns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remises et restitutions</translation>
     </message>
     <message>
         <source>&amp;Keys Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clés sorties</translation>
     </message>
     <message>
         <source>&amp;Most Often Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Les plus &amp;souvent sorties</translation>
     </message>
     <message>
         <source>&amp;Print Chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer le graphique...</translation>
     </message>
     <message>
         <source>Save as P&amp;NG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en P&amp;NG...</translation>
     </message>
     <message>
         <source>Save as P&amp;DF...</source>
-        <translation type="unfinished">Enregistrer en &amp;PDF...</translation>
+        <translation>Enregistrer en &amp;PDF...</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actualiser</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished">&amp;Fermer</translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>PNG Images (*.png)|*.png</source>
-        <translation type="unfinished"></translation>
+        <translation>Images PNG (*.png)|*.png</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)|*.pdf</source>
-        <translation type="unfinished">Fichiers PDF (*.pdf)|*.pdf</translation>
+        <translation>Fichiers PDF (*.pdf)|*.pdf</translation>
     </message>
     <message>
         <source>As of %1. A key is out while it is issued, not returned and not marked lost or stolen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Situation au %1. Une clé est considérée comme sortie tant qu&apos;elle a été remise, n&apos;a pas été restituée et n&apos;a pas été déclarée perdue ou volée.</translation>
     </message>
     <message>
         <source>Issued</source>
-        <translation type="unfinished"></translation>
+        <translation>Remises</translation>
     </message>
     <message>
         <source>Returned</source>
-        <translation type="unfinished"></translation>
+        <translation>Restituées</translation>
     </message>
     <message>
         <source>Keys out</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés sorties</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>%1 and %2 are the first and last of the twelve months, with their years</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de %1 à %2</translation>
     </message>
     <message>
         <source>Keys Issued and Returned, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés remises et restituées, %1</translation>
     </message>
     <message>
         <source>Keys Out at Each Month&apos;s End, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés sorties en fin de mois, %1</translation>
     </message>
     <message>
         <source>No key was issued in the last 12 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune clé n&apos;a été remise au cours des 12 derniers mois</translation>
     </message>
     <message numerus="yes">
         <source>The %n Key(s) Most Often Issued, Last 12 Months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La %n clé la plus souvent remise au cours des 12 derniers mois</numerusform>
+            <numerusform>Les %n clés le plus souvent remises au cours des 12 derniers mois</numerusform>
         </translation>
     </message>
     <message>
         <source>Times issued</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de remises</translation>
     </message>
     <message>
         <source>Brasswick</source>
-        <translation type="unfinished">Brasswick</translation>
+        <translation>Brasswick</translation>
     </message>
     <message>
         <source>The chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Le graphique</translation>
     </message>
     <message>
         <source>No printer is set up on this computer.
 Do you want to save the chart as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n&apos;est configurée sur cet ordinateur.
+Voulez-vous plutôt enregistrer le graphique dans un fichier PDF ?</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Imprimer</translation>
+        <translation>Imprimer</translation>
+    </message>
+</context>
+<context>
+    <name>bw::PeopleListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Keys Held</source>
+        <translation>Clés détenues</translation>
+    </message>
+</context>
+<context>
+    <name>bw::PeopleListView</name>
+    <message>
+        <source>People</source>
+        <translation>Personnes</translation>
     </message>
 </context>
 <context>

@@ -1684,70 +1684,70 @@
     </message>
     <message>
         <source>Vie&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>Weerg&amp;ave</translation>
     </message>
     <message>
         <source>&amp;Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Overzicht</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkbalk</translation>
     </message>
 </context>
 <context>
     <name>OfficeOverview</name>
     <message>
         <source>Key office overview, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht van het sleutelbeheer, %1</translation>
     </message>
     <message>
         <source>Keys out now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu uitgegeven sleutels: %1</translation>
     </message>
     <message>
         <source>Keys overdue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutels over tijd: %1</translation>
     </message>
     <message>
         <source>Keys lost or stolen this year: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit jaar verloren of gestolen sleutels: %1</translation>
     </message>
     <message>
         <source>People holding keys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen met sleutels: %1</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Maand</translation>
+        <translation>Maand</translation>
     </message>
     <message>
         <source>Issued</source>
-        <translation type="unfinished">Uitgegeven</translation>
+        <translation>Uitgegeven</translation>
     </message>
     <message>
         <source>Returned</source>
-        <translation type="unfinished">Ingeleverd</translation>
+        <translation>Ingeleverd</translation>
     </message>
     <message>
         <source>Out at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgegeven aan het eind</translation>
     </message>
     <message>
         <source>Keys most often out in the last 12 months:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaakst uitgegeven sleutels in de afgelopen 12 maanden:</translation>
     </message>
     <message>
         <source>  none issued</source>
-        <translation type="unfinished"></translation>
+        <translation>  geen uitgegeven</translation>
     </message>
     <message>
         <source>  %1: issued once</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1: één keer uitgegeven</translation>
     </message>
     <message>
         <source>  %1: issued %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1: %2 keer uitgegeven</translation>
     </message>
 </context>
 <context>
@@ -1844,15 +1844,15 @@
     <name>OverviewCommand</name>
     <message>
         <source>--format needs text or csv.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format vereist text of csv.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished">Onbekende optie &apos;%1&apos;.</translation>
+        <translation>Onbekende optie &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Give the data directory that holds the register.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef de gegevensmap op met het register.</translation>
     </message>
     <message>
         <source>  brasswick-admin overview DIR [--format text|csv]
@@ -1862,7 +1862,14 @@
       most often issued in them; csv gives one table (Figure,Of,Value)
 </source>
         <extracomment>Command and option names and the words in capitals stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  brasswick-admin overview DIR [--format text|csv]
+      het sleutelbeheer in één oogopslag: uitgegeven sleutels, sleutels over
+      tijd, dit jaar verloren of gestolen sleutels, personen met sleutels,
+      uitgegeven en ingeleverde sleutels in elk van de afgelopen 12 maanden
+      met de uitgegeven sleutels aan het eind van elke maand, en de 10
+      sleutels die in die maanden het vaakst zijn uitgegeven; csv geeft één
+      tabel (Figure,Of,Value)
+</translation>
     </message>
 </context>
 <context>
@@ -4596,27 +4603,27 @@ Toch uitgeven?</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkbalk</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>Issue Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutel uitgeven</translation>
     </message>
     <message>
         <source>Return Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutel innemen</translation>
     </message>
     <message>
         <source>Return All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle innemen</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporten</translation>
     </message>
 </context>
 <context>
@@ -4936,140 +4943,159 @@ Wat wilt u doen?</translation>
     <name>bw::OverviewWindow</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht</translation>
     </message>
     <message>
         <source>Keys out now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu uitgegeven sleutels</translation>
     </message>
     <message>
         <source>Keys overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutels over tijd</translation>
     </message>
     <message>
         <source>Keys lost or stolen this year</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit jaar verloren of gestolen sleutels</translation>
     </message>
     <message>
         <source>People holding keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen met sleutels</translation>
     </message>
     <message>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafieken</translation>
     </message>
     <message>
         <source>Keys issued and returned in each month</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgegeven en ingeleverde sleutels per maand</translation>
     </message>
     <message>
         <source>Keys out at the end of each month</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgegeven sleutels aan het eind van elke maand</translation>
     </message>
     <message>
         <source>The keys most often out</source>
-        <translation type="unfinished"></translation>
+        <translation>De vaakst uitgegeven sleutels</translation>
     </message>
     <message>
         <source>&amp;Issues and Returns</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgifte en &amp;inlevering</translation>
     </message>
     <message>
         <source>&amp;Keys Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uitgegeven sleutels</translation>
     </message>
     <message>
         <source>&amp;Most Often Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meest uitgegeven</translation>
     </message>
     <message>
         <source>&amp;Print Chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek &amp;afdrukken...</translation>
     </message>
     <message>
         <source>Save as P&amp;NG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als P&amp;NG...</translation>
     </message>
     <message>
         <source>Save as P&amp;DF...</source>
-        <translation type="unfinished">Opslaan als P&amp;DF...</translation>
+        <translation>Opslaan als P&amp;DF...</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vernieuwen</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished">&amp;Sluiten</translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>PNG Images (*.png)|*.png</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-afbeeldingen (*.png)|*.png</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)|*.pdf</source>
-        <translation type="unfinished">PDF-bestanden (*.pdf)|*.pdf</translation>
+        <translation>PDF-bestanden (*.pdf)|*.pdf</translation>
     </message>
     <message>
         <source>As of %1. A key is out while it is issued, not returned and not marked lost or stolen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand per %1. Een sleutel telt als uitgegeven zolang hij is uitgegeven, niet is ingeleverd en niet als verloren of gestolen is gemarkeerd.</translation>
     </message>
     <message>
         <source>Issued</source>
-        <translation type="unfinished">Uitgegeven</translation>
+        <translation>Uitgegeven</translation>
     </message>
     <message>
         <source>Returned</source>
-        <translation type="unfinished">Ingeleverd</translation>
+        <translation>Ingeleverd</translation>
     </message>
     <message>
         <source>Keys out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgegeven sleutels</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>%1 and %2 are the first and last of the twelve months, with their years</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tot en met %2</translation>
     </message>
     <message>
         <source>Keys Issued and Returned, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgegeven en ingeleverde sleutels, %1</translation>
     </message>
     <message>
         <source>Keys Out at Each Month&apos;s End, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgegeven sleutels aan het eind van elke maand, %1</translation>
     </message>
     <message>
         <source>No key was issued in the last 12 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is de afgelopen 12 maanden geen sleutel uitgegeven</translation>
     </message>
     <message numerus="yes">
         <source>The %n Key(s) Most Often Issued, Last 12 Months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De %n vaakst uitgegeven sleutel, afgelopen 12 maanden</numerusform>
+            <numerusform>De %n vaakst uitgegeven sleutels, afgelopen 12 maanden</numerusform>
         </translation>
     </message>
     <message>
         <source>Times issued</source>
-        <translation type="unfinished"></translation>
+        <translation>Keren uitgegeven</translation>
     </message>
     <message>
         <source>Brasswick</source>
-        <translation type="unfinished">Brasswick</translation>
+        <translation>Brasswick</translation>
     </message>
     <message>
         <source>The chart</source>
-        <translation type="unfinished"></translation>
+        <translation>De grafiek</translation>
     </message>
     <message>
         <source>No printer is set up on this computer.
 Do you want to save the chart as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is op deze computer geen printer ingesteld.
+Wilt u de grafiek in plaats daarvan als PDF-bestand opslaan?</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Afdrukken</translation>
+        <translation>Afdrukken</translation>
+    </message>
+</context>
+<context>
+    <name>bw::PeopleListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Keys Held</source>
+        <translation>Sleutels in bezit</translation>
+    </message>
+</context>
+<context>
+    <name>bw::PeopleListView</name>
+    <message>
+        <source>People</source>
+        <translation>Personen</translation>
     </message>
 </context>
 <context>
