@@ -1,6 +1,7 @@
 #include "PeopleListView.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include "PeopleListModel.h"
 #include "PeopleSearchBox.h"
@@ -54,6 +55,15 @@ QSize PeopleListView::sizeHint() const {
     // A long name and its count, and room for a scroll bar.
     const QFontMetrics metrics = fontMetrics();
     return {metrics.averageCharWidth() * 34, QTableView::sizeHint().height()};
+}
+
+QSize PeopleListView::minimumSizeHint() const {
+    const int headings = horizontalHeader()->sectionSizeHint(0) +
+                         std::max(horizontalHeader()->sectionSizeHint(1),
+                                  fontMetrics().horizontalAdvance("0000") + 12);
+    return {headings + verticalScrollBar()->sizeHint().width() + 2 * frameWidth() +
+                fontMetrics().averageCharWidth() * 4,
+            QTableView::minimumSizeHint().height()};
 }
 
 void PeopleListView::followBrowser(qint64 peopleId, int position) {

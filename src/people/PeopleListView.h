@@ -20,6 +20,8 @@ class PeopleListView : public QTableView {
                    QWidget* parent = nullptr);
     PeopleListModel& people() const { return *model_; }
     QSize sizeHint() const override;
+    // Both headings whole, beside the scroll bar.
+    QSize minimumSizeHint() const override;
 
   private:
     void followBrowser(qint64 peopleId, int position);
