@@ -85,6 +85,14 @@ QValueAxis* countAxis(qint64 largest, const QWidget* window) {
     return axis;
 }
 
+// The view takes the new chart; the one it showed is released to the caller,
+// so it goes here.
+void replaceChart(QChartView* view, QChart* chart) {
+    QChart* shown = view->chart();
+    view->setChart(chart);
+    delete shown;
+}
+
 }  // namespace
 
 OverviewWindow::OverviewWindow(RegisterSession& session, QWidget* parent)
@@ -233,7 +241,7 @@ void OverviewWindow::showFigures(const OfficeOverview& overview) {
     QValueAxis* issuesAxis = countAxis(mostInAMonth, this);
     issues->addAxis(issuesAxis, Qt::AlignLeft);
     bars->attachAxis(issuesAxis);
-    chtIssues->setChart(issues);
+    replaceChart(chtIssues, issues);
 
     auto* keysOut = new QChart;
     followPalette(keysOut, this);
@@ -246,7 +254,7 @@ void OverviewWindow::showFigures(const OfficeOverview& overview) {
     QValueAxis* outAxis = countAxis(mostOut, this);
     keysOut->addAxis(outAxis, Qt::AlignLeft);
     out->attachAxis(outAxis);
-    chtKeysOut->setChart(keysOut);
+    replaceChart(chtKeysOut, keysOut);
 
     auto* often = new QChart;
     followPalette(often, this);
@@ -275,7 +283,7 @@ void OverviewWindow::showFigures(const OfficeOverview& overview) {
         overview.mostOftenOut.isEmpty() ? 0 : overview.mostOftenOut.first().timesIssued, this);
     often->addAxis(timesAxis, Qt::AlignBottom);
     timesSeries->attachAxis(timesAxis);
-    chtMostOut->setChart(often);
+    replaceChart(chtMostOut, often);
 
     for (QPushButton* button : {cmdPrint, cmdSavePng, cmdSavePdf})
         button->setEnabled(true);
