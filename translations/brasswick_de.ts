@@ -4416,6 +4416,41 @@ Trotzdem ausgeben?</translation>
     </message>
 </context>
 <context>
+    <name>bw::KeyListModel</name>
+    <message>
+        <source>Key Code</source>
+        <translation>Schlüssel-Nr.</translation>
+    </message>
+    <message>
+        <source>Opens</source>
+        <translation>Öffnet</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <extracomment>Copies of the key issued and not returned</extracomment>
+        <translation>Ausgegeben</translation>
+    </message>
+    <message>
+        <source>In Cabinet</source>
+        <translation>Im Schrank</translation>
+    </message>
+</context>
+<context>
+    <name>bw::KeyListPanel</name>
+    <message>
+        <source>Filter by code or what a key opens</source>
+        <translation>Nach Nummer oder Geöffnetem filtern</translation>
+    </message>
+    <message>
+        <source>Filter keys</source>
+        <translation>Schlüssel filtern</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Schlüssel</translation>
+    </message>
+</context>
+<context>
     <name>bw::KeyTagsDialog</name>
     <message>
         <source>Key Tags</source>

@@ -4413,6 +4413,41 @@ Issue it anyway?</source>
     </message>
 </context>
 <context>
+    <name>bw::KeyListModel</name>
+    <message>
+        <source>Key Code</source>
+        <translation>Código de llave</translation>
+    </message>
+    <message>
+        <source>Opens</source>
+        <translation>Abre</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <extracomment>Copies of the key issued and not returned</extracomment>
+        <translation>Entregadas</translation>
+    </message>
+    <message>
+        <source>In Cabinet</source>
+        <translation>En el armario</translation>
+    </message>
+</context>
+<context>
+    <name>bw::KeyListPanel</name>
+    <message>
+        <source>Filter by code or what a key opens</source>
+        <translation>Filtrar por código o por lo que abre</translation>
+    </message>
+    <message>
+        <source>Filter keys</source>
+        <translation>Filtrar llaves</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Llaves</translation>
+    </message>
+</context>
+<context>
     <name>bw::KeyTagsDialog</name>
     <message>
         <source>Key Tags</source>

@@ -4419,6 +4419,41 @@ La remettre quand même ?</translation>
     </message>
 </context>
 <context>
+    <name>bw::KeyListModel</name>
+    <message>
+        <source>Key Code</source>
+        <translation>Code de clé</translation>
+    </message>
+    <message>
+        <source>Opens</source>
+        <translation>Ouvre</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <extracomment>Copies of the key issued and not returned</extracomment>
+        <translation>Sortis</translation>
+    </message>
+    <message>
+        <source>In Cabinet</source>
+        <translation>Dans l’armoire</translation>
+    </message>
+</context>
+<context>
+    <name>bw::KeyListPanel</name>
+    <message>
+        <source>Filter by code or what a key opens</source>
+        <translation>Filtrer par code ou par ce qu’ouvre la clé</translation>
+    </message>
+    <message>
+        <source>Filter keys</source>
+        <translation>Filtrer les clés</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Clés</translation>
+    </message>
+</context>
+<context>
     <name>bw::KeyTagsDialog</name>
     <message>
         <source>Key Tags</source>

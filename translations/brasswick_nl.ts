@@ -4413,6 +4413,41 @@ Toch uitgeven?</translation>
     </message>
 </context>
 <context>
+    <name>bw::KeyListModel</name>
+    <message>
+        <source>Key Code</source>
+        <translation>Sleutelcode</translation>
+    </message>
+    <message>
+        <source>Opens</source>
+        <translation>Opent</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <extracomment>Copies of the key issued and not returned</extracomment>
+        <translation>Uitgegeven</translation>
+    </message>
+    <message>
+        <source>In Cabinet</source>
+        <translation>In de kast</translation>
+    </message>
+</context>
+<context>
+    <name>bw::KeyListPanel</name>
+    <message>
+        <source>Filter by code or what a key opens</source>
+        <translation>Filteren op code of wat een sleutel opent</translation>
+    </message>
+    <message>
+        <source>Filter keys</source>
+        <translation>Sleutels filteren</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Sleutels</translation>
+    </message>
+</context>
+<context>
     <name>bw::KeyTagsDialog</name>
     <message>
         <source>Key Tags</source>

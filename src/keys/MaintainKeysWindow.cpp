@@ -1,5 +1,8 @@
 #include "MaintainKeysWindow.h"
 
+#include <QHBoxLayout>
+#include <QSplitter>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -15,6 +18,7 @@
 #include "Controls.h"
 #include "HelpTopics.h"
 #include "KeyCatalogue.h"
+#include "KeyListPanel.h"
 #include "LimitedLineEdit.h"
 #include "ModalDialogs.h"
 #include "PeopleRegister.h"
@@ -77,6 +81,9 @@ void MaintainKeysWindow::buildControls() {
     txtCopies->setMaxLength(6);
     //: shown in the empty box of a key whose copies are not counted
     txtCopies->setPlaceholderText(tr("not counted"));
+    // The hint whole in every language, however narrow the window is made.
+    txtCopies->setMinimumWidth(
+        txtCopies->fontMetrics().horizontalAdvance(txtCopies->placeholderText()) + 36);
     LabelFor(lblCopies, txtCopies);
     connect(txtCopies, &QLineEdit::editingFinished, this, &MaintainKeysWindow::txtCopies_Change);
     lblCabinet = new QLabel(this);
@@ -147,7 +154,20 @@ void MaintainKeysWindow::buildControls() {
     functionButtons->addWidget(cmdHistory);
     functionButtons->addStretch();
 
-    auto* layout = new QGridLayout(this);
+    // The key list at the left, the record beside it.
+    keyList_ = new KeyListPanel(session_, this);
+    auto* record = new QWidget(this);
+    auto* beside = new QSplitter(Qt::Horizontal, this);
+    beside->setObjectName("splKeys");
+    beside->setChildrenCollapsible(false);
+    beside->addWidget(keyList_);
+    beside->addWidget(record);
+    beside->setStretchFactor(0, 1);
+    beside->setStretchFactor(1, 1);
+    auto* outer = new QHBoxLayout(this);
+    outer->addWidget(beside);
+    auto* layout = new QGridLayout(record);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lblKeyCode, 0, 0);
     layout->addWidget(txtKeyID, 1, 0, 1, 2);
     layout->addWidget(lblCopies, 0, 2);
@@ -178,8 +198,18 @@ void MaintainKeysWindow::buildControls() {
     layout->setRowStretch(3, 2);
     layout->setRowStretch(5, 1);
     layout->setRowStretch(7, 1);
-    resize(520, 560);
+    resize(keyList_->sizeHint().width() + 520, 560);
+    beside->setSizes({keyList_->sizeHint().width(), 520});
 
+    connect(keyList_, &KeyListPanel::keyChosen, this, [this](int position) {
+        // Not away from a key being typed or changed.
+        if (editor_->mode() != RecordEditor::Mode::Browsing) {
+            session_.dialogs().beep();
+            return;
+        }
+        session_.Guarded([&] { KeysRs->moveToPosition(position); });
+        ShowCurrentKey();
+    });
     SetTabOrder({txtKeyID,          txtCopies,  lstFunctions, cmdAddFunction, cmdDeleteFunction,
                  cmdReport,         cmdImpact,  cmdHistory,   lstMastered,    cmdAddMastered,
                  cmdRemoveMastered, lstHolders, cmdFirst,     cmdPrevious,    cmdNext,
@@ -274,6 +304,7 @@ void MaintainKeysWindow::showBrowsing() {
     } else {
         ClearKeyFields();
         editor_->setMode(RecordEditor::Mode::Empty);
+        keyList_->follow(KeysRs.get());
     }
 }
 
@@ -292,6 +323,7 @@ void MaintainKeysWindow::ShowCurrentKey() {
         showCopies(keyId);
         showMastered(keyId);
     });
+    keyList_->follow(KeysRs.get());
 }
 
 void MaintainKeysWindow::showMastered(const QString& keyId) {

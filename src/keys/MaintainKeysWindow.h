@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace bw {
 
+class KeyListPanel;
 class LimitedLineEdit;
 class RecordEditor;
 
@@ -87,6 +88,7 @@ class MaintainKeysWindow : public QWidget {
     std::unique_ptr<Dynaset> KeysRs;
     std::unique_ptr<RecordEditor> editor_;
 
+    KeyListPanel* keyList_;
     QLabel* lblKeyCode;
     QLabel* lblFunctions;
     LimitedLineEdit* txtKeyID;

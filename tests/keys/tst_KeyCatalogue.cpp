@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
+#include <QTableView>
 #include <QTest>
 #include <cmath>
 
@@ -131,6 +132,7 @@ class TestKeyCatalogue : public QObject {
     void followsARepairOfTheRegister();
     void aCodeStoredByAnotherCopyMeanwhileIsRefused();
     void descriptionsAreCutBetweenCharacters();
+    void theKeyListLeadsFollowsAndFilters();
 };
 
 void TestKeyCatalogue::emptyCatalogue() {
@@ -800,6 +802,77 @@ void TestKeyCatalogue::descriptionsAreCutBetweenCharacters() {
         stored << rows->text("FunctDesc");
     QCOMPARE(stored,
              QStringList({QString(74, 'a'), QString(74, 'b') + "\U0001F511", "Store north yard"}));
+}
+
+void TestKeyCatalogue::theKeyListLeadsFollowsAndFilters() {
+    Catalogue c;
+    const qint64 ann = c.reg.addPerson("Able", "Ann");
+    c.reg.addKey("A-1", {"Main entrance", "Yard 10%"});
+    c.reg.addKey("B-2", {"Boiler room"});
+    c.reg.addKey("C-3");
+    c.reg.assign(ann, "a-1", QDate(2024, 1, 5));
+    c.reg.assign(ann, "A-1", QDate(2024, 1, 5), QDate(2024, 2, 1));
+    c.reg.db().execute("INSERT INTO KeyCopies VALUES ('a-1', 3)");
+    c.open();
+    auto* list = c.window->findChild<QTableView*>("lstKeys");
+    QVERIFY(list && list->isVisible());
+    const auto row = [&](int at) {
+        QStringList cells;
+        for (int column = 0; column < 4; ++column)
+            cells << list->model()->index(at, column).data().toString();
+        return cells;
+    };
+    QCOMPARE(list->model()->rowCount(), 3);
+    // A code written in another case is the same key; only keys with their
+    // copies counted say what is in the cabinet.
+    QCOMPARE(row(0), QStringList({"A-1", "Main entrance; Yard 10%", "1", "2"}));
+    QCOMPARE(row(1), QStringList({"B-2", "Boiler room", "0", ""}));
+    QCOMPARE(list->currentIndex().row(), 0);
+
+    // Down in the list shows the key; Last moves the list.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(c.code(), "B-2");
+    c.click("cmdLast");
+    QCOMPARE(list->currentIndex().row(), 2);
+
+    // The filter finds codes and functions, letter case aside, and takes
+    // % for itself.
+    auto* filter = c.window->findChild<QLineEdit*>("txtKeyFilter");
+    const auto filtered = [&](const QString& text) {
+        filter->clear();
+        QTest::keyClicks(filter, text);
+        QStringList codes;
+        for (int at = 0; at < list->model()->rowCount(); ++at)
+            codes << row(at).first();
+        return codes;
+    };
+    QCOMPARE(filtered("BOILER"), QStringList{"B-2"});
+    QCOMPARE(filtered("c-"), QStringList{"C-3"});
+    QCOMPARE(filtered("10%"), QStringList{"A-1"});
+    QCOMPARE(filtered("0%"), QStringList{"A-1"});
+    QCOMPARE(filtered("x%y"), QStringList{});
+    QCOMPARE(filtered("entrance"), QStringList{"A-1"});
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
+    QCOMPARE(c.code(), "A-1");
+    filter->clear();
+    QCOMPARE(list->model()->rowCount(), 3);
+    QCOMPARE(list->currentIndex().row(), 0);
+
+    // While a new key is typed the list does not move away from it.
+    c.click("cmdAdd");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(c.reg.dialogs.beeps, 1);
+    QVERIFY(c.shown("cmdUpdate"));
+    c.click("cmdCancel");
+    // A key added joins the list.
+    c.click("cmdAdd");
+    typeInto(c.window.get(), "txtKeyID", "D-4");
+    c.click("cmdUpdate");
+    QCOMPARE(list->model()->rowCount(), 4);
+    QCOMPARE(row(list->currentIndex().row()).first(), "D-4");
 }
 
 QTEST_MAIN(TestKeyCatalogue)

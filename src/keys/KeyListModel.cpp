@@ -1,0 +1,178 @@
+#include "KeyListModel.h"
+
+#include <QSet>
+
+namespace bw {
+
+namespace {
+
+QString placeholders(qsizetype count) {
+    return QStringList(count, "?").join(", ");
+}
+
+// A LIKE pattern that finds the text anywhere, its own % _ and \ as written.
+QString containing(const QString& text) {
+    QString escaped = text.toLower();
+    escaped.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
+    return "%" + escaped + "%";
+}
+
+}  // namespace
+
+QSet<qint64> KeysMatching(Database& db, const QString& text) {
+    const QString pattern = containing(text);
+    auto rows = db.openCursor(
+        "SELECT k.rowid FROM Keys k WHERE lower(CAST(k.KeyID AS TEXT)) LIKE ? ESCAPE '\\' OR "
+        "EXISTS (SELECT 1 FROM Functions f WHERE f.KeyID = k.KeyID AND lower(CAST(f.FunctDesc "
+        "AS TEXT)) LIKE ? ESCAPE '\\')",
+        {pattern, pattern});
+    QSet<qint64> found;
+    while (rows->next())
+        found.insert(rows->number(0));
+    return found;
+}
+
+KeyListModel::KeyListModel(RegisterSession& session, QObject* parent)
+    : QAbstractTableModel(parent), session_(session) {}
+
+void KeyListModel::showKeys(std::vector<qint64> rowids) {
+    beginResetModel();
+    rowids_ = std::move(rowids);
+    rows_.clear();
+    for (size_t row = 0; row < rowids_.size(); ++row)
+        rows_.insert(rowids_[row], int(row));
+    blocks_.clear();
+    endResetModel();
+}
+
+void KeyListModel::forgetRead() {
+    blocks_.clear();
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+qint64 KeyListModel::rowidAt(int row) const {
+    return row >= 0 && row < rowCount() ? rowids_[size_t(row)] : 0;
+}
+
+int KeyListModel::rowOf(qint64 rowid) const {
+    return rows_.value(rowid, -1);
+}
+
+int KeyListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rowids_.size());
+}
+
+int KeyListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 4;
+}
+
+const KeyListModel::Key* KeyListModel::keyAt(int row) const {
+    if (row < 0 || row >= rowCount())
+        return nullptr;
+    const int block = row / kBlock;
+    if (!blocks_.contains(block))
+        readBlock(block);
+    const QList<Key>& keys = blocks_[block];
+    const int at = row % kBlock;
+    return at < keys.size() ? &keys[at] : nullptr;
+}
+
+void KeyListModel::readBlock(int block) const {
+    QList<Key>& keys = blocks_[block];
+    Database* db = session_.database();
+    if (!db)
+        return;
+    const size_t first = size_t(block) * kBlock;
+    const size_t last = std::min(rowids_.size(), first + kBlock);
+    Params rowids;
+    for (size_t i = first; i < last; ++i)
+        rowids << rowids_[i];
+    // A key another copy deletes meanwhile stays empty until the window moves.
+    try {
+        QHash<qint64, QString> codeOf;
+        auto rows = db->openCursor(
+            "SELECT rowid, KeyID FROM Keys WHERE rowid IN (" + placeholders(rowids.size()) + ")",
+            rowids);
+        while (rows->next())
+            codeOf.insert(rows->number(0), rows->text(1));
+        // By code in lower case: the tables keep a code in any letter case.
+        QHash<QString, Key> byCode;
+        Params codes;
+        for (const QString& code : std::as_const(codeOf)) {
+            byCode.insert(code.toLower(), {code, {}, 0, {}});
+            codes << code;
+        }
+        if (!codes.isEmpty()) {
+            const QString in = " IN (" + placeholders(codes.size()) + ")";
+            auto opens = db->openCursor(
+                "SELECT KeyID, FunctDesc FROM Functions WHERE KeyID" + in + " ORDER BY FunctID",
+                codes);
+            while (opens->next()) {
+                QString& text = byCode[opens->text(0).toLower()].opens;
+                text += (text.isEmpty() ? "" : "; ") + opens->text(1);
+            }
+            auto out = db->openCursor(
+                "SELECT KeyID, count(*) FROM PeoplesKeys WHERE "
+                "ReturnedDate IS NULL AND KeyID" +
+                    in + " GROUP BY KeyID",
+                codes);
+            while (out->next())
+                byCode[out->text(0).toLower()].out += int(out->number(1));
+            auto copies =
+                db->openCursor("SELECT KeyID, Copies FROM KeyCopies WHERE KeyID" + in, codes);
+            while (copies->next()) {
+                Key& key = byCode[copies->text(0).toLower()];
+                key.inCabinet = int(copies->number(1));
+            }
+            for (Key& key : byCode)
+                if (key.inCabinet)
+                    *key.inCabinet -= key.out;
+        }
+        for (size_t i = first; i < last; ++i)
+            keys.append(byCode.value(codeOf.value(rowids_[i]).toLower()));
+    } catch (const DbError&) {
+        keys.clear();
+    }
+}
+
+QVariant KeyListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    if (role == Qt::TextAlignmentRole && index.column() >= 2)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+        return {};
+    const Key* key = keyAt(index.row());
+    if (!key)
+        return {};
+    const QLocale& locale = session_.dates().locale();
+    switch (index.column()) {
+        case 0:
+            return key->code;
+        case 1:
+            return key->opens;
+        case 2:
+            return locale.toString(key->out);
+        default:
+            return key->inCabinet ? locale.toString(*key->inCabinet) : QString();
+    }
+}
+
+QVariant KeyListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+        case 0:
+            return tr("Key Code");
+        case 1:
+            return tr("Opens");
+        case 2:
+            //: Copies of the key issued and not returned
+            return tr("Out");
+        default:
+            return tr("In Cabinet");
+    }
+}
+
+}  // namespace bw

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QSet>
+#include <optional>
+#include <vector>
+
+#include "RegisterSession.h"
+
+namespace bw {
+
+// The keys beside Maintain Keys' record, in its order: each code with what it
+// opens, the copies out and, where the copies cut are counted, those that
+// should be in the cabinet. Only the rows in view are read, a block at a time.
+class KeyListModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    explicit KeyListModel(RegisterSession& session, QObject* parent = nullptr);
+
+    // The keys with these row keys, in this order.
+    void showKeys(std::vector<qint64> rowids);
+    // What was read is read again when next shown.
+    void forgetRead();
+    qint64 rowidAt(int row) const;
+    int rowOf(qint64 rowid) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  private:
+    struct Key {
+        QString code;
+        QString opens;
+        int out = 0;
+        std::optional<int> inCabinet;
+    };
+    static constexpr int kBlock = 100;
+    const Key* keyAt(int row) const;
+    void readBlock(int block) const;
+
+    RegisterSession& session_;
+    std::vector<qint64> rowids_;
+    QHash<qint64, int> rows_;
+    mutable QHash<int, QList<Key>> blocks_;
+};
+
+// The row keys of the keys whose code or whose functions contain `text`,
+// letter case aside; every key for an empty text. Raises the engine's errors.
+QSet<qint64> KeysMatching(Database& db, const QString& text);
+
+}  // namespace bw

@@ -1,0 +1,130 @@
+#include "KeyListPanel.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "KeyListModel.h"
+
+namespace bw {
+
+KeyListPanel::KeyListPanel(RegisterSession& session, QWidget* parent)
+    : QWidget(parent), session_(session), model_(new KeyListModel(session, this)) {
+    txtKeyFilter = new QLineEdit(this);
+    txtKeyFilter->setObjectName("txtKeyFilter");
+    txtKeyFilter->setPlaceholderText(tr("Filter by code or what a key opens"));
+    txtKeyFilter->setAccessibleName(tr("Filter keys"));
+    txtKeyFilter->setClearButtonEnabled(true);
+    // The hint whole, beside the clear button.
+    txtKeyFilter->setMinimumWidth(
+        txtKeyFilter->fontMetrics().horizontalAdvance(txtKeyFilter->placeholderText()) + 48);
+    lstKeys = new QTableView(this);
+    lstKeys->setObjectName("lstKeys");
+    lstKeys->setAccessibleName(tr("Keys"));
+    lstKeys->setModel(model_);
+    lstKeys->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstKeys->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstKeys->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstKeys->setTabKeyNavigation(false);
+    lstKeys->setWordWrap(false);
+    lstKeys->setShowGrid(false);
+    lstKeys->setAlternatingRowColors(true);
+    lstKeys->verticalHeader()->hide();
+    lstKeys->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    lstKeys->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    QHeaderView* header = lstKeys->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
+    header->setHighlightSections(false);
+    const int digit = fontMetrics().averageCharWidth();
+    lstKeys->setColumnWidth(0, std::max(digit * 12, header->sectionSizeHint(0)));
+    for (int column : {2, 3})
+        lstKeys->setColumnWidth(column, header->sectionSizeHint(column) + digit);
+    // Every heading whole, the stretching one too, beside the scroll bar.
+    int headings = 0;
+    for (int column = 0; column < model_->columnCount(); ++column)
+        headings += std::max(lstKeys->columnWidth(column), header->sectionSizeHint(column));
+    lstKeys->setMinimumWidth(headings + lstKeys->verticalScrollBar()->sizeHint().width() +
+                             2 * lstKeys->frameWidth() + digit * 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(txtKeyFilter);
+    layout->addWidget(lstKeys, 1);
+
+    connect(txtKeyFilter, &QLineEdit::textChanged, this, &KeyListPanel::refill);
+    connect(lstKeys->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (!following_ && current.isValid())
+                    chosen(current.row());
+            });
+    // Keys issued and returned, and copies counted, change the counts.
+    connect(&session_, &RegisterSession::changed, model_, &KeyListModel::forgetRead);
+}
+
+QSize KeyListPanel::sizeHint() const {
+    return {fontMetrics().averageCharWidth() * 56, QWidget::sizeHint().height()};
+}
+
+void KeyListPanel::follow(const Dynaset* keys) {
+    keys_ = keys;
+    const int position = keys ? keys->absolutePosition() : -1;
+    if (!keys || keys->generation() != generation_) {
+        live_ = keys ? keys->liveRowids() : std::vector<qint64>{};
+        generation_ = keys ? keys->generation() : 0;
+        shownRowid_ = position >= 0 && size_t(position) < live_.size() ? live_[position] : 0;
+        refill();
+        return;
+    }
+    shownRowid_ = position >= 0 && size_t(position) < live_.size() ? live_[position] : 0;
+    // What the key opens and its copies may have been changed.
+    model_->forgetRead();
+    selectShown();
+}
+
+void KeyListPanel::refill() {
+    const QString text = txtKeyFilter->text().trimmed();
+    std::vector<qint64> shown;
+    if (text.isEmpty()) {
+        shown = live_;
+    } else {
+        QSet<qint64> matching;
+        if (!session_.Guarded([&] { matching = KeysMatching(*session_.database(), text); }))
+            return;
+        for (qint64 rowid : live_)
+            if (matching.contains(rowid))
+                shown.push_back(rowid);
+    }
+    following_ = true;
+    model_->showKeys(std::move(shown));
+    following_ = false;
+    selectShown();
+}
+
+void KeyListPanel::selectShown() {
+    following_ = true;
+    const int row = model_->rowOf(shownRowid_);
+    if (row < 0) {
+        lstKeys->selectionModel()->clear();
+    } else {
+        const QModelIndex at = model_->index(row, 0);
+        lstKeys->selectionModel()->setCurrentIndex(
+            at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        lstKeys->scrollTo(at);
+    }
+    following_ = false;
+}
+
+void KeyListPanel::chosen(int row) {
+    const qint64 rowid = model_->rowidAt(row);
+    const auto at = std::find(live_.begin(), live_.end(), rowid);
+    if (at == live_.end() || rowid == shownRowid_)
+        return;
+    emit keyChosen(int(at - live_.begin()));
+    // Refused (a key being typed): the list goes back to the key on display.
+    if (keys_)
+        follow(keys_);
+}
+
+}  // namespace bw
