@@ -1,7 +1,8 @@
 // Pictures of the main windows as a key administrator sees them, taken from
 // the program itself on a demo register, so the README's stay current.
 //   brasswick-screenshots OUTDIR [--people N]
-// Writes main-LANG.png, maintain-keys-LANG.png and overview-LANG.png, LANG
+// Writes main-LANG.png, main-wide-LANG.png (the window at 1366 pixels),
+// maintain-keys-LANG.png and overview-LANG.png, LANG
 // being the language the program speaks (LANG, LANGUAGE).
 
 #include <QAction>
@@ -81,6 +82,12 @@ int main(int argc, char* argv[]) {
         return 1;
     settle();
     bool written = save(&window, out.filePath("main-" + language + ".png"));
+    // As on a 1366 x 768 screen with the window maximised.
+    const QSize opened = window.size();
+    window.resize(1366, 700);
+    settle();
+    written = save(&window, out.filePath("main-wide-" + language + ".png")) && written;
+    window.resize(opened);
 
     window.findChild<QAction*>("mnuMaintKeys")->trigger();
     settle();

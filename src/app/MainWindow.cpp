@@ -78,9 +78,11 @@ MainWindow::MainWindow(RegisterSession& session, QString commandLine, QWidget* p
     beside->setChildrenCollapsible(false);
     beside->addWidget(list_);
     beside->addWidget(people_);
-    // A wider window widens the person most, and the list's long names a little.
+    // A wider window widens the person up to what fields, grid and buttons
+    // can use; the list takes the rest.
     beside->setStretchFactor(0, 1);
     beside->setStretchFactor(1, 3);
+    people_->setMaximumWidth(fontMetrics().averageCharWidth() * 140);
     auto* column = new QVBoxLayout(centre);
     column->addWidget(search_);
     column->addWidget(beside, 1);

@@ -164,6 +164,9 @@ void MaintainKeysWindow::buildControls() {
     beside->addWidget(record);
     beside->setStretchFactor(0, 1);
     beside->setStretchFactor(1, 1);
+    // The record's lists and buttons need no more than this; the key list
+    // takes what a larger window gives beyond it.
+    record->setMaximumWidth(fontMetrics().averageCharWidth() * 110);
     auto* outer = new QHBoxLayout(this);
     outer->addWidget(beside);
     auto* layout = new QGridLayout(record);

@@ -106,6 +106,11 @@ void KeyAuditWindow::buildControls() {
     grdItems->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     grdItems->horizontalHeader()->setStretchLastSection(true);
     grdItems->setColumnWidth(0, fontMetrics().averageCharWidth() * 30);
+    // Every heading whole in every language; the last stretches.
+    for (int column = 1; column + 1 < model_->columnCount(); ++column)
+        grdItems->setColumnWidth(column,
+                                 std::max(grdItems->columnWidth(column),
+                                          grdItems->horizontalHeader()->sectionSizeHint(column)));
     LabelFor(lblItems, grdItems);
     cmdSeen = MakeButton(this, "cmdSeen", tr("&Seen"));
     cmdNotSeen = MakeButton(this, "cmdNotSeen", tr("&Not Seen"));

@@ -36,6 +36,22 @@
 
 namespace bw::test {
 
+// Every window of the program but the main one, by object name, with the
+// help page F1 opens on it.
+inline const QList<std::pair<const char*, const char*>> kWindowsAndHelpPages{
+    {"frmIssueKey", "issuing.html"},       {"frmReturnKey", "returning.html"},
+    {"frmDeleteKey", "returning.html"},    {"frmReturnAll", "returning.html"},
+    {"frmLostKey", "returning.html"},      {"frmImport", "spreadsheets.html"},
+    {"frmDueDate", "issuing.html"},        {"frmReminders", "reminders.html"},
+    {"frmKeyAudit", "audits.html"},        {"frmKeyTags", "tags.html"},
+    {"frmOutput", "output.html"},          {"frmKeyByFunction", "findkey.html"},
+    {"frmAddFunct", "keys.html"},          {"frmMaintKeys", "keys.html"},
+    {"frmRptSpec", "custom-reports.html"}, {"frmDateEnt", "dates.html"},
+    {"frmReceiptTerms", "issuing.html"},   {"frmBackup", "backup.html"},
+    {"frmNoRegister", "registers.html"},   {"frmServerPassword", "registers.html"},
+    {"frmHistory", "history.html"},        {"frmHistoryPeriod", "history.html"},
+    {"frmOverview", "overview.html"},      {"HelpWindow", "using-help.html"}};
+
 // A window of the program, opened over the main window as the program opens
 // it, by its object name.
 inline QWidget* OpenWindow(MainWindowFixture& m, const QString& window) {

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -119,7 +120,8 @@ QStringList cutOffTexts(QWidget* window) {
             text = label->text();
             if (label->toolTip() == text)
                 continue;
-            if (!text.isEmpty())
+            // A caption wrapped onto lines of its own ends within its width.
+            if (!text.isEmpty() && !label->wordWrap())
                 labels << label;
             if (label->wordWrap()) {
                 if (!text.isEmpty() && label->height() < label->heightForWidth(label->width()))
@@ -165,6 +167,48 @@ QStringList cutOffTexts(QWidget* window) {
                 cut << QString("'%1' runs into '%2'").arg(left->text(), right->text());
         }
     return cut;
+}
+
+// Controls side by side in one window that cover one another.
+QStringList overlappingControls(QWidget* window) {
+    QList<QWidget*> controls;
+    for (QWidget* control : window->findChildren<QWidget*>())
+        if (control->isVisible() && control->window() == window &&
+            (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control) ||
+             qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractScrollArea*>(control)) &&
+            !control->geometry().isEmpty())
+            controls << control;
+    QStringList overlaps;
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            QWidget* a = controls[i];
+            QWidget* b = controls[j];
+            if (a->parentWidget() == b->parentWidget() && a->geometry().intersects(b->geometry()))
+                overlaps << QString("%1 covers %2").arg(a->objectName(), b->objectName());
+        }
+    return overlaps;
+}
+
+// The window on its screen, whole: the screen less a panel and a title bar.
+QString offScreen(QWidget* window) {
+    const QSize screen = window->screen()->size();
+    const int panel = 32, titleBar = 30;
+    const QSize size = window->frameGeometry().size();
+    if (size.width() <= screen.width() && size.height() <= screen.height() - panel - titleBar)
+        return {};
+    return QString("%1 x %2 on %3 x %4")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(screen.width())
+        .arg(screen.height());
+}
+
+// What is wrong with how a window shows in the language installed.
+QStringList looksWrong(QWidget* window) {
+    QStringList wrong = cutOffTexts(window) + overlappingControls(window);
+    if (const QString off = offScreen(window); !off.isEmpty())
+        wrong << "larger than the screen: " + off;
+    return wrong;
 }
 
 }  // namespace
@@ -272,17 +316,22 @@ void TestTranslations::textsFitInEveryLanguage_data() {
     everyTextIsTranslated_data();
 }
 
-// Every label, button, heading and hint of the main window and the key
-// dialogs has the room its text needs, in every language and the desk's own
-// date format.
+// Every window fits a 1366 x 768 screen (also at twice the scale, when run
+// so) with every label, button, heading and hint whole and no control over
+// another, in every language and the desk's own date format.
 void TestTranslations::textsFitInEveryLanguage() {
     QFETCH(QString, language);
     const QLocale locale(language);
     QCOMPARE(InstallTranslations(locale), language);
     const auto english = qScopeGuard([] { RemoveTranslations(); });
-    for (const QString window :
-         {"frmMain", "frmIssueKey", "frmReturnKey", "frmDeleteKey", "frmReturnAll", "frmLostKey",
-          "frmMaintKeys", "frmAddFunct", "frmKeyByFunction"}) {
+    QStringList windows{"frmMain"};
+    for (const auto& [window, page] : bw::test::kWindowsAndHelpPages)
+        if (QString(window) != "HelpWindow")
+            windows << window;
+    QStringList wrong;
+    for (const QString& window : std::as_const(windows)) {
+        // Each window at its first opening, as on a new desk.
+        QSettings().remove("windows");
         MainWindowFixture m(locale);
         const qint64 ann = m.reg.addPerson("Able", "Ann");
         m.reg.addKey("K-1", {"Gate"});
@@ -298,21 +347,23 @@ void TestTranslations::textsFitInEveryLanguage() {
             // As the user opens it: for the person on display, keys listed.
             m.reg.dialogs.onModal([&](QDialog& issue) {
                 QApplication::processEvents();
-                const QStringList cut = cutOffTexts(&issue);
-                QVERIFY2(cut.isEmpty(), qPrintable(window + ": " + cut.join("; ")));
+                for (const QString& problem : looksWrong(&issue))
+                    wrong << window + ": " + problem;
                 bw::test::click(&issue, "cmdCancel");
             });
             m.click("cmdAddKey");
             continue;
         }
         QWidget* shown = window == "frmMain" ? m.window.get() : bw::test::OpenWindow(m, window);
+        QVERIFY2(shown, qPrintable(window));
         shown->show();
         QApplication::processEvents();
-        const QStringList cut = cutOffTexts(shown);
-        QVERIFY2(cut.isEmpty(), qPrintable(window + ": " + cut.join("; ")));
+        for (const QString& problem : looksWrong(shown))
+            wrong << window + ": " + problem;
         if (shown != m.window.get())
             delete shown;
     }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("\n")));
 }
 
 void TestTranslations::germanCustomReportsSpeakGermanInCentimetres() {

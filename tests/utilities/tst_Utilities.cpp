@@ -101,20 +101,6 @@ QWidget* showOverOnePerson(MainWindowFixture& m, const QString& window) {
     return shown;
 }
 
-const QList<std::pair<const char*, const char*>> kWindows{
-    {"frmIssueKey", "issuing.html"},       {"frmReturnKey", "returning.html"},
-    {"frmDeleteKey", "returning.html"},    {"frmReturnAll", "returning.html"},
-    {"frmLostKey", "returning.html"},      {"frmImport", "spreadsheets.html"},
-    {"frmDueDate", "issuing.html"},        {"frmReminders", "reminders.html"},
-    {"frmKeyAudit", "audits.html"},        {"frmKeyTags", "tags.html"},
-    {"frmOutput", "output.html"},          {"frmKeyByFunction", "findkey.html"},
-    {"frmAddFunct", "keys.html"},          {"frmMaintKeys", "keys.html"},
-    {"frmRptSpec", "custom-reports.html"}, {"frmDateEnt", "dates.html"},
-    {"frmReceiptTerms", "issuing.html"},   {"frmBackup", "backup.html"},
-    {"frmNoRegister", "registers.html"},   {"frmServerPassword", "registers.html"},
-    {"frmHistory", "history.html"},        {"frmHistoryPeriod", "history.html"},
-    {"frmOverview", "overview.html"},      {"HelpWindow", "using-help.html"}};
-
 }  // namespace
 
 class TestUtilities : public QObject {
@@ -203,7 +189,7 @@ void TestUtilities::f1OpensThePageOfTheControlWithTheFocus() {
 void TestUtilities::f1OpensThePageOfEveryWindow_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("page");
-    for (const auto& [window, page] : kWindows)
+    for (const auto& [window, page] : bw::test::kWindowsAndHelpPages)
         QTest::newRow(window) << window << page;
 }
 
@@ -241,7 +227,7 @@ void TestUtilities::f1OpensThePageOfEveryWindow() {
 void TestUtilities::everyControlHasANameAndEveryWindowARole_data() {
     QTest::addColumn<QString>("window");
     QTest::newRow("frmMain") << "frmMain";
-    for (const auto& [window, page] : kWindows)
+    for (const auto& [window, page] : bw::test::kWindowsAndHelpPages)
         QTest::newRow(window) << window;
 }
 
