@@ -129,11 +129,15 @@ MainWindow::MainWindow(RegisterSession& session, QString commandLine, QWidget* p
     });
     // Room for a person with a dozen keys in the desktop's font, and never
     // less than the layout needs, until the user sizes it.
+    // The list takes what a long name and its count need; the person the
+    // rest, however long the captions of the user's language are.
     const QFontMetrics metrics = fontMetrics();
-    resize(QSize(metrics.averageCharWidth() * 142, metrics.lineSpacing() * 33)
-               .expandedTo(minimumSizeHint()));
-    // The list takes what a long name and its count need; the person the rest.
-    beside->setSizes({metrics.averageCharWidth() * 38, width()});
+    const int listWidth = metrics.averageCharWidth() * 46;
+    const int wide =
+        std::max(metrics.averageCharWidth() * 150,
+                 listWidth + people_->minimumSizeHint().width() + metrics.averageCharWidth() * 4);
+    resize(QSize(wide, metrics.lineSpacing() * 33).expandedTo(minimumSizeHint()));
+    beside->setSizes({listWidth, width() - listWidth});
     // F1 in any window of the program opens the page about it.
     qApp->installEventFilter(new HelpKeys([this](int context) { showHelpTopic(context); }, this));
     volumes_ = WritableVolumes;
