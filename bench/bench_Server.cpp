@@ -1,6 +1,7 @@
 // A register on a PostgreSQL server, on a large demo register moved there by
 // brasswick-admin migrate: the move itself; start-up to the first person; each
 // standard report's file form and the custom report of people and their keys,
+// the Overview's figures, a step down the main window's people list,
 // by brasswick-admin, each beside psql running the same statements on the
 // same database; each kind's custom report of every field beside the
 // standard report over the same rows; and the peak memory of each run.
@@ -15,7 +16,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cstdio>
 
 #include "BenchServer.h"
@@ -125,6 +128,40 @@ void BM_ServerStartUp(benchmark::State& state) {
     state.counters["psql_s"] = shell.seconds;
 }
 BENCHMARK(BM_ServerStartUp)->Unit(benchmark::kMillisecond);
+
+// The Overview's figures as brasswick-admin prints them, the whole process.
+void BM_ServerOverview(benchmark::State& state) {
+    ServerRegisters& registers = ServerRegisters::get();
+    ChildRun run;
+    for (auto _ : state) {
+        run = bestOf(3, {BRASSWICK_ADMIN, "overview", registers.large.path()});
+        state.SetIterationTime(run.seconds);
+    }
+    if (!run.ok)
+        state.SkipWithError("the overview failed");
+    state.counters["people"] = registers.people;
+    state.counters["peak_MB"] = run.peakMegabytes;
+}
+BENCHMARK(BM_ServerOverview)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Down in the main window's people list: the next person read from the server
+// and shown, the list painted again.
+void BM_ServerPeopleListStep(benchmark::State& state) {
+    ServerRegisters& registers = ServerRegisters::get();
+    bw::test::SilentDialogs dialogs;
+    bw::RegisterSession session(dialogs);
+    bw::MainWindow window(session, "-d " + registers.large.path());
+    window.Form_Load();
+    window.show();
+    auto* list = window.findChild<QTableView*>("lstPeople");
+    list->setFocus();
+    for (auto _ : state) {
+        QTest::keyClick(list, Qt::Key_Down);
+        list->viewport()->grab();
+    }
+    state.counters["row_reached"] = double(list->currentIndex().row());
+}
+BENCHMARK(BM_ServerPeopleListStep)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 void BM_ServerReportFileForm(benchmark::State& state) {
     const int report = int(state.range(0));

@@ -67,10 +67,13 @@ QSize PeopleListView::minimumSizeHint() const {
 }
 
 void PeopleListView::followBrowser(qint64 peopleId, int position) {
+    // The same person shown again: their name may have been saved.
+    const bool shownAgain = peopleId == shownPeopleId_;
     shownPeopleId_ = peopleId;
     shownPosition_ = position;
     if (model_->showingFound()) {
-        model_->forgetRead();
+        if (shownAgain)
+            model_->forgetRead();
         selectRow(model_->foundRowOf(peopleId));
         return;
     }
@@ -79,8 +82,7 @@ void PeopleListView::followBrowser(qint64 peopleId, int position) {
     if (!records || generation != generation_) {
         generation_ = generation;
         model_->showEveryone(records ? records->liveRowids() : std::vector<qint64>{});
-    } else {
-        // A name may have been saved: what is in view is read again.
+    } else if (shownAgain) {
         model_->forgetRead();
     }
     selectRow(position);

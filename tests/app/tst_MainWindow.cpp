@@ -817,6 +817,10 @@ void TestMainWindow::thePeopleListLeadsAndFollowsTheBrowser() {
     QCOMPARE(s.text("txtLastName"), "Able");
     QVERIFY(!s.reg.dialogs.messages().isEmpty());
     s.click("cmdCancel");
+    // A name saved shows in the list.
+    s.type("txtFirstName", "Annie");
+    s.click("cmdUpdate");
+    QCOMPARE(cell(0, 0), "Able, Annie");
 
     // A person added joins the list where the browser puts them, at its end
     // until the records are read again.
