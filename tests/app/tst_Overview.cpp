@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,6 +57,7 @@ class TestOverview : public QObject {
     void figuresAndChartsAreTheRegisters();
     void chartsSaveAsPngAndPdf();
     void theToolbarOffersTheEverydayActions();
+    void chartsFollowADarkDesktop();
 };
 
 void TestOverview::figuresAndChartsAreTheRegisters() {
@@ -182,6 +184,29 @@ void TestOverview::theToolbarOffersTheEverydayActions() {
     QVERIFY(!again.get<QToolBar>("tbrMain")->isVisible());
     QVERIFY(!again.window->findChild<QAction*>("mnuToolbar")->isChecked());
     again.window->findChild<QAction*>("mnuToolbar")->trigger();
+}
+
+void TestOverview::chartsFollowADarkDesktop() {
+    const QPalette light = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(32, 32, 36));
+    dark.setColor(QPalette::Base, QColor(20, 20, 24));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    Started s;
+    s.reg.addPerson("Able", "Ann");
+    s.start();
+    s.showActive();
+    OverviewWindow* overview = openOverview(s);
+    QVERIFY(overview);
+    for (const char* name : {"chtIssues", "chtKeysOut", "chtMostOut"}) {
+        const QChart* chart = overview->findChild<QChartView*>(name)->chart();
+        QCOMPARE(chart->theme(), QChart::ChartThemeDark);
+        QCOMPARE(chart->backgroundBrush().color(), dark.color(QPalette::Base));
+        QCOMPARE(chart->titleBrush().color(), dark.color(QPalette::Text));
+    }
 }
 
 QTEST_MAIN(TestOverview)
