@@ -201,8 +201,11 @@ void MaintainKeysWindow::buildControls() {
     layout->setRowStretch(3, 2);
     layout->setRowStretch(5, 1);
     layout->setRowStretch(7, 1);
-    resize(keyList_->sizeHint().width() + 520, 560);
-    beside->setSizes({keyList_->sizeHint().width(), 520});
+    // The record's first size in the desktop's font, the list's beside it.
+    const QFontMetrics metrics = fontMetrics();
+    const int recordWidth = metrics.averageCharWidth() * 87;
+    resize(keyList_->sizeHint().width() + recordWidth, metrics.lineSpacing() * 32);
+    beside->setSizes({keyList_->sizeHint().width(), recordWidth});
 
     connect(keyList_, &KeyListPanel::keyChosen, this, [this](int position) {
         // Not away from a key being typed or changed.

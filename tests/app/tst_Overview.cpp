@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -138,6 +139,19 @@ void TestOverview::chartsSaveAsPngAndPdf() {
     QVERIFY(QTest::qWaitFor([&] { return !BackgroundWork::anyRunning(); }, 10000));
     const QString text = pdfText(pdf + ".pdf");
     QVERIFY2(text.contains("Most Often Issued") && text.contains("A-1"), qPrintable(text));
+
+    // Print on a desk without a printer offers the PDF instead.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        const QString instead = dir.filePath("printed.pdf");
+        s.reg.dialogs.answer(MsgResult::Yes);
+        s.reg.dialogs.answerText(instead);
+        bw::test::click(overview, "cmdPrint");
+        QVERIFY(QTest::qWaitFor([&] { return !BackgroundWork::anyRunning(); }, 10000));
+        QCOMPARE(s.reg.dialogs.messages().last().text,
+                 "No printer is set up on this computer.\nDo you want to save the chart as a PDF "
+                 "file instead?");
+        QVERIFY(pdfText(instead).contains("Most Often Issued"));
+    }
 }
 
 void TestOverview::theToolbarOffersTheEverydayActions() {
