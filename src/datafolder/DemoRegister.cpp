@@ -6,6 +6,7 @@
 #include <random>
 
 #include "Engine.h"
+#include "EngineSide.h"
 #include "RegisterSchema.h"
 
 namespace bw {
@@ -50,6 +51,26 @@ const QStringList kComments{"Works part-time.",
                             "On leave until further notice.",
                             "Visiting researcher."};
 
+// Drops a register file's indexes and returns the statements that make them
+// again; nothing on a server.
+QStringList DropIndexesForFilling(Database& db) {
+    if (db.isServer())
+        return {};
+    QStringList made;
+    auto indexes = db.openCursor(
+        "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND "
+        "sql IS NOT NULL ORDER BY name");
+    QStringList names;
+    while (indexes->next()) {
+        names << indexes->text(0);
+        made << indexes->text(1);
+    }
+    indexes.reset();
+    for (const QString& name : std::as_const(names))
+        db.execute("DROP INDEX " + QuoteIdentifier(name));
+    return made;
+}
+
 QString keyPrefix(int block) {
     QString prefix;
     do {
@@ -87,7 +108,9 @@ void FillDemoRegister(Database& register_, DemoSize size) {
     };
 
     db->transactionWithoutHistory([&] {
-        // Tens of thousands of rows: each statement is prepared once.
+        // Millions of rows go in faster without indexes to keep in order as
+        // they come: a file's are made again, whole, once the rows are in.
+        const QStringList indexes = DropIndexesForFilling(*db);
         const auto addKey = db->prepareWrite("INSERT INTO Keys (KeyID) VALUES (?)");
         const auto addFunction =
             db->prepareWrite("INSERT INTO Functions (FunctID, KeyID, FunctDesc) VALUES (?, ?, ?)");
@@ -179,6 +202,8 @@ void FillDemoRegister(Database& register_, DemoSize size) {
                     {key, out.value(key) + std::uniform_int_distribution<int>(0, 3)(cabinet)});
         db->execute("UPDATE Settings SET NextPeopleID = ?, NextFunctID = ?, NextPeopKeysID = ?",
                     {size.people + 1, functId, assignmentId});
+        for (const QString& index : indexes)
+            db->execute(index);
     });
 }
 
