@@ -88,6 +88,9 @@ MainWindow::MainWindow(RegisterSession& session, QString commandLine, QWidget* p
     column->addWidget(beside, 1);
     setCentralWidget(centre);
     search_->setShowAction([this](qint64 peopleId) { return people_->showPerson(peopleId); });
+    // Tab goes from the search box to the list, and on to the person.
+    if (auto* box = search_->findChild<QWidget*>("txtSearch"))
+        setTabOrder(box, list_);
     lblSummary = new RegisterSummaryLabel(session_, this);
     statusBar()->addWidget(lblSummary, 1);
     // Which register this desk works on, at the right of the status bar.

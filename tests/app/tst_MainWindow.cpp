@@ -780,6 +780,12 @@ void TestMainWindow::thePeopleListLeadsAndFollowsTheBrowser() {
     QCOMPARE(QStringList({cell(0, 0), cell(0, 1), cell(1, 0), cell(1, 1), cell(2, 0)}),
              QStringList({"Able, Ann", "1", "Baker, Bo", "0", "Carter"}));
     QCOMPARE(list->currentIndex().row(), 0);
+    // Tab reaches it from the search box, and goes on to the person.
+    s.get<QWidget>("txtSearch")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QTest::keyClick(list, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "txtFirstName");
 
     // Down in the list shows the next person; the browser's buttons and the
     // list's mouse move the list and the person together.
