@@ -27,6 +27,7 @@
 #include "DemoRegister.h"
 #include "MainWindow.h"
 #include "PeopleKeysDesign.h"
+#include "PeopleListStep.h"
 #include "RegisterSession.h"
 #include "ServerRegister.h"
 #include "SilentDialogs.h"
@@ -148,18 +149,7 @@ BENCHMARK(BM_ServerOverview)->Iterations(1)->UseManualTime()->Unit(benchmark::kM
 // and shown, the list painted again.
 void BM_ServerPeopleListStep(benchmark::State& state) {
     ServerRegisters& registers = ServerRegisters::get();
-    bw::test::SilentDialogs dialogs;
-    bw::RegisterSession session(dialogs);
-    bw::MainWindow window(session, "-d " + registers.large.path());
-    window.Form_Load();
-    window.show();
-    auto* list = window.findChild<QTableView*>("lstPeople");
-    list->setFocus();
-    for (auto _ : state) {
-        QTest::keyClick(list, Qt::Key_Down);
-        list->viewport()->grab();
-    }
-    state.counters["row_reached"] = double(list->currentIndex().row());
+    bw::bench::StepDownThePeopleList(state, registers.large.path());
 }
 BENCHMARK(BM_ServerPeopleListStep)->Unit(benchmark::kMillisecond)->Iterations(100);
 

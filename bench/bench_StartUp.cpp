@@ -20,6 +20,7 @@
 #include "KeyAuditWindow.h"
 #include "MainWindow.h"
 #include "OfficeOverview.h"
+#include "PeopleListStep.h"
 #include "RegisterSession.h"
 #include "SilentDialogs.h"
 #include "WidgetsBenchmark.h"
@@ -83,18 +84,7 @@ BENCHMARK(BM_MainWindowShownWithList)->Unit(benchmark::kMillisecond);
 // Down in the people list: the next person shown and the list painted again.
 void BM_PeopleListStep(benchmark::State& state) {
     Register& reg = Register::get();
-    SilentDialogs dialogs;
-    bw::RegisterSession session(dialogs);
-    bw::MainWindow window(session, "-d " + reg.dir.path());
-    window.Form_Load();
-    window.show();
-    auto* list = window.findChild<QTableView*>("lstPeople");
-    list->setFocus();
-    for (auto _ : state) {
-        QTest::keyClick(list, Qt::Key_Down);
-        list->viewport()->grab();
-    }
-    state.counters["row_reached"] = double(list->currentIndex().row());
+    bw::bench::StepDownThePeopleList(state, reg.dir.path());
 }
 BENCHMARK(BM_PeopleListStep)->Unit(benchmark::kMillisecond)->Iterations(200);
 

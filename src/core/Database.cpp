@@ -268,6 +268,10 @@ std::unique_ptr<RepeatedWrite> Database::prepareWrite(const QString& sql) {
     return std::make_unique<RepeatedWrite>(conn_, sql);
 }
 
+QString Database::boundList(qsizetype count) {
+    return "(" + QStringList(count, "?").join(", ") + ")";
+}
+
 QString Database::caseBlindOrder(const QString& expression) const {
     return conn_->caseBlindOrder(expression);
 }

@@ -105,6 +105,8 @@ class Database {
     static QString caseBlindEquals(const QString& a, const QString& b);
     // True where `text` starts with `prefix`, letter case aside.
     static QString caseBlindStartsWith(const QString& text, const QString& prefix);
+    // "(?, ?, ?)": an IN list of `count` bound values.
+    static QString boundList(qsizetype count);
 
     // How to open this register once more for work in another thread: call
     // what is returned there (see Connection::opener). Its reads wait for

@@ -6,10 +6,6 @@ namespace bw {
 
 namespace {
 
-QString placeholders(qsizetype count) {
-    return QStringList(count, "?").join(", ");
-}
-
 // A LIKE pattern that finds the text anywhere, its own % _ and \ as written.
 QString containing(const QString& text) {
     QString escaped = text.toLower();
@@ -33,7 +29,9 @@ QSet<qint64> KeysMatching(Database& db, const QString& text) {
 }
 
 KeyListModel::KeyListModel(RegisterSession& session, QObject* parent)
-    : QAbstractTableModel(parent), session_(session) {}
+    : QAbstractTableModel(parent),
+      session_(session),
+      blocks_([this](int first, int last) { return readRows(first, last); }) {}
 
 void KeyListModel::showKeys(std::vector<qint64> rowids) {
     beginResetModel();
@@ -68,31 +66,22 @@ int KeyListModel::columnCount(const QModelIndex& parent) const {
 }
 
 const KeyListModel::Key* KeyListModel::keyAt(int row) const {
-    if (row < 0 || row >= rowCount())
-        return nullptr;
-    const int block = row / kBlock;
-    if (!blocks_.contains(block))
-        readBlock(block);
-    const QList<Key>& keys = blocks_[block];
-    const int at = row % kBlock;
-    return at < keys.size() ? &keys[at] : nullptr;
+    return blocks_.at(row, rowCount());
 }
 
-void KeyListModel::readBlock(int block) const {
-    QList<Key>& keys = blocks_[block];
+QList<KeyListModel::Key> KeyListModel::readRows(int first, int last) const {
+    QList<Key> keys;
     Database* db = session_.database();
     if (!db)
-        return;
-    const size_t first = size_t(block) * kBlock;
-    const size_t last = std::min(rowids_.size(), first + kBlock);
+        return keys;
     Params rowids;
-    for (size_t i = first; i < last; ++i)
-        rowids << rowids_[i];
+    for (int i = first; i < last; ++i)
+        rowids << rowids_[size_t(i)];
     // A key another copy deletes meanwhile stays empty until the window moves.
     try {
         QHash<qint64, QString> codeOf;
         auto rows = db->openCursor(
-            "SELECT rowid, KeyID FROM Keys WHERE rowid IN (" + placeholders(rowids.size()) + ")",
+            "SELECT rowid, KeyID FROM Keys WHERE rowid IN " + Database::boundList(rowids.size()),
             rowids);
         while (rows->next())
             codeOf.insert(rows->number(0), rows->text(1));
@@ -104,7 +93,7 @@ void KeyListModel::readBlock(int block) const {
             codes << code;
         }
         if (!codes.isEmpty()) {
-            const QString in = " IN (" + placeholders(codes.size()) + ")";
+            const QString in = " IN " + Database::boundList(codes.size());
             auto opens = db->openCursor(
                 "SELECT KeyID, FunctDesc FROM Functions WHERE KeyID" + in + " ORDER BY FunctID",
                 codes);
@@ -129,11 +118,12 @@ void KeyListModel::readBlock(int block) const {
                 if (key.inCabinet)
                     *key.inCabinet -= key.out;
         }
-        for (size_t i = first; i < last; ++i)
-            keys.append(byCode.value(codeOf.value(rowids_[i]).toLower()));
+        for (int i = first; i < last; ++i)
+            keys.append(byCode.value(codeOf.value(rowids_[size_t(i)]).toLower()));
     } catch (const DbError&) {
         keys.clear();
     }
+    return keys;
 }
 
 QVariant KeyListModel::data(const QModelIndex& index, int role) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RegisterSession.h"
+#include "RowBlocks.h"
 
 namespace bw {
 
@@ -37,14 +38,13 @@ class KeyListModel : public QAbstractTableModel {
         int out = 0;
         std::optional<int> inCabinet;
     };
-    static constexpr int kBlock = 100;
     const Key* keyAt(int row) const;
-    void readBlock(int block) const;
+    QList<Key> readRows(int first, int last) const;
 
     RegisterSession& session_;
     std::vector<qint64> rowids_;
     QHash<qint64, int> rows_;
-    mutable QHash<int, QList<Key>> blocks_;
+    mutable RowBlocks<Key> blocks_;
 };
 
 // The row keys of the keys whose code or whose functions contain `text`,

@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "Controls.h"
 #include "KeyListModel.h"
 
 namespace bw {
@@ -24,20 +25,10 @@ KeyListPanel::KeyListPanel(RegisterSession& session, QWidget* parent)
     lstKeys->setObjectName("lstKeys");
     lstKeys->setAccessibleName(tr("Keys"));
     lstKeys->setModel(model_);
-    lstKeys->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstKeys->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstKeys->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstKeys->setTabKeyNavigation(false);
-    lstKeys->setWordWrap(false);
-    lstKeys->setShowGrid(false);
-    lstKeys->setAlternatingRowColors(true);
-    lstKeys->verticalHeader()->hide();
-    lstKeys->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    lstKeys->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    SetUpRecordList(lstKeys);
     QHeaderView* header = lstKeys->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionResizeMode(1, QHeaderView::Stretch);
-    header->setHighlightSections(false);
     const int digit = fontMetrics().averageCharWidth();
     lstKeys->setColumnWidth(0, std::max(digit * 12, header->sectionSizeHint(0)));
     for (int column : {2, 3})

@@ -11,15 +11,12 @@ QString listedName(const QString& last, const QString& first) {
     return last + ", " + first;
 }
 
-QString placeholders(qsizetype count) {
-    QStringList marks(count, "?");
-    return marks.join(", ");
-}
-
 }  // namespace
 
 PeopleListModel::PeopleListModel(RegisterSession& session, QObject* parent)
-    : QAbstractTableModel(parent), session_(session) {}
+    : QAbstractTableModel(parent),
+      session_(session),
+      blocks_([this](int first, int last) { return readRows(first, last); }) {}
 
 void PeopleListModel::showEveryone(std::vector<qint64> rowids) {
     beginResetModel();
@@ -70,36 +67,26 @@ int PeopleListModel::foundRowOf(qint64 peopleId) const {
 }
 
 const PeopleListModel::Person* PeopleListModel::personAt(int row) const {
-    if (row < 0 || row >= rowCount())
-        return nullptr;
     if (found_)
-        return &foundPeople_[row];
-    const int block = row / kBlock;
-    if (!blocks_.contains(block))
-        readBlock(block);
-    const QList<Person>& people = blocks_[block];
-    const int at = row % kBlock;
-    return at < people.size() ? &people[at] : nullptr;
+        return row >= 0 && row < rowCount() ? &foundPeople_[row] : nullptr;
+    return blocks_.at(row, rowCount());
 }
 
-void PeopleListModel::readBlock(int block) const {
-    QList<Person>& people = blocks_[block];
+QList<PeopleListModel::Person> PeopleListModel::readRows(int first, int last) const {
+    QList<Person> people;
     Database* db = session_.database();
     if (!db)
-        return;
-    const size_t first = size_t(block) * kBlock;
-    const size_t last = std::min(rowids_.size(), first + kBlock);
+        return people;
     Params keys;
-    for (size_t i = first; i < last; ++i)
-        keys << rowids_[i];
+    for (int i = first; i < last; ++i)
+        keys << rowids_[size_t(i)];
     // A row read at the same time as another copy deletes it stays empty; the
     // browser tells the user when it comes to it.
     try {
         QHash<qint64, Person> byRowid;
         auto rows = db->openCursor(
-            "SELECT rowid, PeopleID, LastName, FirstName FROM People WHERE "
-            "rowid IN (" +
-                placeholders(keys.size()) + ")",
+            "SELECT rowid, PeopleID, LastName, FirstName FROM People WHERE rowid IN " +
+                Database::boundList(keys.size()),
             keys);
         QHash<qint64, qint64> rowidOf;
         while (rows->next()) {
@@ -113,17 +100,18 @@ void PeopleListModel::readBlock(int block) const {
         if (!ids.isEmpty()) {
             auto held = db->openCursor(
                 "SELECT PeopleID, count(*) FROM PeoplesKeys WHERE ReturnedDate IS NULL AND "
-                "PeopKeysID NOT IN (SELECT PeopKeysID FROM LostKeys) AND PeopleID IN (" +
-                    placeholders(ids.size()) + ") GROUP BY PeopleID",
+                "PeopKeysID NOT IN (SELECT PeopKeysID FROM LostKeys) AND PeopleID IN " +
+                    Database::boundList(ids.size()) + " GROUP BY PeopleID",
                 ids);
             while (held->next())
                 byRowid[rowidOf.value(held->number(0))].keysHeld = int(held->number(1));
         }
-        for (size_t i = first; i < last; ++i)
-            people.append(byRowid.value(rowids_[i]));
+        for (int i = first; i < last; ++i)
+            people.append(byRowid.value(rowids_[size_t(i)]));
     } catch (const DbError&) {
         people.clear();
     }
+    return people;
 }
 
 QVariant PeopleListModel::data(const QModelIndex& index, int role) const {

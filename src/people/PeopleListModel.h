@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QHash>
 #include <vector>
 
 #include "PeopleSearch.h"
 #include "RegisterSession.h"
+#include "RowBlocks.h"
 
 namespace bw {
 
@@ -41,15 +41,14 @@ class PeopleListModel : public QAbstractTableModel {
         QString name;
         int keysHeld = 0;
     };
-    static constexpr int kBlock = 100;
     const Person* personAt(int row) const;
-    void readBlock(int block) const;
+    QList<Person> readRows(int first, int last) const;
 
     RegisterSession& session_;
     bool found_ = false;
     std::vector<qint64> rowids_;
     QList<Person> foundPeople_;
-    mutable QHash<int, QList<Person>> blocks_;
+    mutable RowBlocks<Person> blocks_;
 };
 
 }  // namespace bw

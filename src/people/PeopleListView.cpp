@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include "Controls.h"
 #include "PeopleListModel.h"
 #include "PeopleSearchBox.h"
 #include "PersonBrowser.h"
@@ -18,20 +19,9 @@ PeopleListView::PeopleListView(RegisterSession& session, PersonBrowser& browser,
     setObjectName("lstPeople");
     setAccessibleName(tr("People"));
     setModel(model_);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setTabKeyNavigation(false);
-    setWordWrap(false);
-    setShowGrid(false);
-    setAlternatingRowColors(true);
-    verticalHeader()->hide();
-    // Rows of one height need no measuring, however many there are.
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    SetUpRecordList(this);
     horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    horizontalHeader()->setHighlightSections(false);
 
     connect(&browser_, &PersonBrowser::personShown, this, &PeopleListView::followBrowser);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,

@@ -5,10 +5,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTableView>
 #include <mutex>
 
 namespace bw {
@@ -78,6 +80,20 @@ QAction* ActionClicking(QPushButton* button, const QString& caption, QObject* pa
     QObject::connect(action, &QAction::triggered, button, &QPushButton::click);
     new ButtonMirror(button, action);
     return action;
+}
+
+void SetUpRecordList(QTableView* list) {
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setTabKeyNavigation(false);
+    list->setWordWrap(false);
+    list->setShowGrid(false);
+    list->setAlternatingRowColors(true);
+    list->verticalHeader()->hide();
+    list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 6);
+    list->horizontalHeader()->setHighlightSections(false);
 }
 
 bool IsForbidden(const QObject* control) {

@@ -6,6 +6,7 @@ class QAction;
 class QLabel;
 class QObject;
 class QPushButton;
+class QTableView;
 class QWidget;
 
 namespace bw {
@@ -35,6 +36,11 @@ bool IsForbidden(const QObject* control);
 // An action (for a toolbar) that clicks `button`, and is enabled and tells
 // why not in its tooltip whenever the button is and does.
 QAction* ActionClicking(QPushButton* button, const QString& caption, QObject* parent);
+
+// A list of records beside a record (people, keys): one row chosen at a
+// time, read only, rows of one height (none measured, however many), no
+// grid, Tab leaving it.
+void SetUpRecordList(QTableView* list);
 
 // A window built on a plain widget is announced as a window, not as a part
 // of one.

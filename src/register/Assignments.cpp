@@ -382,11 +382,10 @@ std::optional<QList<qint64>> ReturnAllKeys(RegisterSession& session, qint64 peop
             return back;
         QStringList keptCodes;
         if (!kept.isEmpty()) {
-            QStringList marks(kept.size(), "?");
-            auto codes =
-                db.openCursor("SELECT KeyID FROM PeoplesKeys WHERE PeopKeysID IN (" +
-                                  marks.join(", ") + ") AND ReturnedDate IS NULL ORDER BY KeyID",
-                              kept);
+            auto codes = db.openCursor("SELECT KeyID FROM PeoplesKeys WHERE PeopKeysID IN " +
+                                           Database::boundList(kept.size()) +
+                                           " AND ReturnedDate IS NULL ORDER BY KeyID",
+                                       kept);
             while (codes->next())
                 keptCodes << codes->text(0);
         }

@@ -27,12 +27,6 @@ QString nameIn(const QJsonObject& person) {
 // A list of IDs short enough for one statement of either engine.
 constexpr int kIdsPerStatement = 500;
 
-QString placeholders(qsizetype count) {
-    QStringList marks;
-    marks.fill("?", count);
-    return "(" + marks.join(", ") + ")";
-}
-
 template <typename Id>
 void inChunks(const QList<Id>& ids, const std::function<void(const Params&, qsizetype)>& read) {
     for (qsizetype start = 0; start < ids.size(); start += kIdsPerStatement) {
@@ -457,7 +451,7 @@ HistoryNames HistoryNames::Read(Database& db, const QList<HistoryEntry>& entries
     inChunks(people, [&](const Params& ids, qsizetype count) {
         auto rows =
             db.openCursor("SELECT PeopleID, FirstName, LastName FROM People WHERE PeopleID IN " +
-                              placeholders(count),
+                              Database::boundList(count),
                           ids);
         while (rows->next())
             names.people_.insert(
@@ -472,7 +466,7 @@ HistoryNames HistoryNames::Read(Database& db, const QList<HistoryEntry>& entries
         auto rows = db.openCursor(
             "SELECT PeopleID, ValuesBefore, ValuesAfter FROM History WHERE Subject "
             "= 'person' AND PeopleID IN " +
-                placeholders(count) + " ORDER BY HistoryID",
+                Database::boundList(count) + " ORDER BY HistoryID",
             ids);
         while (rows->next()) {
             const QString after = rows->value(2).toString();
@@ -485,7 +479,7 @@ HistoryNames HistoryNames::Read(Database& db, const QList<HistoryEntry>& entries
     const QList<QString> keys(keyIds.begin(), keyIds.end());
     inChunks(keys, [&](const Params& ids, qsizetype count) {
         auto rows = db.openCursor("SELECT KeyID, FunctDesc FROM Functions WHERE KeyID IN " +
-                                      placeholders(count) + " ORDER BY FunctID",
+                                      Database::boundList(count) + " ORDER BY FunctID",
                                   ids);
         while (rows->next())
             names.opens_[rows->value(0).toString().toUpper()] << rows->value(1).toString();

@@ -94,9 +94,9 @@ std::optional<Receipt> ReadReceipt(Database& db, const QList<qint64>& assignment
         "SELECT p.FirstName, p.LastName, pk.KeyID, pk.IssuedDate, pk.ReturnedDate, d.DueDate, "
         "c.CopyNo FROM PeoplesKeys pk LEFT JOIN People p ON p.PeopleID = pk.PeopleID LEFT JOIN "
         "DueDates d ON d.PeopKeysID = pk.PeopKeysID LEFT JOIN CopyNumbers c ON c.PeopKeysID = "
-        "pk.PeopKeysID WHERE pk.PeopKeysID IN (" +
-            QStringList(ids.size(), "?").join(", ") + ") ORDER BY " +
-            db.caseBlindOrder("pk.KeyID") + ", pk.PeopKeysID",
+        "pk.PeopKeysID WHERE pk.PeopKeysID IN " +
+            Database::boundList(ids.size()) + " ORDER BY " + db.caseBlindOrder("pk.KeyID") +
+            ", pk.PeopKeysID",
         ids);
     Receipt receipt;
     while (rows->next()) {
