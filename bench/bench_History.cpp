@@ -7,7 +7,8 @@
 // On a file always; on a server too when BRASSWICK_BENCH_SERVER names one (a
 // libpq connection string whose role may create databases).
 // BRASSWICK_BENCH_CHANGES sets the size of the large history (default
-// 1,000,000).
+// 1,000,000), BRASSWICK_BENCH_CHANGED_PEOPLE how many people it is spread
+// over (default the demo's 1,000).
 
 #include <benchmark/benchmark.h>
 
@@ -133,6 +134,11 @@ void historyWindow(benchmark::State& state, bool server) {
     int changes = qEnvironmentVariableIntValue("BRASSWICK_BENCH_CHANGES");
     if (changes <= 0)
         changes = 1000000;
+    // The people the changes are spread over: the demo's, or as many as
+    // BRASSWICK_BENCH_CHANGED_PEOPLE says (a long history of a large office).
+    int changed = qEnvironmentVariableIntValue("BRASSWICK_BENCH_CHANGED_PEOPLE");
+    if (changed <= 0)
+        changed = kPeople;
     Desk desk(server, "window");
     // Made-up changes, written by the owner as migrate copies a history.
     const QString fill =
@@ -145,7 +151,7 @@ void historyWindow(benchmark::State& state, bool server) {
                  "ValuesBefore, ValuesAfter) SELECT '2026-01-01T00:00:00.000Z', 'clerk', 'desk', "
                  "'person', 'changed', 1 + i % ?1, '{\"Comments\":\"a\"}', '{\"Comments\":\"b\"}' "
                  "FROM n";
-    desk.session.database()->execute(fill, {kPeople, changes});
+    desk.session.database()->execute(fill, {changed, changes});
     const qint64 person = kPeople / 2;
     bw::HistoryFilter filter;
     filter.peopleId = person;
@@ -155,7 +161,7 @@ void historyWindow(benchmark::State& state, bool server) {
             state.SkipWithError("the history could not be read");
     }
     state.counters["changes"] = changes;
-    state.counters["changes_shown"] = double(changes) / kPeople;
+    state.counters["changes_shown"] = double(changes) / changed;
     state.counters["peak_MB"] = PeakMegabytes();
 }
 
