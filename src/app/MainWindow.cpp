@@ -413,6 +413,13 @@ bool MainWindow::Form_Load() {
 
 void MainWindow::showRegister(bool open, const QString& where) {
     enableRegisterCommands(open);
+    // The Overview shows the register now open, or goes with the last one.
+    if (overview_) {
+        if (open)
+            overview_->refresh();
+        else
+            overview_->close();
+    }
     setWindowTitle(open ? tr("Brasswick - %1").arg(where) : tr("Brasswick"));
     lblRegister->setText(where);
     lblRegister->setToolTip(where);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
+#include <atomic>
 #include <optional>
 #include <unordered_set>
 
@@ -280,7 +281,7 @@ void Dynaset::load() {
     }
     gone_.assign(rowids_.size(), false);
     deletedCount_ = 0;
-    ++generation_;
+    newGeneration();
     settle(0, 1);
 }
 
@@ -297,7 +298,7 @@ void Dynaset::reread() {
     }
     gone_[position_] = true;
     ++deletedCount_;
-    ++generation_;
+    newGeneration();
     hasCurrent_ = false;
 }
 
@@ -336,7 +337,7 @@ void Dynaset::settle(int position, int step) {
         // Deleted by another copy since the recordset was opened.
         gone_[p] = true;
         ++deletedCount_;
-        ++generation_;
+        newGeneration();
     }
     hasCurrent_ = false;
     const bool empty = recordCount() == 0;
@@ -360,6 +361,13 @@ void Dynaset::movePrevious() {
         settle(position_ - 1, -1);
 }
 
+void Dynaset::newGeneration() {
+    // Unique among every dynaset of the program: a list that took the rows of
+    // one never takes another's, opened afresh, for its own.
+    static std::atomic<quint64> last{0};
+    generation_ = ++last;
+}
+
 std::vector<qint64> Dynaset::liveRowids() const {
     std::vector<qint64> live;
     live.reserve(size_t(recordCount()));
@@ -380,7 +388,7 @@ void Dynaset::rowInserted(qint64 rowid) {
         return;
     rowids_.push_back(rowid);
     gone_.push_back(false);
-    ++generation_;
+    newGeneration();
     // An added row joins the set; the row that was current stays current.
     if (!hasCurrent_ && recordCount() == 1) {
         bof_ = eof_ = false;
@@ -392,7 +400,7 @@ void Dynaset::rowInserted(qint64 rowid) {
 void Dynaset::rowDeleted() {
     gone_[position_] = true;
     ++deletedCount_;
-    ++generation_;
+    newGeneration();
     hasCurrent_ = false;
 }
 

@@ -131,7 +131,8 @@ class Dynaset final : public Recordset {
     // The live rows' keys in order: row N of a list beside the browser is
     // place N here.
     std::vector<qint64> liveRowids() const;
-    // Changes whenever rows join, go or are read again.
+    // Changes whenever rows join, go or are read again; never the same for
+    // two dynasets.
     quint64 generation() const { return generation_; }
 
   protected:
@@ -141,6 +142,7 @@ class Dynaset final : public Recordset {
 
   private:
     void load();
+    void newGeneration();
     // Lands on the nearest live row from `position` stepping by `step`.
     void settle(int position, int step);
 

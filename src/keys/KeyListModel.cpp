@@ -1,31 +1,26 @@
 #include "KeyListModel.h"
 
-#include <QSet>
-
 namespace bw {
 
-namespace {
-
-// A LIKE pattern that finds the text anywhere, its own % _ and \ as written.
-QString containing(const QString& text) {
-    QString escaped = text.toLower();
-    escaped.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
-    return "%" + escaped + "%";
+QHash<qint64, QString> KeySearchTexts(Database& db) {
+    QHash<qint64, QString> texts;
+    auto rows = db.openCursor(
+        "SELECT k.rowid, k.KeyID, f.FunctDesc FROM Keys k LEFT JOIN "
+        "Functions f ON f.KeyID = k.KeyID");
+    while (rows->next()) {
+        QString& text = texts[rows->number(0)];
+        if (text.isEmpty())
+            text = rows->text(1).toCaseFolded();
+        // A line break between the parts: nothing typed in the box runs
+        // from one into the next.
+        if (!rows->isNull(2))
+            text += '\n' + rows->text(2).toCaseFolded();
+    }
+    return texts;
 }
 
-}  // namespace
-
-QSet<qint64> KeysMatching(Database& db, const QString& text) {
-    const QString pattern = containing(text);
-    auto rows = db.openCursor(
-        "SELECT k.rowid FROM Keys k WHERE lower(CAST(k.KeyID AS TEXT)) LIKE ? ESCAPE '\\' OR "
-        "EXISTS (SELECT 1 FROM Functions f WHERE f.KeyID = k.KeyID AND lower(CAST(f.FunctDesc "
-        "AS TEXT)) LIKE ? ESCAPE '\\')",
-        {pattern, pattern});
-    QSet<qint64> found;
-    while (rows->next())
-        found.insert(rows->number(0));
-    return found;
+bool KeyTextMatches(const QString& searchText, const QString& typed) {
+    return searchText.contains(typed.toCaseFolded());
 }
 
 KeyListModel::KeyListModel(RegisterSession& session, QObject* parent)

@@ -2,7 +2,6 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
-#include <QSet>
 #include <optional>
 #include <vector>
 
@@ -47,8 +46,11 @@ class KeyListModel : public QAbstractTableModel {
     mutable RowBlocks<Key> blocks_;
 };
 
-// The row keys of the keys whose code or whose functions contain `text`,
-// letter case aside; every key for an empty text. Raises the engine's errors.
-QSet<qint64> KeysMatching(Database& db, const QString& text);
+// What the key filter looks through: each key's code and what it opens, by
+// row key, case-folded (in every alphabet) for a search that sets letter case
+// aside. Raises the engine's errors.
+QHash<qint64, QString> KeySearchTexts(Database& db);
+// Whether a key's search text holds what was typed, letter case aside.
+bool KeyTextMatches(const QString& searchText, const QString& typed);
 
 }  // namespace bw

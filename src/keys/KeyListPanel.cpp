@@ -59,7 +59,8 @@ QSize KeyListPanel::sizeHint() const {
 }
 
 void KeyListPanel::follow(const Dynaset* keys) {
-    keys_ = keys;
+    // A function added or a key stored since: read again at the next keystroke.
+    searchTexts_.reset();
     const int position = keys ? keys->absolutePosition() : -1;
     if (!keys || keys->generation() != generation_) {
         live_ = keys ? keys->liveRowids() : std::vector<qint64>{};
@@ -80,11 +81,13 @@ void KeyListPanel::refill() {
     if (text.isEmpty()) {
         shown = live_;
     } else {
-        QSet<qint64> matching;
-        if (!session_.Guarded([&] { matching = KeysMatching(*session_.database(), text); }))
+        if (!session_.database())
+            return;
+        if (!searchTexts_ &&
+            !session_.Guarded([&] { searchTexts_ = KeySearchTexts(*session_.database()); }))
             return;
         for (qint64 rowid : live_)
-            if (matching.contains(rowid))
+            if (KeyTextMatches(searchTexts_->value(rowid), text))
                 shown.push_back(rowid);
     }
     following_ = true;
@@ -113,9 +116,6 @@ void KeyListPanel::chosen(int row) {
     if (at == live_.end() || rowid == shownRowid_)
         return;
     emit keyChosen(int(at - live_.begin()));
-    // Refused (a key being typed): the list goes back to the key on display.
-    if (keys_)
-        follow(keys_);
 }
 
 }  // namespace bw

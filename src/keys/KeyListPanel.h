@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QWidget>
+#include <optional>
 
 #include "RegisterSession.h"
 
@@ -19,12 +21,16 @@ class KeyListPanel : public QWidget {
   public:
     explicit KeyListPanel(RegisterSession& session, QWidget* parent = nullptr);
     // The window's keys, and the one on display: the list takes the keys
-    // again when they changed, and marks that one.
+    // again when they changed, and marks that one. Called again whenever the
+    // window shows a key: the list keeps no hold on them.
     void follow(const Dynaset* keys);
+    // The user's pick was refused: the key shown before is marked again.
+    void markShown() { selectShown(); }
     QSize sizeHint() const override;
 
   signals:
-    // The user picked the key at this place among the window's keys.
+    // The user picked the key at this place among the window's keys; the
+    // window shows it, or calls markShown when it may not.
     void keyChosen(int position);
 
   private:
@@ -33,8 +39,10 @@ class KeyListPanel : public QWidget {
     void chosen(int row);
 
     RegisterSession& session_;
-    const Dynaset* keys_ = nullptr;
     std::vector<qint64> live_;
+    // What the filter looks through, read at its first keystroke after the
+    // keys or what they open may have changed.
+    std::optional<QHash<qint64, QString>> searchTexts_;
     quint64 generation_ = 0;
     qint64 shownRowid_ = 0;
     bool following_ = false;

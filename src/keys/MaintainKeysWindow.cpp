@@ -208,9 +208,10 @@ void MaintainKeysWindow::buildControls() {
     beside->setSizes({keyList_->sizeHint().width(), recordWidth});
 
     connect(keyList_, &KeyListPanel::keyChosen, this, [this](int position) {
-        // Not away from a key being typed or changed.
-        if (editor_->mode() != RecordEditor::Mode::Browsing) {
+        // Not away from a key being typed or changed: the list goes back.
+        if (editor_->mode() != RecordEditor::Mode::Browsing || !KeysRs) {
             session_.dialogs().beep();
+            keyList_->markShown();
             return;
         }
         session_.Guarded([&] { KeysRs->moveToPosition(position); });

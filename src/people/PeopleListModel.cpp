@@ -1,5 +1,7 @@
 #include "PeopleListModel.h"
 
+#include <algorithm>
+
 namespace bw {
 
 namespace {
@@ -21,8 +23,7 @@ PeopleListModel::PeopleListModel(RegisterSession& session, QObject* parent)
 void PeopleListModel::showEveryone(std::vector<qint64> rowids) {
     beginResetModel();
     found_ = false;
-    rowids_ = std::move(rowids);
-    foundPeople_.clear();
+    keys_ = std::move(rowids);
     blocks_.clear();
     endResetModel();
 }
@@ -30,10 +31,9 @@ void PeopleListModel::showEveryone(std::vector<qint64> rowids) {
 void PeopleListModel::showFound(const QList<FoundPerson>& found) {
     beginResetModel();
     found_ = true;
-    foundPeople_.clear();
+    keys_.clear();
     for (const FoundPerson& person : found)
-        foundPeople_.append(
-            {person.peopleId, listedName(person.lastName, person.firstName), person.keysHeld});
+        keys_.push_back(person.peopleId);
     blocks_.clear();
     endResetModel();
 }
@@ -47,7 +47,7 @@ void PeopleListModel::forgetRead() {
 int PeopleListModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid())
         return 0;
-    return found_ ? int(foundPeople_.size()) : int(rowids_.size());
+    return int(keys_.size());
 }
 
 int PeopleListModel::columnCount(const QModelIndex& parent) const {
@@ -60,15 +60,13 @@ qint64 PeopleListModel::peopleIdAt(int row) const {
 }
 
 int PeopleListModel::foundRowOf(qint64 peopleId) const {
-    for (qsizetype row = 0; row < foundPeople_.size(); ++row)
-        if (foundPeople_[row].peopleId == peopleId)
-            return int(row);
-    return -1;
+    if (!found_)
+        return -1;
+    const auto at = std::find(keys_.begin(), keys_.end(), peopleId);
+    return at == keys_.end() ? -1 : int(at - keys_.begin());
 }
 
 const PeopleListModel::Person* PeopleListModel::personAt(int row) const {
-    if (found_)
-        return row >= 0 && row < rowCount() ? &foundPeople_[row] : nullptr;
     return blocks_.at(row, rowCount());
 }
 
@@ -79,23 +77,24 @@ QList<PeopleListModel::Person> PeopleListModel::readRows(int first, int last) co
         return people;
     Params keys;
     for (int i = first; i < last; ++i)
-        keys << rowids_[size_t(i)];
+        keys << keys_[size_t(i)];
+    const QString key = found_ ? "PeopleID" : "rowid";
     // A row read at the same time as another copy deletes it stays empty; the
     // browser tells the user when it comes to it.
     try {
-        QHash<qint64, Person> byRowid;
-        auto rows = db->openCursor(
-            "SELECT rowid, PeopleID, LastName, FirstName FROM People WHERE rowid IN " +
-                Database::boundList(keys.size()),
-            keys);
-        QHash<qint64, qint64> rowidOf;
+        QHash<qint64, Person> byKey;
+        auto rows =
+            db->openCursor("SELECT " + key + ", PeopleID, LastName, FirstName FROM People WHERE " +
+                               key + " IN " + Database::boundList(keys.size()),
+                           keys);
+        QHash<qint64, qint64> keyOf;
         while (rows->next()) {
-            byRowid.insert(rows->number(0),
-                           {rows->number(1), listedName(rows->text(2), rows->text(3)), 0});
-            rowidOf.insert(rows->number(1), rows->number(0));
+            byKey.insert(rows->number(0),
+                         {rows->number(1), listedName(rows->text(2), rows->text(3)), 0});
+            keyOf.insert(rows->number(1), rows->number(0));
         }
         Params ids;
-        for (auto it = rowidOf.cbegin(); it != rowidOf.cend(); ++it)
+        for (auto it = keyOf.cbegin(); it != keyOf.cend(); ++it)
             ids << it.key();
         if (!ids.isEmpty()) {
             auto held = db->openCursor(
@@ -104,10 +103,10 @@ QList<PeopleListModel::Person> PeopleListModel::readRows(int first, int last) co
                     Database::boundList(ids.size()) + " GROUP BY PeopleID",
                 ids);
             while (held->next())
-                byRowid[rowidOf.value(held->number(0))].keysHeld = int(held->number(1));
+                byKey[keyOf.value(held->number(0))].keysHeld = int(held->number(1));
         }
         for (int i = first; i < last; ++i)
-            people.append(byRowid.value(rowids_[size_t(i)]));
+            people.append(byKey.value(keys_[size_t(i)]));
     } catch (const DbError&) {
         people.clear();
     }

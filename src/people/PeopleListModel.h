@@ -19,7 +19,8 @@ class PeopleListModel : public QAbstractTableModel {
 
     // Everyone, by the browser's row keys in its order.
     void showEveryone(std::vector<qint64> rowids);
-    // Only those found, as found.
+    // Only those found, in the order found; read from the register like
+    // everyone, so that names and counts are the same in either list.
     void showFound(const QList<FoundPerson>& found);
     bool showingFound() const { return found_; }
     // What was read is read again when next shown (a name or a key changed).
@@ -27,7 +28,7 @@ class PeopleListModel : public QAbstractTableModel {
 
     // The person at a row; 0 when the row cannot be read.
     qint64 peopleIdAt(int row) const;
-    // The row of a person in the found list; -1 when not there.
+    // The row of a person among those found; -1 when not there.
     int foundRowOf(qint64 peopleId) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -46,8 +47,8 @@ class PeopleListModel : public QAbstractTableModel {
 
     RegisterSession& session_;
     bool found_ = false;
-    std::vector<qint64> rowids_;
-    QList<Person> foundPeople_;
+    // The browser's row keys, or the PeopleIDs of those found.
+    std::vector<qint64> keys_;
     mutable RowBlocks<Person> blocks_;
 };
 

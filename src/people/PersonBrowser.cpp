@@ -177,6 +177,7 @@ void PersonBrowser::connectControls() {
 void PersonBrowser::showFirstPerson() {
     if (!hasPeople()) {
         editor_->setMode(RecordEditor::Mode::Empty);
+        emit personShown(0, -1);
         return;
     }
     session_.Guarded([&] {
@@ -204,6 +205,7 @@ void PersonBrowser::applyRole(RegisterRole role) {
 
 void PersonBrowser::offerNoRegister() {
     editor_->setMode(RecordEditor::Mode::Empty);
+    emit personShown(0, -1);
     for (QPushButton* button :
          {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdAdd, cmdDelete, cmdFind, cmdReport})
         button->setEnabled(false);
@@ -434,6 +436,7 @@ void PersonBrowser::refreshPeople(qint64 showId, int fallbackPosition) {
     }
     ClearPersonFields();
     editor_->setMode(RecordEditor::Mode::Empty);
+    emit personShown(0, -1);
 }
 
 bool PersonBrowser::showPerson(qint64 peopleId) {

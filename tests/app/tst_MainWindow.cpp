@@ -765,7 +765,9 @@ void TestMainWindow::thePeopleListLeadsAndFollowsTheBrowser() {
     s.reg.addPerson("Carter", "");
     s.reg.addKey("A-1");
     s.reg.assign(ann, "A-1", QDate(2024, 1, 5));
-    s.reg.assign(ann, "B-2", QDate(2024, 1, 5), QDate(2024, 2, 1));  // back: not held
+    s.reg.assign(ann, "B-2", QDate(2024, 1, 5), QDate(2024, 2, 1));   // back: not held
+    const qint64 lost = s.reg.assign(ann, "C-3", QDate(2024, 1, 5));  // lost: not held
+    s.reg.db().execute("INSERT INTO LostKeys (PeopKeysID, Kind) VALUES (?, 'Lost')", {lost});
     s.start();
     s.showActive();
     auto* list = s.get<QTableView>("lstPeople");
@@ -799,20 +801,22 @@ void TestMainWindow::thePeopleListLeadsAndFollowsTheBrowser() {
     QCOMPARE(s.text("txtLastName"), "Able");
     QCOMPARE(list->currentIndex().row(), 0);
 
-    // The search box filters it; emptied, everyone is back, on the person shown.
+    // The search box filters it, with the same counts; a key issued
+    // meanwhile shows in them; emptied, everyone is back, on the person shown.
     s.type("txtSearch", "bak");
     QCOMPARE(rows(), 1);
     QCOMPARE(cell(0, 0), "Baker, Bo");
-    QTest::keyClick(s.get<QWidget>("txtSearch"), Qt::Key_Escape);
-    QCOMPARE(rows(), 3);
-    QCOMPARE(list->currentIndex().row(), 0);
-
-    // A key issued at the desk shows in the count.
+    s.type("txtSearch", "able");
+    QCOMPARE(QStringList({cell(0, 0), cell(0, 1)}), QStringList({"Able, Ann", "1"}));
     s.reg.dialogs.onModal([&](QDialog& issue) {
         issue.findChild<QListWidget*>("List1")->setCurrentRow(0);
         bw::test::click(&issue, "cmdOk");
     });
     s.click("cmdAddKey");
+    QCOMPARE(cell(0, 1), "2");
+    QTest::keyClick(s.get<QWidget>("txtSearch"), Qt::Key_Escape);
+    QCOMPARE(rows(), 3);
+    QCOMPARE(list->currentIndex().row(), 0);
     QCOMPARE(cell(0, 1), "2");
 
     // While a person is being typed the list does not move away from them.
@@ -837,6 +841,38 @@ void TestMainWindow::thePeopleListLeadsAndFollowsTheBrowser() {
     QCOMPARE(rows(), 4);
     QCOMPARE(cell(3, 0), "Adams, Dee");
     QCOMPARE(list->currentIndex().row(), 3);
+
+    // Another register: its people, none of the first's, whatever their rows.
+    WindowRegisterFixture other;
+    other.addPerson("Zed", "Zoe");
+    other.addPerson("Young", "Yan");
+    other.closeDb();
+    s.reg.dialogs.answerText(other.dir());
+    s.window->findChild<QAction*>("mnuOpenRegister")->trigger();
+    QCOMPARE(s.text("txtLastName"), "Young");
+    QCOMPARE(QStringList({cell(0, 0), cell(1, 0)}), QStringList({"Young, Yan", "Zed, Zoe"}));
+    QCOMPARE(rows(), 2);
+    // With its last person deleted, nobody is listed; nor in a new register.
+    for (int person = 0; person < 2; ++person) {
+        s.reg.dialogs.answer(MsgResult::Yes);
+        s.click("cmdDelete");
+    }
+    QCOMPARE(rows(), 0);
+    s.reg.dialogs.answerText(s.reg.dir());
+    s.window->findChild<QAction*>("mnuOpenRegister")->trigger();
+    QCOMPARE(rows(), 4);
+    QTemporaryDir empty;
+    s.reg.dialogs.answerText(empty.path());
+    s.window->findChild<QAction*>("mnuNewRegister")->trigger();
+    QCOMPARE(rows(), 0);
+    // From a register just opened and not changed to another such.
+    WindowRegisterFixture third;
+    third.addPerson("Xu", "Xi");
+    third.closeDb();
+    s.reg.dialogs.answerText(third.dir());
+    s.window->findChild<QAction*>("mnuOpenRegister")->trigger();
+    QCOMPARE(rows(), 1);
+    QCOMPARE(cell(0, 0), "Xu, Xi");
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChartView>
@@ -112,6 +113,15 @@ void TestOverview::figuresAndChartsAreTheRegisters() {
     // Ctrl+1 again brings the same window forward.
     QCOMPARE(openOverview(s), overview);
     QCOMPARE(s.window->findChildren<OverviewWindow*>().size(), 1);
+
+    // Another register opened: its figures.
+    bw::test::WindowRegisterFixture other;
+    other.addPerson("Other", "Olive");
+    other.closeDb();
+    s.reg.dialogs.answerText(other.dir());
+    s.window->findChild<QAction*>("mnuOpenRegister")->trigger();
+    QVERIFY(QTest::qWaitFor([&] { return shown("lblKeysOut") == "0"; }, 10000));
+    QCOMPARE(shown("lblPeopleHolding"), "0");
 }
 
 void TestOverview::chartsSaveAsPngAndPdf() {

@@ -810,6 +810,7 @@ void TestKeyCatalogue::theKeyListLeadsFollowsAndFilters() {
     c.reg.addKey("A-1", {"Main entrance", "Yard 10%"});
     c.reg.addKey("B-2", {"Boiler room"});
     c.reg.addKey("C-3");
+    c.reg.addKey("Ü-4", {"Élysée Büro"});
     c.reg.assign(ann, "a-1", QDate(2024, 1, 5));
     c.reg.assign(ann, "A-1", QDate(2024, 1, 5), QDate(2024, 2, 1));
     c.reg.db().execute("INSERT INTO KeyCopies VALUES ('a-1', 3)");
@@ -822,7 +823,7 @@ void TestKeyCatalogue::theKeyListLeadsFollowsAndFilters() {
             cells << list->model()->index(at, column).data().toString();
         return cells;
     };
-    QCOMPARE(list->model()->rowCount(), 3);
+    QCOMPARE(list->model()->rowCount(), 4);
     // A code written in another case is the same key; only keys with their
     // copies counted say what is in the cabinet.
     QCOMPARE(row(0), QStringList({"A-1", "Main entrance; Yard 10%", "1", "2"}));
@@ -834,14 +835,15 @@ void TestKeyCatalogue::theKeyListLeadsFollowsAndFilters() {
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(c.code(), "B-2");
     c.click("cmdLast");
-    QCOMPARE(list->currentIndex().row(), 2);
+    QCOMPARE(list->currentIndex().row(), 3);
 
     // The filter finds codes and functions, letter case aside, and takes
     // % for itself.
     auto* filter = c.window->findChild<QLineEdit*>("txtKeyFilter");
     const auto filtered = [&](const QString& text) {
         filter->clear();
-        QTest::keyClicks(filter, text);
+        // As typed, non-Latin letters too.
+        filter->insert(text);
         QStringList codes;
         for (int at = 0; at < list->model()->rowCount(); ++at)
             codes << row(at).first();
@@ -853,11 +855,17 @@ void TestKeyCatalogue::theKeyListLeadsFollowsAndFilters() {
     QCOMPARE(filtered("0%"), QStringList{"A-1"});
     QCOMPARE(filtered("x%y"), QStringList{});
     QCOMPARE(filtered("entrance"), QStringList{"A-1"});
+    // Letter case aside in every alphabet.
+    QCOMPARE(filtered("ÉLYSÉE"), QStringList{"Ü-4"});
+    QCOMPARE(filtered("ü-"), QStringList{"Ü-4"});
+    // Nothing typed runs from a code into what the key opens.
+    QCOMPARE(filtered("1main"), QStringList{});
+    filtered("entrance");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(0, 0)).center());
     QCOMPARE(c.code(), "A-1");
     filter->clear();
-    QCOMPARE(list->model()->rowCount(), 3);
+    QCOMPARE(list->model()->rowCount(), 4);
     QCOMPARE(list->currentIndex().row(), 0);
 
     // While a new key is typed the list does not move away from it.
@@ -866,12 +874,23 @@ void TestKeyCatalogue::theKeyListLeadsFollowsAndFilters() {
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(c.reg.dialogs.beeps, 1);
     QVERIFY(c.shown("cmdUpdate"));
+    QCOMPARE(list->currentIndex().row(), 0);
+    // A repair meanwhile reopens the keys under the list: a row picked is
+    // still refused, and once the new key is given up the list shows the
+    // keys as reopened.
+    emit c.reg.session.replaced();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(2, 0)).center());
+    QCOMPARE(c.reg.dialogs.beeps, 2);
+    QCOMPARE(list->currentIndex().row(), 0);
+    QVERIFY(c.shown("cmdUpdate"));
     c.click("cmdCancel");
+    QCOMPARE(row(list->currentIndex().row()).first(), c.code());
     // A key added joins the list.
     c.click("cmdAdd");
     typeInto(c.window.get(), "txtKeyID", "D-4");
     c.click("cmdUpdate");
-    QCOMPARE(list->model()->rowCount(), 4);
+    QCOMPARE(list->model()->rowCount(), 5);
     QCOMPARE(row(list->currentIndex().row()).first(), "D-4");
 }
 
