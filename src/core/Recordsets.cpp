@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <atomic>
+#include <numeric>
 #include <optional>
 #include <unordered_set>
 
@@ -236,6 +237,75 @@ Dynaset::Dynaset(std::shared_ptr<Connection> conn, const QString& sql, const Par
     load();
 }
 
+std::vector<qint64> Dynaset::sortedRowids(Statement& select) const {
+    // Names repeat: each column's distinct texts are ranked once, in the
+    // user's order (equal ranks for texts the order holds equal) and as plain
+    // text, and the rows are sorted on those ranks: by every column's order,
+    // then by every column's text, so that names differing only in letter
+    // case keep a fixed order, and otherwise as the query gave them.
+    const int n = int(sort_.columns.size());
+    std::vector<qint64> rowids;
+    std::vector<int> textIds;  // n per row
+    std::vector<QHash<QString, int>> idOf(static_cast<size_t>(n));
+    std::vector<QStringList> texts(static_cast<size_t>(n));
+    while (select.step()) {
+        rowids.push_back(select.column(0).toLongLong());
+        for (int i = 0; i < n; ++i) {
+            const QVariant value = select.column(i + 1);
+            const QString text = value.isNull() ? QString() : value.toString();
+            auto known = idOf[size_t(i)].constFind(text);
+            if (known == idOf[size_t(i)].constEnd()) {
+                known = idOf[size_t(i)].insert(text, int(texts[size_t(i)].size()));
+                texts[size_t(i)].append(text);
+            }
+            textIds.push_back(*known);
+        }
+    }
+    // ranks[i][id]: the user's order, then the plain text's.
+    std::vector<std::vector<int>> orderRank(static_cast<size_t>(n));
+    std::vector<std::vector<int>> textRank(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const QStringList& distinct = texts[size_t(i)];
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(size_t(distinct.size()));
+        for (const QString& text : distinct)
+            keys.push_back(sort_.order->sortKey(text));
+        std::vector<int> ids(size_t(distinct.size()));
+        std::iota(ids.begin(), ids.end(), 0);
+        std::sort(ids.begin(), ids.end(),
+                  [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+        orderRank[size_t(i)].assign(ids.size(), 0);
+        for (size_t k = 1; k < ids.size(); ++k)
+            orderRank[size_t(i)][size_t(ids[k])] =
+                orderRank[size_t(i)][size_t(ids[k - 1])] +
+                (keys[size_t(ids[k - 1])].compare(keys[size_t(ids[k])]) != 0 ? 1 : 0);
+        std::sort(ids.begin(), ids.end(),
+                  [&](int a, int b) { return QString::compare(distinct[a], distinct[b]) < 0; });
+        textRank[size_t(i)].assign(ids.size(), 0);
+        for (size_t k = 0; k < ids.size(); ++k)
+            textRank[size_t(i)][size_t(ids[k])] = int(k);
+    }
+    std::vector<size_t> rows(rowids.size());
+    std::iota(rows.begin(), rows.end(), size_t(0));
+    const auto idAt = [&](size_t row, int column) {
+        return size_t(textIds[row * size_t(n) + size_t(column)]);
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](size_t a, size_t b) {
+        for (int i = 0; i < n; ++i)
+            if (const int d = orderRank[size_t(i)][idAt(a, i)] - orderRank[size_t(i)][idAt(b, i)])
+                return d < 0;
+        for (int i = 0; i < n; ++i)
+            if (const int d = textRank[size_t(i)][idAt(a, i)] - textRank[size_t(i)][idAt(b, i)])
+                return d < 0;
+        return false;
+    });
+    std::vector<qint64> sorted;
+    sorted.reserve(rows.size());
+    for (size_t row : rows)
+        sorted.push_back(rowids[row]);
+    return sorted;
+}
+
 void Dynaset::load() {
     rowids_.clear();
     Statement select(conn(), sql_, params_);
@@ -243,41 +313,7 @@ void Dynaset::load() {
         while (select.step())
             rowids_.push_back(select.column(0).toLongLong());
     } else {
-        struct Keyed {
-            qint64 rowid;
-            std::vector<QCollatorSortKey> keys;
-            QStringList texts;
-        };
-        std::vector<Keyed> rows;
-        const int n = int(sort_.columns.size());
-        // Names repeat: each text's key is made once.
-        QHash<QString, QCollatorSortKey> keys;
-        while (select.step()) {
-            Keyed row{select.column(0).toLongLong(), {}, {}};
-            row.keys.reserve(size_t(n));
-            for (int i = 1; i <= n; ++i) {
-                const QVariant value = select.column(i);
-                row.texts.append(value.isNull() ? QString() : value.toString());
-                auto key = keys.constFind(row.texts.last());
-                if (key == keys.constEnd())
-                    key = keys.insert(row.texts.last(), sort_.order->sortKey(row.texts.last()));
-                row.keys.push_back(*key);
-            }
-            rows.push_back(std::move(row));
-        }
-        std::stable_sort(rows.begin(), rows.end(), [n](const Keyed& a, const Keyed& b) {
-            for (int i = 0; i < n; ++i)
-                if (const int order = a.keys[size_t(i)].compare(b.keys[size_t(i)]))
-                    return order < 0;
-            // Names that differ only in letter case keep a fixed order.
-            for (int i = 0; i < n; ++i)
-                if (const int order = QString::compare(a.texts[i], b.texts[i]))
-                    return order < 0;
-            return false;
-        });
-        rowids_.reserve(rows.size());
-        for (const Keyed& row : rows)
-            rowids_.push_back(row.rowid);
+        rowids_ = sortedRowids(select);
     }
     gone_.assign(rowids_.size(), false);
     deletedCount_ = 0;

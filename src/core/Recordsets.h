@@ -21,6 +21,7 @@ using Params = QVariantList;
 using Row = QVariantList;
 
 class Connection;
+class Statement;
 
 // A recordset over one query or table, in the manner the windows expect: a
 // current row, moves with BOF/EOF, finds and seeks, and AddNew / Edit / Update /
@@ -142,6 +143,8 @@ class Dynaset final : public Recordset {
 
   private:
     void load();
+    // The row keys the query gives, in the user's order of the sort columns.
+    std::vector<qint64> sortedRowids(Statement& select) const;
     void newGeneration();
     // Lands on the nearest live row from `position` stepping by `step`.
     void settle(int position, int step);

@@ -1,3 +1,4 @@
+#include <QCollatorSortKey>
 #include <QTest>
 
 #include "Assignments.h"
@@ -12,6 +13,8 @@ class TestPeopleRegister : public QObject {
   private slots:
     void storedTextKeepsNullsAndLineEnds();
     void addSaveAppendDelete();
+    void peopleComeInTheUsersOrder_data();
+    void peopleComeInTheUsersOrder();
     void aDayOutsideTheRegistersYearsIsRefused();
     void dueDatesGoWithTheirAssignments();
     void dueStateCountsFromToday_data();
@@ -52,6 +55,66 @@ void TestPeopleRegister::addSaveAppendDelete() {
     QCOMPARE(f.scalar("SELECT count(*) FROM People").toInt(), 1);
     QCOMPARE(f.scalar("SELECT count(*) FROM PeoplesKeys").toInt(), 0);
     QVERIFY(f.dialogs.calls.isEmpty());
+}
+
+void TestPeopleRegister::peopleComeInTheUsersOrder_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("Swedish") << QLocale(QLocale::Swedish, QLocale::Sweden);
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+}
+
+// The records come in the order the browser has always shown them: by each
+// name in the user's order, then by the names as written (so that names
+// differing only in letter case keep a fixed order), then as added. The
+// reference is that rule written out row by row.
+void TestPeopleRegister::peopleComeInTheUsersOrder() {
+    QFETCH(QLocale, locale);
+    RegisterFixture f(locale);
+    const QList<std::pair<QVariant, QVariant>> names{
+        {"able", "Ann"},   {"Able", "ann"},     {"ABLE", "Ann"},        {"Able", "Ann"},
+        {"Ångström", "Å"}, {"Angstrom", "A"},   {"Zorn", "Z"},          {"Öberg", "Ö"},
+        {"Oberg", "O"},    {"Ærø", "Æ"},        {QVariant(), "Nobody"}, {"", "Empty"},
+        {"Müller", "M"},   {"Mueller", "M"},    {"Muller", "M"},        {"O'Hara", "O"},
+        {"Ohara", "O"},    {"de la Cruz", "D"}, {"De la Cruz", "D"},    {"Able", QVariant()}};
+    qint64 id = 0;
+    for (int round = 0; round < 3; ++round)
+        for (const auto& [last, first] : names)
+            f.db().execute("INSERT INTO People (PeopleID, LastName, FirstName) VALUES (?, ?, ?)",
+                           {++id, last, first});
+    f.session.adoptRegister(Database::open(f.path()));
+    auto people = OpenPeopleInOrder(*f.session.database(), f.session.order());
+
+    struct Person {
+        qint64 id;
+        QStringList texts;
+        std::vector<QCollatorSortKey> keys;
+    };
+    std::vector<Person> expected;
+    auto rows = f.db().openCursor(
+        "SELECT PeopleID, LastName, FirstName FROM People ORDER BY "
+        "PeopleID");
+    while (rows->next()) {
+        Person person{rows->number(0), {rows->text(1), rows->text(2)}, {}};
+        for (const QString& text : std::as_const(person.texts))
+            person.keys.push_back(f.session.order().sortKey(text));
+        expected.push_back(person);
+    }
+    std::stable_sort(expected.begin(), expected.end(), [](const Person& a, const Person& b) {
+        for (size_t i = 0; i < 2; ++i)
+            if (const int order = a.keys[i].compare(b.keys[i]))
+                return order < 0;
+        for (qsizetype i = 0; i < 2; ++i)
+            if (const int order = QString::compare(a.texts[i], b.texts[i]))
+                return order < 0;
+        return false;
+    });
+    QList<qint64> shown, reference;
+    for (people->moveFirst(); !people->eof(); people->moveNext())
+        shown << people->value("PeopleID").toLongLong();
+    for (const Person& person : expected)
+        reference << person.id;
+    QCOMPARE(shown, reference);
 }
 
 QTEST_GUILESS_MAIN(TestPeopleRegister)
