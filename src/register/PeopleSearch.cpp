@@ -24,21 +24,31 @@ QString SearchFolded(const QString& text) {
 }
 
 void PeopleSearch::load(Database& db) {
-    QList<Entry> people;
+    QList<Name> names;
+    std::vector<Entry> people;
+    QHash<QString, int> nameOf;  // "first\x1flast"
     auto rows = db.openCursor(
         "SELECT PeopleID, coalesce(FirstName, ''), coalesce(LastName, '') FROM People ORDER BY "
         "LastName, FirstName, PeopleID");
     while (rows->next()) {
-        Entry entry{rows->value(0).toLongLong(), rows->text(1), rows->text(2), {}};
-        entry.folded = SearchFolded(entry.firstName + ' ' + entry.lastName + '\t' + entry.lastName +
-                                    ' ' + entry.firstName);
-        people.append(std::move(entry));
+        const QString first = rows->text(1);
+        const QString last = rows->text(2);
+        const QString key = first + QChar(0x1F) + last;
+        auto known = nameOf.constFind(key);
+        if (known == nameOf.constEnd()) {
+            known = nameOf.insert(key, int(names.size()));
+            names.append(
+                {first, last, SearchFolded(first + ' ' + last + '\t' + last + ' ' + first)});
+        }
+        people.push_back({rows->number(0), *known});
     }
+    names_ = std::move(names);
     people_ = std::move(people);
     loaded_ = true;
 }
 
 void PeopleSearch::clear() {
+    names_.clear();
     people_.clear();
     loaded_ = false;
 }
@@ -120,18 +130,25 @@ SearchResult PeopleSearch::find(Database& db, const TextOrder& order, const QStr
                       {"%" + pattern + "%"});
     while (addresses->next())
         byAddress.insert(addresses->number(0));
+    // Each distinct name is looked through once, not once for each namesake.
+    std::vector<bool> nameMatches(size_t(names_.size()));
+    for (qsizetype i = 0; i < names_.size(); ++i)
+        nameMatches[size_t(i)] = names_[i].folded.contains(wanted);
     for (const Entry& entry : people_) {
-        const bool byKey = holders.contains(entry.peopleId);
-        if (!byKey && !entry.folded.contains(wanted) && !byAddress.contains(entry.peopleId))
+        const bool byKey = !holders.isEmpty() && holders.contains(entry.peopleId);
+        if (!byKey && !nameMatches[size_t(entry.name)] &&
+            (byAddress.isEmpty() || !byAddress.contains(entry.peopleId)))
             continue;
         ++result.matches;
-        if (result.people.size() < limit || byKey)
+        if (result.people.size() < limit || byKey) {
+            const Name& name = names_[entry.name];
             result.people.append({entry.peopleId,
-                                  entry.firstName,
-                                  entry.lastName,
+                                  name.firstName,
+                                  name.lastName,
                                   0,
                                   holders.value(entry.peopleId),
                                   {}});
+        }
     }
     if (result.people.isEmpty())
         return result;

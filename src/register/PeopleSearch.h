@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <vector>
 
 #include "RegisterSession.h"
 
@@ -45,13 +46,18 @@ class PeopleSearch {
     SearchResult find(Database& db, const TextOrder& order, const QString& text, int limit) const;
 
   private:
-    struct Entry {
-        qint64 peopleId;
+    // Names repeat: each distinct name is kept and folded once.
+    struct Name {
         QString firstName;
         QString lastName;
         QString folded;  // "first last\tlast first", folded
     };
-    QList<Entry> people_;
+    struct Entry {
+        qint64 peopleId;
+        int name;  // in names_
+    };
+    QList<Name> names_;
+    std::vector<Entry> people_;  // in name order
     bool loaded_ = false;
 };
 
