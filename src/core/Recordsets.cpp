@@ -237,6 +237,38 @@ Dynaset::Dynaset(std::shared_ptr<Connection> conn, const QString& sql, const Par
     load();
 }
 
+namespace {
+
+// Where each of a column's distinct texts stands: in the user's order (texts
+// it holds equal share a rank) and as plain text.
+struct TextRanks {
+    std::vector<int> order;
+    std::vector<int> text;
+};
+
+TextRanks RankTexts(const QStringList& distinct, const TextOrder& userOrder) {
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(distinct.size()));
+    for (const QString& text : distinct)
+        keys.push_back(userOrder.sortKey(text));
+    std::vector<int> ids(size_t(distinct.size()));
+    std::iota(ids.begin(), ids.end(), 0);
+    TextRanks ranks{std::vector<int>(ids.size(), 0), std::vector<int>(ids.size(), 0)};
+    std::sort(ids.begin(), ids.end(),
+              [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    for (size_t k = 1; k < ids.size(); ++k)
+        ranks.order[size_t(ids[k])] =
+            ranks.order[size_t(ids[k - 1])] +
+            (keys[size_t(ids[k - 1])].compare(keys[size_t(ids[k])]) != 0 ? 1 : 0);
+    std::sort(ids.begin(), ids.end(),
+              [&](int a, int b) { return QString::compare(distinct[a], distinct[b]) < 0; });
+    for (size_t k = 0; k < ids.size(); ++k)
+        ranks.text[size_t(ids[k])] = int(k);
+    return ranks;
+}
+
+}  // namespace
+
 std::vector<qint64> Dynaset::sortedRowids(Statement& select) const {
     // Names repeat: each column's distinct texts are ranked once, in the
     // user's order (equal ranks for texts the order holds equal) and as plain
@@ -261,30 +293,10 @@ std::vector<qint64> Dynaset::sortedRowids(Statement& select) const {
             textIds.push_back(*known);
         }
     }
-    // ranks[i][id]: the user's order, then the plain text's.
-    std::vector<std::vector<int>> orderRank(static_cast<size_t>(n));
-    std::vector<std::vector<int>> textRank(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const QStringList& distinct = texts[size_t(i)];
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(size_t(distinct.size()));
-        for (const QString& text : distinct)
-            keys.push_back(sort_.order->sortKey(text));
-        std::vector<int> ids(size_t(distinct.size()));
-        std::iota(ids.begin(), ids.end(), 0);
-        std::sort(ids.begin(), ids.end(),
-                  [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
-        orderRank[size_t(i)].assign(ids.size(), 0);
-        for (size_t k = 1; k < ids.size(); ++k)
-            orderRank[size_t(i)][size_t(ids[k])] =
-                orderRank[size_t(i)][size_t(ids[k - 1])] +
-                (keys[size_t(ids[k - 1])].compare(keys[size_t(ids[k])]) != 0 ? 1 : 0);
-        std::sort(ids.begin(), ids.end(),
-                  [&](int a, int b) { return QString::compare(distinct[a], distinct[b]) < 0; });
-        textRank[size_t(i)].assign(ids.size(), 0);
-        for (size_t k = 0; k < ids.size(); ++k)
-            textRank[size_t(i)][size_t(ids[k])] = int(k);
-    }
+    std::vector<TextRanks> ranks;
+    ranks.reserve(size_t(n));
+    for (int i = 0; i < n; ++i)
+        ranks.push_back(RankTexts(texts[size_t(i)], *sort_.order));
     std::vector<size_t> rows(rowids.size());
     std::iota(rows.begin(), rows.end(), size_t(0));
     const auto idAt = [&](size_t row, int column) {
@@ -292,10 +304,11 @@ std::vector<qint64> Dynaset::sortedRowids(Statement& select) const {
     };
     std::stable_sort(rows.begin(), rows.end(), [&](size_t a, size_t b) {
         for (int i = 0; i < n; ++i)
-            if (const int d = orderRank[size_t(i)][idAt(a, i)] - orderRank[size_t(i)][idAt(b, i)])
+            if (const int d =
+                    ranks[size_t(i)].order[idAt(a, i)] - ranks[size_t(i)].order[idAt(b, i)])
                 return d < 0;
         for (int i = 0; i < n; ++i)
-            if (const int d = textRank[size_t(i)][idAt(a, i)] - textRank[size_t(i)][idAt(b, i)])
+            if (const int d = ranks[size_t(i)].text[idAt(a, i)] - ranks[size_t(i)].text[idAt(b, i)])
                 return d < 0;
         return false;
     });
