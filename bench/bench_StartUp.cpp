@@ -12,11 +12,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "DemoRegister.h"
+#include "IssueKeyDialog.h"
 #include "KeyAuditWindow.h"
 #include "MainWindow.h"
 #include "OfficeOverview.h"
@@ -87,6 +89,29 @@ void BM_PeopleListStep(benchmark::State& state) {
     bw::bench::StepDownThePeopleList(state, reg.dir.path());
 }
 BENCHMARK(BM_PeopleListStep)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// Issue a Key over the first person: every key listed with its copies out,
+// from its making until it has been painted.
+void BM_IssueKeyDialogOpen(benchmark::State& state) {
+    Register& reg = Register::get();
+    SilentDialogs dialogs;
+    bw::RegisterSession session(dialogs);
+    session.setDataDirectory(reg.dir.path());
+    if (!session.openRegister()) {
+        state.SkipWithError("the register did not open");
+        return;
+    }
+    int keys = 0;
+    for (auto _ : state) {
+        bw::IssueKeyDialog dialog(session, 1);
+        dialog.Form_Load();
+        dialog.show();
+        dialog.grab();
+        keys = dialog.findChild<QListWidget*>("List1")->count();
+    }
+    state.counters["keys"] = keys;
+}
+BENCHMARK(BM_IssueKeyDialogOpen)->Unit(benchmark::kMillisecond);
 
 // The Overview's figures and the data of its three charts.
 void BM_OverviewFigures(benchmark::State& state) {

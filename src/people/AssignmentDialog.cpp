@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -37,6 +38,8 @@ AssignmentDialog::AssignmentDialog(RegisterSession& session, qint64 peopleId,
     lstKeys = new QListWidget(this);
     lstKeys->setObjectName("List1");
     lstKeys->setSelectionMode(QAbstractItemView::SingleSelection);
+    // One line each: the list of every key needs no measuring of each.
+    lstKeys->setUniformItemSizes(true);
     LabelFor(lblKeys, lstKeys);
 
     lblFunctions = new QLabel(tr("Selected Key's Functions"), this);
@@ -197,10 +200,16 @@ void AssignmentDialog::fillKeyListWithStates(const QStringList& keys,
     lstKeys->clear();
     lstFunctions->clear();
     QStringList shown;
-    for (const QString& code : keys) {
-        auto* item = new QListWidgetItem(KeyWithState(code, states.value(code.toLower())), lstKeys);
-        item->setData(Qt::UserRole, code);
-        shown << item->text();
+    shown.reserve(keys.size());
+    for (const QString& code : keys)
+        shown << KeyWithState(code, states.value(code.toLower()));
+    // Tens of thousands of keys: inserted in one step, and their codes set
+    // without telling the view of each (it shows only the text).
+    lstKeys->addItems(shown);
+    {
+        const QSignalBlocker quiet(lstKeys->model());
+        for (int row = 0; row < keys.size(); ++row)
+            lstKeys->item(row)->setData(Qt::UserRole, keys[row]);
     }
     fitKeyColumn(shown);
     if (txtFilter)
