@@ -21,6 +21,7 @@
 #include "IssueKeyDialog.h"
 #include "KeyAuditWindow.h"
 #include "MainWindow.h"
+#include "MaintainKeysWindow.h"
 #include "OfficeOverview.h"
 #include "PeopleListStep.h"
 #include "RegisterSession.h"
@@ -112,6 +113,29 @@ void BM_IssueKeyDialogOpen(benchmark::State& state) {
     state.counters["keys"] = keys;
 }
 BENCHMARK(BM_IssueKeyDialogOpen)->Unit(benchmark::kMillisecond);
+
+// Maintain Keys over every key in the user's order, the first shown, from
+// its making until it has been painted with its key list.
+void BM_MaintainKeysOpen(benchmark::State& state) {
+    Register& reg = Register::get();
+    SilentDialogs dialogs;
+    bw::RegisterSession session(dialogs);
+    session.setDataDirectory(reg.dir.path());
+    if (!session.openRegister()) {
+        state.SkipWithError("the register did not open");
+        return;
+    }
+    int keys = 0;
+    for (auto _ : state) {
+        bw::MaintainKeysWindow window(session);
+        window.Form_Load();
+        window.show();
+        window.grab();
+        keys = window.keysRs() ? window.keysRs()->recordCount() : 0;
+    }
+    state.counters["keys"] = keys;
+}
+BENCHMARK(BM_MaintainKeysOpen)->Unit(benchmark::kMillisecond);
 
 // The Overview's figures and the data of its three charts.
 void BM_OverviewFigures(benchmark::State& state) {
