@@ -61,15 +61,17 @@ QSize KeyListPanel::sizeHint() const {
 void KeyListPanel::follow(const Dynaset* keys) {
     // A function added or a key stored since: read again at the next keystroke.
     searchTexts_.reset();
-    const int position = keys ? keys->absolutePosition() : -1;
-    if (!keys || keys->generation() != generation_) {
+    const bool retaken = !keys || keys->generation() != generation_;
+    if (retaken) {
         live_ = keys ? keys->liveRowids() : std::vector<qint64>{};
         generation_ = keys ? keys->generation() : 0;
-        shownRowid_ = position >= 0 && size_t(position) < live_.size() ? live_[position] : 0;
+    }
+    const int position = keys ? keys->absolutePosition() : -1;
+    shownRowid_ = position >= 0 && size_t(position) < live_.size() ? live_[size_t(position)] : 0;
+    if (retaken) {
         refill();
         return;
     }
-    shownRowid_ = position >= 0 && size_t(position) < live_.size() ? live_[position] : 0;
     // What the key opens and its copies may have been changed.
     model_->forgetRead();
     selectShown();
@@ -98,15 +100,7 @@ void KeyListPanel::refill() {
 
 void KeyListPanel::selectShown() {
     following_ = true;
-    const int row = model_->rowOf(shownRowid_);
-    if (row < 0) {
-        lstKeys->selectionModel()->clear();
-    } else {
-        const QModelIndex at = model_->index(row, 0);
-        lstKeys->selectionModel()->setCurrentIndex(
-            at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        lstKeys->scrollTo(at);
-    }
+    MarkListRow(lstKeys, model_->rowOf(shownRowid_));
     following_ = false;
 }
 

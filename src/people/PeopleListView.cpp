@@ -41,12 +41,6 @@ PeopleListView::PeopleListView(RegisterSession& session, PersonBrowser& browser,
     connect(&session_, &RegisterSession::changed, model_, &PeopleListModel::forgetRead);
 }
 
-QSize PeopleListView::sizeHint() const {
-    // A long name and its count, and room for a scroll bar.
-    const QFontMetrics metrics = fontMetrics();
-    return {metrics.averageCharWidth() * 34, QTableView::sizeHint().height()};
-}
-
 QSize PeopleListView::minimumSizeHint() const {
     const int headings = horizontalHeader()->sectionSizeHint(0) +
                          std::max(horizontalHeader()->sectionSizeHint(1),
@@ -80,14 +74,7 @@ void PeopleListView::followBrowser(qint64 peopleId, int position) {
 
 void PeopleListView::selectRow(int row) {
     following_ = true;
-    if (row < 0) {
-        selectionModel()->clear();
-    } else {
-        const QModelIndex at = model_->index(row, 0);
-        selectionModel()->setCurrentIndex(
-            at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        scrollTo(at);
-    }
+    MarkListRow(this, row);
     following_ = false;
 }
 

@@ -18,8 +18,6 @@ class PeopleListView : public QTableView {
   public:
     PeopleListView(RegisterSession& session, PersonBrowser& browser, PeopleSearchBox& search,
                    QWidget* parent = nullptr);
-    PeopleListModel& people() const { return *model_; }
-    QSize sizeHint() const override;
     // Both headings whole, beside the scroll bar.
     QSize minimumSizeHint() const override;
 

@@ -96,6 +96,17 @@ void SetUpRecordList(QTableView* list) {
     list->horizontalHeader()->setHighlightSections(false);
 }
 
+void MarkListRow(QTableView* list, int row) {
+    if (row < 0) {
+        list->selectionModel()->clear();
+        return;
+    }
+    const QModelIndex at = list->model()->index(row, 0);
+    list->selectionModel()->setCurrentIndex(
+        at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list->scrollTo(at);
+}
+
 bool IsForbidden(const QObject* control) {
     return control->property("forbidden").toBool();
 }

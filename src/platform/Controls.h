@@ -41,6 +41,9 @@ QAction* ActionClicking(QPushButton* button, const QString& caption, QObject* pa
 // time, read only, rows of one height (none measured, however many), no
 // grid, Tab leaving it.
 void SetUpRecordList(QTableView* list);
+// Marks that row of such a list as the current one and brings it into view;
+// none for -1.
+void MarkListRow(QTableView* list, int row);
 
 // A window built on a plain widget is announced as a window, not as a part
 // of one.

@@ -287,7 +287,6 @@ void OverviewWindow::showFigures(const OfficeOverview& overview) {
 
     for (QPushButton* button : {cmdPrint, cmdSavePng, cmdSavePdf})
         button->setEnabled(true);
-    emit refreshed();
 }
 
 QChartView* OverviewWindow::currentChart() const {

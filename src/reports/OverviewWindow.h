@@ -27,10 +27,6 @@ class OverviewWindow : public QWidget {
     // The figures on display; empty before the first reading.
     const std::optional<OfficeOverview>& shown() const { return shown_; }
 
-  signals:
-    // The figures on display were read anew.
-    void refreshed();
-
   private:
     void showFigures(const OfficeOverview& overview);
     QChartView* chartView(const QString& name, const QString& accessibleName);
