@@ -104,6 +104,14 @@ double twipsPerUnit(const ReportDesign& design) {
     return design.widthUnit == WidthUnit::Inches ? 1440.0 : 561.6;
 }
 
+// A tab or a line break from `start` on becomes a blank: in UTF-8 these
+// bytes are never part of another character.
+void FlattenBreaks(QByteArray& line, qsizetype start) {
+    for (char* ch = line.data() + start; ch != line.data() + line.size(); ++ch)
+        if (*ch == '\t' || *ch == '\n' || *ch == '\r')
+            *ch = ' ';
+}
+
 // One pass over the rows: the cell texts by data type, and the totals.
 class RowWalk {
   public:
@@ -129,15 +137,34 @@ class RowWalk {
 
     // `soon`: the first row matters more than the last (pages on screen).
     qint64 run(Database& db, bool soon, const std::function<void(const QStringList&)>& row) {
-        const bool keysFirst = soon && !db.isServer() && !query_.sortedFirstSql.isEmpty();
-        auto rows = db.openCursor(keysFirst ? query_.sortedFirstSql : query_.sql, query_.params);
-        while (rows->next()) {
+        return walk(db, soon, [&](const Cursor& rows) {
             for (qsizetype c = 0; c < cells_.size(); ++c)
-                cells_[c] = cell(*rows, int(c));
+                cells_[c] = cell(rows, int(c));
             row(cells_);
-            ++count_;
-        }
-        return count_;
+        });
+    }
+
+    // The rows as lines of a text file, cells joined by tabs and ended by CR
+    // LF, a tab or line break inside a value a blank. Text goes from the
+    // register to the line as it is stored, in UTF-8, without a string of
+    // its own: most of a report's cells are text.
+    qint64 runLines(Database& db, const std::function<void(const QByteArray&)>& write) {
+        QByteArray line;
+        return walk(db, false, [&](const Cursor& rows) {
+            line.resize(0);
+            for (qsizetype c = 0; c < cells_.size(); ++c) {
+                if (c > 0)
+                    line += '\t';
+                const qsizetype start = line.size();
+                if (formats_[size_t(c)].dataType == 1)
+                    line += rows.bytes(int(c));
+                else
+                    line += cell(rows, int(c)).toUtf8();
+                FlattenBreaks(line, start);
+            }
+            line += "\r\n";
+            write(line);
+        });
     }
 
     // Whether a row has gone out before the one being written.
@@ -201,6 +228,16 @@ class RowWalk {
         }
     }
 
+    qint64 walk(Database& db, bool soon, const std::function<void(const Cursor&)>& row) {
+        const bool keysFirst = soon && !db.isServer() && !query_.sortedFirstSql.isEmpty();
+        auto rows = db.openCursor(keysFirst ? query_.sortedFirstSql : query_.sql, query_.params);
+        while (rows->next()) {
+            row(*rows);
+            ++count_;
+        }
+        return count_;
+    }
+
     const CustomQuery& query_;
     const RegionalDates& dates_;
     QLocale locale_;
@@ -217,13 +254,6 @@ class RowWalk {
 bool write(QIODevice& out, const QString& line) {
     const QByteArray bytes = (line + "\r\n").toUtf8();
     return out.write(bytes) == bytes.size();
-}
-
-QString flat(QString text) {
-    for (QChar& ch : text)
-        if (ch == '\t' || ch == '\n' || ch == '\r')
-            ch = ' ';
-    return text;
 }
 
 }  // namespace
@@ -386,15 +416,9 @@ qint64 RunCustomPages(Database& db, const ReportDesign& design, const CustomQuer
 qint64 RunCustomText(Database& db, const ReportDesign& design, const CustomQuery& query,
                      const CustomReportContext& context, QIODevice& out) {
     RowWalk walk(design, query, context.dates);
-    const auto line = [&](const QStringList& cells) {
-        QStringList flattened;
-        for (const QString& cell : cells)
-            flattened << flat(cell);
-        write(out, flattened.join('\t'));
-    };
-    const qint64 found = walk.run(db, false, line);
+    const qint64 found = walk.runLines(db, [&](const QByteArray& line) { out.write(line); });
     if (found > 0 && walk.hasTotals())
-        line(walk.totals());
+        out.write(walk.totals().join('\t').toUtf8() + "\r\n");
     return found;
 }
 
