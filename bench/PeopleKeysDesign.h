@@ -39,37 +39,53 @@ inline ReportDesign PeopleAndKeysDesign(const ReportCatalogue& catalogue) {
 }
 
 // Each kind's design beside the standard report over the same rows (as
-// near as one comes: people are listed with their keys).
+// near as one comes: people are listed with their keys). A key's figures
+// count its issues, so the keys design of every field stands beside the
+// report that reads every issue of each key, and the design of the key's
+// own fields beside the report of keys and what they open.
 struct KindBesideReport {
+    const char* name;  // the design's file is NAME.rpt
     const char* kind;
     const char* firstSort;
     const char* secondSort;
     QStringList report;  // brasswick-admin report's options
+    QStringList fields;  // the captions of the fields; none for every field
 };
 
 inline const QList<KindBesideReport>& KindsBesideReports() {
     static const QList<KindBesideReport> kinds{
-        {"peopleskeys", "Last Name", "Key Code", {"--report", "4", "--returned"}},
-        {"people", "Last Name", "First Name", {"--report", "3", "--returned"}},
-        {"keys", "Key Code", "Opens", {"--report", "1"}},
+        {"peopleskeys",
+         "peopleskeys",
+         "Last Name",
+         "Key Code",
+         {"--report", "4", "--returned"},
+         {}},
+        {"people", "people", "Last Name", "First Name", {"--report", "3", "--returned"}, {}},
+        {"keys", "keys", "Key Code", "Opens", {"--report", "2", "--returned"}, {}},
+        {"keys-own",
+         "keys",
+         "Key Code",
+         "Opens",
+         {"--report", "1"},
+         {"Key Code", "Opens", "Function Number"}},
     };
     return kinds;
 }
 
-// Times a kind's design (KIND.rpt in `dir`) to a text file beside its
+// Times a kind's design (NAME.rpt in `dir`) to a text file beside its
 // standard report, both by brasswick-admin on the register in `dir`.
 inline void TimeKindBesideReport(benchmark::State& state, const KindBesideReport& kind,
                                  const QString& dir, int people) {
     ChildRun custom, standard;
     for (auto _ : state) {
         custom = bestOf(
-            3, {BRASSWICK_ADMIN, "custom", dir, QDir(dir).filePath(QString(kind.kind) + ".rpt")});
+            3, {BRASSWICK_ADMIN, "custom", dir, QDir(dir).filePath(QString(kind.name) + ".rpt")});
         standard = bestOf(3, QStringList{BRASSWICK_ADMIN, "report", dir} + kind.report);
         state.SetIterationTime(custom.seconds);
     }
     if (!custom.ok || !standard.ok)
         state.SkipWithError("a run failed");
-    state.SetLabel(QString("%1 beside report %2").arg(kind.kind, kind.report[1]).toStdString());
+    state.SetLabel(QString("%1 beside report %2").arg(kind.name, kind.report[1]).toStdString());
     state.counters["people"] = people;
     state.counters["standard_s"] = standard.seconds;
     state.counters["ratio"] = custom.seconds / standard.seconds;
@@ -82,6 +98,20 @@ inline void SaveDesign(const ReportDesign& design, const QString& path) {
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(ReportFileBytes(design, QLocale::system())) < 0 || !file.commit())
         qFatal("The design could not be written");
+}
+
+// Saves each kind's design as NAME.rpt in `dir`, from the catalogue there.
+inline void SaveKindDesigns(const QString& dir) {
+    for (const KindBesideReport& kind : KindsBesideReports()) {
+        const ReportCatalogue catalogue = *ReadCatalogue(CataloguePath(dir), kind.kind);
+        ReportDesign design = AllFieldsDesign(catalogue, kind.firstSort, kind.secondSort);
+        if (!kind.fields.isEmpty()) {
+            design.fields.clear();
+            for (const QString& caption : kind.fields)
+                design.fields << catalogue.findCaption(caption)->specId;
+        }
+        SaveDesign(design, QDir(dir).filePath(QString(kind.name) + ".rpt"));
+    }
 }
 
 }  // namespace bw::bench

@@ -46,11 +46,7 @@ struct CustomRegister {
         catalogue = *bw::ReadCatalogue(bw::CataloguePath(dir.path()), "peopleskeys");
         design = PeopleAndKeysDesign(catalogue);
         SaveDesign(design, designPath());
-        // Every kind's own design of every field, as "KIND.rpt".
-        for (const KindBesideReport& kind : KindsBesideReports())
-            SaveDesign(AllFieldsDesign(*bw::ReadCatalogue(bw::CataloguePath(dir.path()), kind.kind),
-                                       kind.firstSort, kind.secondSort),
-                       designPath(kind.kind));
+        SaveKindDesigns(dir.path());
     }
     QString path() const { return dir.path(); }
     QString designPath(const QString& name = "all") const {
@@ -112,7 +108,7 @@ void BM_CustomKindBesideStandardReport(benchmark::State& state) {
                          registers.people);
 }
 BENCHMARK(BM_CustomKindBesideStandardReport)
-    ->DenseRange(0, 2)
+    ->DenseRange(0, int(KindsBesideReports().size()) - 1)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

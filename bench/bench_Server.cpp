@@ -64,12 +64,7 @@ struct ServerRegisters {
         design = PeopleAndKeysDesign(catalogue);
         for (const QTemporaryDir* dir : {&large, &small})
             SaveDesign(design, QDir(dir->path()).filePath("all.rpt"));
-        // Every kind's own design of every field, as "KIND.rpt".
-        for (const KindBesideReport& kind : KindsBesideReports())
-            SaveDesign(
-                AllFieldsDesign(*bw::ReadCatalogue(bw::CataloguePath(large.path()), kind.kind),
-                                kind.firstSort, kind.secondSort),
-                QDir(large.path()).filePath(QString(kind.kind) + ".rpt"));
+        SaveKindDesigns(large.path());
     }
     static ServerRegisters& get() {
         static ServerRegisters registers;
@@ -211,7 +206,7 @@ void BM_ServerCustomKindBesideStandardReport(benchmark::State& state) {
                          registers.people);
 }
 BENCHMARK(BM_ServerCustomKindBesideStandardReport)
-    ->DenseRange(0, 2)
+    ->DenseRange(0, int(KindsBesideReports().size()) - 1)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
