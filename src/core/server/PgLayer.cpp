@@ -591,6 +591,39 @@ PGPing serverState(const QString& conninfo) {
     return PQpingParams(keys, values, 1);
 }
 
+// What answers a connection string that asks for a server taking changes
+// (target_session_attrs=read-write or primary) when none took the
+// connection: only standbys (one of them is being promoted, or the primary
+// is away for now), a primary after all (promoted a moment ago), or, as
+// far as could be told, nothing (a server going down as it was asked).
+// Unasked: a connection string that takes any server.
+enum class Answering { Unasked, Nothing, Standby, Primary };
+
+Answering whatAnswers(const QHash<QString, QString>& options, const QString& conninfo,
+                      const std::optional<QString>& password) {
+    const QString wanted = options.value("target_session_attrs");
+    if (wanted != "read-write" && wanted != "primary")
+        return Answering::Unasked;
+    const QByteArray info = conninfo.toUtf8();
+    const QByteArray secret = password.value_or(QString()).toUtf8();
+    // Given after the connection string, these win over what it says.
+    const char* keys[] = {"dbname", "target_session_attrs", "connect_timeout",
+                          password ? "password" : nullptr, nullptr};
+    const char* values[] = {info.constData(), "any", "10", password ? secret.constData() : nullptr,
+                            nullptr};
+    PGconn* pg = PQconnectdbParams(keys, values, 1);
+    Answering answering = Answering::Nothing;
+    if (PQstatus(pg) == CONNECTION_OK) {
+        PGresult* result = PQexec(pg, "SELECT pg_is_in_recovery()");
+        if (PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1)
+            answering = qstrcmp(PQgetvalue(result, 0, 0), "t") == 0 ? Answering::Standby
+                                                                    : Answering::Primary;
+        PQclear(result);
+    }
+    PQfinish(pg);
+    return answering;
+}
+
 }  // namespace
 
 std::shared_ptr<PgConnection> PgConnection::connect(const QString& conninfo) {
@@ -687,6 +720,20 @@ std::shared_ptr<PgConnection> PgConnection::connect(const QString& conninfo,
                 .arg(message);
         if (state == PQPING_REJECT || state == PQPING_NO_RESPONSE)
             throw DbError::connectionLost(unreachable);
+        // Servers that take turns as the primary are waited for like one
+        // restarting: a standby taking over takes changes in a moment, one
+        // that has taken over at the next try.
+        const Answering answering = whatAnswers(options, conninfo, typed);
+        if (answering == Answering::Primary || answering == Answering::Nothing)
+            throw DbError::connectionLost(unreachable);
+        if (answering == Answering::Standby)
+            throw DbError::connectionLost(
+                QCoreApplication::translate(
+                    "PgConnection",
+                    "Disk or network error: the register's servers answer, but none of them "
+                    "takes changes now: they are standbys, and no primary is there (one may be "
+                    "taking over). Try again in a moment. (%1)")
+                    .arg(message));
         throw DbError(DbErr::DiskError, unreachable);
     }
     std::shared_ptr<PgConnection> conn(new PgConnection(conninfo, pg));
