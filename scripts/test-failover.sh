@@ -36,19 +36,7 @@ action=$1
 dir=$2
 mode=${3:-fast}
 
-pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
-if [ -z "$pgbin" ] || [ ! -x "$pgbin/initdb" ]; then
-    echo "$0: PostgreSQL's server programs are not installed (package postgresql)" >&2
-    exit 1
-fi
-
-as_owner() {
-    if [ "$(id -u)" = 0 ]; then
-        runuser -u nobody -- "$@"
-    else
-        "$@"
-    fi
-}
+. "$(dirname "$0")/test-pg-common.sh"
 
 other() {
     if [ "$1" = a ]; then echo b; else echo a; fi

@@ -21,19 +21,7 @@ usage() {
 action=$1
 dir=$2
 
-pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
-if [ -z "$pgbin" ] || [ ! -x "$pgbin/initdb" ]; then
-    echo "$0: PostgreSQL's server programs are not installed (package postgresql)" >&2
-    exit 1
-fi
-
-as_owner() {
-    if [ "$(id -u)" = 0 ]; then
-        runuser -u nobody -- "$@"
-    else
-        "$@"
-    fi
-}
+. "$(dirname "$0")/test-pg-common.sh"
 
 serve() {
     as_owner "$pgbin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \

@@ -1971,6 +1971,10 @@
         <source>The register&apos;s server is reached over TLS and its certificate checked (sslmode=%1), but the root certificate to check it with is not there: %2. Put the certificate of the authority that signed the server&apos;s certificate in that file, or name the file with sslrootcert= in the server line of brasswick.conf.</source>
         <translation>Der Server des Schlüsselbuchs wird über TLS erreicht und sein Zertifikat geprüft (sslmode=%1), aber das Stammzertifikat, mit dem es geprüft wird, fehlt: %2. Legen Sie das Zertifikat der Zertifizierungsstelle, die das Zertifikat des Servers signiert hat, in diese Datei, oder nennen Sie die Datei mit sslrootcert= in der Server-Zeile von brasswick.conf.</translation>
     </message>
+    <message>
+        <source>Disk or network error: the register&apos;s servers answer, but none of them takes changes now: they are standbys, and no primary is there (one may be taking over). Try again in a moment. (%1)</source>
+        <translation>Datenträger- oder Netzwerkfehler: Die Server des Schlüsselbuchs antworten, aber keiner von ihnen nimmt jetzt Änderungen an: Es sind Standby-Server, und kein Primärserver ist da (einer übernimmt vielleicht gerade). Versuchen Sie es gleich noch einmal. (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ReceiptReport</name>

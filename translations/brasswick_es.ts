@@ -1973,6 +1973,10 @@
         <source>The register&apos;s server is reached over TLS and its certificate checked (sslmode=%1), but the root certificate to check it with is not there: %2. Put the certificate of the authority that signed the server&apos;s certificate in that file, or name the file with sslrootcert= in the server line of brasswick.conf.</source>
         <translation>Al servidor del registro se accede mediante TLS y se comprueba su certificado (sslmode=%1), pero no está el certificado raíz con el que comprobarlo: %2. Ponga en ese archivo el certificado de la autoridad que firmó el certificado del servidor, o indique el archivo con sslrootcert= en la línea &quot;server=&quot; de brasswick.conf.</translation>
     </message>
+    <message>
+        <source>Disk or network error: the register&apos;s servers answer, but none of them takes changes now: they are standbys, and no primary is there (one may be taking over). Try again in a moment. (%1)</source>
+        <translation>Error de disco o de red: los servidores del registro responden, pero ninguno acepta cambios ahora: son servidores de reserva y no hay ningún servidor principal (puede que uno esté tomando el relevo). Vuelva a intentarlo en un momento. (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ReceiptReport</name>

@@ -1974,6 +1974,10 @@
         <source>The register&apos;s server is reached over TLS and its certificate checked (sslmode=%1), but the root certificate to check it with is not there: %2. Put the certificate of the authority that signed the server&apos;s certificate in that file, or name the file with sslrootcert= in the server line of brasswick.conf.</source>
         <translation>Le serveur du registre est joint via TLS et son certificat est vérifié (sslmode=%1), mais le certificat racine servant à le vérifier est absent : %2. Placez dans ce fichier le certificat de l&apos;autorité qui a signé le certificat du serveur, ou indiquez le fichier avec sslrootcert= dans la ligne « server= » de brasswick.conf.</translation>
     </message>
+    <message>
+        <source>Disk or network error: the register&apos;s servers answer, but none of them takes changes now: they are standbys, and no primary is there (one may be taking over). Try again in a moment. (%1)</source>
+        <translation>Erreur de disque ou de réseau : les serveurs du registre répondent, mais aucun d&apos;eux n&apos;accepte de modifications pour l&apos;instant : ce sont des serveurs de secours, et aucun serveur principal n&apos;est là (l&apos;un d&apos;eux prend peut-être le relais). Réessayez dans un instant. (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ReceiptReport</name>

@@ -1971,6 +1971,10 @@
         <source>The register&apos;s server is reached over TLS and its certificate checked (sslmode=%1), but the root certificate to check it with is not there: %2. Put the certificate of the authority that signed the server&apos;s certificate in that file, or name the file with sslrootcert= in the server line of brasswick.conf.</source>
         <translation>De server van het register wordt via TLS bereikt en het certificaat ervan wordt gecontroleerd (sslmode=%1), maar het rootcertificaat om het mee te controleren ontbreekt: %2. Zet het certificaat van de certificeringsinstantie die het certificaat van de server heeft ondertekend in dat bestand, of noem het bestand met sslrootcert= in de serverregel van brasswick.conf.</translation>
     </message>
+    <message>
+        <source>Disk or network error: the register&apos;s servers answer, but none of them takes changes now: they are standbys, and no primary is there (one may be taking over). Try again in a moment. (%1)</source>
+        <translation>Schijf- of netwerkfout: de servers van het register antwoorden, maar geen van hen neemt nu wijzigingen aan: het zijn standby-servers en er is geen primaire server (misschien neemt er een het over). Probeer het zo meteen opnieuw. (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ReceiptReport</name>
