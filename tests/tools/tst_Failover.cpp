@@ -115,22 +115,33 @@ done)"});
     QTest::qWait(500);
     QVERIFY(test::writeFileBytes(stop, {}));
     int saved = 0;
+    int uncertain = 0;
     for (QProcess* process : writers) {
         QVERIFY(process->state() == QProcess::NotRunning || process->waitForFinished(180000));
-        const QStringList codes =
-            QString::fromUtf8(process->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        // Every import is waited through, none fails.
-        QVERIFY(codes.size() > 10);
-        QCOMPARE(codes, QStringList(codes.size(), "0"));
-        saved += int(codes.size());
+        const QString output = QString::fromUtf8(process->readAllStandardOutput());
+        const QStringList lines = output.split('\n', Qt::SkipEmptyParts);
+        QVERIFY(lines.size() > 10);
+        // Every import is waited through; only one whose commit was cut off
+        // says it may or may not have been saved.
+        for (const QString& line : lines) {
+            if (line == "0")
+                ++saved;
+            else if (line.contains("so it may or may not have been saved"))
+                ++uncertain;
+            else
+                QFAIL(qPrintable(output));
+        }
         delete process;
     }
     // Each person reported added is there once, on the new primary.
     const auto db = Database::open(QDir(dir_.path()).filePath("brasswick.mdb"));
-    QCOMPARE(db->scalar("SELECT count(*) FROM People WHERE LastName = ?", {tag}).toInt(), saved);
+    const int added = db->scalar("SELECT count(*) FROM People WHERE LastName = ?", {tag}).toInt();
+    QVERIFY2(added >= saved && added <= saved + uncertain,
+             qPrintable(
+                 QString("%1 saved, %2 uncertain, %3 there").arg(saved).arg(uncertain).arg(added)));
     QCOMPARE(db->scalar("SELECT count(DISTINCT FirstName) FROM People WHERE LastName = ?", {tag})
                  .toInt(),
-             saved);
+             added);
 }
 
 void TestFailover::onlyStandbysAreWaitedForThenNamed() {

@@ -91,7 +91,11 @@ DbError errorFromServer(const PGresult* result, PGconn* pg, const QString& serve
     const char* field = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
     const QByteArray state = field ? QByteArray(field) : QByteArray();
     const QString message = serverMessage(result, pg);
-    if (isConnectionLoss(state) || (pg && PQstatus(pg) == CONNECTION_BAD))
+    // An error without a code of the server's is libpq's own: the server
+    // went away before or while it answered (an immediate shutdown).
+    const bool fromLibpq =
+        !result || (state.isEmpty() && PQresultStatus(result) == PGRES_FATAL_ERROR);
+    if (isConnectionLoss(state) || fromLibpq || (pg && PQstatus(pg) == CONNECTION_BAD))
         return lostConnection(server, message);
     if (state == "23505")
         return DbError(
@@ -736,6 +740,10 @@ std::shared_ptr<PgConnection> PgConnection::connect(const QString& conninfo,
                     .arg(message));
         throw DbError(DbErr::DiskError, unreachable);
     }
+    // The server's notices (a warning as it shuts down) are not the
+    // program's to print: what failed is told by the error that follows.
+    PQsetNoticeProcessor(
+        pg, [](void*, const char*) {}, nullptr);
     std::shared_ptr<PgConnection> conn(new PgConnection(conninfo, pg));
     conn->setUpSession();
     return conn;
